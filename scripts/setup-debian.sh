@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests and the player need on Debian 12.
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends \
+  ca-certificates cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
+  qt6-base-dev qt6-base-dev-tools \
+  libmpv-dev libfluidsynth-dev fluid-soundfont-gm \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth
