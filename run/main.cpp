@@ -1,11 +1,27 @@
-#include <QApplication>
-#include <QLabel>
+#include "engine/GameWindowHandover.h"
+#include "startup/frmWelcome.h"
 
-// Placeholder entry until the welcome window exists.
+#include <QApplication>
+#include <QTimer>
+
+// The program starts by loading its welcome window, whose load performs the
+// whole start-up. No command-line argument is read.
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
-  QLabel label(QStringLiteral("Tollivar game player"));
-  label.resize(400, 100);
-  label.show();
-  return app.exec();
+  // The program ends when the welcome window unloads, not when its last
+  // window closes: the welcome window hides while the game window shows.
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallGameWindowHandover();
+  auto *welcome = new frmWelcome;
+  welcome->Form_Load();
+  if (welcome->Unloaded())
+    return 0;
+  // For automated checks: a picture of the shown welcome window is written
+  // to the file this variable names.
+  const QString screenshot = qEnvironmentVariable("PLAYER_SCREENSHOT_FILE");
+  if (!screenshot.isEmpty() && welcome->isVisible())
+    QTimer::singleShot(0, welcome, [welcome, screenshot] { welcome->grab().save(screenshot); });
+  const int result = app.exec();
+  delete welcome;
+  return result;
 }

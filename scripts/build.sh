@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds everything into ./build. Clang builds the fuzz targets too.
+# Configures and builds into the folder given (default ./build); further
+# arguments go to CMake. Clang builds the fuzz targets too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPLAYER_BUILD_FUZZERS=ON
-cmake --build build -j "$(nproc)"
+dir=${1:-build}
+shift || true
+cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ "$@"
+cmake --build "$dir" -j "$(nproc)"

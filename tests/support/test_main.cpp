@@ -13,6 +13,8 @@ int main(int argc, char **argv) {
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
   qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
+  // Sound and video players open null outputs: no test needs a sound card.
+  qputenv("PLAYER_MEDIA_NULL_OUTPUT", "1");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,83 @@
+// The media controls: how long a script waits between setting a sound's file
+// name and reading that it plays, and what share of one processor core a
+// 640x480 video takes while it plays in real time.
+#include "MediaFixtures.h"
+
+#include "media/NullOutputs.h"
+#include "media/PlayState.h"
+#include "media/SoundPlayer.h"
+#include "media/VideoPlayer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+double processorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+void soundFileNameToPlaying(benchmark::State &state, QString (*fixture)()) {
+    const QString path = fixture();
+    media::SoundPlayer player;
+    player.setFileName(path); // the first load also sets up the player
+    for (auto _ : state) {
+        player.setFileName(path);
+        if (player.playState() != media::Playing)
+            state.SkipWithError("not playing");
+    }
+    player.stop();
+}
+BENCHMARK_CAPTURE(soundFileNameToPlaying, wav, &mediafixtures::wav300ms)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(soundFileNameToPlaying, mp3, &mediafixtures::mp3300ms)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(soundFileNameToPlaying, midi, &mediafixtures::midi250ms)->Unit(benchmark::kMillisecond);
+
+// Plays a three-second 640x480 video (25 pictures a second) in a widget of
+// its size and reports processor time over wall time: 1.0 is a whole core.
+void video640x480ProcessorShare(benchmark::State &state) {
+    const QString path = mediafixtures::encode("vga.avi", "testsrc=size=640x480:rate=25:duration=3", "avi");
+    if (path.isEmpty()) {
+        state.SkipWithError("the fixture video could not be made");
+        return;
+    }
+    for (auto _ : state) {
+        media::VideoPlayer player;
+        player.resize(640, 480);
+        player.show();
+        player.setAutoStart(false);
+        player.setFileName(path);
+        QElapsedTimer wall;
+        const double cpuStart = processorSeconds();
+        wall.start();
+        player.play();
+        while (player.playState() == media::Playing && wall.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        const double cpu = processorSeconds() - cpuStart;
+        const double seconds = wall.elapsed() / 1000.0;
+        state.SetIterationTime(seconds);
+        state.counters["processor_share"] = cpu / seconds;
+        state.counters["wall_seconds"] = seconds;
+    }
+}
+BENCHMARK(video640x480ProcessorShare)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    media::setNullOutputs(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

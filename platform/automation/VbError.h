@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace automation {
+
+// The error numbers the runtime raises most often, so callers need not spell
+// the bare numbers.
+namespace errc {
+inline constexpr int InvalidProcedureCall = 5;
+inline constexpr int Overflow = 6;
+inline constexpr int OutOfMemory = 7;
+inline constexpr int SubscriptOutOfRange = 9;
+inline constexpr int ArrayFixedOrLocked = 10;
+inline constexpr int DivisionByZero = 11;
+inline constexpr int TypeMismatch = 13;
+inline constexpr int OutOfStackSpace = 28;
+inline constexpr int SubNotDefined = 35;
+inline constexpr int BadFileNameOrNumber = 52;
+inline constexpr int FileNotFound = 53;
+inline constexpr int BadFileMode = 54;
+inline constexpr int FileAlreadyOpen = 55;
+inline constexpr int InputPastEndOfFile = 62;
+inline constexpr int PermissionDenied = 70;
+inline constexpr int PathFileAccessError = 75;
+inline constexpr int PathNotFound = 76;
+inline constexpr int ObjectVariableNotSet = 91;
+inline constexpr int ForLoopNotInitialized = 92;
+inline constexpr int InvalidUseOfNull = 94;
+inline constexpr int ObjectRequired = 424;
+inline constexpr int CannotCreateObject = 429;
+inline constexpr int MemberNotSupported = 438;
+inline constexpr int WrongArgumentCount = 450;
+inline constexpr int DuplicateKey = 457;
+}  // namespace errc
+
+// An error as the original runtime raised it: a number, a description and the
+// name of the object or program that raised it. An empty description is
+// filled with the runtime's own text for the number.
+class VbError : public std::exception {
+public:
+  VbError(int number, QString description = {}, QString source = {});
+
+  int number() const { return m_number; }
+  QString description() const { return m_description; }
+  QString source() const { return m_source; }
+  const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+  int m_number;
+  QString m_description;
+  QString m_source;
+  QByteArray m_what;
+};
+
+// The runtime's text for an error number; "Application-defined or
+// object-defined error" for a number it has no text for.
+QString standardErrorText(int number);
+
+}  // namespace automation

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class QMovie;
+
+namespace media {
+
+// An animated picture (GIF and the other formats QMovie reads). It takes the
+// size of its picture. Presses and drops are not its own: they reach the
+// container it sits in.
+class AnimatedPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnimatedPicture(QWidget *parent = nullptr);
+    ~AnimatedPicture() override;
+
+    // Loads the picture, shows its first image and resizes to it; the
+    // animation waits for start(). "" clears. A missing or unreadable file
+    // throws automation::VbError and leaves the control empty.
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &path);
+
+    // 50 is the picture's own pace; the pace is proportional (100 twice as
+    // fast, 25 half as fast). Values below 1 are taken as 1.
+    int speed() const { return m_speed; }
+    void setSpeed(int speed);
+
+    // start() runs the animation (no restart when it runs); stop() halts it,
+    // and the next start() begins again at the first image.
+    void start();
+    void stop();
+    bool isRunning() const;
+
+    int currentImageNumber() const;
+
+signals:
+    void imageChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_fileName;
+    int m_speed = 50;
+    QImage m_shown;
+    std::unique_ptr<QMovie> m_movie;
+};
+
+} // namespace media

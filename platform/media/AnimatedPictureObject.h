@@ -1,0 +1,32 @@
+#pragma once
+
+#include "automation/MemberTable.h"
+#include "media/AnimatedPicture.h"
+
+#include <QPointer>
+
+namespace media {
+
+// The script-visible face of an animated picture ("GIF89LibCtl.Gif89a"),
+// reached by dispatch number: 9 FileName, 5 Speed, 1 Play (start),
+// 2 Stop; besides them the standard Left, Top, Width, Height (twips) and
+// Visible. Once the widget is gone every member raises 424.
+class AnimatedPictureObject : public automation::Scriptable<AnimatedPictureObject> {
+public:
+    static constexpr int DispIdPlay = 1;
+    static constexpr int DispIdStop = 2;
+    static constexpr int DispIdSpeed = 5;
+    static constexpr int DispIdFileName = 9;
+
+    explicit AnimatedPictureObject(AnimatedPicture *picture) : m_picture(picture) {}
+
+    AnimatedPicture *picture() const { return m_picture; }
+    AnimatedPicture &live() const;
+
+    static const automation::MemberTable<AnimatedPictureObject> &members();
+
+private:
+    QPointer<AnimatedPicture> m_picture;
+};
+
+} // namespace media

@@ -1,0 +1,41 @@
+#include "media/FakeSoundPlayer.h"
+
+#include "media/PlayState.h"
+#include "media/VolumeScale.h"
+
+namespace media {
+
+void FakeSoundPlayer::setFileName(const QString &path) {
+    m_calls << QStringLiteral("FileName=") + path;
+    m_fileName = path;
+    m_state = path.isEmpty() ? Stopped : Playing;
+}
+
+void FakeSoundPlayer::setPlayCount(int count) {
+    m_calls << QStringLiteral("PlayCount=%1").arg(count);
+    if (!m_refusePlayCount && count >= 0)
+        m_playCount = count;
+}
+
+void FakeSoundPlayer::setVolume(int hundredthsDb) {
+    m_calls << QStringLiteral("Volume=%1").arg(hundredthsDb);
+    m_volume = clampVolume(hundredthsDb);
+}
+
+void FakeSoundPlayer::play() {
+    m_calls << QStringLiteral("Play");
+    if (!m_fileName.isEmpty())
+        m_state = Playing;
+}
+
+void FakeSoundPlayer::stop() {
+    m_calls << QStringLiteral("Stop");
+    m_state = Stopped;
+}
+
+void FakeSoundPlayer::setEnableContextMenu(bool on) {
+    m_calls << (on ? QStringLiteral("EnableContextMenu=True") : QStringLiteral("EnableContextMenu=False"));
+    m_contextMenu = on;
+}
+
+} // namespace media

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+struct mpv_handle;
+struct mpv_event;
+
+namespace media {
+
+// One libmpv player instance. Its events are handled on the thread that owns
+// this object (the user-interface thread): mpv's wakeup callback only queues
+// a call here. Destroying it stops playback and waits for mpv's threads.
+class MpvHandle : public QObject {
+    Q_OBJECT
+public:
+    enum class Purpose { Sound, Video };
+    // Throws automation::VbError when libmpv cannot be set up.
+    explicit MpvHandle(Purpose purpose, QObject *parent = nullptr);
+    ~MpvHandle() override;
+
+    mpv_handle *raw() const { return m_mpv; }
+
+    // Opens the file and waits, at most `timeoutMs`, until mpv has either
+    // opened it or given up; it plays at once unless "pause" is set. Throws automation::VbError (53 for a file
+    // that does not exist, 321 for one mpv cannot play) and leaves nothing
+    // loaded. `repeats` is the number of plays, 0 without end.
+    void load(const QString &path, int repeats, int timeoutMs = 8000);
+    // Unloads the file; no end is reported for it.
+    void unload();
+    bool isLoaded() const { return m_entry != 0; }
+
+    void setPaused(bool paused) { setFlag("pause", paused); }
+    void setFlag(const char *name, bool on);
+    bool getFlag(const char *name) const;
+    void setRepeats(int repeats);
+    void setDouble(const char *name, double value);
+    double getDouble(const char *name, double fallback = 0.0) const;
+    std::int64_t getInt(const char *name, std::int64_t fallback = 0) const;
+    void seekTo(double seconds);
+
+signals:
+    // The loaded file played to its end, all repeats included. With
+    // keep-open (videos) the last picture stays and the file stays loaded.
+    void endReached();
+
+private:
+    void drainEvents();
+    void handleEvent(const mpv_event &event);
+    void reportEnd();
+
+    mpv_handle *m_mpv = nullptr;
+    Purpose m_purpose;
+    // Playlist entry of the file we loaded; 0 = none. Events of older entries
+    // (a replaced file reporting its end late) are ignored.
+    std::int64_t m_entry = 0;
+    bool m_entryStarted = false;
+    bool m_entryOpened = false;
+    bool m_entryFailed = false;
+    int m_entryError = 0;
+    // Bumped by every load and unload, so a late end report of an older file
+    // is dropped.
+    quint64 m_generation = 0;
+};
+
+} // namespace media

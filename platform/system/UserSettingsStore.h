@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace sys {
+
+// The per-user store of string settings addressed by application, section
+// and value name (as the original runtime kept them in the registry). Names
+// are compared without regard to letter case; "/" and "\" in names are plain
+// characters. The store lives in the user's configuration folder.
+QString getSetting(const QString &app, const QString &section, const QString &key,
+                   const QString &defaultValue = QString());
+void saveSetting(const QString &app, const QString &section, const QString &key,
+                 const QString &value);
+
+// The file that holds the store (for diagnostics and tests).
+QString userSettingsFile();
+
+}  // namespace sys

@@ -1,0 +1,665 @@
+#include "Interpreter.h"
+
+#include "ErrObject.h"
+#include "Operators.h"
+#include "Parser.h"
+#include "ScriptObject.h"
+#include "builtins/Builtins.h"
+
+#include <QSet>
+
+namespace vbscript {
+
+using automation::InvokeKind;
+using automation::ObjectRef;
+using automation::Variant;
+using automation::VarType;
+using automation::VbError;
+
+QString runtimeErrorText(int number)
+{
+    switch (number) {
+    case 500: return QStringLiteral("Variable is undefined");
+    case 501: return QStringLiteral("Illegal assignment");
+    case 505: return QStringLiteral("Invalid or unqualified reference");
+    case 506: return QStringLiteral("Class not defined");
+    case 507: return QStringLiteral("An exception occurred");
+    case 451: return QStringLiteral("Object not a collection");
+    case 10: return QStringLiteral("This array is fixed or temporarily locked");
+    default: break;
+    }
+    if (number >= 1000 && number < 1100) return compileErrorText(number);
+    const QString text = automation::standardErrorText(number);
+    return text;
+}
+
+void raise(int number) { throw VbError(number, runtimeErrorText(number)); }
+
+namespace {
+
+enum HostFunction { FnEval, FnExecute, FnExecuteGlobal, FnGetRef, FnMsgBox, FnInputBox, FnCreateObject, FnGetObject, FnErr };
+
+const QHash<QString, int> &hostFunctions()
+{
+    static const QHash<QString, int> table = {
+        {"eval", FnEval}, {"execute", FnExecute}, {"executeglobal", FnExecuteGlobal}, {"getref", FnGetRef},
+        {"msgbox", FnMsgBox}, {"inputbox", FnInputBox}, {"createobject", FnCreateObject},
+        {"getobject", FnGetObject}, {"err", FnErr},
+    };
+    return table;
+}
+
+const QHash<QString, int> &builtinFunctions()
+{
+    static const QHash<QString, int> table = [] {
+        QHash<QString, int> t;
+        const auto fns = builtins::functions();
+        for (size_t i = 0; i < fns.size(); ++i) t.insert(QString::fromLatin1(fns[i].name).toLower(), int(i));
+        return t;
+    }();
+    return table;
+}
+
+const QHash<QString, int> &builtinConstants()
+{
+    static const QHash<QString, int> table = [] {
+        QHash<QString, int> t;
+        const auto cs = builtins::constants();
+        for (size_t i = 0; i < cs.size(); ++i) t.insert(QString::fromLatin1(cs[i].name).toLower(), int(i));
+        return t;
+    }();
+    return table;
+}
+
+// Built-ins that look at what an argument is rather than at its value, so an
+// object is handed over as it is and not through its default member.
+bool takesObjects(const char *name)
+{
+    static const QSet<QString> names = {"isobject", "typename", "vartype", "isarray", "isempty", "isnull",
+                                        "array", "ubound", "lbound", "join", "filter"};
+    return names.contains(QString::fromLatin1(name).toLower());
+}
+
+constexpr int MaxCallDepth = 900;
+
+} // namespace
+
+// ------------------------------------------------------------------ engine
+
+Interpreter::Interpreter() : err_(new ErrObject) {}
+
+Interpreter::~Interpreter()
+{
+    clear();
+}
+
+void Interpreter::clear()
+{
+    // Moved out first: destroying a value may run a Class_Terminate that
+    // looks at the globals.
+    std::deque<Variant> oldGlobals;
+    oldGlobals.swap(globals_);
+    std::vector<NamedObject> oldNamed;
+    oldNamed.swap(named_);
+    globalIndex_.clear();
+    namedIndex_.clear();
+    procedureOrder_.clear();
+    ++generation_;
+    oldGlobals.clear();
+    oldNamed.clear();
+    programs_.clear();
+}
+
+void Interpreter::addNamedObject(const QString &name, ObjectRef object, bool addMembers)
+{
+    namedIndex_.insert(name.toLower(), int(named_.size()));
+    named_.push_back({name, std::move(object), addMembers});
+    ++generation_;
+}
+
+bool Interpreter::hasNamedObject(const QString &name) const { return namedIndex_.contains(name.toLower()); }
+
+Variant *Interpreter::createGlobal(const QString &name)
+{
+    const QString key = name.toLower();
+    auto it = globalIndex_.constFind(key);
+    if (it != globalIndex_.constEnd() && it->slot >= 0) return &globals_[size_t(it->slot)];
+    GlobalEntry e;
+    e.kind = GlobalEntry::Variable;
+    e.slot = int(globals_.size());
+    globals_.emplace_back();
+    globalIndex_.insert(key, e);
+    ++generation_;
+    return &globals_.back();
+}
+
+void Interpreter::declare(const std::shared_ptr<Program> &program)
+{
+    for (const GlobalDecl &g : program->globals) {
+        Variant *slot = createGlobal(g.name);
+        GlobalEntry &e = globalIndex_[g.name.toLower()];
+        e.kind = g.isConst ? GlobalEntry::Constant : GlobalEntry::Variable;
+        if (g.hasValue) *slot = g.value;
+    }
+    for (const auto &p : program->procedures) {
+        const QString key = p->name.toLower();
+        GlobalEntry e;
+        e.kind = GlobalEntry::Proc;
+        e.procedure = p.get();
+        e.program = program;
+        auto old = globalIndex_.constFind(key);
+        if (old != globalIndex_.constEnd() && old->kind == GlobalEntry::Proc) {
+            std::replace(procedureOrder_.begin(), procedureOrder_.end(), old->procedure, static_cast<const Procedure *>(p.get()));
+        } else {
+            procedureOrder_.push_back(p.get());
+        }
+        globalIndex_.insert(key, e);
+    }
+    for (const auto &c : program->classes) {
+        GlobalEntry e;
+        e.kind = GlobalEntry::Class;
+        e.classDef = c.get();
+        e.program = program;
+        globalIndex_.insert(c->name.toLower(), e);
+    }
+    programs_.push_back(program);
+    ++generation_;
+}
+
+void Interpreter::addProgram(std::shared_ptr<Program> program)
+{
+    declare(program);
+    runBody(*program->body);
+}
+
+Variant Interpreter::runBody(const Procedure &body)
+{
+    RunScope scope(*this);
+    std::vector<Variant> locals(size_t(std::max(body.slotCount, 1)));
+    Frame f;
+    f.locals = locals.data();
+    f.proc = &body;
+    execBlock(body.body, f);
+    exiting = ExitKind::None;
+    return {};
+}
+
+std::vector<const Procedure *> Interpreter::procedures() const { return procedureOrder_; }
+
+Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args)
+{
+    auto it = globalIndex_.constFind(name.toLower());
+    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc) {
+        throw VbError(automation::errc::SubNotDefined, runtimeErrorText(automation::errc::SubNotDefined));
+    }
+    std::shared_ptr<Program> keep = it->program;
+    RunScope scope(*this);
+    // The host's Variants are the caller's variables: ByRef parameters write back into them.
+    std::vector<Variant> refs;
+    refs.reserve(args.size());
+    for (Variant &a : args) refs.push_back(Variant::byRef(&a.deref()));
+    return callProcedure(*it->procedure, nullptr, refs);
+}
+
+Variant Interpreter::evaluate(const QString &expression)
+{
+    std::shared_ptr<Program> program;
+    try {
+        program = compileExpression(expression);
+    } catch (const CompileError &e) {
+        lastErrorPlace = {true, e.line, e.column};
+        throw VbError(e.number, e.description(), QStringLiteral("VBScript compilation error"));
+    }
+    programs_.push_back(program);
+    RunScope scope(*this);
+    std::vector<Variant> locals(size_t(std::max(program->body->slotCount, 1)));
+    Frame f;
+    f.locals = locals.data();
+    f.proc = program->body.get();
+    return program->expression->eval(*this, f).deref();
+}
+
+void Interpreter::execute(const QString &code)
+{
+    std::shared_ptr<Program> program;
+    try {
+        program = compileProgram(code);
+    } catch (const CompileError &e) {
+        lastErrorPlace = {true, e.line, e.column};
+        throw VbError(e.number, e.description(), QStringLiteral("VBScript compilation error"));
+    }
+    addProgram(std::move(program));
+}
+
+// ---------------------------------------------------------------- runs, time
+
+RunScope::RunScope(Interpreter &in) : in_(in)
+{
+    if (in_.runDepth_ == 0) {
+        in_.lastErrorPlace = {};
+        in_.exiting = ExitKind::None;
+    }
+    ++in_.runDepth_;
+    in_.clocks_.push_back({std::chrono::steady_clock::now(), {}});
+    in_.tickBudget_ = 1;
+}
+
+RunScope::~RunScope()
+{
+    in_.clocks_.pop_back();
+    --in_.runDepth_;
+}
+
+void Interpreter::checkTime()
+{
+    tickBudget_ = 4096;
+    if (timeoutMs < 0 || clocks_.empty()) return;
+    const Clock &c = clocks_.back();
+    const auto spent = std::chrono::steady_clock::now() - c.start - c.excluded;
+    if (spent > std::chrono::milliseconds(timeoutMs)) throw ScriptTimeout{};
+}
+
+Interpreter::HostTime::HostTime(Interpreter &in) : in_(in), start_(std::chrono::steady_clock::now()) {}
+
+Interpreter::HostTime::~HostTime()
+{
+    if (!in_.clocks_.empty()) in_.clocks_.back().excluded += std::chrono::steady_clock::now() - start_;
+}
+
+// ------------------------------------------------------------------ errors
+
+void Interpreter::setErr(const VbError &e) { err_->set(e); }
+void Interpreter::clearErr() { err_->clear(); }
+ObjectRef Interpreter::errObject() { return ObjectRef(err_.get()); }
+
+// ------------------------------------------------------------------- calls
+
+Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::span<Variant> args)
+{
+    if (args.size() != p.params.size()) {
+        throw VbError(automation::errc::WrongArgumentCount, runtimeErrorText(automation::errc::WrongArgumentCount));
+    }
+    if (callDepth >= MaxCallDepth) raise(automation::errc::OutOfStackSpace);
+    tick();
+    automation::Ref<ScriptObject> keepMe(me);
+
+    constexpr int Inline = 8;
+    Variant inlineLocals[Inline];
+    std::vector<Variant> heapLocals;
+    Variant *locals = inlineLocals;
+    if (p.slotCount > Inline) {
+        heapLocals.resize(size_t(p.slotCount));
+        locals = heapLocals.data();
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        Variant &a = args[i];
+        if (a.isMissing() && !a.isByRef()) {
+            locals[i] = Variant();
+        } else if (p.params[i].byVal || !a.isByRef()) {
+            locals[i] = a.deref();
+        } else {
+            locals[i] = a;
+        }
+    }
+    Frame f;
+    f.locals = locals;
+    f.proc = &p;
+    f.me = me;
+    ++callDepth;
+    const int savedLine = line, savedColumn = column;
+    struct DepthGuard {
+        int &d;
+        ~DepthGuard() { --d; }
+    } guard{callDepth};
+    execBlock(p.body, f);
+    line = savedLine;
+    column = savedColumn;
+    if (exiting == ExitKind::Sub || exiting == ExitKind::Function || exiting == ExitKind::Property) {
+        exiting = ExitKind::None;
+    }
+    if (p.resultSlot >= 0) return std::move(locals[p.resultSlot].deref());
+    return {};
+}
+
+void Interpreter::execBlock(const StmtList &body, Frame &f)
+{
+    for (const StmtPtr &s : body) {
+        line = s->line;
+        column = s->column;
+        try {
+            try {
+                s->exec(*this, f);
+            } catch (const std::bad_alloc &) {
+                raise(automation::errc::OutOfMemory);
+            }
+        } catch (const VbError &e) {
+            if (!lastErrorPlace.set) lastErrorPlace = {true, s->line, s->column};
+            if (!f.resumeNext) throw;
+            setErr(e);
+            lastErrorPlace = {};
+            exiting = ExitKind::None;
+        }
+        if (exiting != ExitKind::None) return;
+    }
+}
+
+void Interpreter::evalArguments(const ExprList &args, Frame &f, std::vector<Variant> &out)
+{
+    out.clear();
+    out.reserve(args.size());
+    for (const ExprPtr &a : args) {
+        if (!a) {
+            out.push_back(Variant::missing());
+            continue;
+        }
+        if (Variant *r = a->reference(*this, f)) out.push_back(Variant::byRef(r));
+        else out.push_back(a->eval(*this, f));
+    }
+}
+
+Variant Interpreter::invoke(const ObjectRef &object, const QString &name, InvokeKind kind, std::span<Variant> args)
+{
+    if (!object) raise(automation::errc::ObjectRequired);
+    if (dynamic_cast<ScriptObject *>(object.get())) return object->invoke(name, kind, args);
+    HostTime host(*this);
+    try {
+        return object->invoke(name, kind, args);
+    } catch (const VbError &) {
+        throw;
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw VbError(507, runtimeErrorText(507) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &member, InvokeKind kind, std::span<Variant> args)
+{
+    if (auto *script = dynamic_cast<ScriptObject *>(object.get())) {
+        const ClassMember *m = script->classDef().find(member.key);
+        if (!m || !m->isPublic) raise(automation::errc::MemberNotSupported);
+        return script->invokeMember(*m, kind, args);
+    }
+    return invoke(object, member.name, kind, args);
+}
+
+Variant Interpreter::invokeById(const ObjectRef &object, int dispId, InvokeKind kind, std::span<Variant> args)
+{
+    if (!object) raise(automation::errc::ObjectRequired);
+    if (dynamic_cast<ScriptObject *>(object.get())) return object->invokeById(dispId, kind, args);
+    HostTime host(*this);
+    try {
+        return object->invokeById(dispId, kind, args);
+    } catch (const VbError &) {
+        throw;
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw VbError(507, runtimeErrorText(507) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// Indexing or calling a value: an array element, or an object's default member.
+Variant Interpreter::callValue(const Variant &target, std::span<Variant> args)
+{
+    const Variant &v = target.deref();
+    if (v.isArray()) {
+        if (args.empty()) return v;
+        int32_t idx[8];
+        std::vector<int32_t> many;
+        int32_t *ix = idx;
+        if (args.size() > 8) { many.resize(args.size()); ix = many.data(); }
+        for (size_t i = 0; i < args.size(); ++i) ix[i] = args[i].deref().toInt32();
+        return v.arrayValue().at(std::span<const int32_t>(ix, args.size()));
+    }
+    if (v.isObject()) {
+        if (args.empty()) return v;
+        if (v.isNothing()) raise(automation::errc::ObjectVariableNotSet);
+        return invokeById(v.objectValue(), automation::DispIdValue, InvokeKind::Get, args);
+    }
+    if (args.empty()) return v;
+    raise(automation::errc::TypeMismatch);
+}
+
+Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f)
+{
+    const builtins::Entry &e = builtins::functions()[size_t(index)];
+    if (int(args.size()) < e.minArgs || (e.maxArgs >= 0 && int(args.size()) > e.maxArgs)) {
+        raise(automation::errc::WrongArgumentCount);
+    }
+    Variant inlineArgs[4];
+    std::vector<Variant> heap;
+    Variant *vals = inlineArgs;
+    if (args.size() > 4) { heap.resize(args.size()); vals = heap.data(); }
+    const bool raw = takesObjects(e.name);
+    size_t n = args.size();
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (!args[i]) { vals[i] = Variant::missing(); continue; }
+        Variant v = args[i]->eval(*this, f);
+        if (!raw && v.deref().isObject() && !v.deref().isNothing()) v = v.deref().value();
+        vals[i] = std::move(v.deref());
+    }
+    // Left-out trailing arguments count as absent.
+    while (n > 0 && vals[n - 1].isMissing()) --n;
+    return e.function(std::span<const Variant>(vals, n));
+}
+
+// Array elements passed to a script procedure are passed by reference
+// through a copy written back after the call, so a ReDim inside the call
+// can never leave a dangling reference.
+class ElementWriteBack {
+public:
+    ElementWriteBack(Interpreter &in, Frame &f, const ExprList &args, std::vector<Variant> &values)
+        : in_(in), f_(f), args_(args)
+    {
+        in.evalArguments(args, f, values);
+        for (size_t i = 0; i < args.size(); ++i) {
+            const auto *c = dynamic_cast<const CallExpr *>(args[i].get());
+            if (!c || values[i].isByRef()) continue;
+            const auto *n = dynamic_cast<const NameExpr *>(c->callee.get());
+            if (!n || !holdsArray(*n)) continue;
+            if (copies_.empty()) copies_.reserve(args.size());
+            copies_.push_back({i, values[i]});
+        }
+        for (Copy &c : copies_) values[c.index] = Variant::byRef(&c.value);
+    }
+    Variant done(Variant result)
+    {
+        for (Copy &c : copies_) {
+            try {
+                args_[c.index]->assign(in_, f_, c.value, c.value.isObject());
+            } catch (const VbError &) {
+                // The element is gone (the array was resized): nothing to write back.
+            }
+        }
+        return result;
+    }
+
+private:
+    bool holdsArray(const NameExpr &n)
+    {
+        if (n.localSlot < 0) {
+            const Binding::Kind k = in_.bind(n, f_).kind;
+            if (k != Binding::Global && k != Binding::ClassField && k != Binding::Implicit && k != Binding::CallerLocal)
+                return false;
+        }
+        const Variant *storage = n.reference(in_, f_);
+        return storage && storage->isArray();
+    }
+
+    struct Copy {
+        size_t index;
+        Variant value;
+    };
+    Interpreter &in_;
+    Frame &f_;
+    const ExprList &args_;
+    std::vector<Copy> copies_;
+};
+
+Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement)
+{
+    const Binding &b = bind(n, f);
+    std::vector<Variant> values;
+    switch (b.kind) {
+    case Binding::Procedure: {
+        ElementWriteBack back(*this, f, args, values);
+        return back.done(callProcedure(*b.procedure, nullptr, values));
+    }
+    case Binding::ClassMember: {
+        const ClassMember &m = n.inClass->members[size_t(b.index)];
+        ElementWriteBack back(*this, f, args, values);
+        return back.done(f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, values));
+    }
+    case Binding::NamedObject:
+        evalArguments(args, f, values);
+        if (values.empty()) return Variant::fromObject(named_[size_t(b.index)].object);
+        return invokeById(named_[size_t(b.index)].object, automation::DispIdValue, InvokeKind::Get, values);
+    case Binding::GlobalMember:
+        evalArguments(args, f, values);
+        return invokeById(named_[size_t(b.index)].object, b.dispId, asStatement ? InvokeKind::Call : InvokeKind::Get, values);
+    case Binding::Builtin:
+        return callBuiltin(b.index, args, f);
+    case Binding::HostFunction:
+        return callHostFunction(b.index, n, args, f);
+    case Binding::BuiltinConst:
+        if (!args.empty()) raise(automation::errc::TypeMismatch);
+        return builtins::constants()[size_t(b.index)].value;
+    default:
+        break;
+    }
+    // A variable: index it or call its object's default member.
+    const Variant *storage = nullptr;
+    if (n.localSlot >= 0) storage = &f.locals[n.localSlot];
+    else if (b.kind == Binding::Global || b.kind == Binding::CallerLocal) storage = b.storage;
+    else if (b.kind == Binding::ClassField) storage = &f.me->fields[size_t(b.index)];
+    else if (b.kind == Binding::Implicit) storage = &f.locals[n.implicitSlot];
+    if (!storage) {
+        if (n.optionExplicit) throw VbError(500, runtimeErrorText(500));
+        if (args.empty()) return {};
+        throw VbError(automation::errc::TypeMismatch, runtimeErrorText(automation::errc::TypeMismatch));
+    }
+    if (args.empty()) return storage->deref();
+    evalArguments(args, f, values);
+    return callValue(*storage, values);
+}
+
+// ------------------------------------------------------------- name lookup
+
+const Binding &Interpreter::bind(const NameExpr &n, Frame &f)
+{
+    Binding &b = n.cache;
+    if (b.generation == generation_) return b;
+    b = Binding();
+    b.generation = generation_;
+    if (n.inClass && f.me) {
+        auto it = n.inClass->memberIndex.constFind(n.key);
+        if (it != n.inClass->memberIndex.constEnd()) {
+            const ClassMember &m = n.inClass->members[size_t(*it)];
+            if (m.field >= 0) {
+                b.kind = Binding::ClassField;
+                b.index = m.field;
+            } else {
+                b.kind = Binding::ClassMember;
+                b.index = *it;
+            }
+            return b;
+        }
+    }
+    // Text of an Eval or Execute run inside a procedure sees its locals:
+    // declared ones before any global, undeclared ones after them.
+    const bool seesCaller = callerScope && f.proc && f.proc->kind == ProcKind::Body && n.localSlot < 0 && n.implicitSlot < 0;
+    auto callerLocal = [&](bool implicit) {
+        const Procedure *caller = callerScope->proc;
+        if (!caller) return false;
+        const size_t from = implicit ? size_t(caller->firstImplicitSlot) : 0;
+        const size_t to = implicit ? caller->localNames.size() : size_t(caller->firstImplicitSlot);
+        for (size_t i = from; i < to && i < caller->localNames.size(); ++i) {
+            if (caller->localNames[i].compare(n.name, Qt::CaseInsensitive) == 0) {
+                b.kind = Binding::CallerLocal;
+                b.storage = &callerScope->locals[i].deref();
+                b.generation = 0; // the frame is only valid for this evaluation
+                return true;
+            }
+        }
+        return false;
+    };
+    if (seesCaller && callerLocal(false)) return b;
+    auto g = globalIndex_.constFind(n.key);
+    if (g != globalIndex_.constEnd()) {
+        switch (g->kind) {
+        case GlobalEntry::Variable:
+        case GlobalEntry::Constant:
+            b.kind = Binding::Global;
+            b.index = g->slot;
+            b.dispId = g->kind == GlobalEntry::Constant ? 1 : 0;
+            b.storage = &globals_[size_t(g->slot)];
+            return b;
+        case GlobalEntry::Proc:
+            b.kind = Binding::Procedure;
+            b.procedure = g->procedure;
+            return b;
+        case GlobalEntry::Class:
+            break;
+        }
+    }
+    auto no = namedIndex_.constFind(n.key);
+    if (no != namedIndex_.constEnd()) {
+        b.kind = Binding::NamedObject;
+        b.index = *no;
+        return b;
+    }
+    for (size_t i = 0; i < named_.size(); ++i) {
+        if (!named_[i].addMembers || !named_[i].object) continue;
+        int id;
+        {
+            HostTime host(*this);
+            id = named_[i].object->dispatchIdOf(n.name);
+        }
+        if (id != automation::DispIdUnknown) {
+            b.kind = Binding::GlobalMember;
+            b.index = int(i);
+            b.dispId = id;
+            return b;
+        }
+    }
+    auto hf = hostFunctions().constFind(n.key);
+    if (hf != hostFunctions().constEnd()) {
+        b.kind = Binding::HostFunction;
+        b.index = *hf;
+        return b;
+    }
+    auto bf = builtinFunctions().constFind(n.key);
+    if (bf != builtinFunctions().constEnd()) {
+        b.kind = Binding::Builtin;
+        b.index = *bf;
+        return b;
+    }
+    auto bc = builtinConstants().constFind(n.key);
+    if (bc != builtinConstants().constEnd()) {
+        b.kind = Binding::BuiltinConst;
+        b.index = *bc;
+        return b;
+    }
+    if (seesCaller && callerLocal(true)) return b;
+    if (n.implicitSlot >= 0) b.kind = Binding::Implicit;
+    return b;
+}
+
+const ClassDef *Interpreter::findClass(const QString &name) const
+{
+    auto it = globalIndex_.constFind(name.toLower());
+    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) return nullptr;
+    return it->classDef;
+}
+
+Variant Interpreter::newObject(const QString &className)
+{
+    auto it = globalIndex_.constFind(className.toLower());
+    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(506);
+    automation::Ref<ScriptObject> object(new ScriptObject(shared_from_this(), it->program, it->classDef));
+    object->initialize();
+    return Variant::fromObject(object);
+}
+
+} // namespace vbscript

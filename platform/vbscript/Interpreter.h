@@ -1,0 +1,184 @@
+#pragma once
+
+#include "Ast.h"
+#include "CompileError.h"
+
+#include "automation/Object.h"
+#include "automation/VbError.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace vbscript {
+
+class ScriptObject;
+class ErrObject;
+
+// The storage of one running procedure.
+struct Frame {
+    automation::Variant *locals = nullptr;
+    const Procedure *proc = nullptr;
+    ScriptObject *me = nullptr;
+    bool resumeNext = false;
+};
+
+// A run that went past the time-out. Not a script error: On Error Resume
+// Next does not catch it.
+struct ScriptTimeout {};
+
+// WScript.Quit and similar: ends every run of the engine at once.
+struct ScriptQuit {
+    int exitCode = 0;
+};
+
+struct NamedObject {
+    QString name;
+    automation::ObjectRef object;
+    bool addMembers = false;
+};
+
+struct GlobalEntry {
+    enum Kind : uint8_t { Variable, Constant, Proc, Class };
+    Kind kind = Variable;
+    int slot = -1;                       // Variable, Constant
+    const Procedure *procedure = nullptr;
+    const ClassDef *classDef = nullptr;
+    std::shared_ptr<Program> program;    // keeps the code of a procedure or class alive
+};
+
+// Where the last run-time error happened.
+struct ErrorPlace {
+    bool set = false;
+    int line = 0;
+    int column = 0;
+};
+
+// The state of one engine: globals, named objects, loaded code, and the
+// machinery that runs it. Shared with the class instances and procedure
+// references it gave out, so they stay valid after the engine is reset.
+class Interpreter : public std::enable_shared_from_this<Interpreter> {
+public:
+    Interpreter();
+    ~Interpreter();
+
+    // ------------------------------------------------------------ host side
+    QPointer<QWidget> parentWindow;
+    int timeoutMs = 15000;
+    // Extra objects the runner provides (WScript); resolved like named objects.
+    void addNamedObject(const QString &name, automation::ObjectRef object, bool addMembers);
+    bool hasNamedObject(const QString &name) const;
+    // Declares the code's globals, procedures and classes, then runs its
+    // top-level statements.
+    void addProgram(std::shared_ptr<Program> program);
+    automation::Variant runProcedure(const QString &name, std::span<automation::Variant> args);
+    automation::Variant evaluate(const QString &expression);
+    void execute(const QString &code);
+    std::vector<const Procedure *> procedures() const;
+    // Drops globals and named objects (breaking reference cycles with them).
+    void clear();
+    bool isRunning() const { return runDepth_ > 0; }
+    ErrorPlace lastErrorPlace;
+
+    // --------------------------------------------------------- script side
+    unsigned generation() const { return generation_; }
+    const Binding &bind(const NameExpr &n, Frame &f);
+    automation::Variant *createGlobal(const QString &name);
+    const automation::ObjectRef &namedObject(int index) const { return named_[size_t(index)].object; }
+
+    automation::Variant callProcedure(const Procedure &p, ScriptObject *me, std::span<automation::Variant> args);
+    void execBlock(const StmtList &body, Frame &f);
+
+    // Calls what a name means with arguments (call, index, default member).
+    automation::Variant callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement);
+    automation::Variant callValue(const automation::Variant &target, std::span<automation::Variant> args);
+    automation::Variant invoke(const automation::ObjectRef &object, const QString &name, automation::InvokeKind kind,
+                               std::span<automation::Variant> args);
+    // The same for a member named in the code (key: its lower-case name).
+    automation::Variant invokeMember(const automation::ObjectRef &object, const MemberExpr &member,
+                                     automation::InvokeKind kind, std::span<automation::Variant> args);
+    automation::Variant invokeById(const automation::ObjectRef &object, int dispId, automation::InvokeKind kind,
+                                   std::span<automation::Variant> args);
+    automation::Variant callBuiltin(int index, const ExprList &args, Frame &f);
+    automation::Variant callHostFunction(int index, const NameExpr &n, const ExprList &args, Frame &f);
+
+    // Arguments as passed to procedures and objects: variables by reference.
+    void evalArguments(const ExprList &args, Frame &f, std::vector<automation::Variant> &out);
+
+    automation::Variant newObject(const QString &className);
+    const ClassDef *findClass(const QString &name) const;
+
+    void setErr(const automation::VbError &e);
+    void clearErr();
+    automation::ObjectRef errObject();
+
+    // Time-out: a cheap countdown, the clock read only now and then.
+    void tick()
+    {
+        if (--tickBudget_ <= 0) checkTime();
+    }
+    void checkTime();
+
+    // Keeps time spent outside the script (host calls, boxes) off the clock.
+    class HostTime {
+    public:
+        explicit HostTime(Interpreter &in);
+        ~HostTime();
+    private:
+        Interpreter &in_;
+        std::chrono::steady_clock::time_point start_;
+    };
+
+    // The frame whose locals the text of an Eval or Execute sees.
+    Frame *callerScope = nullptr;
+
+    ExitKind exiting = ExitKind::None;
+    int line = 0;           // the statement running now
+    int column = 0;
+    int callDepth = 0;
+
+private:
+    friend class RunScope;
+    void declare(const std::shared_ptr<Program> &program);
+    automation::Variant runBody(const Procedure &body);
+
+    unsigned generation_ = 1;
+    std::deque<automation::Variant> globals_;
+    QHash<QString, GlobalEntry> globalIndex_;
+    std::vector<const Procedure *> procedureOrder_;
+    std::vector<std::shared_ptr<Program>> programs_;
+    std::vector<NamedObject> named_;
+    QHash<QString, int> namedIndex_;
+    automation::Ref<ErrObject> err_;
+
+    struct Clock {
+        std::chrono::steady_clock::time_point start;
+        std::chrono::steady_clock::duration excluded{};
+    };
+    std::vector<Clock> clocks_;
+    int tickBudget_ = 1;
+    int runDepth_ = 0;
+};
+
+// One entry into the engine from the host: starts its clock, counts the
+// running depth and turns the end of a run into the engine's errors.
+class RunScope {
+public:
+    explicit RunScope(Interpreter &in);
+    ~RunScope();
+private:
+    Interpreter &in_;
+};
+
+// Error helpers with the language's numbers and texts.
+[[noreturn]] void raise(int number);
+QString runtimeErrorText(int number);
+
+} // namespace vbscript

@@ -1,0 +1,1211 @@
+#include "Parser.h"
+
+#include "Lexer.h"
+
+#include <QSet>
+
+namespace vbscript {
+
+using automation::Variant;
+
+namespace {
+
+// The names of one procedure (or of the top-level code) while it is parsed.
+struct Scope {
+    Procedure *proc = nullptr;
+    ClassDef *cls = nullptr;            // the class whose member this is
+    bool topLevel = false;
+    QHash<QString, int> locals;         // lower-case name -> slot
+    QSet<QString> constLocals;
+    std::vector<NameExpr *> names;      // every name node, resolved at the end
+    std::vector<int> withSlots;         // open With blocks, innermost last
+    int loopDepthDo = 0;
+    int loopDepthFor = 0;
+
+    int newSlot(const QString &name)
+    {
+        const int slot = proc->slotCount++;
+        proc->localNames.push_back(name);
+        return slot;
+    }
+};
+
+class Parser {
+public:
+    explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+
+    std::unique_ptr<Program> program()
+    {
+        prog_ = std::make_unique<Program>();
+        auto body = std::make_unique<Procedure>();
+        body->kind = ProcKind::Body;
+        body->name = QStringLiteral("<global>");
+        Scope top;
+        top.proc = body.get();
+        top.topLevel = true;
+        scope_ = &top;
+        skipNewlines();
+        while (peek().kind != Tok::End) {
+            parseTopLevelItem(body->body);
+            skipNewlines();
+        }
+        finishScope(top);
+        prog_->body = std::move(body);
+        if (prog_->optionExplicit) {
+            for (NameExpr *n : allNames_) n->optionExplicit = true;
+        }
+        return std::move(prog_);
+    }
+
+    std::unique_ptr<Program> expression()
+    {
+        prog_ = std::make_unique<Program>();
+        auto body = std::make_unique<Procedure>();
+        body->kind = ProcKind::Body;
+        Scope top;
+        top.proc = body.get();
+        top.topLevel = true;
+        scope_ = &top;
+        skipNewlines();
+        prog_->expression = parseExpr();
+        skipNewlines();
+        if (peek().kind != Tok::End) fail(1025);
+        finishScope(top);
+        prog_->body = std::move(body);
+        return std::move(prog_);
+    }
+
+private:
+    // --------------------------------------------------------------- tokens
+    const Token &peek(int ahead = 0) const
+    {
+        const size_t i = std::min(pos_ + size_t(ahead), t_.size() - 1);
+        return t_[i];
+    }
+    const Token &next() { const Token &t = t_[pos_]; if (pos_ + 1 < t_.size()) ++pos_; return t; }
+    bool isKw(Kw k, int ahead = 0) const { return peek(ahead).kind == Tok::Name && peek(ahead).keyword == k; }
+    bool accept(Tok k) { if (peek().kind == k) { next(); return true; } return false; }
+    bool acceptKw(Kw k) { if (isKw(k)) { next(); return true; } return false; }
+    void expect(Tok k, int error) { if (!accept(k)) fail(error); }
+    void expectKw(Kw k, int error) { if (!acceptKw(k)) fail(error); }
+    [[noreturn]] void fail(int number) const { throw CompileError{number, peek().line, peek().column}; }
+    [[noreturn]] void failAt(int number, const Token &t) const { throw CompileError{number, t.line, t.column}; }
+
+    bool atEndOfStatement() const
+    {
+        const Tok k = peek().kind;
+        return k == Tok::Newline || k == Tok::End || (inSingleLineIf_ > 0 && isKw(Kw::Else));
+    }
+    void endStatement()
+    {
+        if (inSingleLineIf_ > 0 && (isKw(Kw::Else) || peek().kind == Tok::End)) return;
+        if (peek().kind == Tok::End) return;
+        if (peek().kind != Tok::Newline) fail(1025);
+        if (inSingleLineIf_ > 0 && !peek().closedByColon) return; // the line ends the If
+        next();
+    }
+    void skipNewlines() { while (peek().kind == Tok::Newline) next(); }
+
+    QString identifier()
+    {
+        const Token &t = peek();
+        if (t.kind != Tok::Name || isReservedWord(t.keyword)) fail(1010);
+        next();
+        return t.text;
+    }
+    // After '.', any word names a member.
+    QString memberName()
+    {
+        if (peek().kind != Tok::Name) fail(1010);
+        return next().text;
+    }
+
+    template <class T>
+    std::unique_ptr<T> node(const Token &at)
+    {
+        auto n = std::make_unique<T>();
+        n->line = at.line;
+        n->column = at.column;
+        return n;
+    }
+
+    // ---------------------------------------------------------- top level
+    void parseTopLevelItem(StmtList &out)
+    {
+        if (isKw(Kw::Class)) { parseClass(); return; }
+        const int save = int(pos_);
+        bool isPrivate = false;
+        bool sawAccess = false;
+        if (isKw(Kw::Public) || isKw(Kw::Private)) {
+            isPrivate = isKw(Kw::Private);
+            next();
+            sawAccess = true;
+            acceptKw(Kw::Default);
+        }
+        if (isKw(Kw::Sub) || isKw(Kw::Function)) {
+            const Token &at = peek(sawAccess ? -1 : 0);
+            auto proc = parseProcedure(nullptr, !isPrivate);
+            for (const auto &p : prog_->procedures) {
+                if (p->name.compare(proc->name, Qt::CaseInsensitive) == 0) failAt(1041, at);
+            }
+            prog_->procedures.push_back(std::move(proc));
+            return;
+        }
+        if (isKw(Kw::Property)) fail(1048);
+        if (sawAccess) {
+            pos_ = size_t(save);
+            next(); // Public/Private act as Dim here
+            if (isKw(Kw::Const)) { next(); parseConst(out); return; }
+            parseDim(out, peek(-1));
+            return;
+        }
+        parseStatement(out);
+    }
+
+    // ----------------------------------------------------------- classes
+    void parseClass()
+    {
+        const Token &kw = next();
+        (void)kw;
+        auto cls = std::make_unique<ClassDef>();
+        cls->name = identifier();
+        endStatement();
+        for (;;) {
+            skipNewlines();
+            if (isKw(Kw::End)) {
+                next();
+                expectKw(Kw::Class, 1047);
+                endStatement();
+                break;
+            }
+            if (peek().kind == Tok::End) fail(1014);
+            bool isPublic = true;
+            bool isDefault = false;
+            bool sawAccess = false;
+            const Token &first = peek();
+            if (isKw(Kw::Public) || isKw(Kw::Private)) {
+                isPublic = isKw(Kw::Public);
+                sawAccess = true;
+                next();
+                if (isKw(Kw::Default)) {
+                    if (!isPublic) fail(1057);
+                    isDefault = true;
+                    next();
+                }
+            }
+            if (isKw(Kw::Sub) || isKw(Kw::Function) || isKw(Kw::Property)) {
+                auto proc = parseProcedure(cls.get(), isPublic);
+                proc->isDefault = isDefault;
+                addClassProcedure(*cls, std::move(proc), first);
+                continue;
+            }
+            if (isDefault) fail(1056);
+            if (isKw(Kw::Dim) || sawAccess) {
+                if (isKw(Kw::Dim)) next();
+                do {
+                    const Token &at = peek();
+                    const QString name = identifier();
+                    ClassMember &m = classMember(*cls, name, at);
+                    if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(1041, at);
+                    m.isPublic = isPublic;
+                    m.field = cls->fieldCount++;
+                    if (accept(Tok::LParen)) {
+                        std::vector<int> bounds;
+                        if (peek().kind != Tok::RParen) {
+                            do {
+                                if (peek().kind != Tok::Integer) fail(1026);
+                                bounds.push_back(int(next().integer));
+                            } while (accept(Tok::Comma));
+                        }
+                        expect(Tok::RParen, 1006);
+                        cls->fieldArrays.push_back({m.field, bounds});
+                    }
+                } while (accept(Tok::Comma));
+                endStatement();
+                continue;
+            }
+            fail(1024);
+        }
+        // Names in the methods may refer to members declared after them.
+        for (auto &pending : classScopes_) resolveNames(*pending, cls.get());
+        classScopes_.clear();
+        prog_->classes.push_back(std::move(cls));
+    }
+
+    ClassMember &classMember(ClassDef &cls, const QString &name, const Token &)
+    {
+        const QString key = name.toLower();
+        auto it = cls.memberIndex.constFind(key);
+        if (it != cls.memberIndex.constEnd()) return cls.members[size_t(*it)];
+        cls.memberIndex.insert(key, int(cls.members.size()));
+        ClassMember m;
+        m.name = name;
+        cls.members.push_back(m);
+        return cls.members.back();
+    }
+
+    void addClassProcedure(ClassDef &cls, std::unique_ptr<Procedure> proc, const Token &at)
+    {
+        const QString key = proc->name.toLower();
+        if (proc->kind == ProcKind::Sub && (key == QLatin1String("class_initialize") || key == QLatin1String("class_terminate"))) {
+            if (!proc->params.empty()) failAt(1053, at);
+            (key == QLatin1String("class_initialize") ? cls.initialize : cls.terminate) = proc.get();
+        }
+        ClassMember &m = classMember(cls, proc->name, at);
+        const Procedure *p = proc.get();
+        switch (proc->kind) {
+        case ProcKind::Sub:
+        case ProcKind::Function:
+            if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(1041, at);
+            m.method = p;
+            break;
+        case ProcKind::PropertyGet:
+            if (m.field >= 0 || m.method || m.get) failAt(1041, at);
+            m.get = p;
+            break;
+        case ProcKind::PropertyLet:
+            if (m.field >= 0 || m.method || m.let) failAt(1041, at);
+            if (proc->params.empty()) failAt(1054, at);
+            m.let = p;
+            break;
+        case ProcKind::PropertySet:
+            if (m.field >= 0 || m.method || m.set) failAt(1041, at);
+            if (proc->params.empty()) failAt(1054, at);
+            m.set = p;
+            break;
+        case ProcKind::Body:
+            break;
+        }
+        m.isPublic = proc->isPublic || (m.isPublic && m.get != p && m.let != p && m.set != p && m.method != p);
+        if (proc->isDefault) {
+            if (proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet) failAt(1058, at);
+            const int index = cls.memberIndex.value(key);
+            if (cls.defaultMember >= 0 && cls.defaultMember != index) failAt(1052, at);
+            cls.defaultMember = index;
+        }
+        cls.procedures.push_back(std::move(proc));
+    }
+
+    // -------------------------------------------------------- procedures
+    std::unique_ptr<Procedure> parseProcedure(ClassDef *cls, bool isPublic)
+    {
+        const Token &start = peek();
+        auto proc = std::make_unique<Procedure>();
+        proc->isPublic = isPublic;
+        proc->owner = cls;
+        proc->line = start.line;
+        ProcKind kind;
+        Kw endKw;
+        if (acceptKw(Kw::Sub)) { kind = ProcKind::Sub; endKw = Kw::Sub; }
+        else if (acceptKw(Kw::Function)) { kind = ProcKind::Function; endKw = Kw::Function; }
+        else {
+            expectKw(Kw::Property, 1050);
+            endKw = Kw::Property;
+            if (!cls) fail(1048);
+            if (acceptKw(Kw::Get)) kind = ProcKind::PropertyGet;
+            else if (acceptKw(Kw::Let)) kind = ProcKind::PropertyLet;
+            else if (acceptKw(Kw::Set)) kind = ProcKind::PropertySet;
+            else fail(1049);
+        }
+        proc->kind = kind;
+        proc->name = identifier();
+
+        auto scope = std::make_unique<Scope>();
+        scope->proc = proc.get();
+        scope->cls = cls;
+        if (accept(Tok::LParen)) {
+            if (peek().kind != Tok::RParen) {
+                do {
+                    Parameter p;
+                    if (acceptKw(Kw::ByVal)) p.byVal = true;
+                    else acceptKw(Kw::ByRef);
+                    const Token &at = peek();
+                    p.name = identifier();
+                    if (accept(Tok::LParen)) { expect(Tok::RParen, 1006); p.isArray = true; }
+                    const QString key = p.name.toLower();
+                    if (scope->locals.contains(key)) failAt(1041, at);
+                    scope->locals.insert(key, scope->newSlot(p.name));
+                    proc->params.push_back(p);
+                } while (accept(Tok::Comma));
+            }
+            expect(Tok::RParen, 1006);
+        }
+        if (kind == ProcKind::Function || kind == ProcKind::PropertyGet) {
+            proc->resultSlot = scope->newSlot(proc->name);
+        }
+        endStatement();
+
+        Scope *outer = scope_;
+        scope_ = scope.get();
+        proc->body = parseBlock();
+        scope_ = outer;
+        expectKw(Kw::End, 1014);
+        if (!acceptKw(endKw)) {
+            fail(endKw == Kw::Sub ? 1016 : endKw == Kw::Function ? 1015 : 1050);
+        }
+        endStatement();
+        if (cls) classScopes_.push_back(std::move(scope));
+        else finishScope(*scope);
+        return proc;
+    }
+
+    void finishScope(Scope &scope) { resolveNames(scope, scope.cls); }
+
+    // Binds each name node of a scope: a local slot when declared there,
+    // otherwise a run-time lookup with an implicit local as the last resort.
+    void resolveNames(Scope &scope, const ClassDef *cls)
+    {
+        Procedure *proc = scope.proc;
+        proc->firstImplicitSlot = proc->slotCount;
+        const QString ownKey = proc->name.toLower();
+        QHash<QString, int> implicit;
+        for (NameExpr *n : scope.names) {
+            n->inClass = cls;
+            if (proc->resultSlot >= 0 && n->key == ownKey && !n->calledWithParens) {
+                n->localSlot = proc->resultSlot;
+                continue;
+            }
+            auto it = scope.locals.constFind(n->key);
+            if (it != scope.locals.constEnd() && !(n->calledWithParens && n->key == ownKey)) {
+                n->localSlot = *it;
+                n->isConst = scope.constLocals.contains(n->key);
+                continue;
+            }
+            if (scope.topLevel) continue;
+            if (cls && cls->find(n->key)) continue; // a member of the class: bound at run time
+            auto imp = implicit.constFind(n->key);
+            if (imp == implicit.constEnd()) imp = implicit.insert(n->key, scope.newSlot(n->name));
+            n->implicitSlot = *imp;
+        }
+        scope.names.clear();
+    }
+
+    // ------------------------------------------------------------ blocks
+    // Statements up to (not including) a block-ending word.
+    StmtList parseBlock()
+    {
+        StmtList out;
+        for (;;) {
+            skipNewlines();
+            const Token &t = peek();
+            if (t.kind == Tok::End) return out;
+            if (t.kind == Tok::Name) {
+                switch (t.keyword) {
+                case Kw::End: case Kw::Else: case Kw::ElseIf: case Kw::Case:
+                case Kw::Loop: case Kw::Next: case Kw::Wend:
+                    return out;
+                default:
+                    break;
+                }
+            }
+            parseStatement(out);
+        }
+    }
+
+    void parseStatement(StmtList &out)
+    {
+        Nesting guard(*this);
+        const Token &t = peek();
+        if (t.kind != Tok::Name) {
+            if (t.kind == Tok::Dot && !scope_->withSlots.empty()) { parseAssignOrCall(out, false); return; }
+            fail(1024);
+        }
+        switch (t.keyword) {
+        case Kw::Dim: next(); parseDim(out, t); return;
+        case Kw::Private: case Kw::Public:
+            if (!scope_->topLevel) fail(1024);
+            next();
+            parseDim(out, t);
+            return;
+        case Kw::ReDim: next(); parseReDim(out, t); return;
+        case Kw::Const: next(); parseConst(out); return;
+        case Kw::Set: {
+            next();
+            auto s = node<AssignStmt>(t);
+            s->isSet = true;
+            s->target = parsePostfix(false);
+            expect(Tok::Eq, 1011);
+            s->value = parseExpr();
+            out.push_back(std::move(s));
+            endStatement();
+            return;
+        }
+        case Kw::Let: next(); parseAssignOrCall(out, false); return;
+        case Kw::Call: {
+            next();
+            auto s = node<CallStmt>(t);
+            s->expr = parsePostfix(false);
+            out.push_back(std::move(s));
+            endStatement();
+            return;
+        }
+        case Kw::If: parseIf(out); return;
+        case Kw::Select: parseSelect(out); return;
+        case Kw::For: parseFor(out); return;
+        case Kw::Do: parseDo(out); return;
+        case Kw::While: parseWhile(out); return;
+        case Kw::Exit: parseExit(out); return;
+        case Kw::With: parseWith(out); return;
+        case Kw::On: parseOnError(out); return;
+        case Kw::Erase: {
+            next();
+            auto s = node<EraseStmt>(t);
+            s->target = nameNode(peek(), identifier());
+            out.push_back(std::move(s));
+            endStatement();
+            return;
+        }
+        case Kw::Option:
+            next();
+            if (!acceptKw(Kw::Explicit)) fail(1002);
+            if (!scope_->topLevel) fail(1042);
+            prog_->optionExplicit = true;
+            endStatement();
+            return;
+        case Kw::Sub: case Kw::Function: case Kw::Class: case Kw::Property:
+            fail(1024);
+        case Kw::Next: fail(1055);
+        case Kw::Loop: fail(1038);
+        default:
+            break;
+        }
+        if (isReservedWord(t.keyword) && t.keyword != Kw::Me) fail(1024);
+        parseAssignOrCall(out, true);
+    }
+
+    void parseAssignOrCall(StmtList &out, bool allowCallSyntax)
+    {
+        const Token &start = peek();
+        ExprPtr target = parsePostfix(true);
+        if (accept(Tok::Eq)) {
+            if (!isAssignable(*target)) failAt(1002, start);
+            auto s = node<AssignStmt>(start);
+            s->target = std::move(target);
+            s->value = parseExpr();
+            out.push_back(std::move(s));
+            endStatement();
+            return;
+        }
+        if (!allowCallSyntax) fail(1011);
+        auto s = node<CallStmt>(start);
+        if (atEndOfStatement()) {
+            // f(x) as a statement passes x by value: the parentheses are the
+            // argument's own.
+            if (auto *c = dynamic_cast<CallExpr *>(target.get()); c && c->args.size() == 1 && c->args[0]) {
+                auto p = node<ParenExpr>(start);
+                p->inner = std::move(c->args[0]);
+                c->args[0] = std::move(p);
+            }
+            s->expr = std::move(target);
+        } else {
+            if (!dynamic_cast<NameExpr *>(target.get()) && !dynamic_cast<MemberExpr *>(target.get())) fail(1025);
+            auto c = node<CallExpr>(start);
+            c->callee = std::move(target);
+            parseArgumentList(c->args);
+            s->expr = std::move(c);
+        }
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    static bool isAssignable(const Expr &e)
+    {
+        return dynamic_cast<const NameExpr *>(&e) || dynamic_cast<const MemberExpr *>(&e)
+            || dynamic_cast<const CallExpr *>(&e);
+    }
+
+    // Arguments of a call written without parentheses; an empty one is left out.
+    void parseArgumentList(ExprList &args)
+    {
+        for (;;) {
+            if (peek().kind == Tok::Comma) args.push_back(nullptr);
+            else args.push_back(parseExpr());
+            if (!accept(Tok::Comma)) break;
+            if (atEndOfStatement()) args.push_back(nullptr);
+        }
+    }
+
+    void parseDim(StmtList &out, const Token &start)
+    {
+        auto arrays = node<DimArrayStmt>(start);
+        do {
+            const Token &at = peek();
+            const QString name = identifier();
+            const QString key = name.toLower();
+            declare(name, at);
+            if (accept(Tok::LParen)) {
+                ArrayDim d;
+                d.target = nameNode(at, name);
+                if (peek().kind != Tok::RParen) {
+                    do { d.bounds.push_back(parseExpr()); } while (accept(Tok::Comma));
+                }
+                expect(Tok::RParen, 1006);
+                arrays->arrays.push_back(std::move(d));
+            }
+        } while (accept(Tok::Comma));
+        if (!arrays->arrays.empty()) out.push_back(std::move(arrays));
+        endStatement();
+    }
+
+    void declare(const QString &name, const Token &at, bool isConst = false, const Variant *value = nullptr)
+    {
+        const QString key = name.toLower();
+        if (scope_->topLevel) {
+            for (const GlobalDecl &g : prog_->globals) {
+                if (g.name.compare(name, Qt::CaseInsensitive) == 0) failAt(1041, at);
+            }
+            GlobalDecl g;
+            g.name = name;
+            g.isConst = isConst;
+            if (value) { g.hasValue = true; g.value = *value; }
+            prog_->globals.push_back(g);
+            return;
+        }
+        if (scope_->locals.contains(key)) failAt(1041, at);
+        scope_->locals.insert(key, scope_->newSlot(name));
+        if (isConst) scope_->constLocals.insert(key);
+    }
+
+    void parseReDim(StmtList &out, const Token &start)
+    {
+        auto s = node<DimArrayStmt>(start);
+        s->isReDim = true;
+        s->preserve = acceptKw(Kw::Preserve);
+        do {
+            const Token &at = peek();
+            const QString name = identifier();
+            ArrayDim d;
+            d.target = nameNode(at, name);
+            expect(Tok::LParen, 1005);
+            do { d.bounds.push_back(parseExpr()); } while (accept(Tok::Comma));
+            expect(Tok::RParen, 1006);
+            s->arrays.push_back(std::move(d));
+        } while (accept(Tok::Comma));
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    void parseConst(StmtList &out)
+    {
+        auto s = node<ConstStmt>(peek());
+        do {
+            const Token &at = peek();
+            const QString name = identifier();
+            expect(Tok::Eq, 1011);
+            ExprPtr value = parseExpr();
+            std::optional<Variant> folded = fold(*value);
+            if (scope_->topLevel && folded) {
+                declare(name, at, true, &*folded);
+                continue;
+            }
+            declare(name, at, true);
+            s->items.push_back({nameNode(at, name), std::move(value)});
+        } while (accept(Tok::Comma));
+        if (!s->items.empty()) out.push_back(std::move(s));
+        endStatement();
+    }
+
+    // A literal, possibly negated: the value a constant takes when compiled.
+    static std::optional<Variant> fold(const Expr &e)
+    {
+        if (auto *c = dynamic_cast<const ConstExpr *>(&e)) return c->value;
+        if (auto *p = dynamic_cast<const ParenExpr *>(&e)) return fold(*p->inner);
+        return std::nullopt;
+    }
+
+    void parseIf(StmtList &out)
+    {
+        const Token &start = next();
+        auto s = node<IfStmt>(start);
+        ExprPtr cond = parseExpr();
+        expectKw(Kw::Then, 1017);
+        if (peek().kind != Tok::Newline || peek().closedByColon) {
+            if (peek().kind == Tok::Newline) next();
+            // Single-line form: statements up to the end of the line.
+            ++inSingleLineIf_;
+            StmtList thenBody;
+            parseLineStatements(thenBody);
+            s->branches.push_back({std::move(cond), std::move(thenBody)});
+            if (acceptKw(Kw::Else)) parseLineStatements(s->elseBody);
+            --inSingleLineIf_;
+            if (isKw(Kw::End) && isKw(Kw::If, 1)) { next(); next(); }
+            out.push_back(std::move(s));
+            if (peek().kind == Tok::Newline && inSingleLineIf_ == 0) next();
+            return;
+        }
+        StmtList body = parseBlock();
+        s->branches.push_back({std::move(cond), std::move(body)});
+        for (;;) {
+            if (acceptKw(Kw::ElseIf)) {
+                ExprPtr c = parseExpr();
+                expectKw(Kw::Then, 1017);
+                if (peek().kind != Tok::Newline) {
+                    // "ElseIf x Then stmt" on one line inside a block If.
+                    ++inSingleLineIf_;
+                    StmtList b;
+                    parseLineStatements(b);
+                    --inSingleLineIf_;
+                    s->branches.push_back({std::move(c), std::move(b)});
+                    StmtList more = parseBlock();
+                    for (auto &m : more) s->branches.back().second.push_back(std::move(m));
+                    continue;
+                }
+                s->branches.push_back({std::move(c), parseBlock()});
+                continue;
+            }
+            if (acceptKw(Kw::Else)) {
+                if (peek().kind != Tok::Newline) {
+                    ++inSingleLineIf_;
+                    parseLineStatements(s->elseBody);
+                    --inSingleLineIf_;
+                }
+                StmtList more = parseBlock();
+                for (auto &m : more) s->elseBody.push_back(std::move(m));
+                expectKw(Kw::End, 1014);
+                break;
+            }
+            expectKw(Kw::End, 1014);
+            break;
+        }
+        expectKw(Kw::If, 1012);
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    // Statements of a single-line If part, separated by ':' up to Else or
+    // the end of the line.
+    void parseLineStatements(StmtList &out)
+    {
+        for (;;) {
+            if (peek().kind == Tok::End || isKw(Kw::Else)) return;
+            if (peek().kind == Tok::Newline) {
+                if (!peek().closedByColon) return;
+                next();
+                continue;
+            }
+            if (isKw(Kw::End) && isKw(Kw::If, 1)) return;
+            parseStatement(out);
+        }
+    }
+
+    void parseSelect(StmtList &out)
+    {
+        const Token &start = next();
+        expectKw(Kw::Case, 1021);
+        auto s = node<SelectStmt>(start);
+        s->test = parseExpr();
+        endStatement();
+        skipNewlines();
+        while (acceptKw(Kw::Case)) {
+            if (acceptKw(Kw::Else)) {
+                s->hasElse = true;
+                if (peek().kind == Tok::Newline) next();
+                s->elseBody = parseBlock();
+                break;
+            }
+            SelectStmt::Case c;
+            do { c.values.push_back(parseExpr()); } while (accept(Tok::Comma));
+            if (peek().kind != Tok::Newline) fail(1025);
+            next();
+            c.body = parseBlock();
+            s->cases.push_back(std::move(c));
+        }
+        expectKw(Kw::End, 1014);
+        expectKw(Kw::Select, 1022);
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    void parseFor(StmtList &out)
+    {
+        const Token &start = next();
+        if (acceptKw(Kw::Each)) {
+            auto s = node<ForEachStmt>(start);
+            const Token &at = peek();
+            s->element = nameNode(at, identifier());
+            expectKw(Kw::In, 1046);
+            s->group = parseExpr();
+            endStatement();
+            ++scope_->loopDepthFor;
+            s->body = parseBlock();
+            --scope_->loopDepthFor;
+            expectKw(Kw::Next, 1020);
+            if (peek().kind == Tok::Name && !isReservedWord(peek().keyword)) next();
+            out.push_back(std::move(s));
+            endStatement();
+            return;
+        }
+        auto s = node<ForStmt>(start);
+        const Token &at = peek();
+        if (at.kind != Tok::Name || isReservedWord(at.keyword)) fail(1040);
+        s->counter = nameNode(at, identifier());
+        expect(Tok::Eq, 1011);
+        s->from = parseExpr();
+        expectKw(Kw::To, 1013);
+        s->to = parseExpr();
+        if (acceptKw(Kw::Step)) s->step = parseExpr();
+        endStatement();
+        ++scope_->loopDepthFor;
+        s->body = parseBlock();
+        --scope_->loopDepthFor;
+        expectKw(Kw::Next, 1020);
+        if (peek().kind == Tok::Name && !isReservedWord(peek().keyword)) next();
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    void parseDo(StmtList &out)
+    {
+        const Token &start = next();
+        auto s = node<DoStmt>(start);
+        if (isKw(Kw::While) || isKw(Kw::Until)) {
+            s->isUntil = next().keyword == Kw::Until;
+            s->condition = parseExpr();
+        }
+        if (!atEndOfStatement()) fail(1028);
+        endStatement();
+        ++scope_->loopDepthDo;
+        s->body = parseBlock();
+        --scope_->loopDepthDo;
+        expectKw(Kw::Loop, 1019);
+        if (isKw(Kw::While) || isKw(Kw::Until)) {
+            if (s->condition) fail(1025);
+            s->isUntil = next().keyword == Kw::Until;
+            s->condition = parseExpr();
+            s->testFirst = false;
+        }
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    void parseWhile(StmtList &out)
+    {
+        const Token &start = next();
+        auto s = node<DoStmt>(start);
+        s->condition = parseExpr();
+        endStatement();
+        ++scope_->loopDepthDo;
+        s->body = parseBlock();
+        --scope_->loopDepthDo;
+        expectKw(Kw::Wend, 1018);
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    void parseExit(StmtList &out)
+    {
+        const Token &start = next();
+        auto s = node<ExitStmt>(start);
+        const ProcKind k = scope_->proc->kind;
+        if (acceptKw(Kw::Do)) { if (scope_->loopDepthDo == 0) failAt(1039, start); s->kind = ExitKind::Do; }
+        else if (acceptKw(Kw::For)) { if (scope_->loopDepthFor == 0) failAt(1039, start); s->kind = ExitKind::For; }
+        else if (acceptKw(Kw::Sub)) { if (k != ProcKind::Sub) failAt(1039, start); s->kind = ExitKind::Sub; }
+        else if (acceptKw(Kw::Function)) { if (k != ProcKind::Function) failAt(1039, start); s->kind = ExitKind::Function; }
+        else if (acceptKw(Kw::Property)) {
+            if (k != ProcKind::PropertyGet && k != ProcKind::PropertyLet && k != ProcKind::PropertySet) failAt(1039, start);
+            s->kind = ExitKind::Property;
+        } else fail(1002);
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    void parseWith(StmtList &out)
+    {
+        const Token &start = next();
+        auto s = node<WithStmt>(start);
+        s->object = parseExpr();
+        s->slot = scope_->newSlot(QString());
+        endStatement();
+        scope_->withSlots.push_back(s->slot);
+        s->body = parseBlock();
+        scope_->withSlots.pop_back();
+        expectKw(Kw::End, 1014);
+        expectKw(Kw::With, 1029);
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    void parseOnError(StmtList &out)
+    {
+        const Token &start = next();
+        expectKw(Kw::Error, 1002);
+        auto s = node<OnErrorStmt>(start);
+        if (acceptKw(Kw::Resume)) {
+            expectKw(Kw::Next, 1002);
+            s->resumeNext = true;
+        } else {
+            expectKw(Kw::GoTo, 1002);
+            if (peek().kind != Tok::Integer || peek().integer != 0) fail(1002);
+            next();
+        }
+        out.push_back(std::move(s));
+        endStatement();
+    }
+
+    // -------------------------------------------------------- expressions
+    ExprPtr binary(const Token &at, BinOp op, ExprPtr l, ExprPtr r)
+    {
+        countNode();
+        auto b = node<BinaryExpr>(at);
+        b->op = op;
+        b->left = std::move(l);
+        b->right = std::move(r);
+        return b;
+    }
+
+    // Limits that keep the compiled tree shallow enough to run and to free
+    // without exhausting the stack, whatever the text.
+    static constexpr int MaxNesting = 200;
+    static constexpr int MaxExpressionNodes = 4000;
+
+    struct Nesting {
+        Parser &p;
+        explicit Nesting(Parser &parser) : p(parser)
+        {
+            if (++p.depth_ > MaxNesting) p.fail(1001);
+        }
+        ~Nesting() { --p.depth_; }
+    };
+
+    void countNode()
+    {
+        if (++nodes_ > MaxExpressionNodes) fail(1001);
+    }
+
+    ExprPtr parseExpr()
+    {
+        Nesting guard(*this);
+        if (exprDepth_++ == 0) nodes_ = 0;
+        struct Leave {
+            int &d;
+            ~Leave() { --d; }
+        } leave{exprDepth_};
+        return parseImp();
+    }
+
+    ExprPtr parseImp()
+    {
+        ExprPtr l = parseEqv();
+        while (isKw(Kw::Imp)) { const Token &t = next(); l = binary(t, BinOp::Imp, std::move(l), parseEqv()); }
+        return l;
+    }
+    ExprPtr parseEqv()
+    {
+        ExprPtr l = parseXor();
+        while (isKw(Kw::Eqv)) { const Token &t = next(); l = binary(t, BinOp::Eqv, std::move(l), parseXor()); }
+        return l;
+    }
+    ExprPtr parseXor()
+    {
+        ExprPtr l = parseOr();
+        while (isKw(Kw::Xor)) { const Token &t = next(); l = binary(t, BinOp::Xor, std::move(l), parseOr()); }
+        return l;
+    }
+    ExprPtr parseOr()
+    {
+        ExprPtr l = parseAnd();
+        while (isKw(Kw::Or)) { const Token &t = next(); l = binary(t, BinOp::Or, std::move(l), parseAnd()); }
+        return l;
+    }
+    ExprPtr parseAnd()
+    {
+        ExprPtr l = parseNot();
+        while (isKw(Kw::And)) { const Token &t = next(); l = binary(t, BinOp::And, std::move(l), parseNot()); }
+        return l;
+    }
+    ExprPtr parseNot()
+    {
+        if (isKw(Kw::Not)) {
+            Nesting guard(*this);
+            countNode();
+            const Token &t = next();
+            auto u = node<UnaryExpr>(t);
+            u->op = UnOp::Not;
+            u->operand = parseNot();
+            return u;
+        }
+        return parseCompare();
+    }
+    ExprPtr parseCompare()
+    {
+        ExprPtr l = parseConcat();
+        for (;;) {
+            BinOp op;
+            switch (peek().kind) {
+            case Tok::Eq: op = BinOp::Eq; break;
+            case Tok::Ne: op = BinOp::Ne; break;
+            case Tok::Lt: op = BinOp::Lt; break;
+            case Tok::Gt: op = BinOp::Gt; break;
+            case Tok::Le: op = BinOp::Le; break;
+            case Tok::Ge: op = BinOp::Ge; break;
+            default:
+                if (isKw(Kw::Is)) { op = BinOp::Is; break; }
+                return l;
+            }
+            const Token &t = next();
+            l = binary(t, op, std::move(l), parseConcat());
+        }
+    }
+    ExprPtr parseConcat()
+    {
+        ExprPtr l = parseAdd();
+        while (peek().kind == Tok::Ampersand) { const Token &t = next(); l = binary(t, BinOp::Concat, std::move(l), parseAdd()); }
+        return l;
+    }
+    ExprPtr parseAdd()
+    {
+        ExprPtr l = parseMod();
+        while (peek().kind == Tok::Plus || peek().kind == Tok::Minus) {
+            const Token &t = next();
+            l = binary(t, t.kind == Tok::Plus ? BinOp::Add : BinOp::Sub, std::move(l), parseMod());
+        }
+        return l;
+    }
+    ExprPtr parseMod()
+    {
+        ExprPtr l = parseIntDiv();
+        while (isKw(Kw::Mod)) { const Token &t = next(); l = binary(t, BinOp::Mod, std::move(l), parseIntDiv()); }
+        return l;
+    }
+    ExprPtr parseIntDiv()
+    {
+        ExprPtr l = parseMul();
+        while (peek().kind == Tok::Backslash) { const Token &t = next(); l = binary(t, BinOp::IntDiv, std::move(l), parseMul()); }
+        return l;
+    }
+    ExprPtr parseMul()
+    {
+        ExprPtr l = parseUnary();
+        while (peek().kind == Tok::Star || peek().kind == Tok::Slash) {
+            const Token &t = next();
+            l = binary(t, t.kind == Tok::Star ? BinOp::Mul : BinOp::Div, std::move(l), parseUnary());
+        }
+        return l;
+    }
+    ExprPtr parseUnary()
+    {
+        if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {
+            Nesting guard(*this);
+            countNode();
+            const Token &t = next();
+            ExprPtr operand = parseUnary();
+            if (t.kind == Tok::Plus) return operand;
+            // Negative literals fold, so Const x = -1 stays a constant.
+            if (auto *c = dynamic_cast<ConstExpr *>(operand.get()); c && negateLiteral(c->value)) return operand;
+            auto u = node<UnaryExpr>(t);
+            u->op = UnOp::Neg;
+            u->operand = std::move(operand);
+            return u;
+        }
+        return parsePow();
+    }
+    static bool negateLiteral(Variant &v)
+    {
+        switch (v.type()) {
+        case automation::VarType::Integer:
+            if (v.int16Value() == -32768) return false;
+            v = Variant::fromInt16(int16_t(-v.int16Value()));
+            return true;
+        case automation::VarType::Long:
+            if (v.int32Value() == INT32_MIN) return false;
+            // -32768 is an Integer literal once negated.
+            if (v.int32Value() == 32768) { v = Variant::fromInt16(-32768); return true; }
+            v = Variant::fromInt32(-v.int32Value());
+            return true;
+        case automation::VarType::Double:
+            v = Variant::fromDouble(-v.doubleValue());
+            return true;
+        default:
+            return false;
+        }
+    }
+    ExprPtr parsePow()
+    {
+        ExprPtr l = parsePostfix(false);
+        while (peek().kind == Tok::Caret) {
+            const Token &t = next();
+            ExprPtr r;
+            if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {
+                const Token &s = next();
+                auto u = node<UnaryExpr>(s);
+                u->op = s.kind == Tok::Minus ? UnOp::Neg : UnOp::Plus;
+                u->operand = parsePostfix(false);
+                r = std::move(u);
+            } else {
+                r = parsePostfix(false);
+            }
+            l = binary(t, BinOp::Pow, std::move(l), std::move(r));
+        }
+        return l;
+    }
+
+    ExprPtr nameNode(const Token &at, const QString &name)
+    {
+        auto n = node<NameExpr>(at);
+        n->name = name;
+        n->key = name.toLower();
+        scope_->names.push_back(n.get());
+        allNames_.push_back(n.get());
+        return n;
+    }
+
+    ExprPtr literal(const Token &at, Variant v)
+    {
+        auto c = node<ConstExpr>(at);
+        c->value = std::move(v);
+        return c;
+    }
+
+    ExprPtr parsePrimary()
+    {
+        const Token &t = peek();
+        switch (t.kind) {
+        case Tok::Integer:
+            next();
+            if (t.text == QLatin1String("I") || (t.text.isEmpty() && t.integer >= -32768 && t.integer <= 32767))
+                return literal(t, Variant::fromInt16(int16_t(t.integer)));
+            return literal(t, Variant::fromInt32(int32_t(t.integer)));
+        case Tok::Float: next(); return literal(t, Variant::fromDouble(t.real));
+        case Tok::String: next(); return literal(t, Variant::fromString(t.text));
+        case Tok::Date: {
+            next();
+            auto d = automation::parseDate(t.text);
+            if (!d) failAt(1031, t);
+            return literal(t, Variant::fromDate(*d));
+        }
+        case Tok::LParen: {
+            next();
+            auto p = node<ParenExpr>(t);
+            p->inner = parseExpr();
+            expect(Tok::RParen, 1006);
+            return p;
+        }
+        case Tok::Dot: {
+            if (scope_->withSlots.empty()) fail(1002);
+            next();
+            auto w = node<WithObjectExpr>(t);
+            w->slot = scope_->withSlots.back();
+            auto m = node<MemberExpr>(t);
+            m->object = std::move(w);
+            m->name = memberName();
+            m->key = m->name.toLower();
+            return m;
+        }
+        case Tok::Name:
+            break;
+        default:
+            fail(1023);
+        }
+        switch (t.keyword) {
+        case Kw::True: next(); return literal(t, Variant::fromBool(true));
+        case Kw::False: next(); return literal(t, Variant::fromBool(false));
+        case Kw::Empty: next(); return literal(t, Variant());
+        case Kw::Null: next(); return literal(t, Variant::null());
+        case Kw::Nothing: next(); return literal(t, Variant::nothing());
+        case Kw::Me:
+            next();
+            if (!scope_->cls) failAt(1037, t);
+            return node<MeExpr>(t);
+        case Kw::New: {
+            next();
+            auto n = node<NewExpr>(t);
+            n->className = identifier();
+            return n;
+        }
+        default:
+            break;
+        }
+        if (isReservedWord(t.keyword)) fail(1023);
+        next();
+        return nameNode(t, t.text);
+    }
+
+    // A primary followed by members and argument lists. In a statement a '('
+    // after a blank starts the first argument of a call without parentheses.
+    ExprPtr parsePostfix(bool statementStart)
+    {
+        ExprPtr e = parsePrimary();
+        for (;;) {
+            const Token &t = peek();
+            if (t.kind == Tok::Dot || t.kind == Tok::LParen) countNode();
+            if (t.kind == Tok::Dot) {
+                // "Obj.Method .Member" inside With: the blank starts an argument.
+                if (statementStart && t.spaceBefore && !scope_->withSlots.empty()) return e;
+                next();
+                auto m = node<MemberExpr>(t);
+                m->object = std::move(e);
+                m->name = memberName();
+                m->key = m->name.toLower();
+                e = std::move(m);
+                continue;
+            }
+            if (t.kind == Tok::LParen) {
+                if (statementStart && t.spaceBefore
+                    && (dynamic_cast<NameExpr *>(e.get()) || dynamic_cast<MemberExpr *>(e.get()))) {
+                    if (!looksLikeWholeArgumentList()) return e;
+                }
+                next();
+                auto c = node<CallExpr>(t);
+                if (auto *n = dynamic_cast<NameExpr *>(e.get())) n->calledWithParens = true;
+                c->callee = std::move(e);
+                if (peek().kind != Tok::RParen) {
+                    for (;;) {
+                        if (peek().kind == Tok::Comma || peek().kind == Tok::RParen) c->args.push_back(nullptr);
+                        else c->args.push_back(parseExpr());
+                        if (!accept(Tok::Comma)) break;
+                    }
+                }
+                expect(Tok::RParen, 1006);
+                e = std::move(c);
+                continue;
+            }
+            return e;
+        }
+    }
+
+    // "f (a, b)" or "x (1) = 2": the parentheses enclose the whole argument
+    // list (or an index) when the matching ')' ends the statement or is
+    // followed by '=' or '.'.
+    bool looksLikeWholeArgumentList() const
+    {
+        int depth = 0;
+        for (size_t i = pos_; i < t_.size(); ++i) {
+            const Tok k = t_[i].kind;
+            if (k == Tok::LParen) ++depth;
+            else if (k == Tok::RParen) {
+                if (--depth == 0) {
+                    const Token &after = t_[std::min(i + 1, t_.size() - 1)];
+                    return after.kind == Tok::Newline || after.kind == Tok::End || after.kind == Tok::Eq
+                        || after.kind == Tok::Dot || after.kind == Tok::LParen
+                        || (after.kind == Tok::Name && after.keyword == Kw::Else);
+                }
+            } else if (k == Tok::Newline || k == Tok::End) return false;
+        }
+        return false;
+    }
+
+    std::vector<Token> t_;
+    size_t pos_ = 0;
+    std::unique_ptr<Program> prog_;
+    Scope *scope_ = nullptr;
+    std::vector<std::unique_ptr<Scope>> classScopes_;
+    int inSingleLineIf_ = 0;
+    std::vector<NameExpr *> allNames_;
+    int depth_ = 0;
+    int exprDepth_ = 0;
+    int nodes_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Program> compileProgram(const QString &source)
+{
+    return Parser(tokenize(source)).program();
+}
+
+std::unique_ptr<Program> compileExpression(const QString &source)
+{
+    return Parser(tokenize(source)).expression();
+}
+
+} // namespace vbscript

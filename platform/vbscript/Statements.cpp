@@ -1,0 +1,263 @@
+// Execution of statements.
+#include "Ast.h"
+#include "Interpreter.h"
+#include "Operators.h"
+
+namespace vbscript {
+
+using automation::SafeArray;
+using automation::Variant;
+using automation::VarType;
+using automation::VbError;
+
+namespace {
+
+Variant plainValue(Variant v)
+{
+    const Variant &d = v.deref();
+    if (d.isObject() && !d.isNothing()) return d.value();
+    if (v.isByRef()) return d;
+    return v;
+}
+
+bool isWhole(VarType t) { return t == VarType::Integer || t == VarType::Long || t == VarType::Byte; }
+
+int64_t wholeValue(const Variant &v)
+{
+    switch (v.type()) {
+    case VarType::Integer: return v.int16Value();
+    case VarType::Long: return v.int32Value();
+    case VarType::Byte: return v.byteValue();
+    default: return v.toInt32();
+    }
+}
+
+Variant wholeVariant(int64_t v, bool asLong)
+{
+    if (!asLong && v >= INT16_MIN && v <= INT16_MAX) return Variant::fromInt16(int16_t(v));
+    if (v >= INT32_MIN && v <= INT32_MAX) return Variant::fromInt32(int32_t(v));
+    return Variant::fromDouble(double(v));
+}
+
+// Ends the body of a loop of kind `kind`: true when the loop must stop.
+bool loopEnds(Interpreter &in, ExitKind kind)
+{
+    if (in.exiting == ExitKind::None) return false;
+    if (in.exiting == kind) in.exiting = ExitKind::None;
+    return true;
+}
+
+std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const ExprList &exprs)
+{
+    // Arrays past this many elements are refused as the runtime refuses
+    // what it cannot allocate.
+    constexpr int64_t MaxElements = int64_t(1) << 26;
+    std::vector<automation::ArrayBound> bounds;
+    int64_t total = 1;
+    for (const ExprPtr &e : exprs) {
+        const int32_t upper = plainValue(e->eval(in, f)).toInt32();
+        if (upper < -1) raise(automation::errc::SubscriptOutOfRange);
+        bounds.push_back({0, upper + 1});
+        total *= int64_t(upper) + 1;
+        if (total > MaxElements) raise(automation::errc::OutOfMemory);
+    }
+    return bounds;
+}
+
+} // namespace
+
+void AssignStmt::exec(Interpreter &in, Frame &f) const
+{
+    target->assign(in, f, value->eval(in, f), isSet);
+}
+
+void CallStmt::exec(Interpreter &in, Frame &f) const
+{
+    expr->call(in, f);
+}
+
+void IfStmt::exec(Interpreter &in, Frame &f) const
+{
+    for (const auto &[cond, body] : branches) {
+        if (isTrue(cond->eval(in, f))) {
+            in.execBlock(body, f);
+            return;
+        }
+    }
+    in.execBlock(elseBody, f);
+}
+
+void SelectStmt::exec(Interpreter &in, Frame &f) const
+{
+    const Variant value = plainValue(test->eval(in, f));
+    for (const Case &c : cases) {
+        for (const ExprPtr &e : c.values) {
+            if (isTrue(binaryOp(BinOp::Eq, value, e->eval(in, f)))) {
+                in.execBlock(c.body, f);
+                return;
+            }
+        }
+    }
+    if (hasElse) in.execBlock(elseBody, f);
+}
+
+void ForStmt::exec(Interpreter &in, Frame &f) const
+{
+    const Variant start = plainValue(from->eval(in, f));
+    const Variant end = plainValue(to->eval(in, f));
+    const Variant stride = step ? plainValue(step->eval(in, f)) : Variant::fromInt16(1);
+    for (const Variant *v : {&start, &end, &stride}) {
+        if (v->isNull()) raise(automation::errc::InvalidUseOfNull);
+        if (v->isObject() || v->isArray() || (v->isString() && !automation::parseNumber(v->stringValue())))
+            raise(automation::errc::TypeMismatch);
+    }
+    Variant *storage = counter->reference(in, f);
+
+    if (storage && isWhole(start.type()) && isWhole(end.type()) && isWhole(stride.type())) {
+        // Whole-number loop: the counter keeps the type of its start value,
+        // widening to Long (then Double) when it grows past it.
+        const bool asLong = start.type() == VarType::Long || end.type() == VarType::Long || stride.type() == VarType::Long;
+        const int64_t last = wholeValue(end);
+        const int64_t by = wholeValue(stride);
+        int64_t i = wholeValue(start);
+        *storage = wholeVariant(i, asLong);
+        while (by >= 0 ? i <= last : i >= last) {
+            in.execBlock(body, f);
+            if (loopEnds(in, ExitKind::For)) return;
+            in.tick();
+            const Variant &c = storage->deref();
+            if (isWhole(c.type())) i = wholeValue(c);
+            else if (c.isNumber() || c.isEmpty()) i = int64_t(c.toDouble());
+            else raise(automation::errc::TypeMismatch);
+            i += by;
+            storage->deref() = wholeVariant(i, asLong || c.type() == VarType::Long);
+        }
+        return;
+    }
+
+    const bool down = automation::compare(stride, Variant::fromInt16(0)).value_or(0) < 0;
+    counter->assign(in, f, start, false);
+    for (;;) {
+        const Variant current = counter->eval(in, f);
+        const int c = automation::compare(current, end).value_or(0);
+        if (down ? c < 0 : c > 0) return;
+        in.execBlock(body, f);
+        if (loopEnds(in, ExitKind::For)) return;
+        in.tick();
+        counter->assign(in, f, binaryOp(BinOp::Add, counter->eval(in, f), stride), false);
+    }
+}
+
+void ForEachStmt::exec(Interpreter &in, Frame &f) const
+{
+    const Variant g = group->eval(in, f).deref();
+    if (g.isArray()) {
+        const SafeArray items = g.arrayValue();
+        const qsizetype n = items.dimensions() == 0 ? 0 : items.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const Variant &item = items.atFlat(i);
+            element->assign(in, f, item, item.isObject());
+            in.execBlock(body, f);
+            if (loopEnds(in, ExitKind::For)) return;
+            in.tick();
+        }
+        return;
+    }
+    if (!g.isObject()) raise(451);
+    if (g.isNothing()) raise(automation::errc::ObjectRequired);
+    automation::Ref<automation::Enumerator> items;
+    {
+        Interpreter::HostTime host(in);
+        items = g.objectValue()->newEnum();
+    }
+    for (;;) {
+        Variant item;
+        bool more;
+        {
+            Interpreter::HostTime host(in);
+            more = items->next(item);
+        }
+        if (!more) return;
+        element->assign(in, f, item, item.deref().isObject());
+        in.execBlock(body, f);
+        if (loopEnds(in, ExitKind::For)) return;
+        in.tick();
+    }
+}
+
+void DoStmt::exec(Interpreter &in, Frame &f) const
+{
+    for (;;) {
+        if (condition && testFirst && isTrue(condition->eval(in, f)) == isUntil) return;
+        in.execBlock(body, f);
+        if (loopEnds(in, ExitKind::Do)) return;
+        in.tick();
+        if (condition && !testFirst && isTrue(condition->eval(in, f)) == isUntil) return;
+    }
+}
+
+void ExitStmt::exec(Interpreter &in, Frame &) const
+{
+    if (kind == ExitKind::Sub || kind == ExitKind::Function || kind == ExitKind::Property) in.clearErr();
+    in.exiting = kind;
+}
+
+void WithStmt::exec(Interpreter &in, Frame &f) const
+{
+    f.locals[slot] = object->eval(in, f).deref();
+    struct Clear {
+        Variant &v;
+        ~Clear() { v = Variant(); }
+    } clear{f.locals[slot]};
+    in.execBlock(body, f);
+}
+
+void OnErrorStmt::exec(Interpreter &in, Frame &f) const
+{
+    f.resumeNext = resumeNext;
+    in.clearErr();
+}
+
+void DimArrayStmt::exec(Interpreter &in, Frame &f) const
+{
+    for (const ArrayDim &d : arrays) {
+        Variant *storage = d.target->reference(in, f);
+        if (!storage) raise(automation::errc::TypeMismatch);
+        std::vector<automation::ArrayBound> bounds = boundsOf(in, f, d.bounds);
+        if (!isReDim) {
+            SafeArray a(bounds);
+            a.setFixed(!bounds.empty());
+            *storage = Variant::fromArray(std::move(a));
+            continue;
+        }
+        if (storage->isArray() && storage->arrayValue().isFixed()) raise(automation::errc::ArrayFixedOrLocked);
+        if (preserve && storage->isArray() && storage->arrayValue().dimensions() > 0) {
+            storage->arrayRef().redim(std::move(bounds), true);
+        } else {
+            *storage = Variant::fromArray(SafeArray(std::move(bounds)));
+        }
+    }
+}
+
+void EraseStmt::exec(Interpreter &in, Frame &f) const
+{
+    Variant *storage = target->reference(in, f);
+    if (!storage || !storage->isArray()) raise(automation::errc::TypeMismatch);
+    storage->arrayRef().erase();
+}
+
+void ConstStmt::exec(Interpreter &in, Frame &f) const
+{
+    for (const auto &[target, value] : items) {
+        const auto *n = static_cast<const NameExpr *>(target.get());
+        Variant v = plainValue(value->eval(in, f));
+        if (n->localSlot >= 0) {
+            f.locals[n->localSlot] = std::move(v);
+        } else {
+            const Binding &b = in.bind(*n, f);
+            if (b.kind == Binding::Global) *b.storage = std::move(v);
+        }
+    }
+}
+
+} // namespace vbscript

@@ -1,0 +1,83 @@
+// Arrays and the questions a script asks about a value's type.
+
+#include <limits>
+#include <vector>
+
+#include "vbscript/builtins/Arguments.h"
+#include "vbscript/builtins/Categories.h"
+
+namespace vbscript::builtins {
+namespace {
+
+Variant Array(Args a) {
+    std::vector<Variant> items;
+    items.reserve(a.size());
+    for (const Variant &item : a)
+        items.push_back(item.deref());
+    return Variant::fromArray(automation::SafeArray::fromList(std::move(items)));
+}
+
+// UBound and LBound: the dimension is counted from 1; one the array does not
+// have raises 9.
+template <bool upper>
+Variant bound(Args a) {
+    if (!a[0].isArray())
+        raise(automation::errc::TypeMismatch);
+    const std::int32_t dimension = optionalLong(a, 1, 1);
+    const automation::SafeArray &array = a[0].deref().arrayValue();
+    if (dimension < 1 || dimension > array.dimensions())
+        raise(automation::errc::SubscriptOutOfRange);
+    const automation::ArrayBound b = array.bound(dimension);
+    return Variant::fromInt32(upper ? b.upper() : b.lower);
+}
+
+Variant boolean(bool b) {
+    return Variant::fromBool(b);
+}
+
+Variant IsArray(Args a) { return boolean(a[0].isArray()); }
+Variant IsEmpty(Args a) { return boolean(a[0].isEmpty()); }
+Variant IsNull(Args a) { return boolean(a[0].isNull()); }
+Variant IsObject(Args a) { return boolean(a[0].isObject()); }
+
+// Text counts when it reads as a number (" 1e3 ", "&HFF"); dates do not.
+Variant IsNumeric(Args a) {
+    const Variant &v = a[0];
+    if (v.isString())
+        return boolean(automation::parseNumber(v.deref().stringValue()).has_value());
+    return boolean(v.isNumeric());
+}
+
+Variant IsDate(Args a) {
+    const Variant &v = a[0];
+    if (v.type() == VarType::Date)
+        return boolean(true);
+    if (v.isString())
+        return boolean(automation::parseDate(v.deref().stringValue()).has_value());
+    return boolean(false);
+}
+
+Variant TypeName(Args a) {
+    return Variant::fromString(automation::typeName(a[0]));
+}
+
+Variant VarType_(Args a) {
+    return Variant::fromInt16(static_cast<std::int16_t>(a[0].type()));
+}
+
+const Entry kEntries[] = {
+    {"Array", 0, std::numeric_limits<int>::max(), Array},         {"UBound", 1, 2, bound<true>},
+    {"LBound", 1, 2, bound<false>},   {"IsArray", 1, 1, IsArray},
+    {"IsEmpty", 1, 1, IsEmpty},       {"IsNull", 1, 1, IsNull},
+    {"IsNumeric", 1, 1, IsNumeric},   {"IsObject", 1, 1, IsObject},
+    {"IsDate", 1, 1, IsDate},         {"TypeName", 1, 1, TypeName},
+    {"VarType", 1, 1, VarType_},
+};
+
+}  // namespace
+
+std::span<const Entry> arrayAndTypeFunctions() {
+    return kEntries;
+}
+
+}  // namespace vbscript::builtins

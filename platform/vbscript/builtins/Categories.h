@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+
+#include "vbscript/builtins/Builtins.h"
+
+// The built-ins by family; functions() joins them.
+namespace vbscript::builtins {
+
+std::span<const Entry> stringFunctions();
+std::span<const Entry> conversionFunctions();
+std::span<const Entry> mathFunctions();
+std::span<const Entry> arrayAndTypeFunctions();
+std::span<const Entry> dateFunctions();
+std::span<const Entry> formatFunctions();
+std::span<const Entry> engineFunctions();
+
+}  // namespace vbscript::builtins

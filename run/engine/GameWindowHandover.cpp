@@ -1,0 +1,17 @@
+#include "engine/GameWindowHandover.h"
+
+#include "engine/Game.h"
+#include "startup/GameHandover.h"
+#include "startup/frmWelcome.h"
+
+void InstallGameWindowHandover() {
+  StartNewGameHandover = [](frmWelcome &welcome) {
+    Game &game = Game::instance();
+    game.Load();
+    welcome.RemoveTopMost();
+    game.ResetAll(false);
+    welcome.hide();
+    game.StartNewGame();
+    game.show();
+  };
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+
+// The common error box: title UiStrings 29; UiStrings 30, two line breaks,
+// UiStrings 31, then `sentence` (which begins with a blank); critical icon.
+void ShowErrorBox(const QString &sentence);
+
+// The script error box: UiStrings 30, a blank, UiStrings 31, two line breaks,
+// then `parts` separated by two line breaks; OK and Cancel, critical icon,
+// title UiStrings 29. Returns True when the player chose Cancel.
+bool ShowScriptErrorBox(const QStringList &parts);
+
+// The system's description of a failure: a runtime error's description, or
+// the text of any other exception.
+QString ErrorDescription(const std::exception &error);

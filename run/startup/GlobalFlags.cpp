@@ -1,0 +1,4 @@
+#include "startup/GlobalFlags.h"
+
+bool EverythingStopped = false;
+bool UserClicked = false;

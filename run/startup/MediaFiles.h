@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The scrambled form of a media file name: the extension replaced by a
+// number from the player's table, mixed with the first letters of the name
+// unless bNoMix. Sound and video types have a number only when bMedia.
+// Returns the path unchanged when it has no scrambled form.
+QString MakeEncryptedFileName(const QString &path, bool bNoMix, bool bMedia);
+
+// The first of the path itself, its scrambled names and its place on a CD
+// under which a file exists; else the last candidate, after the missing-file
+// warning (not shown while EverythingStopped).
+QString ResolveMediaFile(const QString &path);

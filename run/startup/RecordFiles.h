@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sys {
+class ValueFileReader;
+}
+
+// True at the end of the file, or when the next value is exactly the record
+// separator "----- SEPARATOR -----". Reads nothing: the next read returns the
+// same value. A value that cannot be read or turned into text raises its
+// automation::VbError to the caller.
+bool IsSeparatorOrEOFNext(sys::ValueFileReader &file);

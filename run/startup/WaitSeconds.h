@@ -1,0 +1,6 @@
+#pragma once
+
+// Waits dSeconds on a steady clock, processing pending window messages on
+// every pass unless bNoDoEvents; returns at once when EverythingStopped is or
+// becomes set. Events run nested inside the wait.
+void WaitSeconds(double dSeconds, bool bNoDoEvents);

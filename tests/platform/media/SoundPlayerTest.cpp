@@ -1,0 +1,182 @@
+#include "MediaFixtures.h"
+#include "MediaTestSupport.h"
+
+#include "automation/VbError.h"
+#include "media/PlayState.h"
+#include "media/SoundPlayer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+using media::SoundPlayer;
+using mediatest::waitUntil;
+
+namespace {
+
+struct SoundFile {
+    const char *format;
+    QString (*make)();
+};
+
+const SoundFile ShortSounds[] = {
+    {"wav", &mediafixtures::wav300ms},
+    {"mp3", &mediafixtures::mp3300ms},
+    {"ogg", &mediafixtures::ogg300ms},
+    {"mid", &mediafixtures::midi250ms},
+};
+
+class ShortSound : public testing::TestWithParam<SoundFile> {};
+
+// Setting the file plays it at once, and at its end the player stops by
+// itself; Play then starts it again, Stop ends it.
+TEST_P(ShortSound, PlaysAtOnceStopsAtTheEndAndReplays) {
+    const QString path = GetParam().make();
+    ASSERT_FALSE(path.isEmpty()) << "fixture could not be made";
+    SoundPlayer player;
+    QSignalSpy states(&player, &SoundPlayer::playStateChanged);
+
+    player.setFileName(path);
+    EXPECT_EQ(player.playState(), media::Playing);
+    EXPECT_EQ(player.fileName(), path);
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }, 5000));
+    EXPECT_GE(clock.elapsed(), 150) << "ended before the sound could have been heard";
+    EXPECT_EQ(player.fileName(), path) << "the name stays after the end";
+
+    player.play();
+    EXPECT_EQ(player.playState(), media::Playing);
+    player.play(); // no restart, no change
+    EXPECT_EQ(player.playState(), media::Playing);
+    player.stop();
+    EXPECT_EQ(player.playState(), media::Stopped);
+    mediatest::pump(500);
+    EXPECT_EQ(player.playState(), media::Stopped) << "a stopped sound reports no late end";
+    EXPECT_EQ(states.count(), 4); // 2, 0 at the end, 2, 0 at Stop
+}
+
+// Repeat counts: 0 goes on without end, n plays n times.
+TEST_P(ShortSound, RepeatsAsOftenAsThePlayCountSays) {
+    const QString path = GetParam().make();
+    ASSERT_FALSE(path.isEmpty());
+    SoundPlayer endless, thrice, endlessLater;
+    endless.setPlayCount(0);
+    thrice.setPlayCount(3);
+    EXPECT_EQ(endless.playCount(), 0);
+    EXPECT_EQ(thrice.playCount(), 3);
+
+    QElapsedTimer clock;
+    clock.start();
+    endless.setFileName(path);
+    thrice.setFileName(path);
+    endlessLater.setFileName(path); // the older sound format sets the count after the file
+    endlessLater.setPlayCount(0);
+    ASSERT_TRUE(waitUntil([&] { return thrice.playState() == media::Stopped; }, 8000));
+    EXPECT_GE(clock.elapsed(), 600) << "three plays of a quarter second";
+    EXPECT_EQ(endless.playState(), media::Playing);
+    EXPECT_EQ(endlessLater.playState(), media::Playing);
+    mediatest::pump(400);
+    EXPECT_EQ(endless.playState(), media::Playing);
+    EXPECT_EQ(endlessLater.playState(), media::Playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ShortSound, testing::ValuesIn(ShortSounds),
+                         [](const auto &info) { return std::string(info.param.format); });
+
+// A file that is not there or cannot be played raises an error at once, and
+// the player is left stopped and usable.
+TEST(SoundPlayer, MissingOrUnreadableFilesRaiseErrors) {
+    const struct {
+        const char *label;
+        QString path;
+        int number;
+    } cases[] = {
+        {"missing", mediafixtures::folder() + "/nothing-here.wav", 53},
+        {"text as wav", mediafixtures::writeBytes("text.wav", "this is no sound at all\r\n"), 321},
+        {"noise as mp3", mediafixtures::writeBytes("noise.mp3", QByteArray(64, '\x01')), 321},
+        {"empty", mediafixtures::writeBytes("empty.ogg", {}), 321},
+        {"text as mid", mediafixtures::writeBytes("text.mid", "no tune"), 321},
+    };
+    SoundPlayer player;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            player.setFileName(c.path);
+            ADD_FAILURE() << "no error";
+        } catch (const automation::VbError &error) {
+            EXPECT_EQ(error.number(), c.number);
+            EXPECT_TRUE(error.description().contains(c.path)) << error.description().toStdString();
+        }
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_EQ(player.playState(), media::Stopped);
+    }
+    player.setFileName(mediafixtures::wav300ms());
+    EXPECT_EQ(player.playState(), media::Playing);
+}
+
+// Fast changes of the file: every one is true at once, and only the last one
+// plays to its end.
+TEST(SoundPlayer, TenRapidFileChanges) {
+    const std::array<QString, 3> files = {mediafixtures::wav300ms(), mediafixtures::midi250ms(),
+                                          mediafixtures::mp3300ms()};
+    SoundPlayer player;
+    QSignalSpy states(&player, &SoundPlayer::playStateChanged);
+    for (int i = 0; i < 10; ++i) {
+        player.setFileName(files[i % files.size()]);
+        ASSERT_EQ(player.playState(), media::Playing);
+        ASSERT_EQ(player.fileName(), files[i % files.size()]);
+    }
+    EXPECT_EQ(states.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }));
+    mediatest::pump(300);
+    EXPECT_EQ(states.count(), 2);
+}
+
+// Eight players (as the game window holds) play together, MIDI included, and
+// none ends or silences another.
+TEST(SoundPlayer, EightPlayersAtOnce) {
+    std::array<std::unique_ptr<SoundPlayer>, 8> players;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        players[i] = std::make_unique<SoundPlayer>();
+        players[i]->setPlayCount(0);
+        players[i]->setFileName(i % 2 ? mediafixtures::midi250ms() : mediafixtures::wav300ms());
+        ASSERT_EQ(players[i]->playState(), media::Playing);
+    }
+    mediatest::pump(700);
+    for (const auto &player : players)
+        EXPECT_EQ(player->playState(), media::Playing);
+    for (const auto &player : players)
+        player->stop();
+    for (const auto &player : players)
+        EXPECT_EQ(player->playState(), media::Stopped);
+}
+
+// Emptying the name unloads; destroying players that play is safe.
+TEST(SoundPlayer, UnloadAndDestroyWhilePlaying) {
+    SoundPlayer player;
+    player.setFileName(mediafixtures::wav300ms());
+    player.setFileName("");
+    EXPECT_EQ(player.playState(), media::Stopped);
+    EXPECT_EQ(player.fileName(), "");
+    player.play(); // nothing to play
+    EXPECT_EQ(player.playState(), media::Stopped);
+
+    for (const QString &file : {mediafixtures::wav300ms(), mediafixtures::midi250ms()}) {
+        auto playing = std::make_unique<SoundPlayer>();
+        playing->setPlayCount(0);
+        playing->setFileName(file);
+        mediatest::pump(50);
+        playing.reset();
+    }
+    mediatest::pump(100);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "MediaFixtures.h"
+#include "MediaTestSupport.h"
+
+#include "automation/VbError.h"
+#include "media/PlayState.h"
+#include "media/VideoPlayer.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using media::VideoPlayer;
+using mediatest::waitUntil;
+
+namespace {
+
+struct VideoFile {
+    const char *format;
+    QString (*make)();
+    QSize size;
+    QColor colour;
+};
+
+const VideoFile Videos[] = {
+    {"avi", &mediafixtures::aviRed400ms, {32, 24}, Qt::red},
+    {"mpg", &mediafixtures::mpgBlue400ms, {48, 32}, Qt::blue},
+};
+
+bool near(QColor a, QColor b) {
+    return qAbs(a.red() - b.red()) < 48 && qAbs(a.green() - b.green()) < 48 && qAbs(a.blue() - b.blue()) < 48;
+}
+
+class Video : public testing::TestWithParam<VideoFile> {};
+
+// A loaded file tells its size at once, waits for Play, plays to its end, and
+// its last picture stays there, stretched over the whole widget.
+TEST_P(Video, LoadsPlaysEndsAndKeepsTheLastPicture) {
+    const VideoFile &video = GetParam();
+    const QString path = video.make();
+    ASSERT_FALSE(path.isEmpty()) << "fixture could not be made";
+    VideoPlayer player;
+    player.resize(100, 30); // other proportions than the video's
+    player.show();
+    player.setAutoStart(false);
+    player.setAutoRewind(false);
+    QSignalSpy ended(&player, &VideoPlayer::playbackEnded);
+
+    player.setFileName(path);
+    EXPECT_EQ(player.imageSourceWidth(), video.size.width());
+    EXPECT_EQ(player.imageSourceHeight(), video.size.height());
+    EXPECT_EQ(player.playState(), media::Stopped);
+    mediatest::pump(200);
+    EXPECT_EQ(player.playState(), media::Stopped) << "no automatic start";
+
+    player.play();
+    EXPECT_EQ(player.playState(), media::Playing);
+    ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }, 5000));
+    EXPECT_EQ(ended.count(), 1);
+
+    const QImage capture = player.grab().toImage();
+    ASSERT_EQ(capture.size(), QSize(100, 30));
+    for (QPoint at : {QPoint(1, 1), QPoint(50, 15), QPoint(98, 28)})
+        EXPECT_TRUE(near(capture.pixelColor(at), video.colour))
+            << at.x() << "," << at.y() << " is " << capture.pixelColor(at).name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Video, testing::ValuesIn(Videos),
+                         [](const auto &info) { return std::string(info.param.format); });
+
+// A picture is there before playing starts: the first one, drawn into a
+// capture of the widget under the offscreen platform.
+TEST(VideoPlayer, DrawsTheFirstPictureIntoACapture) {
+    VideoPlayer player;
+    player.resize(64, 48);
+    player.setAutoStart(false);
+    EXPECT_EQ(player.grab().toImage().pixelColor(10, 10), QColor(Qt::black)) << "empty player is black";
+    player.setFileName(mediafixtures::aviRed400ms());
+    ASSERT_TRUE(waitUntil([&] { return !player.currentFrame().isNull(); }));
+    const QImage capture = player.grab().toImage();
+    EXPECT_TRUE(near(capture.pixelColor(32, 24), Qt::red)) << capture.pixelColor(32, 24).name().toStdString();
+}
+
+// Repeats, rewinding at the end and restarting from position 0.
+TEST(VideoPlayer, RepeatsRewindsAndRestarts) {
+    VideoPlayer player;
+    player.resize(32, 24);
+    player.setPlayCount(2);
+    player.setAutoRewind(true);
+    QElapsedTimer clock;
+    clock.start();
+    player.setFileName(mediafixtures::aviRed400ms()); // starts by itself
+    EXPECT_EQ(player.playState(), media::Playing);
+    ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }, 6000));
+    EXPECT_GE(clock.elapsed(), 600) << "two plays of 0.4 seconds";
+    EXPECT_TRUE(waitUntil([&] { return player.currentPosition() < 0.05; }, 2000)) << "rewound";
+
+    player.setPlayCount(1);
+    player.setCurrentPosition(0);
+    player.play();
+    EXPECT_EQ(player.playState(), media::Playing);
+    EXPECT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }, 4000));
+}
+
+// A click on the picture pauses and resumes; without ClickToPlay the click
+// goes to the container.
+TEST(VideoPlayer, ClickToPlayPausesOrPassesTheClickOn) {
+    struct Container : QWidget {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent *) override { ++presses; }
+    } container;
+    container.resize(64, 48);
+    auto *player = new VideoPlayer(&container);
+    player->resize(64, 48);
+    container.show();
+    player->setPlayCount(0);
+    player->setFileName(mediafixtures::aviRed400ms());
+    ASSERT_EQ(player->playState(), media::Playing);
+
+    QTest::mouseClick(player, Qt::LeftButton);
+    EXPECT_EQ(player->playState(), media::Paused);
+    QTest::mouseClick(player, Qt::LeftButton);
+    EXPECT_EQ(player->playState(), media::Playing);
+    EXPECT_EQ(container.presses, 0);
+
+    player->setClickToPlay(false);
+    QTest::mouseClick(player, Qt::LeftButton);
+    EXPECT_EQ(player->playState(), media::Playing);
+    EXPECT_EQ(container.presses, 1);
+
+    player->stop();
+    EXPECT_EQ(player->playState(), media::Stopped);
+    player->play();
+    EXPECT_EQ(player->playState(), media::Playing);
+    delete player; // while playing
+}
+
+TEST(VideoPlayer, UnreadableFilesAndRefusedValuesRaiseErrors) {
+    const struct {
+        const char *label;
+        QString path;
+        int number;
+    } files[] = {
+        {"missing", mediafixtures::folder() + "/nothing-here.avi", 53},
+        {"text as avi", mediafixtures::writeBytes("text.avi", "no pictures in here\r\n"), 321},
+        {"noise as mpg", mediafixtures::writeBytes("noise.mpg", QByteArray(100, '\x07')), 321},
+    };
+    VideoPlayer player;
+    player.setFileName(mediafixtures::aviRed400ms());
+    for (const auto &c : files) {
+        SCOPED_TRACE(c.label);
+        try {
+            player.setFileName(c.path);
+            ADD_FAILURE() << "no error";
+        } catch (const automation::VbError &error) {
+            EXPECT_EQ(error.number(), c.number);
+        }
+        EXPECT_EQ(player.playState(), media::Stopped);
+        EXPECT_EQ(player.imageSourceWidth(), 0);
+        player.play(); // nothing loaded: nothing happens
+        EXPECT_EQ(player.playState(), media::Stopped);
+    }
+
+    for (double rate : {0.0, -1.0, 1000.0}) {
+        try {
+            player.setRate(rate);
+            ADD_FAILURE() << "rate " << rate << " taken";
+        } catch (const automation::VbError &error) {
+            EXPECT_EQ(error.number(), 380);
+        }
+    }
+    player.setRate(2.0);
+    EXPECT_EQ(player.rate(), 2.0);
+    player.setPlayCount(-1);
+    EXPECT_EQ(player.playCount(), 1) << "negative count refused";
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+#include "vbscript/ScriptControl.h"
+
+#include "automation/ListEnumerator.h"
+#include "automation/MemberTable.h"
+#include "automation/VbError.h"
+#include "forms/MessageBoxRecorder.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace automation;
+using vbscript::ScriptControl;
+
+namespace {
+
+class Element final : public Scriptable<Element> {
+public:
+    bool visible = true;
+    static const MemberTable<Element> &members()
+    {
+        static const auto table = MemberTable<Element>("Element").property(
+            "Visible", [](Element &e) { return e.visible; }, [](Element &e, bool v) { e.visible = v; });
+        return table;
+    }
+};
+
+// A control array: Item(i) is the default member, For Each walks it.
+class Elements final : public Scriptable<Elements> {
+public:
+    std::vector<Ref<Element>> items{makeRef<Element>(), makeRef<Element>(), makeRef<Element>(), makeRef<Element>()};
+    static const MemberTable<Elements> &members()
+    {
+        static const auto table = MemberTable<Elements>("Elements")
+            .method("Item", [](Elements &c, int16_t i) { return c.items.at(size_t(i)); })
+            .asDefault()
+            .property("Count", [](Elements &c) { return int16_t(c.items.size()); })
+            .method("_NewEnum", [](Elements &c) {
+                std::vector<Variant> v;
+                for (auto &e : c.items) v.push_back(Variant::fromObject(e));
+                return Ref<Enumerator>(makeRef<ListEnumerator>(std::move(v)));
+            })
+            .id(DispIdNewEnum);
+        return table;
+    }
+};
+
+// A host object in the manner of the game's scripting object: a default
+// Value, a log, a by-reference parameter and a call back into the host.
+class Host final : public Scriptable<Host> {
+public:
+    int32_t value = 0;
+    QStringList log;
+    std::function<Variant()> hook;
+    static const MemberTable<Host> &members()
+    {
+        static const auto table = MemberTable<Host>("Host")
+            .property("Value", [](Host &h) { return h.value; }, [](Host &h, int32_t v) { h.value = v; })
+            .asDefault()
+            .method("Log", [](Host &h, const QString &s) { h.log << s; })
+            .method("Twice", [](Host &, Variant &v) { v = Variant::fromInt32(v.toInt32() * 2); })
+            .method("Callback", [](Host &h) { return h.hook ? h.hook() : Variant(); });
+        return table;
+    }
+};
+
+Ref<ScriptControl> newControl()
+{
+    Ref<ScriptControl> sc(new ScriptControl);
+    sc->setLanguage(QStringLiteral("VBScript"));
+    return sc;
+}
+
+// The number of the VbError a call raises, 0 when none.
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const VbError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(ScriptControl, SettingsHaveTheirDesignValues)
+{
+    Ref<ScriptControl> sc(new ScriptControl);
+    EXPECT_EQ(sc->Language(), QString());
+    EXPECT_EQ(sc->Timeout(), 15000);
+    sc->setLanguage(QStringLiteral("vbscript"));
+    EXPECT_EQ(sc->Language(), QStringLiteral("VBScript"));
+    sc->setTimeout(-1);
+    EXPECT_EQ(sc->Timeout(), -1);
+}
+
+TEST(ScriptControl, NamedObjectMembersAreGlobalNamesForCallsReadsAndAssignments)
+{
+    auto sc = newControl();
+    auto action = makeRef<Host>();
+    auto other = makeRef<Host>();
+    sc->AddObject("Action", action, true);
+    sc->AddObject("Other", other, false);
+    sc->AddCode("Log \"bare\"\nAction.Log \"dotted\"\nValue = 7\nOther.Value = Value + 1\n"
+                "Sub Late()\n Log \"late \" & Value\nEnd Sub");
+    EXPECT_EQ(action->log, (QStringList{"bare", "dotted"}));
+    EXPECT_EQ(action->value, 7);
+    EXPECT_EQ(other->value, 8);
+    sc->Run("late");
+    EXPECT_EQ(action->log.last(), "late 7");
+    // Members of an object added without the flag are not global names.
+    auto plain = newControl();
+    plain->AddObject("Other", other, false);
+    EXPECT_EQ(errorOf([&] { plain->ExecuteStatement("Log \"x\""); }), 13);
+}
+
+TEST(ScriptControl, NamesResolveInTheOrderLocalsGlobalsObjectsMembersBuiltins)
+{
+    auto sc = newControl();
+    auto first = makeRef<Host>();
+    auto second = makeRef<Host>();
+    first->value = 1;
+    second->value = 2;
+    sc->AddObject("First", first, true);
+    sc->AddObject("Second", second, true);
+    sc->AddCode("Function Probe()\n Probe = Value\nEnd Function\n"
+                "Function Shadow()\n Dim Value : Value = 5 : Shadow = Value\nEnd Function\n"
+                "Function UsesLen()\n UsesLen = Len(\"abc\")\nEnd Function");
+    EXPECT_EQ(sc->Run("Probe").toInt32(), 1);      // the first object added wins
+    EXPECT_EQ(sc->Run("Shadow").toInt32(), 5);     // a local hides the member
+    EXPECT_EQ(sc->Run("UsesLen").toInt32(), 3);
+    sc->AddCode("Dim Value : Value = 9");          // a script global hides it too
+    EXPECT_EQ(sc->Run("Probe").toInt32(), 9);
+}
+
+TEST(ScriptControl, AnObjectAddedAfterTheCodeStillResolves)
+{
+    auto sc = newControl();
+    sc->AddCode("Function Read()\n Read = Later.Value * 10\nEnd Function");
+    EXPECT_NE(errorOf([&] { sc->Run("Read"); }), 0);
+    auto later = makeRef<Host>();
+    later->value = 4;
+    sc->AddObject("Later", later, false);
+    EXPECT_EQ(sc->Run("Read").toInt32(), 40);
+}
+
+TEST(ScriptControl, DefaultMembersGiveValuesAndIndexCollections)
+{
+    auto sc = newControl();
+    auto hotspots = makeRef<Elements>();
+    auto door = makeRef<Host>();
+    door->value = 41;
+    sc->AddObject("Hotspot", hotspots, true);
+    sc->AddObject("Door", door, true);
+    sc->AddCode("Hotspot(3).Visible = False\n"
+                "Dim n : n = Door + 1\n"
+                "Door = 7\n"
+                "Dim shown : shown = 0\n"
+                "For Each h In Hotspot\n If h.Visible Then shown = shown + 1\nNext\n"
+                "Function Answer() : Answer = n & \"/\" & shown & \"/\" & Item(2).Visible : End Function");
+    EXPECT_FALSE(hotspots->items[3]->visible);
+    EXPECT_EQ(door->value, 7); // assigning to the name sets its default member
+    EXPECT_TRUE(hotspots->items[2]->visible);
+    EXPECT_EQ(sc->Run("Answer").toString(), "42/3/True");
+}
+
+TEST(ScriptControl, RunChecksNameArgumentsAndWritesByRefBack)
+{
+    auto sc = newControl();
+    sc->AddCode("Sub Twice(ByRef n, ByVal m)\n n = n * 2 : m = m * 2\nEnd Sub\n"
+                "Function Add(a, b)\n Add = a + b\nEnd Function\n"
+                "Sub HostTwice(x)\n Action.Twice x\nEnd Sub");
+    Variant args[2] = {Variant::fromInt16(21), Variant::fromInt16(5)};
+    sc->Run("TWICE", args);
+    EXPECT_EQ(args[0].toInt32(), 42);
+    EXPECT_EQ(args[1].toInt32(), 5);
+
+    Variant sum[2] = {Variant::fromInt16(2), Variant::fromString("3")};
+    EXPECT_EQ(sc->Run("add", sum).toInt32(), 5);
+
+    // A host member's by-reference parameter writes into the script's variable,
+    // and from there into the host's.
+    sc->AddObject("Action", makeRef<Host>(), false);
+    Variant one[1] = {Variant::fromInt16(8)};
+    sc->Run("HostTwice", one);
+    EXPECT_EQ(one[0].toInt32(), 16);
+
+    struct Case { const char *name; int given; int error; };
+    for (const Case &c : {Case{"Add", 1, 450}, Case{"Add", 3, 450}, Case{"Missing", 0, 35}}) {
+        std::vector<Variant> v(size_t(c.given), Variant::fromInt16(1));
+        EXPECT_EQ(errorOf([&] { sc->Run(c.name, v); }), c.error) << c.name << " " << c.given;
+        EXPECT_EQ(sc->Error().Number, c.error);
+    }
+}
+
+TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning)
+{
+    auto sc = newControl();
+    auto host = makeRef<Host>();
+    int resetError = 0;
+    host->hook = [&] {
+        resetError = errorOf([&] { sc->Reset(); });
+        Variant arg[1] = {Variant::fromInt16(20)};
+        return sc->Run("Inner", arg);
+    };
+    sc->AddObject("Host", host, true);
+    sc->AddCode("Function Inner(n) : Inner = n + 1 : End Function\n"
+                "Function Outer() : Outer = Callback() * 2 : End Function");
+    EXPECT_EQ(sc->Run("Outer").toInt32(), 42);
+    EXPECT_NE(resetError, 0);
+    EXPECT_FALSE(sc->isRunning());
+    // Once the run is over the reset works and forgets code and objects.
+    sc->Reset();
+    EXPECT_EQ(errorOf([&] { sc->Run("Outer"); }), 35);
+    EXPECT_TRUE(sc->Procedures().isEmpty());
+    sc->AddObject("Host", host, true); // the name is free again
+}
+
+TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButHostTimeDoesNotCount)
+{
+    auto sc = newControl();
+    auto host = makeRef<Host>();
+    host->hook = [] {
+        QThread::msleep(300);
+        return Variant();
+    };
+    sc->AddObject("Host", host, true);
+    sc->setTimeout(200);
+    sc->AddCode("Sub Spin()\n Do\n Loop\nEnd Sub\n"
+                "Sub Recurse()\n Recurse\nEnd Sub\n"
+                "Sub Slow()\n Callback\n Callback\nEnd Sub\n"
+                "Sub Guarded()\n On Error Resume Next\n Do : Loop\nEnd Sub");
+    for (const char *name : {"Spin", "Guarded"}) {
+        QElapsedTimer t;
+        t.start();
+        EXPECT_NE(errorOf([&] { sc->Run(name); }), 0) << name;
+        EXPECT_LT(t.elapsed(), 3000) << name;
+        EXPECT_FALSE(sc->Error().Description.isEmpty());
+    }
+    EXPECT_EQ(errorOf([&] { sc->Run("Recurse"); }), 28);
+    EXPECT_EQ(errorOf([&] { sc->Run("Slow"); }), 0);
+}
+
+TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing)
+{
+    struct Case { const char *code; int number; int line; int column; };
+    const Case cases[] = {
+        {"Sub Good()\nEnd Sub\nx = (1 + \n", 1023, 3, 10},
+        {"Sub A()\n If x Then\n y = 1\nEnd Sub", 1012, 4, 5},
+        {"Dim s\ns = \"open", 1033, 2, 5},
+        {"Select Case x\nCase 1 To 3\nEnd Select", 1025, 2, 8},
+        {"Select Case x\nCase Is > 3\nEnd Select", 1023, 2, 6},
+        {"x = 1 $ 2", 1032, 1, 7},
+        {"Sub Good()\nEnd Sub\nSub Good()\nEnd Sub", 1041, 3, 1},
+    };
+    for (const Case &c : cases) {
+        auto sc = newControl();
+        EXPECT_EQ(errorOf([&] { sc->AddCode(c.code); }), c.number) << c.code;
+        EXPECT_EQ(sc->Error().Line, c.line) << c.code;
+        EXPECT_EQ(sc->Error().Column, c.column) << c.code;
+        EXPECT_FALSE(sc->Error().Description.isEmpty());
+        EXPECT_TRUE(sc->Procedures().isEmpty()) << c.code;
+    }
+}
+
+TEST(ScriptControl, RunTimeErrorsCarryTheLineOfTheFailingStatement)
+{
+    auto sc = newControl();
+    sc->AddCode("Sub Fail()\n Dim a\n a = 1\n a = a / 0\nEnd Sub");
+    EXPECT_EQ(errorOf([&] { sc->Run("Fail"); }), 11);
+    EXPECT_EQ(sc->Error().Description, "Division by zero");
+    EXPECT_EQ(sc->Error().Line, 4);
+    // Top-level statements run at once; their error fails AddCode but the
+    // procedures stay.
+    EXPECT_EQ(errorOf([&] { sc->AddCode("Sub Kept()\nEnd Sub\nErr.Raise 9"); }), 9);
+    EXPECT_EQ(sc->Procedures().size(), 2);
+}
+
+TEST(ScriptControl, ProceduresListsNamesInOrder)
+{
+    auto sc = newControl();
+    sc->AddCode("Sub Procedure_that_is_going_to_be_executed()\nEnd Sub\n"
+                "Function door_click(params)\nEnd Function\nSub TimerObject3 : End Sub");
+    const auto list = sc->Procedures();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].Name, "Procedure_that_is_going_to_be_executed");
+    EXPECT_EQ(list[1].Name, "door_click");
+    EXPECT_EQ(list[1].NumArgs, 1);
+    EXPECT_TRUE(list[1].HasReturnValue);
+    EXPECT_FALSE(list[2].HasReturnValue);
+}
+
+TEST(ScriptControl, AddObjectRefusesDuplicateAndInvalidNames)
+{
+    auto sc = newControl();
+    sc->AddObject("Hotspot", makeRef<Host>(), true);
+    EXPECT_NE(errorOf([&] { sc->AddObject("HOTSPOT", makeRef<Host>(), false); }), 0);
+    EXPECT_NE(errorOf([&] { sc->AddObject("", makeRef<Host>(), false); }), 0);
+    EXPECT_NE(errorOf([&] { sc->AddObject("Nobody", ObjectRef(), false); }), 0);
+    Ref<ScriptControl> noLanguage(new ScriptControl);
+    EXPECT_NE(errorOf([&] { noLanguage->AddObject("Action", makeRef<Host>(), true); }), 0);
+}
+
+TEST(ScriptControl, ScriptsCallTheControlItself)
+{
+    auto sc = newControl();
+    sc->AddObject("ScriptControlObject", sc, false);
+    sc->AddCode("Function Count() : Count = ScriptControlObject.Procedures.Count : End Function\n"
+                "Function Half(n) : Half = n / 2 : End Function\n"
+                "Function ViaRun() : ViaRun = ScriptControlObject.Run(\"Half\", 9) : End Function");
+    EXPECT_EQ(sc->Run("Count").toInt32(), 3);
+    EXPECT_EQ(sc->Run("ViaRun").toDouble(), 4.5);
+    EXPECT_EQ(sc->Eval("ScriptControlObject.Timeout").toInt32(), 15000);
+    sc->Reset(); // breaks the reference the engine held on itself
+}
+
+TEST(ScriptControl, BoxesGoThroughTheFormsLayerWithTheParentWindow)
+{
+    forms::MessageBoxRecorder recorder;
+    recorder.queueButtons({7});
+    recorder.queueTexts({QStringLiteral("Ann")});
+    QWidget window;
+    Ref<ScriptControl> sc(new ScriptControl(&window));
+    sc->setLanguage("VBScript");
+    sc->AddCode("Function Ask()\n Ask = MsgBox(\"Sure?\", vbYesNo + vbQuestion, \"Title\") & InputBox(\"Name\")\nEnd Function");
+    EXPECT_EQ(sc->Run("Ask").toString(), "7Ann");
+    ASSERT_EQ(recorder.count(), 2);
+    EXPECT_EQ(recorder.boxes()[0].prompt, "Sure?");
+    EXPECT_EQ(recorder.boxes()[0].buttonsAndIcon, 4 + 32);
+    EXPECT_EQ(recorder.boxes()[0].title, "Title");
+}
+
+TEST(ScriptControl, CreateObjectReachesOnlyTheComponentRegistry)
+{
+    auto sc = newControl();
+    EXPECT_EQ(errorOf([&] { sc->AddCode("Set fso = CreateObject(\"Scripting.FileSystemObject\")"); }), 429);
+    EXPECT_EQ(sc->Error().Description, "ActiveX component can't create object");
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+# Runs one conformance script with the vbs runner and compares what it
+# printed (standard output, then any error line and the exit code) with the
+# expected-output file next to it.
+execute_process(COMMAND ${VBS} ${SCRIPT}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+set(actual "${out}${err}exit ${rc}\n")
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE ${ACTUAL} "${actual}")
+  message(FATAL_ERROR "Output of ${SCRIPT} differs from ${EXPECTED}; it was written to ${ACTUAL}")
+endif()

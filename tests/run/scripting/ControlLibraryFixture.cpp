@@ -1,0 +1,22 @@
+// A control library as a game ships it in its RADuzi folder, in three kinds
+// chosen at build time: one that registers a class, one whose registration
+// never ends in time, one without the registration entry.
+#include "automation/ComponentRegistry.h"
+
+#include <chrono>
+#include <thread>
+
+#if defined(FIXTURE_REGISTERS)
+extern "C" long DllRegisterServer() {
+  automation::ComponentRegistry::registerClass(QStringLiteral("FixtureControl.Registered"),
+                                               [](QWidget *) { return automation::Component{}; });
+  return 0;
+}
+#elif defined(FIXTURE_HANGS)
+extern "C" long DllRegisterServer() {
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  return 0;
+}
+#else
+extern "C" long SomethingElse() { return 0; }
+#endif
