@@ -67,40 +67,15 @@ Variant Variant::null() {
   return v;
 }
 
-Variant Variant::fromSingle(float value) {
-  Variant v;
-  v.m_type = Tag::Single;
-  v.m_u.f32 = value;
-  return v;
-}
+Variant Variant::fromSingle(float value) { return scalar(Tag::Single, &U::f32, value); }
 
-Variant Variant::fromCurrency(int64_t scaledBy10000) {
-  Variant v;
-  v.m_type = Tag::Currency;
-  v.m_u.i64 = scaledBy10000;
-  return v;
-}
+Variant Variant::fromCurrency(int64_t scaledBy10000) { return scalar(Tag::Currency, &U::i64, scaledBy10000); }
 
-Variant Variant::fromDate(double oleDate) {
-  Variant v;
-  v.m_type = Tag::Date;
-  v.m_u.f64 = oleDate;
-  return v;
-}
+Variant Variant::fromDate(double oleDate) { return scalar(Tag::Date, &U::f64, oleDate); }
 
-Variant Variant::fromByte(uint8_t value) {
-  Variant v;
-  v.m_type = Tag::Byte;
-  v.m_u.u8 = value;
-  return v;
-}
+Variant Variant::fromByte(uint8_t value) { return scalar(Tag::Byte, &U::u8, value); }
 
-Variant Variant::fromError(int32_t scode) {
-  Variant v;
-  v.m_type = Tag::Error;
-  v.m_u.i32 = scode;
-  return v;
-}
+Variant Variant::fromError(int32_t scode) { return scalar(Tag::Error, &U::i32, scode); }
 
 Variant Variant::missing() { return fromError(MissingArgumentCode); }
 

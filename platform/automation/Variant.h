@@ -95,33 +95,13 @@ public:
   }
 
   static Variant null();
-  static Variant fromInt16(int16_t value) {
-    Variant v;
-    v.m_type = Tag::Integer;
-    v.m_u.i16 = value;
-    return v;
-  }
-  static Variant fromInt32(int32_t value) {
-    Variant v;
-    v.m_type = Tag::Long;
-    v.m_u.i32 = value;
-    return v;
-  }
+  static Variant fromInt16(int16_t value) { return scalar(Tag::Integer, &U::i16, value); }
+  static Variant fromInt32(int32_t value) { return scalar(Tag::Long, &U::i32, value); }
   static Variant fromSingle(float value);
-  static Variant fromDouble(double value) {
-    Variant v;
-    v.m_type = Tag::Double;
-    v.m_u.f64 = value;
-    return v;
-  }
+  static Variant fromDouble(double value) { return scalar(Tag::Double, &U::f64, value); }
   static Variant fromCurrency(int64_t scaledBy10000);
   static Variant fromDate(double oleDate);
-  static Variant fromBool(bool value) {
-    Variant v;
-    v.m_type = Tag::Boolean;
-    v.m_u.b = value;
-    return v;
-  }
+  static Variant fromBool(bool value) { return scalar(Tag::Boolean, &U::b, value); }
   static Variant fromByte(uint8_t value);
   static Variant fromError(int32_t scode);
   static Variant missing();  // a left-out optional argument
@@ -246,6 +226,14 @@ private:
     SafeArray arr;
   } m_u;
 
+  // A value of one of the plain kinds, held in the given union member.
+  template <class T>
+  static Variant scalar(Tag tag, T U::*field, T value) {
+    Variant v;
+    v.m_type = tag;
+    new (&(v.m_u.*field)) T(value);
+    return v;
+  }
 };
 
 // Compares as the runtime's comparison operators do; -1, 0 or 1, or no value

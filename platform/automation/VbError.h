@@ -30,6 +30,7 @@ inline constexpr int PathNotFound = 76;
 inline constexpr int ObjectVariableNotSet = 91;
 inline constexpr int ForLoopNotInitialized = 92;
 inline constexpr int InvalidUseOfNull = 94;
+inline constexpr int InvalidFileFormat = 321;
 inline constexpr int ObjectRequired = 424;
 inline constexpr int CannotCreateObject = 429;
 inline constexpr int MemberNotSupported = 438;

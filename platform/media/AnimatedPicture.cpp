@@ -9,7 +9,6 @@
 
 namespace media {
 namespace {
-constexpr int InvalidFileFormat = 321;
 // The speed at which a picture runs at its own pace.
 constexpr int OwnPace = 50;
 } // namespace
@@ -39,7 +38,7 @@ void AnimatedPicture::setFileName(const QString &path) {
     const QImage first = reader.read();
     auto movie = std::make_unique<QMovie>(path);
     if (first.isNull() || !movie->isValid())
-        throw automation::VbError(InvalidFileFormat,
+        throw automation::VbError(automation::errc::InvalidFileFormat,
                                   QStringLiteral("Cannot read the picture \"%1\".").arg(path));
     // Every image is kept, so a restart does not read the file again.
     movie->setCacheMode(QMovie::CacheAll);

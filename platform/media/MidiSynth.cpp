@@ -13,7 +13,6 @@
 namespace media {
 namespace {
 
-constexpr int InvalidFileFormat = 321;
 constexpr int SampleRate = 44100;
 // FluidSynth's gain at full volume; its own default (0.2) is much quieter
 // than the sampled sounds that play beside the music.
@@ -113,13 +112,13 @@ void MidiSynth::load(const QString &path, int repeats) {
         throw automation::VbError(automation::errc::FileNotFound,
                                   QStringLiteral("File not found: \"%1\"").arg(path));
     if (!isMidiFile(path))
-        throw automation::VbError(InvalidFileFormat,
+        throw automation::VbError(automation::errc::InvalidFileFormat,
                                   QStringLiteral("Cannot play the media file \"%1\": not a MIDI file.").arg(path));
     ensureSynth();
     m_player = new_fluid_player(m_synth);
     if (!m_player || fluid_player_add(m_player, path.toLocal8Bit().constData()) != FLUID_OK) {
         unload();
-        throw automation::VbError(InvalidFileFormat,
+        throw automation::VbError(automation::errc::InvalidFileFormat,
                                   QStringLiteral("Cannot play the media file \"%1\".").arg(path));
     }
     // Repeats are counted here: FluidSynth's own looping waits seconds after

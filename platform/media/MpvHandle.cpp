@@ -15,8 +15,6 @@
 namespace media {
 namespace {
 
-constexpr int InvalidFileFormat = 321;
-
 void setOption(mpv_handle *mpv, const char *name, const char *value) {
     mpv_set_option_string(mpv, name, value);
 }
@@ -115,7 +113,7 @@ void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
     const char *command[] = {"loadfile", file.constData(), "replace", nullptr};
     mpv_node result;
     if (mpv_command_ret(m_mpv, command, &result) < 0)
-        throw automation::VbError(InvalidFileFormat,
+        throw automation::VbError(automation::errc::InvalidFileFormat,
                                   QStringLiteral("Cannot play the media file \"%1\".").arg(path));
     if (result.format == MPV_FORMAT_NODE_MAP) {
         for (int i = 0; i < result.u.list->num; ++i) {
@@ -143,7 +141,7 @@ void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
     const QString reason = m_entryFailed ? QString::fromUtf8(mpv_error_string(m_entryError))
                                          : QStringLiteral("it did not open in time");
     unload();
-    throw automation::VbError(InvalidFileFormat,
+    throw automation::VbError(automation::errc::InvalidFileFormat,
                               QStringLiteral("Cannot play the media file \"%1\": %2.").arg(path, reason));
 }
 

@@ -49,25 +49,24 @@ const QHash<QString, int> &hostFunctions()
     return table;
 }
 
+// Lower-case name to place in a built-in table.
+template <typename Entry>
+QHash<QString, int> indexByName(std::span<const Entry> entries)
+{
+    QHash<QString, int> t;
+    for (size_t i = 0; i < entries.size(); ++i) t.insert(QString::fromLatin1(entries[i].name).toLower(), int(i));
+    return t;
+}
+
 const QHash<QString, int> &builtinFunctions()
 {
-    static const QHash<QString, int> table = [] {
-        QHash<QString, int> t;
-        const auto fns = builtins::functions();
-        for (size_t i = 0; i < fns.size(); ++i) t.insert(QString::fromLatin1(fns[i].name).toLower(), int(i));
-        return t;
-    }();
+    static const QHash<QString, int> table = indexByName(builtins::functions());
     return table;
 }
 
 const QHash<QString, int> &builtinConstants()
 {
-    static const QHash<QString, int> table = [] {
-        QHash<QString, int> t;
-        const auto cs = builtins::constants();
-        for (size_t i = 0; i < cs.size(); ++i) t.insert(QString::fromLatin1(cs[i].name).toLower(), int(i));
-        return t;
-    }();
+    static const QHash<QString, int> table = indexByName(builtins::constants());
     return table;
 }
 
@@ -81,6 +80,30 @@ bool takesObjects(const char *name)
 }
 
 constexpr int MaxCallDepth = 900;
+
+// Script text compiled for Eval or Execute; a compile error is raised as
+// a run-time error at the place the compiler names.
+std::shared_ptr<Program> compileText(Interpreter &in, std::unique_ptr<Program> (*compile)(const QString &),
+                                     const QString &text)
+{
+    try {
+        return compile(text);
+    } catch (const CompileError &e) {
+        in.lastErrorPlace = {true, e.line, e.column};
+        throw VbError(e.number, e.description(), QStringLiteral("VBScript compilation error"));
+    }
+}
+
+// The frame of a program's top-level code.
+struct BodyFrame {
+    explicit BodyFrame(const Procedure &body) : locals(size_t(std::max(body.slotCount, 1)))
+    {
+        frame.locals = locals.data();
+        frame.proc = &body;
+    }
+    std::vector<Variant> locals;
+    Frame frame;
+};
 
 } // namespace
 
@@ -175,11 +198,8 @@ void Interpreter::addProgram(std::shared_ptr<Program> program)
 Variant Interpreter::runBody(const Procedure &body)
 {
     RunScope scope(*this);
-    std::vector<Variant> locals(size_t(std::max(body.slotCount, 1)));
-    Frame f;
-    f.locals = locals.data();
-    f.proc = &body;
-    execBlock(body.body, f);
+    BodyFrame f(body);
+    execBlock(body.body, f.frame);
     exiting = ExitKind::None;
     return {};
 }
@@ -190,7 +210,7 @@ Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args)
 {
     auto it = globalIndex_.constFind(name.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc) {
-        throw VbError(automation::errc::SubNotDefined, runtimeErrorText(automation::errc::SubNotDefined));
+        raise(automation::errc::SubNotDefined);
     }
     std::shared_ptr<Program> keep = it->program;
     RunScope scope(*this);
@@ -203,32 +223,16 @@ Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args)
 
 Variant Interpreter::evaluate(const QString &expression)
 {
-    std::shared_ptr<Program> program;
-    try {
-        program = compileExpression(expression);
-    } catch (const CompileError &e) {
-        lastErrorPlace = {true, e.line, e.column};
-        throw VbError(e.number, e.description(), QStringLiteral("VBScript compilation error"));
-    }
+    std::shared_ptr<Program> program = compileText(*this, compileExpression, expression);
     programs_.push_back(program);
     RunScope scope(*this);
-    std::vector<Variant> locals(size_t(std::max(program->body->slotCount, 1)));
-    Frame f;
-    f.locals = locals.data();
-    f.proc = program->body.get();
-    return program->expression->eval(*this, f).deref();
+    BodyFrame f(*program->body);
+    return program->expression->eval(*this, f.frame).deref();
 }
 
 void Interpreter::execute(const QString &code)
 {
-    std::shared_ptr<Program> program;
-    try {
-        program = compileProgram(code);
-    } catch (const CompileError &e) {
-        lastErrorPlace = {true, e.line, e.column};
-        throw VbError(e.number, e.description(), QStringLiteral("VBScript compilation error"));
-    }
-    addProgram(std::move(program));
+    addProgram(compileText(*this, compileProgram, code));
 }
 
 // ---------------------------------------------------------------- runs, time
@@ -277,7 +281,7 @@ ObjectRef Interpreter::errObject() { return ObjectRef(err_.get()); }
 Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::span<Variant> args)
 {
     if (args.size() != p.params.size()) {
-        throw VbError(automation::errc::WrongArgumentCount, runtimeErrorText(automation::errc::WrongArgumentCount));
+        raise(automation::errc::WrongArgumentCount);
     }
     if (callDepth >= MaxCallDepth) raise(automation::errc::OutOfStackSpace);
     tick();
@@ -357,13 +361,18 @@ void Interpreter::evalArguments(const ExprList &args, Frame &f, std::vector<Vari
     }
 }
 
-Variant Interpreter::invoke(const ObjectRef &object, const QString &name, InvokeKind kind, std::span<Variant> args)
+namespace {
+
+// A call into an object: the time a host object takes is not the script's,
+// and a stray exception from it becomes the run-time error "An exception occurred".
+template <typename Call>
+Variant callObject(Interpreter &in, const ObjectRef &object, Call call)
 {
     if (!object) raise(automation::errc::ObjectRequired);
-    if (dynamic_cast<ScriptObject *>(object.get())) return object->invoke(name, kind, args);
-    HostTime host(*this);
+    if (dynamic_cast<ScriptObject *>(object.get())) return call();
+    Interpreter::HostTime host(in);
     try {
-        return object->invoke(name, kind, args);
+        return call();
     } catch (const VbError &) {
         throw;
     } catch (const std::bad_alloc &) {
@@ -371,6 +380,13 @@ Variant Interpreter::invoke(const ObjectRef &object, const QString &name, Invoke
     } catch (const std::exception &e) {
         throw VbError(507, runtimeErrorText(507) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
     }
+}
+
+} // namespace
+
+Variant Interpreter::invoke(const ObjectRef &object, const QString &name, InvokeKind kind, std::span<Variant> args)
+{
+    return callObject(*this, object, [&] { return object->invoke(name, kind, args); });
 }
 
 Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &member, InvokeKind kind, std::span<Variant> args)
@@ -385,18 +401,7 @@ Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &mem
 
 Variant Interpreter::invokeById(const ObjectRef &object, int dispId, InvokeKind kind, std::span<Variant> args)
 {
-    if (!object) raise(automation::errc::ObjectRequired);
-    if (dynamic_cast<ScriptObject *>(object.get())) return object->invokeById(dispId, kind, args);
-    HostTime host(*this);
-    try {
-        return object->invokeById(dispId, kind, args);
-    } catch (const VbError &) {
-        throw;
-    } catch (const std::bad_alloc &) {
-        throw;
-    } catch (const std::exception &e) {
-        throw VbError(507, runtimeErrorText(507) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
-    }
+    return callObject(*this, object, [&] { return object->invokeById(dispId, kind, args); });
 }
 
 // Indexing or calling a value: an array element, or an object's default member.
@@ -535,9 +540,9 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
     else if (b.kind == Binding::ClassField) storage = &f.me->fields[size_t(b.index)];
     else if (b.kind == Binding::Implicit) storage = &f.locals[n.implicitSlot];
     if (!storage) {
-        if (n.optionExplicit) throw VbError(500, runtimeErrorText(500));
+        if (n.optionExplicit) raise(500);
         if (args.empty()) return {};
-        throw VbError(automation::errc::TypeMismatch, runtimeErrorText(automation::errc::TypeMismatch));
+        raise(automation::errc::TypeMismatch);
     }
     if (args.empty()) return storage->deref();
     evalArguments(args, f, values);
@@ -603,12 +608,15 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f)
             break;
         }
     }
-    auto no = namedIndex_.constFind(n.key);
-    if (no != namedIndex_.constEnd()) {
-        b.kind = Binding::NamedObject;
-        b.index = *no;
-        return b;
-    }
+    // A name found in one of the tables binds to its place there.
+    auto inTable = [&](const QHash<QString, int> &table, Binding::Kind kind) {
+        auto it = table.constFind(n.key);
+        if (it == table.constEnd()) return false;
+        b.kind = kind;
+        b.index = *it;
+        return true;
+    };
+    if (inTable(namedIndex_, Binding::NamedObject)) return b;
     for (size_t i = 0; i < named_.size(); ++i) {
         if (!named_[i].addMembers || !named_[i].object) continue;
         int id;
@@ -623,24 +631,9 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f)
             return b;
         }
     }
-    auto hf = hostFunctions().constFind(n.key);
-    if (hf != hostFunctions().constEnd()) {
-        b.kind = Binding::HostFunction;
-        b.index = *hf;
+    if (inTable(hostFunctions(), Binding::HostFunction) || inTable(builtinFunctions(), Binding::Builtin)
+        || inTable(builtinConstants(), Binding::BuiltinConst))
         return b;
-    }
-    auto bf = builtinFunctions().constFind(n.key);
-    if (bf != builtinFunctions().constEnd()) {
-        b.kind = Binding::Builtin;
-        b.index = *bf;
-        return b;
-    }
-    auto bc = builtinConstants().constFind(n.key);
-    if (bc != builtinConstants().constEnd()) {
-        b.kind = Binding::BuiltinConst;
-        b.index = *bc;
-        return b;
-    }
     if (seesCaller && callerLocal(true)) return b;
     if (n.implicitSlot >= 0) b.kind = Binding::Implicit;
     return b;

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace vbscript {
 
 using automation::Variant;
@@ -635,41 +637,31 @@ private:
         }
         StmtList body = parseBlock();
         s->branches.push_back({std::move(cond), std::move(body)});
-        for (;;) {
-            if (acceptKw(Kw::ElseIf)) {
-                ExprPtr c = parseExpr();
-                expectKw(Kw::Then, 1017);
-                if (peek().kind != Tok::Newline) {
-                    // "ElseIf x Then stmt" on one line inside a block If.
-                    ++inSingleLineIf_;
-                    StmtList b;
-                    parseLineStatements(b);
-                    --inSingleLineIf_;
-                    s->branches.push_back({std::move(c), std::move(b)});
-                    StmtList more = parseBlock();
-                    for (auto &m : more) s->branches.back().second.push_back(std::move(m));
-                    continue;
-                }
-                s->branches.push_back({std::move(c), parseBlock()});
-                continue;
-            }
-            if (acceptKw(Kw::Else)) {
-                if (peek().kind != Tok::Newline) {
-                    ++inSingleLineIf_;
-                    parseLineStatements(s->elseBody);
-                    --inSingleLineIf_;
-                }
-                StmtList more = parseBlock();
-                for (auto &m : more) s->elseBody.push_back(std::move(m));
-                expectKw(Kw::End, 1014);
-                break;
-            }
-            expectKw(Kw::End, 1014);
-            break;
+        while (acceptKw(Kw::ElseIf)) {
+            ExprPtr c = parseExpr();
+            expectKw(Kw::Then, 1017);
+            StmtList b;
+            parseBranchBody(b);
+            s->branches.push_back({std::move(c), std::move(b)});
         }
+        if (acceptKw(Kw::Else)) parseBranchBody(s->elseBody);
+        expectKw(Kw::End, 1014);
         expectKw(Kw::If, 1012);
         out.push_back(std::move(s));
         endStatement();
+    }
+
+    // The body of an ElseIf or Else part of a block If: "ElseIf x Then stmt"
+    // may put statements on its own line before the block goes on.
+    void parseBranchBody(StmtList &body)
+    {
+        if (peek().kind != Tok::Newline) {
+            ++inSingleLineIf_;
+            parseLineStatements(body);
+            --inSingleLineIf_;
+        }
+        StmtList more = parseBlock();
+        for (auto &m : more) body.push_back(std::move(m));
     }
 
     // Statements of a single-line If part, separated by ':' up to Else or
@@ -725,12 +717,7 @@ private:
             s->element = nameNode(at, identifier());
             expectKw(Kw::In, 1046);
             s->group = parseExpr();
-            endStatement();
-            ++scope_->loopDepthFor;
-            s->body = parseBlock();
-            --scope_->loopDepthFor;
-            expectKw(Kw::Next, 1020);
-            if (peek().kind == Tok::Name && !isReservedWord(peek().keyword)) next();
+            s->body = parseForBody();
             out.push_back(std::move(s));
             endStatement();
             return;
@@ -744,14 +731,28 @@ private:
         expectKw(Kw::To, 1013);
         s->to = parseExpr();
         if (acceptKw(Kw::Step)) s->step = parseExpr();
-        endStatement();
-        ++scope_->loopDepthFor;
-        s->body = parseBlock();
-        --scope_->loopDepthFor;
-        expectKw(Kw::Next, 1020);
-        if (peek().kind == Tok::Name && !isReservedWord(peek().keyword)) next();
+        s->body = parseForBody();
         out.push_back(std::move(s));
         endStatement();
+    }
+
+    // From the end of the For line to "Next", and the counter's name after it.
+    StmtList parseForBody()
+    {
+        endStatement();
+        StmtList body = parseLoopBody(scope_->loopDepthFor);
+        expectKw(Kw::Next, 1020);
+        if (peek().kind == Tok::Name && !isReservedWord(peek().keyword)) next();
+        return body;
+    }
+
+    // A loop's statements; the depth lets Exit Do / Exit For know they are inside one.
+    StmtList parseLoopBody(int &depth)
+    {
+        ++depth;
+        StmtList body = parseBlock();
+        --depth;
+        return body;
     }
 
     void parseDo(StmtList &out)
@@ -764,9 +765,7 @@ private:
         }
         if (!atEndOfStatement()) fail(1028);
         endStatement();
-        ++scope_->loopDepthDo;
-        s->body = parseBlock();
-        --scope_->loopDepthDo;
+        s->body = parseLoopBody(scope_->loopDepthDo);
         expectKw(Kw::Loop, 1019);
         if (isKw(Kw::While) || isKw(Kw::Until)) {
             if (s->condition) fail(1025);
@@ -784,9 +783,7 @@ private:
         auto s = node<DoStmt>(start);
         s->condition = parseExpr();
         endStatement();
-        ++scope_->loopDepthDo;
-        s->body = parseBlock();
-        --scope_->loopDepthDo;
+        s->body = parseLoopBody(scope_->loopDepthDo);
         expectKw(Kw::Wend, 1018);
         out.push_back(std::move(s));
         endStatement();
@@ -883,36 +880,55 @@ private:
         return parseImp();
     }
 
-    ExprPtr parseImp()
+    // One left-associative level: operands from the next tighter level,
+    // joined while operatorAt() names an operator of this level.
+    template <typename OperatorAt>
+    ExprPtr leftAssociative(ExprPtr (Parser::*operand)(), OperatorAt operatorAt)
     {
-        ExprPtr l = parseEqv();
-        while (isKw(Kw::Imp)) { const Token &t = next(); l = binary(t, BinOp::Imp, std::move(l), parseEqv()); }
+        ExprPtr l = (this->*operand)();
+        while (const std::optional<BinOp> op = operatorAt()) {
+            const Token &t = next();
+            l = binary(t, *op, std::move(l), (this->*operand)());
+        }
         return l;
     }
-    ExprPtr parseEqv()
+    auto keywordOperator(Kw kw, BinOp op)
     {
-        ExprPtr l = parseXor();
-        while (isKw(Kw::Eqv)) { const Token &t = next(); l = binary(t, BinOp::Eqv, std::move(l), parseXor()); }
-        return l;
+        return [this, kw, op]() -> std::optional<BinOp> { return isKw(kw) ? std::optional(op) : std::nullopt; };
     }
-    ExprPtr parseXor()
+    auto symbolOperator(Tok kind, BinOp op)
     {
-        ExprPtr l = parseOr();
-        while (isKw(Kw::Xor)) { const Token &t = next(); l = binary(t, BinOp::Xor, std::move(l), parseOr()); }
-        return l;
+        return [this, kind, op]() -> std::optional<BinOp> {
+            return peek().kind == kind ? std::optional(op) : std::nullopt;
+        };
     }
-    ExprPtr parseOr()
+    auto symbolOperators(Tok first, BinOp firstOp, Tok second, BinOp secondOp)
     {
-        ExprPtr l = parseAnd();
-        while (isKw(Kw::Or)) { const Token &t = next(); l = binary(t, BinOp::Or, std::move(l), parseAnd()); }
-        return l;
+        return [=, this]() -> std::optional<BinOp> {
+            const Tok kind = peek().kind;
+            if (kind == first) return firstOp;
+            if (kind == second) return secondOp;
+            return std::nullopt;
+        };
     }
-    ExprPtr parseAnd()
+    std::optional<BinOp> comparisonAt()
     {
-        ExprPtr l = parseNot();
-        while (isKw(Kw::And)) { const Token &t = next(); l = binary(t, BinOp::And, std::move(l), parseNot()); }
-        return l;
+        switch (peek().kind) {
+        case Tok::Eq: return BinOp::Eq;
+        case Tok::Ne: return BinOp::Ne;
+        case Tok::Lt: return BinOp::Lt;
+        case Tok::Gt: return BinOp::Gt;
+        case Tok::Le: return BinOp::Le;
+        case Tok::Ge: return BinOp::Ge;
+        default: return isKw(Kw::Is) ? std::optional(BinOp::Is) : std::nullopt;
+        }
     }
+
+    ExprPtr parseImp() { return leftAssociative(&Parser::parseEqv, keywordOperator(Kw::Imp, BinOp::Imp)); }
+    ExprPtr parseEqv() { return leftAssociative(&Parser::parseXor, keywordOperator(Kw::Eqv, BinOp::Eqv)); }
+    ExprPtr parseXor() { return leftAssociative(&Parser::parseOr, keywordOperator(Kw::Xor, BinOp::Xor)); }
+    ExprPtr parseOr() { return leftAssociative(&Parser::parseAnd, keywordOperator(Kw::Or, BinOp::Or)); }
+    ExprPtr parseAnd() { return leftAssociative(&Parser::parseNot, keywordOperator(Kw::And, BinOp::And)); }
     ExprPtr parseNot()
     {
         if (isKw(Kw::Not)) {
@@ -926,61 +942,17 @@ private:
         }
         return parseCompare();
     }
-    ExprPtr parseCompare()
-    {
-        ExprPtr l = parseConcat();
-        for (;;) {
-            BinOp op;
-            switch (peek().kind) {
-            case Tok::Eq: op = BinOp::Eq; break;
-            case Tok::Ne: op = BinOp::Ne; break;
-            case Tok::Lt: op = BinOp::Lt; break;
-            case Tok::Gt: op = BinOp::Gt; break;
-            case Tok::Le: op = BinOp::Le; break;
-            case Tok::Ge: op = BinOp::Ge; break;
-            default:
-                if (isKw(Kw::Is)) { op = BinOp::Is; break; }
-                return l;
-            }
-            const Token &t = next();
-            l = binary(t, op, std::move(l), parseConcat());
-        }
-    }
-    ExprPtr parseConcat()
-    {
-        ExprPtr l = parseAdd();
-        while (peek().kind == Tok::Ampersand) { const Token &t = next(); l = binary(t, BinOp::Concat, std::move(l), parseAdd()); }
-        return l;
-    }
+    ExprPtr parseCompare() { return leftAssociative(&Parser::parseConcat, [this] { return comparisonAt(); }); }
+    ExprPtr parseConcat() { return leftAssociative(&Parser::parseAdd, symbolOperator(Tok::Ampersand, BinOp::Concat)); }
     ExprPtr parseAdd()
     {
-        ExprPtr l = parseMod();
-        while (peek().kind == Tok::Plus || peek().kind == Tok::Minus) {
-            const Token &t = next();
-            l = binary(t, t.kind == Tok::Plus ? BinOp::Add : BinOp::Sub, std::move(l), parseMod());
-        }
-        return l;
+        return leftAssociative(&Parser::parseMod, symbolOperators(Tok::Plus, BinOp::Add, Tok::Minus, BinOp::Sub));
     }
-    ExprPtr parseMod()
-    {
-        ExprPtr l = parseIntDiv();
-        while (isKw(Kw::Mod)) { const Token &t = next(); l = binary(t, BinOp::Mod, std::move(l), parseIntDiv()); }
-        return l;
-    }
-    ExprPtr parseIntDiv()
-    {
-        ExprPtr l = parseMul();
-        while (peek().kind == Tok::Backslash) { const Token &t = next(); l = binary(t, BinOp::IntDiv, std::move(l), parseMul()); }
-        return l;
-    }
+    ExprPtr parseMod() { return leftAssociative(&Parser::parseIntDiv, keywordOperator(Kw::Mod, BinOp::Mod)); }
+    ExprPtr parseIntDiv() { return leftAssociative(&Parser::parseMul, symbolOperator(Tok::Backslash, BinOp::IntDiv)); }
     ExprPtr parseMul()
     {
-        ExprPtr l = parseUnary();
-        while (peek().kind == Tok::Star || peek().kind == Tok::Slash) {
-            const Token &t = next();
-            l = binary(t, t.kind == Tok::Star ? BinOp::Mul : BinOp::Div, std::move(l), parseUnary());
-        }
-        return l;
+        return leftAssociative(&Parser::parseUnary, symbolOperators(Tok::Star, BinOp::Mul, Tok::Slash, BinOp::Div));
     }
     ExprPtr parseUnary()
     {
@@ -1049,6 +1021,16 @@ private:
         return n;
     }
 
+    // ".Name" after an object: the name is read here, after the dot.
+    ExprPtr memberNode(const Token &at, ExprPtr object)
+    {
+        auto m = node<MemberExpr>(at);
+        m->object = std::move(object);
+        m->name = memberName();
+        m->key = m->name.toLower();
+        return m;
+    }
+
     ExprPtr literal(const Token &at, Variant v)
     {
         auto c = node<ConstExpr>(at);
@@ -1085,11 +1067,7 @@ private:
             next();
             auto w = node<WithObjectExpr>(t);
             w->slot = scope_->withSlots.back();
-            auto m = node<MemberExpr>(t);
-            m->object = std::move(w);
-            m->name = memberName();
-            m->key = m->name.toLower();
-            return m;
+            return memberNode(t, std::move(w));
         }
         case Tok::Name:
             break;
@@ -1132,11 +1110,7 @@ private:
                 // "Obj.Method .Member" inside With: the blank starts an argument.
                 if (statementStart && t.spaceBefore && !scope_->withSlots.empty()) return e;
                 next();
-                auto m = node<MemberExpr>(t);
-                m->object = std::move(e);
-                m->name = memberName();
-                m->key = m->name.toLower();
-                e = std::move(m);
+                e = memberNode(t, std::move(e));
                 continue;
             }
             if (t.kind == Tok::LParen) {

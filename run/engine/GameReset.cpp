@@ -21,9 +21,7 @@
 #include "startup/VariantCollection.h"
 #include "vbscript/ScriptControl.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QResizeEvent>
 #include <QScreen>
 
 namespace {
@@ -141,8 +139,4 @@ void Game::CenterWindowAndPictureBox() {
                       std::max(0, screenHeight / 2 - canvasHeight / 2), canvasWidth,
                       canvasHeight);
   }
-  // A hidden box learns its new size only when shown, and its drawing surface
-  // follows that size: the first frame is painted before the window shows.
-  QResizeEvent resized(PictureBox->size(), PictureBox->size());
-  QCoreApplication::sendEvent(PictureBox, &resized);
 }

@@ -24,15 +24,15 @@ automation::Ref<automation::Enumerator> MultiColumnsList::NewEnum() {
 
 const automation::MemberTable<MultiColumnsList> &MultiColumnsList::members() {
   using C = MultiColumnsList;
-  static const auto table =
-      automation::MemberTable<C>(QStringLiteral("MultiColumnsList"))
-          .method("Add",
-                  [](C &c, std::span<Variant> Args) { return c.Add(std::vector<Variant>(Args.begin(), Args.end())); })
-          .method("Item", [](C &c, const Variant &vntIndexKey) { return c.Item(vntIndexKey); })
-          .asDefault()
-          .property("Count", [](C &c) { return c.Count(); })
-          .method("Remove", [](C &c, const Variant &vntIndexKey) { c.Remove(vntIndexKey); })
-          .method("NewEnum", [](C &c) { return c.NewEnum(); })
-          .id(automation::DispIdNewEnum);
+  static const auto table = [] {
+    automation::MemberTable<C> built(QStringLiteral("MultiColumnsList"));
+    built
+        .method("Add",
+                [](C &c, std::span<Variant> Args) { return c.Add(std::vector<Variant>(Args.begin(), Args.end())); })
+        .method("Item", [](C &c, const Variant &vntIndexKey) { return c.Item(vntIndexKey); })
+        .asDefault();
+    addCountRemoveNewEnum(built);
+    return built;
+  }();
   return table;
 }

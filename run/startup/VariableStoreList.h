@@ -118,3 +118,13 @@ private:
   std::size_t m_lastIndex = 0;
   quint64 m_lastSerial = 0;
 };
+
+// The script members every variable store list ends with, after its own Add
+// and Item: Count, Remove and NewEnum (what For Each asks for).
+template <class C>
+void addCountRemoveNewEnum(automation::MemberTable<C> &table) {
+  table.property("Count", [](C &c) { return c.Count(); })
+      .method("Remove", [](C &c, const automation::Variant &vntIndexKey) { c.Remove(vntIndexKey); })
+      .method("NewEnum", [](C &c) { return c.NewEnum(); })
+      .id(automation::DispIdNewEnum);
+}

@@ -1,6 +1,6 @@
 #include "automation/ComponentRegistry.h"
 #include "automation/MemberTable.h"
-#include "automation/VbError.h"
+#include "ErrorNumber.h"
 
 #include <QLabel>
 
@@ -24,15 +24,6 @@ Component makeControl(QWidget *parent) {
   auto *label = new QLabel(parent);
   label->hide();
   return {makeRef<Widgetish>(), label};
-}
-
-int errorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const VbError &e) {
-    return e.number();
-  }
-  return 0;
 }
 
 TEST(ComponentRegistry, CreatesRegisteredClassesByIdentifierWithoutLetterCase) {

@@ -1,6 +1,6 @@
 #include "automation/ListEnumerator.h"
 #include "automation/MemberTable.h"
-#include "automation/VbError.h"
+#include "ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +58,6 @@ public:
 int Lamp::alive = 0;
 
 class Plain final : public Object {};
-
-int errorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const VbError &e) {
-    return e.number();
-  }
-  return 0;
-}
 
 Variant call(Object &o, const QString &name, InvokeKind kind, std::vector<Variant> args = {}) {
   return o.invoke(name, kind, args);

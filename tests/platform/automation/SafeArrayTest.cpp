@@ -1,5 +1,5 @@
 #include "automation/Variant.h"
-#include "automation/VbError.h"
+#include "ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,6 @@
 using namespace automation;
 
 namespace {
-
-int errorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const VbError &e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(SafeArray, BoundsIndexesAndResizing) {
   SafeArray grid({{0, 3}, {1, 2}});  // Dim grid(2, 1 To 2)
