@@ -23,6 +23,9 @@ struct SoundFile {
     QString (*make)();
 };
 
+// Cases are named in test output by their label, not by a dump of their bytes.
+void PrintTo(const SoundFile &c, std::ostream *os) { *os << c.format; }
+
 const SoundFile ShortSounds[] = {
     {"wav", &mediafixtures::wav300ms},
     {"mp3", &mediafixtures::mp3300ms},

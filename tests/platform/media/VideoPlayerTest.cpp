@@ -26,6 +26,9 @@ struct VideoFile {
     QColor colour;
 };
 
+// Cases are named in test output by their label, not by a dump of their bytes.
+void PrintTo(const VideoFile &c, std::ostream *os) { *os << c.format; }
+
 const VideoFile Videos[] = {
     {"avi", &mediafixtures::aviRed400ms, {32, 24}, Qt::red},
     {"mpg", &mediafixtures::mpgBlue400ms, {48, 32}, Qt::blue},

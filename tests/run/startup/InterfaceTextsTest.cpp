@@ -39,6 +39,9 @@ struct TextsCase {
   QString entry1, entry3, entry4, entry30;
 };
 
+// Cases are named in test output by their label, not by a dump of their bytes.
+void PrintTo(const TextsCase &c, std::ostream *os) { *os << c.name; }
+
 class TextsFile : public InterfaceTextsTest, public ::testing::WithParamInterface<TextsCase> {};
 
 const QString kProgram30 = QStringLiteral(

@@ -69,6 +69,9 @@ struct ShortFileCase {
   bool lastReadInventoryFlag;  // value 30
 };
 
+// Cases are named in test output by their label, not by a dump of their bytes.
+void PrintTo(const ShortFileCase &c, std::ostream *os) { *os << c.name; }
+
 class ShortGeneralFile : public ProjectInformationTest,
                          public ::testing::WithParamInterface<ShortFileCase> {};
 
