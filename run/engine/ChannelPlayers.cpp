@@ -1,13 +1,13 @@
 #include "engine/ChannelPlayers.h"
 
 #include "engine/Game.h"
-#include "engine/LeadingNumber.h"
+#include "automation/Variant.h"
 #include "engine/SoundChannels.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
 
 int ToPlayerVolume(double level) {
-  return static_cast<int>(RoundHalfEven((level - 10) * 400));
+  return static_cast<int>(automation::roundHalfEven((level - 10) * 400));
 }
 
 bool IsFilePlaying(const QString &path) {

@@ -1,7 +1,7 @@
 #include "engine/FrameFile.h"
 
 #include "engine/FrameTimerGlobals.h"
-#include "engine/LeadingNumber.h"
+#include "startup/LeadingNumber.h"
 #include "engine/SoundChannels.h"
 #include "startup/QuoteConversions.h"
 #include "system/ValueFile.h"

@@ -5,7 +5,8 @@
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameFile.h"
 #include "engine/GameGlobals.h"
-#include "engine/LeadingNumber.h"
+#include "automation/Variant.h"
+#include "startup/LeadingNumber.h"
 #include "engine/LoadPicture.h"
 #include "engine/PlayablePath.h"
 #include "engine/SoundChannels.h"
@@ -238,7 +239,7 @@ void Game::StartFrameTimer(const FrameFileValues &frame) {
   try {
     Timer1Tag = frame.FrameTimerTarget;
     Timer1->setEnabled(true);
-    const double milliseconds = RoundHalfEven(frame.FrameTimerDelay.toDouble() * 1000);
+    const double milliseconds = automation::roundHalfEven(frame.FrameTimerDelay.toDouble() * 1000);
     if (milliseconds < INT32_MIN || milliseconds > INT32_MAX)
       throw automation::VbError(automation::errc::Overflow);
     Timer1->setInterval(static_cast<int>(milliseconds));

@@ -4,7 +4,8 @@
 #include "automation/VbError.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/GameGlobals.h"
-#include "engine/LeadingNumber.h"
+#include "automation/Variant.h"
+#include "startup/LeadingNumber.h"
 #include "forms/Colors.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -29,7 +30,7 @@ namespace {
 // The project's script time-out in milliseconds, or 0 to keep the engine's.
 // Computed in 32 bits: 33 seconds and more are valid time-outs.
 int ScriptTimeOutMilliseconds() {
-  const double seconds = RoundHalfEven(LeadingNumber(INIReadString(
+  const double seconds = automation::roundHalfEven(LeadingNumber(INIReadString(
       ProjectFolders.ConfigFolder + QStringLiteral("More"), QStringLiteral("General"),
       QStringLiteral("ScriptTimeOut"))));
   const double milliseconds = seconds * 1000;

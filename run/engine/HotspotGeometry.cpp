@@ -1,13 +1,13 @@
 #include "engine/HotspotGeometry.h"
 
-#include "engine/LeadingNumber.h"
+#include "automation/Variant.h"
 
 #include <algorithm>
 
 HotspotRectangle HotspotElementRectangle(double left, double top, double width, double height,
                                          int twipsPerPixel) {
   const double t = twipsPerPixel;
-  auto wholeTwips = [](double twips) { return static_cast<int>(RoundHalfEven(twips)); };
+  auto wholeTwips = [](double twips) { return static_cast<int>(automation::roundHalfEven(twips)); };
   HotspotRectangle r;
   r.left = wholeTwips(left * t / 15 + 2 * t);
   r.top = wholeTwips(top * t / 15 + 2 * t);

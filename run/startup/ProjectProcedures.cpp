@@ -1,6 +1,6 @@
 #include "startup/ProjectProcedures.h"
 
-#include "engine/LeadingNumber.h"
+#include "startup/LeadingNumber.h"
 #include "startup/ErrorBox.h"
 #include "startup/ProjectFolders.h"
 #include "startup/ProjectInformation.h"

@@ -1,4 +1,4 @@
-#include "engine/LeadingNumber.h"
+#include "startup/LeadingNumber.h"
 
 #include <cmath>
 
@@ -44,14 +44,4 @@ double LeadingNumber(const QString &text) {
   bool ok = false;
   const double value = digits.toDouble(&ok);
   return ok && std::isfinite(value) ? value : 0;
-}
-
-double RoundHalfEven(double value) {
-  const double down = std::floor(value);
-  const double fraction = value - down;
-  if (fraction > 0.5)
-    return down + 1;
-  if (fraction < 0.5)
-    return down;
-  return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }

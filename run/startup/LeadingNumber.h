@@ -6,6 +6,3 @@
 // it: leading blanks skipped, an optional sign, digits with one decimal point
 // and an exponent; 0 when the text does not start with a number.
 double LeadingNumber(const QString &text);
-
-// Rounds to a whole number, halves to the even neighbour.
-double RoundHalfEven(double value);
