@@ -1,4 +1,5 @@
 #include "engine/GameWindowHandover.h"
+#include "media/MediaControls.h"
 #include "startup/frmWelcome.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@ int main(int argc, char *argv[]) {
   // The program ends when the welcome window unloads, not when its last
   // window closes: the welcome window hides while the game window shows.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The media controls are the player's own components: scripts create them
+  // by their programmatic identifiers like any registered control.
+  media::registerMediaControls();
   InstallGameWindowHandover();
   auto *welcome = new frmWelcome;
   welcome->Form_Load();
