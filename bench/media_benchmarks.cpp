@@ -30,8 +30,7 @@ void soundFileNameToPlaying(benchmark::State &state, QString (*fixture)()) {
     player.setFileName(path); // the first load also sets up the player
     for (auto _ : state) {
         player.setFileName(path);
-        if (player.playState() != media::Playing)
-            state.SkipWithError("not playing");
+        if (player.playState() != media::Playing) state.SkipWithError("not playing");
     }
     player.stop();
 }

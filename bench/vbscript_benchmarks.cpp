@@ -14,16 +14,14 @@ namespace {
 class Host final : public automation::Scriptable<Host> {
 public:
     int32_t value = 0;
-    static const automation::MemberTable<Host> &members()
-    {
+    static const automation::MemberTable<Host> &members() {
         static const auto table = automation::MemberTable<Host>("Host").property(
             "Value", [](Host &h) { return h.value; }, [](Host &h, int32_t v) { h.value = v; });
         return table;
     }
 };
 
-void runWorkload(benchmark::State &state, const char *file)
-{
+void runWorkload(benchmark::State &state, const char *file) {
     QFile f(QStringLiteral(VBS_WORKLOADS "/") + QLatin1String(file));
     if (!f.open(QIODevice::ReadOnly)) {
         state.SkipWithError("workload not found");
@@ -35,18 +33,29 @@ void runWorkload(benchmark::State &state, const char *file)
     sc->AddObject(QStringLiteral("Host"), automation::makeRef<Host>(), false);
     sc->AddCode(QString::fromUtf8(f.readAll()));
     const int ops = sc->Eval(QStringLiteral("Ops")).toInt32();
-    for (auto _ : state) sc->Run(QStringLiteral("Main"));
+    for (auto _ : state)
+        sc->Run(QStringLiteral("Main"));
     state.SetItemsProcessed(state.iterations() * ops);
     // Seconds per operation (printed with an SI prefix: "13.4n" is 13.4 ns).
-    state.counters["time_per_op"] = benchmark::Counter(double(state.iterations()) * ops,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_op"] = benchmark::Counter(
+        double(state.iterations()) * ops, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void IntegerLoop(benchmark::State &s) { runWorkload(s, "int_loop.vbs"); }
-void StringBuilding(benchmark::State &s) { runWorkload(s, "string_build.vbs"); }
-void FunctionCalls(benchmark::State &s) { runWorkload(s, "function_calls.vbs"); }
-void ArrayWork(benchmark::State &s) { runWorkload(s, "array_work.vbs"); }
-void ObjectMemberCalls(benchmark::State &s) { runWorkload(s, "object_calls.vbs"); }
+void IntegerLoop(benchmark::State &s) {
+    runWorkload(s, "int_loop.vbs");
+}
+void StringBuilding(benchmark::State &s) {
+    runWorkload(s, "string_build.vbs");
+}
+void FunctionCalls(benchmark::State &s) {
+    runWorkload(s, "function_calls.vbs");
+}
+void ArrayWork(benchmark::State &s) {
+    runWorkload(s, "array_work.vbs");
+}
+void ObjectMemberCalls(benchmark::State &s) {
+    runWorkload(s, "object_calls.vbs");
+}
 
 BENCHMARK(IntegerLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(StringBuilding)->Unit(benchmark::kMillisecond);
@@ -56,8 +65,7 @@ BENCHMARK(ObjectMemberCalls)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,254 +16,249 @@
 namespace {
 
 bool Save(const QByteArray &bytes, const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QImage Shore() {
-  QImage image(640, 480, QImage::Format_RGB32);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, 300);
-  sky.setColorAt(0, QColor(40, 70, 140));
-  sky.setColorAt(1, QColor(250, 190, 120));
-  p.fillRect(0, 0, 640, 300, sky);
-  p.setBrush(QColor(255, 230, 150));
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QPointF(150, 250), 45, 45);
-  QLinearGradient sea(0, 280, 0, 400);
-  sea.setColorAt(0, QColor(30, 90, 140));
-  sea.setColorAt(1, QColor(10, 40, 80));
-  p.fillRect(0, 280, 640, 120, sea);
-  p.setPen(QPen(QColor(200, 220, 240, 120), 2));
-  for (int y = 295; y < 400; y += 14)
-    for (int x = (y * 7) % 60; x < 640; x += 60)
-      p.drawLine(x, y, x + 22, y);
-  p.setPen(Qt::NoPen);
-  QPainterPath sand;
-  sand.moveTo(0, 400);
-  sand.cubicTo(200, 370, 420, 390, 640, 360);
-  sand.lineTo(640, 480);
-  sand.lineTo(0, 480);
-  p.fillPath(sand, QColor(220, 195, 140));
-  // The lighthouse on its rock.
-  p.setBrush(QColor(90, 85, 80));
-  p.drawEllipse(QRectF(450, 300, 140, 60));
-  QPolygonF tower{{490, 320}, {550, 320}, {538, 120}, {502, 120}};
-  p.setBrush(QColor(240, 240, 235));
-  p.drawPolygon(tower);
-  p.setBrush(QColor(200, 40, 40));
-  for (int y : {150, 210, 270})
-    p.drawPolygon(QPolygonF{{498 - (y - 120) / 33.0, double(y)},
-                            {542 + (y - 120) / 33.0, double(y)},
-                            {543 + (y - 90) / 33.0, double(y + 25)},
-                            {497 - (y - 90) / 33.0, double(y + 25)}});
-  p.setBrush(QColor(255, 240, 140));
-  p.drawRect(QRectF(506, 95, 28, 25));
-  p.setBrush(QColor(60, 60, 70));
-  p.drawPolygon(QPolygonF{{500, 95}, {540, 95}, {520, 75}});
-  p.setBrush(QColor(70, 50, 40));
-  p.drawRoundedRect(QRectF(505, 270, 22, 46), 10, 10);
-  return image;
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 300);
+    sky.setColorAt(0, QColor(40, 70, 140));
+    sky.setColorAt(1, QColor(250, 190, 120));
+    p.fillRect(0, 0, 640, 300, sky);
+    p.setBrush(QColor(255, 230, 150));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(150, 250), 45, 45);
+    QLinearGradient sea(0, 280, 0, 400);
+    sea.setColorAt(0, QColor(30, 90, 140));
+    sea.setColorAt(1, QColor(10, 40, 80));
+    p.fillRect(0, 280, 640, 120, sea);
+    p.setPen(QPen(QColor(200, 220, 240, 120), 2));
+    for (int y = 295; y < 400; y += 14)
+        for (int x = (y * 7) % 60; x < 640; x += 60)
+            p.drawLine(x, y, x + 22, y);
+    p.setPen(Qt::NoPen);
+    QPainterPath sand;
+    sand.moveTo(0, 400);
+    sand.cubicTo(200, 370, 420, 390, 640, 360);
+    sand.lineTo(640, 480);
+    sand.lineTo(0, 480);
+    p.fillPath(sand, QColor(220, 195, 140));
+    // The lighthouse on its rock.
+    p.setBrush(QColor(90, 85, 80));
+    p.drawEllipse(QRectF(450, 300, 140, 60));
+    QPolygonF tower{{490, 320}, {550, 320}, {538, 120}, {502, 120}};
+    p.setBrush(QColor(240, 240, 235));
+    p.drawPolygon(tower);
+    p.setBrush(QColor(200, 40, 40));
+    for (int y : {150, 210, 270})
+        p.drawPolygon(QPolygonF{{498 - (y - 120) / 33.0, double(y)},
+                                {542 + (y - 120) / 33.0, double(y)},
+                                {543 + (y - 90) / 33.0, double(y + 25)},
+                                {497 - (y - 90) / 33.0, double(y + 25)}});
+    p.setBrush(QColor(255, 240, 140));
+    p.drawRect(QRectF(506, 95, 28, 25));
+    p.setBrush(QColor(60, 60, 70));
+    p.drawPolygon(QPolygonF{{500, 95}, {540, 95}, {520, 75}});
+    p.setBrush(QColor(70, 50, 40));
+    p.drawRoundedRect(QRectF(505, 270, 22, 46), 10, 10);
+    return image;
 }
 
 QImage Interior() {
-  QImage image(640, 480, QImage::Format_RGB32);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(image.rect(), QColor(70, 62, 55));
-  p.setPen(QPen(QColor(50, 44, 40), 3));
-  for (int row = 0; row < 480; row += 40)
-    for (int x = (row / 40) % 2 ? -40 : 0; x < 640; x += 80)
-      p.drawRect(x, row, 80, 40);
-  QRadialGradient glow(QPointF(320, 140), 260);
-  glow.setColorAt(0, QColor(255, 220, 120, 150));
-  glow.setColorAt(1, QColor(255, 220, 120, 0));
-  p.fillRect(image.rect(), glow);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(110, 80, 50));
-  for (int step = 0; step < 6; ++step)
-    p.drawRect(60 + step * 30, 440 - step * 40, 120, 14);
-  p.setBrush(QColor(40, 30, 25));
-  p.drawRect(0, 440, 640, 40);
-  return image;
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), QColor(70, 62, 55));
+    p.setPen(QPen(QColor(50, 44, 40), 3));
+    for (int row = 0; row < 480; row += 40)
+        for (int x = (row / 40) % 2 ? -40 : 0; x < 640; x += 80)
+            p.drawRect(x, row, 80, 40);
+    QRadialGradient glow(QPointF(320, 140), 260);
+    glow.setColorAt(0, QColor(255, 220, 120, 150));
+    glow.setColorAt(1, QColor(255, 220, 120, 0));
+    p.fillRect(image.rect(), glow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 80, 50));
+    for (int step = 0; step < 6; ++step)
+        p.drawRect(60 + step * 30, 440 - step * 40, 120, 14);
+    p.setBrush(QColor(40, 30, 25));
+    p.drawRect(0, 440, 640, 40);
+    return image;
 }
 
 QImage Boat() {
-  QImage image(120, 60, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(140, 70, 30));
-  p.drawPolygon(QPolygonF{{5, 40}, {115, 40}, {95, 58}, {22, 58}});
-  p.setBrush(QColor(80, 60, 40));
-  p.drawRect(58, 4, 4, 36);
-  p.setBrush(QColor(245, 240, 225));
-  p.drawPolygon(QPolygonF{{63, 6}, {63, 38}, {100, 38}});
-  return image;
+    QImage image(120, 60, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(140, 70, 30));
+    p.drawPolygon(QPolygonF{{5, 40}, {115, 40}, {95, 58}, {22, 58}});
+    p.setBrush(QColor(80, 60, 40));
+    p.drawRect(58, 4, 4, 36);
+    p.setBrush(QColor(245, 240, 225));
+    p.drawPolygon(QPolygonF{{63, 6}, {63, 38}, {100, 38}});
+    return image;
 }
 
 QImage Lamp() {
-  QImage image(60, 80, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 230, 120));
-  p.drawEllipse(QRectF(12, 20, 36, 42));
-  p.setBrush(QColor(60, 60, 60));
-  p.drawRect(22, 4, 16, 16);
-  p.drawRect(18, 62, 24, 14);
-  return image;
+    QImage image(60, 80, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 230, 120));
+    p.drawEllipse(QRectF(12, 20, 36, 42));
+    p.setBrush(QColor(60, 60, 60));
+    p.drawRect(22, 4, 16, 16);
+    p.drawRect(18, 62, 24, 14);
+    return image;
 }
 
 // An animated GIF of a gull flapping its wings: palette images whose index 0
 // is transparent, LZW codes kept at 9 bits by a clear code every 254 codes.
 QByteArray GullGif() {
-  const int w = 48, h = 32;
-  const QList<QRgb> palette = {qRgb(0, 0, 0), qRgb(250, 250, 250), qRgb(60, 60, 60),
-                               qRgb(240, 160, 40)};
-  auto le16 = [](QByteArray &b, int v) {
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-  };
-  QByteArray gif("GIF89a");
-  le16(gif, w);
-  le16(gif, h);
-  gif.append(char(0xF7)); // global table of 256 entries
-  gif.append('\0');
-  gif.append('\0');
-  for (int i = 0; i < 256; ++i) {
-    const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
-    gif.append(char(qRed(c)));
-    gif.append(char(qGreen(c)));
-    gif.append(char(qBlue(c)));
-  }
-  gif.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-  for (const double wing : {-10.0, -3.0, 5.0, -3.0}) {
-    QImage frame(w, h, QImage::Format_ARGB32);
-    frame.fill(Qt::transparent);
-    QPainter p(&frame);
-    p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(24, 18), QPointF(8, 18 + wing));
-    p.drawLine(QPointF(24, 18), QPointF(40, 18 + wing));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 250, 250));
-    p.drawEllipse(QRectF(18, 14, 12, 8));
-    p.setBrush(QColor(240, 160, 40));
-    p.drawRect(QRectF(29, 17, 3, 2));
-    p.end();
-    gif.append("\x21\xF9\x04\x09\x0C\x00\x00\x00", 8); // 12/100 s, restore, index 0 clear
-    gif.append(',');
-    le16(gif, 0);
-    le16(gif, 0);
+    const int w = 48, h = 32;
+    const QList<QRgb> palette = {qRgb(0, 0, 0), qRgb(250, 250, 250), qRgb(60, 60, 60), qRgb(240, 160, 40)};
+    auto le16 = [](QByteArray &b, int v) {
+        b.append(char(v & 0xFF));
+        b.append(char((v >> 8) & 0xFF));
+    };
+    QByteArray gif("GIF89a");
     le16(gif, w);
     le16(gif, h);
+    gif.append(char(0xF7)); // global table of 256 entries
     gif.append('\0');
-    gif.append(char(8)); // minimum code size
-    QByteArray codes;
-    quint32 bits = 0;
-    int bitCount = 0;
-    auto put = [&](int code) {
-      bits |= quint32(code) << bitCount;
-      bitCount += 9;
-      while (bitCount >= 8) {
-        codes.append(char(bits & 0xFF));
-        bits >>= 8;
-        bitCount -= 8;
-      }
-    };
-    int sinceClear = 0;
-    put(256);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const QRgb px = frame.pixel(x, y);
-        int index = 0;
-        if (qAlpha(px) > 128) {
-          int best = 1, bestDistance = INT32_MAX;
-          for (int i = 1; i < palette.size(); ++i) {
-            const int d = std::abs(qRed(px) - qRed(palette[i])) +
-                          std::abs(qGreen(px) - qGreen(palette[i])) +
-                          std::abs(qBlue(px) - qBlue(palette[i]));
-            if (d < bestDistance)
-              best = i, bestDistance = d;
-          }
-          index = best;
-        }
-        put(index);
-        if (++sinceClear == 254) {
-          put(256);
-          sinceClear = 0;
-        }
-      }
-    put(257);
-    if (bitCount > 0)
-      codes.append(char(bits & 0xFF));
-    for (int at = 0; at < codes.size(); at += 255) {
-      const QByteArray block = codes.mid(at, 255);
-      gif.append(char(block.size()));
-      gif.append(block);
+    gif.append('\0');
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
+        gif.append(char(qRed(c)));
+        gif.append(char(qGreen(c)));
+        gif.append(char(qBlue(c)));
     }
-    gif.append('\0');
-  }
-  gif.append(';');
-  return gif;
+    gif.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (const double wing : {-10.0, -3.0, 5.0, -3.0}) {
+        QImage frame(w, h, QImage::Format_ARGB32);
+        frame.fill(Qt::transparent);
+        QPainter p(&frame);
+        p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(24, 18), QPointF(8, 18 + wing));
+        p.drawLine(QPointF(24, 18), QPointF(40, 18 + wing));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 250, 250));
+        p.drawEllipse(QRectF(18, 14, 12, 8));
+        p.setBrush(QColor(240, 160, 40));
+        p.drawRect(QRectF(29, 17, 3, 2));
+        p.end();
+        gif.append("\x21\xF9\x04\x09\x0C\x00\x00\x00", 8); // 12/100 s, restore, index 0 clear
+        gif.append(',');
+        le16(gif, 0);
+        le16(gif, 0);
+        le16(gif, w);
+        le16(gif, h);
+        gif.append('\0');
+        gif.append(char(8)); // minimum code size
+        QByteArray codes;
+        quint32 bits = 0;
+        int bitCount = 0;
+        auto put = [&](int code) {
+            bits |= quint32(code) << bitCount;
+            bitCount += 9;
+            while (bitCount >= 8) {
+                codes.append(char(bits & 0xFF));
+                bits >>= 8;
+                bitCount -= 8;
+            }
+        };
+        int sinceClear = 0;
+        put(256);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb px = frame.pixel(x, y);
+                int index = 0;
+                if (qAlpha(px) > 128) {
+                    int best = 1, bestDistance = INT32_MAX;
+                    for (int i = 1; i < palette.size(); ++i) {
+                        const int d = std::abs(qRed(px) - qRed(palette[i])) +
+                                      std::abs(qGreen(px) - qGreen(palette[i])) +
+                                      std::abs(qBlue(px) - qBlue(palette[i]));
+                        if (d < bestDistance) best = i, bestDistance = d;
+                    }
+                    index = best;
+                }
+                put(index);
+                if (++sinceClear == 254) {
+                    put(256);
+                    sinceClear = 0;
+                }
+            }
+        put(257);
+        if (bitCount > 0) codes.append(char(bits & 0xFF));
+        for (int at = 0; at < codes.size(); at += 255) {
+            const QByteArray block = codes.mid(at, 255);
+            gif.append(char(block.size()));
+            gif.append(block);
+        }
+        gif.append('\0');
+    }
+    gif.append(';');
+    return gif;
 }
 
 // A short sea shanty as a format-0 MIDI file.
 QByteArray Tune() {
-  QByteArray track;
-  auto delta = [&track](quint32 ticks) {
-    QByteArray bytes;
-    bytes.prepend(char(ticks & 0x7F));
-    while (ticks >>= 7)
-      bytes.prepend(char((ticks & 0x7F) | 0x80));
-    track.append(bytes);
-  };
-  delta(0);
-  track.append("\xFF\x51\x03\x09\x27\xC0", 6); // 100 beats a minute
-  delta(0);
-  track.append("\xC0\x15", 2); // accordion
-  const int melody[] = {62, 64, 66, 67, 69, 67, 66, 64, 62, 66, 69, 74, 73, 69, 66, 64};
-  for (int note : melody) {
+    QByteArray track;
+    auto delta = [&track](quint32 ticks) {
+        QByteArray bytes;
+        bytes.prepend(char(ticks & 0x7F));
+        while (ticks >>= 7)
+            bytes.prepend(char((ticks & 0x7F) | 0x80));
+        track.append(bytes);
+    };
     delta(0);
-    track.append(char(0x90));
-    track.append(char(note));
-    track.append(char(80));
-    delta(240);
-    track.append(char(0x80));
-    track.append(char(note));
-    track.append(char(0));
-  }
-  delta(0);
-  track.append("\xFF\x2F\x00", 3);
-  QByteArray midi("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\xF0", 14);
-  midi.append("MTrk");
-  const quint32 size = track.size();
-  for (int shift = 24; shift >= 0; shift -= 8)
-    midi.append(char((size >> shift) & 0xFF));
-  midi.append(track);
-  return midi;
+    track.append("\xFF\x51\x03\x09\x27\xC0", 6); // 100 beats a minute
+    delta(0);
+    track.append("\xC0\x15", 2); // accordion
+    const int melody[] = {62, 64, 66, 67, 69, 67, 66, 64, 62, 66, 69, 74, 73, 69, 66, 64};
+    for (int note : melody) {
+        delta(0);
+        track.append(char(0x90));
+        track.append(char(note));
+        track.append(char(80));
+        delta(240);
+        track.append(char(0x80));
+        track.append(char(note));
+        track.append(char(0));
+    }
+    delta(0);
+    track.append("\xFF\x2F\x00", 3);
+    QByteArray midi("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\xF0", 14);
+    midi.append("MTrk");
+    const quint32 size = track.size();
+    for (int shift = 24; shift >= 0; shift -= 8)
+        midi.append(char((size >> shift) & 0xFF));
+    midi.append(track);
+    return midi;
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: sample_game_media <game folder>\n");
-    return 2;
-  }
-  const QDir game(QString::fromLocal8Bit(argv[1]));
-  const bool ok = Shore().save(game.filePath("Frames/shore.png")) &&
-                  Interior().save(game.filePath("Frames/lighthouse.png")) &&
-                  Boat().save(game.filePath("Areas/boat.png")) &&
-                  Lamp().save(game.filePath("Areas/lamp.png")) &&
-                  Save(GullGif(), game.filePath("Areas/gull.gif")) &&
-                  Save(Tune(), game.filePath("Areas/tune.mid"));
-  if (!ok)
-    std::fprintf(stderr, "sample_game_media: cannot write into %s\n", argv[1]);
-  return ok ? 0 : 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sample_game_media <game folder>\n");
+        return 2;
+    }
+    const QDir game(QString::fromLocal8Bit(argv[1]));
+    const bool ok =
+        Shore().save(game.filePath("Frames/shore.png")) &&
+        Interior().save(game.filePath("Frames/lighthouse.png")) &&
+        Boat().save(game.filePath("Areas/boat.png")) && Lamp().save(game.filePath("Areas/lamp.png")) &&
+        Save(GullGif(), game.filePath("Areas/gull.gif")) && Save(Tune(), game.filePath("Areas/tune.mid"));
+    if (!ok) std::fprintf(stderr, "sample_game_media: cannot write into %s\n", argv[1]);
+    return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
+bash scripts/check-format.sh
 bash scripts/build.sh build -DPLAYER_BUILD_FUZZERS=ON
 export QT_QPA_PLATFORM=offscreen
 cd build

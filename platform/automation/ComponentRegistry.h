@@ -15,8 +15,8 @@ namespace automation {
 // it shows (created inside the given parent, hidden; the host places and
 // shows it). Objects that are no controls have no widget.
 struct Component {
-  ObjectRef object;
-  QPointer<QWidget> widget;
+    ObjectRef object;
+    QPointer<QWidget> widget;
 };
 
 // Creates one instance of a class; parent is the container the control goes
@@ -42,6 +42,6 @@ bool isRegistered(const QString &progId);
 Component create(const QString &progId, QWidget *parent = nullptr);
 QStringList registeredClasses();
 
-}  // namespace ComponentRegistry
+} // namespace ComponentRegistry
 
-}  // namespace automation
+} // namespace automation

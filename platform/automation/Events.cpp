@@ -8,18 +8,19 @@
 
 namespace automation {
 
-EventParameter::EventParameter(QString name, Variant value) : m_name(std::move(name)), m_value(std::move(value)) {}
+EventParameter::EventParameter(QString name, Variant value)
+    : m_name(std::move(name)), m_value(std::move(value)) {}
 
 EventParameter::~EventParameter() = default;
 
 const MemberTable<EventParameter> &EventParameter::members() {
-  static const auto table = MemberTable<EventParameter>(QStringLiteral("EventParameter"))
-                                .property("Name", [](EventParameter &p) { return p.m_name; })
-                                .property(
-                                    "Value", [](EventParameter &p) { return p.m_value; },
-                                    [](EventParameter &p, const Variant &value) { p.m_value = value; })
-                                .asDefault();
-  return table;
+    static const auto table = MemberTable<EventParameter>(QStringLiteral("EventParameter"))
+                                  .property("Name", [](EventParameter &p) { return p.m_name; })
+                                  .property(
+                                      "Value", [](EventParameter &p) { return p.m_value; },
+                                      [](EventParameter &p, const Variant &value) { p.m_value = value; })
+                                  .asDefault();
+    return table;
 }
 
 EventParameters::EventParameters() = default;
@@ -27,76 +28,84 @@ EventParameters::EventParameters() = default;
 EventParameters::~EventParameters() = default;
 
 void EventParameters::add(const QString &name, const Variant &value) {
-  m_items.push_back(makeRef<EventParameter>(name, Variant(value.deref())));
+    m_items.push_back(makeRef<EventParameter>(name, Variant(value.deref())));
 }
 
 Ref<EventParameter> EventParameters::item(const Variant &positionOrName) const {
-  const Variant &key = positionOrName.deref();
-  if (key.isString()) {
-    for (const auto &parameter : m_items)
-      if (parameter->name().compare(key.stringValue(), Qt::CaseInsensitive) == 0) return parameter;
-    throw VbError(errc::InvalidProcedureCall);
-  }
-  const int32_t position = key.toInt32();
-  if (position < 1 || position > count()) throw VbError(errc::SubscriptOutOfRange);
-  return m_items[position - 1];
+    const Variant &key = positionOrName.deref();
+    if (key.isString()) {
+        for (const auto &parameter : m_items)
+            if (parameter->name().compare(key.stringValue(), Qt::CaseInsensitive) == 0) return parameter;
+        throw VbError(errc::InvalidProcedureCall);
+    }
+    const int32_t position = key.toInt32();
+    if (position < 1 || position > count()) throw VbError(errc::SubscriptOutOfRange);
+    return m_items[position - 1];
 }
 
-Variant EventParameters::value(int position) const { return item(Variant::fromInt32(position))->value(); }
+Variant EventParameters::value(int position) const {
+    return item(Variant::fromInt32(position))->value();
+}
 
-Variant EventParameters::value(const QString &name) const { return item(Variant::fromString(name))->value(); }
+Variant EventParameters::value(const QString &name) const {
+    return item(Variant::fromString(name))->value();
+}
 
 Ref<Enumerator> EventParameters::enumerate() const {
-  std::vector<Variant> items;
-  items.reserve(m_items.size());
-  for (const auto &parameter : m_items) items.push_back(Variant::fromObject(parameter));
-  return makeRef<ListEnumerator>(std::move(items));
+    std::vector<Variant> items;
+    items.reserve(m_items.size());
+    for (const auto &parameter : m_items)
+        items.push_back(Variant::fromObject(parameter));
+    return makeRef<ListEnumerator>(std::move(items));
 }
 
 const MemberTable<EventParameters> &EventParameters::members() {
-  static const auto table = MemberTable<EventParameters>(QStringLiteral("EventParameters"))
-                                .property("Count", [](EventParameters &p) { return int32_t(p.count()); })
-                                .property(
-                                    "Item", [](EventParameters &p, const Variant &key) { return p.item(key); },
-                                    [](EventParameters &p, const Variant &key, const Variant &value) {
-                                      p.item(key)->setValue(value);
-                                    })
-                                .asDefault()
-                                .method("_NewEnum", [](EventParameters &p) { return p.enumerate(); })
-                                .id(DispIdNewEnum);
-  return table;
+    static const auto table =
+        MemberTable<EventParameters>(QStringLiteral("EventParameters"))
+            .property("Count", [](EventParameters &p) { return int32_t(p.count()); })
+            .property(
+                "Item", [](EventParameters &p, const Variant &key) { return p.item(key); },
+                [](EventParameters &p, const Variant &key, const Variant &value) {
+                    p.item(key)->setValue(value);
+                })
+            .asDefault()
+            .method("_NewEnum", [](EventParameters &p) { return p.enumerate(); })
+            .id(DispIdNewEnum);
+    return table;
 }
 
-EventSource::~EventSource() { *m_alive = false; }
+EventSource::~EventSource() {
+    *m_alive = false;
+}
 
 int EventSource::connectEvents(EventSink sink) {
-  const int id = m_nextId++;
-  m_sinks.push_back({id, std::move(sink)});
-  return id;
+    const int id = m_nextId++;
+    m_sinks.push_back({id, std::move(sink)});
+    return id;
 }
 
 void EventSource::disconnectEvents(int connection) {
-  std::erase_if(m_sinks, [connection](const Connection &c) { return c.id == connection; });
+    std::erase_if(m_sinks, [connection](const Connection &c) { return c.id == connection; });
 }
 
 void EventSource::raiseEvent(const QString &eventName, const Ref<EventParameters> &parameters) {
-  const Ref<EventParameters> params = parameters ? parameters : makeRef<EventParameters>();
-  // A sink may disconnect itself or others: walk a copy, skipping those gone.
-  // The source itself may be destroyed by a sink (a component removed from
-  // its own event): stop as soon as that happens.
-  const std::vector<Connection> sinks = m_sinks;
-  const std::shared_ptr<bool> alive = m_alive;
-  for (const Connection &connection : sinks) {
-    if (!*alive) return;
-    const bool stillConnected =
-        std::any_of(m_sinks.begin(), m_sinks.end(), [&](const Connection &c) { return c.id == connection.id; });
-    if (!stillConnected) continue;
-    try {
-      connection.sink(eventName, params);
-    } catch (const std::exception &error) {
-      qWarning() << "event" << eventName << "handler failed:" << error.what();
+    const Ref<EventParameters> params = parameters ? parameters : makeRef<EventParameters>();
+    // A sink may disconnect itself or others: walk a copy, skipping those gone.
+    // The source itself may be destroyed by a sink (a component removed from
+    // its own event): stop as soon as that happens.
+    const std::vector<Connection> sinks = m_sinks;
+    const std::shared_ptr<bool> alive = m_alive;
+    for (const Connection &connection : sinks) {
+        if (!*alive) return;
+        const bool stillConnected = std::any_of(m_sinks.begin(), m_sinks.end(),
+                                                [&](const Connection &c) { return c.id == connection.id; });
+        if (!stillConnected) continue;
+        try {
+            connection.sink(eventName, params);
+        } catch (const std::exception &error) {
+            qWarning() << "event" << eventName << "handler failed:" << error.what();
+        }
     }
-  }
 }
 
-}  // namespace automation
+} // namespace automation

@@ -15,18 +15,18 @@ namespace automation {
 // writes is read back by the object that raised the event.
 class EventParameter final : public Scriptable<EventParameter> {
 public:
-  EventParameter(QString name, Variant value);
-  ~EventParameter() override;
+    EventParameter(QString name, Variant value);
+    ~EventParameter() override;
 
-  const QString &name() const { return m_name; }
-  const Variant &value() const { return m_value; }
-  void setValue(const Variant &value) { m_value = value; }
+    const QString &name() const { return m_name; }
+    const Variant &value() const { return m_value; }
+    void setValue(const Variant &value) { m_value = value; }
 
-  static const MemberTable<EventParameter> &members();
+    static const MemberTable<EventParameter> &members();
 
 private:
-  QString m_name;
-  Variant m_value;
+    QString m_name;
+    Variant m_value;
 };
 
 // The parameter collection handed to an event handler: Count, Item(position
@@ -35,22 +35,22 @@ private:
 // Each over the parameters in order.
 class EventParameters final : public Scriptable<EventParameters> {
 public:
-  EventParameters();
-  ~EventParameters() override;
+    EventParameters();
+    ~EventParameters() override;
 
-  void add(const QString &name, const Variant &value);
-  int count() const { return int(m_items.size()); }
-  // Read back after the handlers ran; position from 1. 9 when out of range.
-  Variant value(int position) const;
-  Variant value(const QString &name) const;
-  // 9 for a position out of range; 5 for a name no parameter has.
-  Ref<EventParameter> item(const Variant &positionOrName) const;
-  Ref<Enumerator> enumerate() const;
+    void add(const QString &name, const Variant &value);
+    int count() const { return int(m_items.size()); }
+    // Read back after the handlers ran; position from 1. 9 when out of range.
+    Variant value(int position) const;
+    Variant value(const QString &name) const;
+    // 9 for a position out of range; 5 for a name no parameter has.
+    Ref<EventParameter> item(const Variant &positionOrName) const;
+    Ref<Enumerator> enumerate() const;
 
-  static const MemberTable<EventParameters> &members();
+    static const MemberTable<EventParameters> &members();
 
 private:
-  std::vector<Ref<EventParameter>> m_items;
+    std::vector<Ref<EventParameter>> m_items;
 };
 
 // Receives every event of one source: the event's name and its parameters.
@@ -61,26 +61,26 @@ using EventSink = std::function<void(const QString &eventName, const Ref<EventPa
 // every connected sink in the order connected.
 class EventSource {
 public:
-  virtual ~EventSource();
+    virtual ~EventSource();
 
-  // Returns a number that disconnectEvents takes.
-  int connectEvents(EventSink sink);
-  void disconnectEvents(int connection);
-  bool hasEventSinks() const { return !m_sinks.empty(); }
+    // Returns a number that disconnectEvents takes.
+    int connectEvents(EventSink sink);
+    void disconnectEvents(int connection);
+    bool hasEventSinks() const { return !m_sinks.empty(); }
 
-  // Sinks may connect, disconnect or raise further events meanwhile; a sink
-  // that throws is reported on the log and the remaining sinks still run,
-  // because events are raised from window-system handlers that must not fail.
-  void raiseEvent(const QString &eventName, const Ref<EventParameters> &parameters = {});
+    // Sinks may connect, disconnect or raise further events meanwhile; a sink
+    // that throws is reported on the log and the remaining sinks still run,
+    // because events are raised from window-system handlers that must not fail.
+    void raiseEvent(const QString &eventName, const Ref<EventParameters> &parameters = {});
 
 private:
-  struct Connection {
-    int id;
-    EventSink sink;
-  };
-  std::vector<Connection> m_sinks;
-  int m_nextId = 1;
-  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    struct Connection {
+        int id;
+        EventSink sink;
+    };
+    std::vector<Connection> m_sinks;
+    int m_nextId = 1;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-}  // namespace automation
+} // namespace automation

@@ -9,13 +9,13 @@ namespace automation {
 // An enumerator over a fixed list of values taken when it was made.
 class ListEnumerator final : public Enumerator {
 public:
-  explicit ListEnumerator(std::vector<Variant> items);
-  ~ListEnumerator() override;
-  bool next(Variant &item) override;
+    explicit ListEnumerator(std::vector<Variant> items);
+    ~ListEnumerator() override;
+    bool next(Variant &item) override;
 
 private:
-  std::vector<Variant> m_items;
-  std::size_t m_next = 0;
+    std::vector<Variant> m_items;
+    std::size_t m_next = 0;
 };
 
-}  // namespace automation
+} // namespace automation

@@ -69,97 +69,98 @@ const Variant &missingValue();
 // One script value as the C++ type X (by value).
 template <class X>
 X convertValue(const Variant &v) {
-  if constexpr (std::is_same_v<X, Variant>) {
-    return v.deref();
-  } else if constexpr (std::is_same_v<X, QString>) {
-    return v.toString();
-  } else if constexpr (std::is_same_v<X, bool>) {
-    return v.toBool();
-  } else if constexpr (std::is_same_v<X, int16_t>) {
-    return v.toInt16();
-  } else if constexpr (std::is_same_v<X, int32_t>) {
-    return v.toInt32();
-  } else if constexpr (std::is_same_v<X, uint8_t>) {
-    return v.toByte();
-  } else if constexpr (std::is_same_v<X, float>) {
-    return v.toSingle();
-  } else if constexpr (std::is_same_v<X, double>) {
-    return v.toDouble();
-  } else if constexpr (std::is_same_v<X, ObjectRef>) {
-    return v.toObject();
-  } else if constexpr (IsRef<X>::value) {
-    ObjectRef object = v.toObject();
-    X typed = object.template dynamicCast<typename std::remove_pointer_t<decltype(std::declval<X>().get())>>();
-    if (object && !typed) throwTypeMismatch();
-    return typed;
-  } else if constexpr (IsOptional<X>::value) {
-    if (v.isMissing()) return std::nullopt;
-    return convertValue<typename X::value_type>(v);
-  } else {
-    static_assert(sizeof(X) == 0, "unsupported parameter type for a script member");
-  }
+    if constexpr (std::is_same_v<X, Variant>) {
+        return v.deref();
+    } else if constexpr (std::is_same_v<X, QString>) {
+        return v.toString();
+    } else if constexpr (std::is_same_v<X, bool>) {
+        return v.toBool();
+    } else if constexpr (std::is_same_v<X, int16_t>) {
+        return v.toInt16();
+    } else if constexpr (std::is_same_v<X, int32_t>) {
+        return v.toInt32();
+    } else if constexpr (std::is_same_v<X, uint8_t>) {
+        return v.toByte();
+    } else if constexpr (std::is_same_v<X, float>) {
+        return v.toSingle();
+    } else if constexpr (std::is_same_v<X, double>) {
+        return v.toDouble();
+    } else if constexpr (std::is_same_v<X, ObjectRef>) {
+        return v.toObject();
+    } else if constexpr (IsRef<X>::value) {
+        ObjectRef object = v.toObject();
+        X typed =
+            object.template dynamicCast<typename std::remove_pointer_t<decltype(std::declval<X>().get())>>();
+        if (object && !typed) throwTypeMismatch();
+        return typed;
+    } else if constexpr (IsOptional<X>::value) {
+        if (v.isMissing()) return std::nullopt;
+        return convertValue<typename X::value_type>(v);
+    } else {
+        static_assert(sizeof(X) == 0, "unsupported parameter type for a script member");
+    }
 }
 
 // Argument I of the call, in the form parameter type A takes it.
 template <class A>
 decltype(auto) argument(std::span<Variant> args, std::size_t i) {
-  using X = std::remove_cvref_t<A>;
-  if constexpr (isRest<A>) {
-    return i < args.size() ? args.subspan(i) : std::span<Variant>();
-  } else if constexpr (std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) {
-    static_assert(std::is_same_v<X, Variant>, "only Variant& is taken by reference");
-    return static_cast<Variant &>(args[i].deref());
-  } else if constexpr (std::is_same_v<X, Variant>) {
-    return static_cast<const Variant &>(i < args.size() ? args[i].deref() : missingValue());
-  } else {
-    return convertValue<X>(i < args.size() ? args[i] : missingValue());
-  }
+    using X = std::remove_cvref_t<A>;
+    if constexpr (isRest<A>) {
+        return i < args.size() ? args.subspan(i) : std::span<Variant>();
+    } else if constexpr (std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) {
+        static_assert(std::is_same_v<X, Variant>, "only Variant& is taken by reference");
+        return static_cast<Variant &>(args[i].deref());
+    } else if constexpr (std::is_same_v<X, Variant>) {
+        return static_cast<const Variant &>(i < args.size() ? args[i].deref() : missingValue());
+    } else {
+        return convertValue<X>(i < args.size() ? args[i] : missingValue());
+    }
 }
 
 template <class R>
 Variant toVariant(R &&result) {
-  using X = std::remove_cvref_t<R>;
-  if constexpr (std::is_same_v<X, Variant>) {
-    return std::forward<R>(result);
-  } else if constexpr (std::is_same_v<X, QString>) {
-    return Variant::fromString(std::forward<R>(result));
-  } else if constexpr (std::is_same_v<X, bool>) {
-    return Variant::fromBool(result);
-  } else if constexpr (std::is_same_v<X, int16_t>) {
-    return Variant::fromInt16(result);
-  } else if constexpr (std::is_same_v<X, int32_t>) {
-    return Variant::fromInt32(result);
-  } else if constexpr (std::is_same_v<X, uint8_t>) {
-    return Variant::fromByte(result);
-  } else if constexpr (std::is_same_v<X, float>) {
-    return Variant::fromSingle(result);
-  } else if constexpr (std::is_same_v<X, double>) {
-    return Variant::fromDouble(result);
-  } else if constexpr (std::is_same_v<X, SafeArray>) {
-    return Variant::fromArray(std::forward<R>(result));
-  } else if constexpr (IsRef<X>::value) {
-    return Variant::fromObject(ObjectRef(result));
-  } else {
-    static_assert(sizeof(X) == 0, "unsupported result type for a script member");
-  }
+    using X = std::remove_cvref_t<R>;
+    if constexpr (std::is_same_v<X, Variant>) {
+        return std::forward<R>(result);
+    } else if constexpr (std::is_same_v<X, QString>) {
+        return Variant::fromString(std::forward<R>(result));
+    } else if constexpr (std::is_same_v<X, bool>) {
+        return Variant::fromBool(result);
+    } else if constexpr (std::is_same_v<X, int16_t>) {
+        return Variant::fromInt16(result);
+    } else if constexpr (std::is_same_v<X, int32_t>) {
+        return Variant::fromInt32(result);
+    } else if constexpr (std::is_same_v<X, uint8_t>) {
+        return Variant::fromByte(result);
+    } else if constexpr (std::is_same_v<X, float>) {
+        return Variant::fromSingle(result);
+    } else if constexpr (std::is_same_v<X, double>) {
+        return Variant::fromDouble(result);
+    } else if constexpr (std::is_same_v<X, SafeArray>) {
+        return Variant::fromArray(std::forward<R>(result));
+    } else if constexpr (IsRef<X>::value) {
+        return Variant::fromObject(ObjectRef(result));
+    } else {
+        static_assert(sizeof(X) == 0, "unsupported result type for a script member");
+    }
 }
 
 template <class F>
 struct CallableSignature : CallableSignature<decltype(&F::operator())> {};
 template <class R, class... A>
 struct CallableSignature<R (*)(A...)> {
-  using Result = R;
-  using Params = std::tuple<A...>;
+    using Result = R;
+    using Params = std::tuple<A...>;
 };
 template <class R, class C, class... A>
 struct CallableSignature<R (C::*)(A...)> {
-  using Result = R;
-  using Params = std::tuple<A...>;
+    using Result = R;
+    using Params = std::tuple<A...>;
 };
 template <class R, class C, class... A>
 struct CallableSignature<R (C::*)(A...) const> {
-  using Result = R;
-  using Params = std::tuple<A...>;
+    using Result = R;
+    using Params = std::tuple<A...>;
 };
 template <class R, class C, class... A>
 struct CallableSignature<R (C::*)(A...) noexcept> : CallableSignature<R (C::*)(A...)> {};
@@ -170,51 +171,51 @@ template <class Tuple>
 struct DropFirst;
 template <class First, class... Rest>
 struct DropFirst<std::tuple<First, Rest...>> {
-  using type = std::tuple<Rest...>;
+    using type = std::tuple<Rest...>;
 };
 
 // The script parameters of a callable: a member function's own parameters,
 // or those after the object for a lambda or free function.
 template <class F>
-using ScriptParams = std::conditional_t<std::is_member_function_pointer_v<F>,
-                                        typename CallableSignature<F>::Params,
-                                        typename DropFirst<typename CallableSignature<F>::Params>::type>;
+using ScriptParams =
+    std::conditional_t<std::is_member_function_pointer_v<F>, typename CallableSignature<F>::Params,
+                       typename DropFirst<typename CallableSignature<F>::Params>::type>;
 
 template <class T>
 struct Invoker {
-  std::function<Variant(T &, std::span<Variant>)> call;
-  int minArgs = 0;
-  int maxArgs = 0;  // -1: no upper limit
+    std::function<Variant(T &, std::span<Variant>)> call;
+    int minArgs = 0;
+    int maxArgs = 0; // -1: no upper limit
 };
 
 template <class T, class F, class... A, std::size_t... I>
 Invoker<T> makeInvokerImpl(F f, std::tuple<A...> *, std::index_sequence<I...>) {
-  Invoker<T> invoker;
-  int required = 0;
-  bool seenOptional = false;
-  ((seenOptional = seenOptional || isOptionalParam<A>, required += seenOptional ? 0 : 1), ...);
-  invoker.minArgs = required;
-  invoker.maxArgs = int(sizeof...(A));
-  if constexpr (sizeof...(A) > 0) {
-    if constexpr (isRest<std::tuple_element_t<sizeof...(A) - 1, std::tuple<A...>>>) invoker.maxArgs = -1;
-  }
-  invoker.call = [f](T &self, std::span<Variant> args) -> Variant {
-    using R = decltype(std::invoke(f, self, argument<A>(args, I)...));
-    if constexpr (std::is_void_v<R>) {
-      std::invoke(f, self, argument<A>(args, I)...);
-      return Variant();
-    } else {
-      return toVariant(std::invoke(f, self, argument<A>(args, I)...));
+    Invoker<T> invoker;
+    int required = 0;
+    bool seenOptional = false;
+    ((seenOptional = seenOptional || isOptionalParam<A>, required += seenOptional ? 0 : 1), ...);
+    invoker.minArgs = required;
+    invoker.maxArgs = int(sizeof...(A));
+    if constexpr (sizeof...(A) > 0) {
+        if constexpr (isRest<std::tuple_element_t<sizeof...(A) - 1, std::tuple<A...>>>) invoker.maxArgs = -1;
     }
-  };
-  return invoker;
+    invoker.call = [f](T &self, std::span<Variant> args) -> Variant {
+        using R = decltype(std::invoke(f, self, argument<A>(args, I)...));
+        if constexpr (std::is_void_v<R>) {
+            std::invoke(f, self, argument<A>(args, I)...);
+            return Variant();
+        } else {
+            return toVariant(std::invoke(f, self, argument<A>(args, I)...));
+        }
+    };
+    return invoker;
 }
 
 template <class T, class F>
 Invoker<T> makeInvoker(F f) {
-  using Params = ScriptParams<F>;
-  return makeInvokerImpl<T>(std::move(f), static_cast<Params *>(nullptr),
-                            std::make_index_sequence<std::tuple_size_v<Params>>());
+    using Params = ScriptParams<F>;
+    return makeInvokerImpl<T>(std::move(f), static_cast<Params *>(nullptr),
+                              std::make_index_sequence<std::tuple_size_v<Params>>());
 }
 
 [[noreturn]] void throwMemberNotSupported();
@@ -225,121 +226,122 @@ void checkArgumentCount(std::size_t given, int minArgs, int maxArgs);
 Variant indexInto(const Variant &value, std::span<Variant> args);
 QString memberKey(const QString &name);
 
-}  // namespace memberdetail
+} // namespace memberdetail
 
 template <class T>
 class MemberTable {
 public:
-  struct Member {
-    QString name;
-    int dispId = DispIdUnknown;
-    bool isMethod = false;
-    bool explicitId = false;
-    memberdetail::Invoker<T> getter;  // the method itself for a method
-    memberdetail::Invoker<T> setter;  // empty for read-only properties and methods
-  };
+    struct Member {
+        QString name;
+        int dispId = DispIdUnknown;
+        bool isMethod = false;
+        bool explicitId = false;
+        memberdetail::Invoker<T> getter; // the method itself for a method
+        memberdetail::Invoker<T> setter; // empty for read-only properties and methods
+    };
 
-  explicit MemberTable(QString typeName = {}) : m_typeName(std::move(typeName)) {}
+    explicit MemberTable(QString typeName = {}) : m_typeName(std::move(typeName)) {}
 
-  template <class F>
-  MemberTable &method(const QString &name, F f) {
-    return add(name, true, memberdetail::makeInvoker<T>(std::move(f)), {});
-  }
-  template <class G>
-  MemberTable &property(const QString &name, G getter) {
-    return add(name, false, memberdetail::makeInvoker<T>(std::move(getter)), {});
-  }
-  template <class G, class S>
-  MemberTable &property(const QString &name, G getter, S setter) {
-    return add(name, false, memberdetail::makeInvoker<T>(std::move(getter)),
-               memberdetail::makeInvoker<T>(std::move(setter)));
-  }
-  // Gives the member declared last a fixed dispatch number. The automatic
-  // numbers of all members, earlier ones included, move out of its way.
-  MemberTable &id(int dispId) {
-    Member &last = m_members.back();
-    last.dispId = dispId;
-    last.explicitId = true;
-    numberMembers();
-    return *this;
-  }
-  // Makes the member declared last the default member (dispatch number 0 too).
-  MemberTable &asDefault() {
-    m_defaultIndex = int(m_members.size()) - 1;
-    numberMembers();
-    return *this;
-  }
-
-  const QString &typeName() const { return m_typeName; }
-  const std::vector<Member> &list() const { return m_members; }
-
-  int dispatchIdOf(const QString &name) const {
-    // Scripts mostly spell a name as declared: try that before folding case.
-    auto exact = m_byExactName.constFind(name);
-    if (exact != m_byExactName.constEnd()) return m_members[*exact].dispId;
-    auto it = m_byName.constFind(memberdetail::memberKey(name));
-    return it == m_byName.constEnd() ? DispIdUnknown : m_members[*it].dispId;
-  }
-
-  const Member *find(int dispId) const {
-    auto it = m_byId.constFind(dispId);
-    return it == m_byId.constEnd() ? nullptr : &m_members[*it];
-  }
-
-  static Variant invoke(T &self, const Member &member, InvokeKind kind, std::span<Variant> args) {
-    if (kind == InvokeKind::Let || kind == InvokeKind::Set) {
-      if (!member.setter.call) memberdetail::throwMemberNotSupported();
-      memberdetail::checkArgumentCount(args.size(), member.setter.minArgs, member.setter.maxArgs);
-      return member.setter.call(self, args);
+    template <class F>
+    MemberTable &method(const QString &name, F f) {
+        return add(name, true, memberdetail::makeInvoker<T>(std::move(f)), {});
     }
-    const auto &getter = member.getter;
-    if (!member.isMethod && getter.maxArgs == 0 && !args.empty())
-      return memberdetail::indexInto(getter.call(self, {}), args);
-    memberdetail::checkArgumentCount(args.size(), getter.minArgs, getter.maxArgs);
-    return getter.call(self, args);
-  }
+    template <class G>
+    MemberTable &property(const QString &name, G getter) {
+        return add(name, false, memberdetail::makeInvoker<T>(std::move(getter)), {});
+    }
+    template <class G, class S>
+    MemberTable &property(const QString &name, G getter, S setter) {
+        return add(name, false, memberdetail::makeInvoker<T>(std::move(getter)),
+                   memberdetail::makeInvoker<T>(std::move(setter)));
+    }
+    // Gives the member declared last a fixed dispatch number. The automatic
+    // numbers of all members, earlier ones included, move out of its way.
+    MemberTable &id(int dispId) {
+        Member &last = m_members.back();
+        last.dispId = dispId;
+        last.explicitId = true;
+        numberMembers();
+        return *this;
+    }
+    // Makes the member declared last the default member (dispatch number 0 too).
+    MemberTable &asDefault() {
+        m_defaultIndex = int(m_members.size()) - 1;
+        numberMembers();
+        return *this;
+    }
+
+    const QString &typeName() const { return m_typeName; }
+    const std::vector<Member> &list() const { return m_members; }
+
+    int dispatchIdOf(const QString &name) const {
+        // Scripts mostly spell a name as declared: try that before folding case.
+        auto exact = m_byExactName.constFind(name);
+        if (exact != m_byExactName.constEnd()) return m_members[*exact].dispId;
+        auto it = m_byName.constFind(memberdetail::memberKey(name));
+        return it == m_byName.constEnd() ? DispIdUnknown : m_members[*it].dispId;
+    }
+
+    const Member *find(int dispId) const {
+        auto it = m_byId.constFind(dispId);
+        return it == m_byId.constEnd() ? nullptr : &m_members[*it];
+    }
+
+    static Variant invoke(T &self, const Member &member, InvokeKind kind, std::span<Variant> args) {
+        if (kind == InvokeKind::Let || kind == InvokeKind::Set) {
+            if (!member.setter.call) memberdetail::throwMemberNotSupported();
+            memberdetail::checkArgumentCount(args.size(), member.setter.minArgs, member.setter.maxArgs);
+            return member.setter.call(self, args);
+        }
+        const auto &getter = member.getter;
+        if (!member.isMethod && getter.maxArgs == 0 && !args.empty())
+            return memberdetail::indexInto(getter.call(self, {}), args);
+        memberdetail::checkArgumentCount(args.size(), getter.minArgs, getter.maxArgs);
+        return getter.call(self, args);
+    }
 
 private:
-  MemberTable &add(const QString &name, bool isMethod, memberdetail::Invoker<T> getter,
-                   memberdetail::Invoker<T> setter) {
-    const int index = int(m_members.size());
-    Member member{name, DispIdUnknown, isMethod, false, std::move(getter), std::move(setter)};
-    m_members.push_back(std::move(member));
-    m_byName.insert(memberdetail::memberKey(name), index);
-    m_byExactName.insert(name, index);
-    numberMembers();
-    return *this;
-  }
-
-  // Numbers the members anew: explicit numbers stay, the others take 1, 2,
-  // 3 ... in declaration order, passing over every explicit number so no
-  // member hides another whichever was declared first. Tables are small and
-  // built once, so renumbering on each declaration costs nothing that matters.
-  void numberMembers() {
-    QSet<int> taken;
-    for (const Member &member : m_members)
-      if (member.explicitId) taken.insert(member.dispId);
-    int next = 1;
-    for (Member &member : m_members) {
-      if (member.explicitId) continue;
-      while (taken.contains(next)) ++next;
-      member.dispId = next++;
+    MemberTable &add(const QString &name, bool isMethod, memberdetail::Invoker<T> getter,
+                     memberdetail::Invoker<T> setter) {
+        const int index = int(m_members.size());
+        Member member{name, DispIdUnknown, isMethod, false, std::move(getter), std::move(setter)};
+        m_members.push_back(std::move(member));
+        m_byName.insert(memberdetail::memberKey(name), index);
+        m_byExactName.insert(name, index);
+        numberMembers();
+        return *this;
     }
-    m_byId.clear();
-    if (m_defaultIndex >= 0) m_byId.insert(DispIdValue, m_defaultIndex);
-    // Automatic numbers first, so an explicit number always wins.
-    for (int i = 0; i < int(m_members.size()); ++i)
-      if (!m_members[i].explicitId) m_byId.insert(m_members[i].dispId, i);
-    for (int i = 0; i < int(m_members.size()); ++i)
-      if (m_members[i].explicitId) m_byId.insert(m_members[i].dispId, i);
-  }
 
-  QString m_typeName;
-  std::vector<Member> m_members;
-  QHash<QString, int> m_byName;  // case-folded
-  QHash<QString, int> m_byExactName;
-  QHash<int, int> m_byId;
-  int m_defaultIndex = -1;
+    // Numbers the members anew: explicit numbers stay, the others take 1, 2,
+    // 3 ... in declaration order, passing over every explicit number so no
+    // member hides another whichever was declared first. Tables are small and
+    // built once, so renumbering on each declaration costs nothing that matters.
+    void numberMembers() {
+        QSet<int> taken;
+        for (const Member &member : m_members)
+            if (member.explicitId) taken.insert(member.dispId);
+        int next = 1;
+        for (Member &member : m_members) {
+            if (member.explicitId) continue;
+            while (taken.contains(next))
+                ++next;
+            member.dispId = next++;
+        }
+        m_byId.clear();
+        if (m_defaultIndex >= 0) m_byId.insert(DispIdValue, m_defaultIndex);
+        // Automatic numbers first, so an explicit number always wins.
+        for (int i = 0; i < int(m_members.size()); ++i)
+            if (!m_members[i].explicitId) m_byId.insert(m_members[i].dispId, i);
+        for (int i = 0; i < int(m_members.size()); ++i)
+            if (m_members[i].explicitId) m_byId.insert(m_members[i].dispId, i);
+    }
+
+    QString m_typeName;
+    std::vector<Member> m_members;
+    QHash<QString, int> m_byName; // case-folded
+    QHash<QString, int> m_byExactName;
+    QHash<int, int> m_byId;
+    int m_defaultIndex = -1;
 };
 
 // Base for a class whose members come from its table (a static function
@@ -348,21 +350,21 @@ private:
 template <class Derived, class Base = Object>
 class Scriptable : public Base {
 public:
-  using Base::Base;
+    using Base::Base;
 
-  QString typeName() const override {
-    const QString &name = Derived::members().typeName();
-    return name.isEmpty() ? Base::typeName() : name;
-  }
-  int dispatchIdOf(const QString &name) override {
-    const int id = Derived::members().dispatchIdOf(name);
-    return id != DispIdUnknown ? id : Base::dispatchIdOf(name);
-  }
-  Variant invokeById(int dispId, InvokeKind kind, std::span<Variant> args) override {
-    if (const auto *member = Derived::members().find(dispId))
-      return MemberTable<Derived>::invoke(static_cast<Derived &>(*this), *member, kind, args);
-    return Base::invokeById(dispId, kind, args);
-  }
+    QString typeName() const override {
+        const QString &name = Derived::members().typeName();
+        return name.isEmpty() ? Base::typeName() : name;
+    }
+    int dispatchIdOf(const QString &name) override {
+        const int id = Derived::members().dispatchIdOf(name);
+        return id != DispIdUnknown ? id : Base::dispatchIdOf(name);
+    }
+    Variant invokeById(int dispId, InvokeKind kind, std::span<Variant> args) override {
+        if (const auto *member = Derived::members().find(dispId))
+            return MemberTable<Derived>::invoke(static_cast<Derived &>(*this), *member, kind, args);
+        return Base::invokeById(dispId, kind, args);
+    }
 };
 
-}  // namespace automation
+} // namespace automation

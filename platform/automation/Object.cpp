@@ -7,65 +7,77 @@ namespace automation {
 
 Object::~Object() = default;
 
-QString Object::typeName() const { return QStringLiteral("Object"); }
+QString Object::typeName() const {
+    return QStringLiteral("Object");
+}
 
-int Object::dispatchIdOf(const QString &) { return DispIdUnknown; }
+int Object::dispatchIdOf(const QString &) {
+    return DispIdUnknown;
+}
 
 Variant Object::invokeById(int, InvokeKind, std::span<Variant>) {
-  throw VbError(errc::MemberNotSupported);
+    throw VbError(errc::MemberNotSupported);
 }
 
 Variant Object::invoke(const QString &name, InvokeKind kind, std::span<Variant> args) {
-  const int id = dispatchIdOf(name);
-  if (id == DispIdUnknown) throw VbError(errc::MemberNotSupported);
-  return invokeById(id, kind, args);
+    const int id = dispatchIdOf(name);
+    if (id == DispIdUnknown) throw VbError(errc::MemberNotSupported);
+    return invokeById(id, kind, args);
 }
 
 Ref<Enumerator> Object::newEnum() {
-  Variant result;
-  try {
-    result = invokeById(DispIdNewEnum, InvokeKind::Get, {});
-  } catch (const VbError &error) {
-    if (error.number() == errc::MemberNotSupported) throw VbError(451);
-    throw;
-  }
-  auto enumerator = result.isObject() ? result.objectValue().dynamicCast<Enumerator>() : Ref<Enumerator>();
-  if (!enumerator) throw VbError(451);
-  return enumerator;
+    Variant result;
+    try {
+        result = invokeById(DispIdNewEnum, InvokeKind::Get, {});
+    } catch (const VbError &error) {
+        if (error.number() == errc::MemberNotSupported) throw VbError(451);
+        throw;
+    }
+    auto enumerator = result.isObject() ? result.objectValue().dynamicCast<Enumerator>() : Ref<Enumerator>();
+    if (!enumerator) throw VbError(451);
+    return enumerator;
 }
 
-Variant Object::get(const QString &name) { return invoke(name, InvokeKind::Get, {}); }
+Variant Object::get(const QString &name) {
+    return invoke(name, InvokeKind::Get, {});
+}
 
-Variant Object::call(const QString &name) { return invoke(name, InvokeKind::Call, {}); }
+Variant Object::call(const QString &name) {
+    return invoke(name, InvokeKind::Call, {});
+}
 
 Variant Object::get(const QString &name, std::vector<Variant> args) {
-  return invoke(name, InvokeKind::Get, args);
+    return invoke(name, InvokeKind::Get, args);
 }
 
 Variant Object::call(const QString &name, std::vector<Variant> args) {
-  return invoke(name, InvokeKind::Call, args);
+    return invoke(name, InvokeKind::Call, args);
 }
 
 void Object::let(const QString &name, Variant value) {
-  invoke(name, InvokeKind::Let, std::span<Variant>(&value, 1));
+    invoke(name, InvokeKind::Let, std::span<Variant>(&value, 1));
 }
 
 void Object::set(const QString &name, Variant value) {
-  invoke(name, InvokeKind::Set, std::span<Variant>(&value, 1));
+    invoke(name, InvokeKind::Set, std::span<Variant>(&value, 1));
 }
 
-Variant Object::defaultValue() { return invokeById(DispIdValue, InvokeKind::Get, {}); }
+Variant Object::defaultValue() {
+    return invokeById(DispIdValue, InvokeKind::Get, {});
+}
 
-QString Enumerator::typeName() const { return QStringLiteral("Object"); }
+QString Enumerator::typeName() const {
+    return QStringLiteral("Object");
+}
 
 ListEnumerator::ListEnumerator(std::vector<Variant> items) : m_items(std::move(items)) {}
 
 ListEnumerator::~ListEnumerator() = default;
 
 bool ListEnumerator::next(Variant &item) {
-  if (m_next >= m_items.size()) return false;
-  item = m_items[m_next++];
-  return true;
+    if (m_next >= m_items.size()) return false;
+    item = m_items[m_next++];
+    return true;
 }
 
-}  // namespace automation
+} // namespace automation

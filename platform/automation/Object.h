@@ -28,57 +28,57 @@ inline constexpr int DispIdUnknown = -1;
 template <class T>
 class Ref {
 public:
-  Ref() noexcept = default;
-  Ref(std::nullptr_t) noexcept {}
-  Ref(T *object) noexcept : m_p(object) { retain(); }
-  Ref(const Ref &other) noexcept : m_p(other.m_p) { retain(); }
-  Ref(Ref &&other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
-  template <class U>
-    requires std::is_convertible_v<U *, T *>
-  Ref(const Ref<U> &other) noexcept : m_p(other.get()) { retain(); }
-  template <class U>
-    requires std::is_convertible_v<U *, T *>
-  Ref(Ref<U> &&other) noexcept : m_p(other.detach()) {}
-  ~Ref() { drop(); }
+    Ref() noexcept = default;
+    Ref(std::nullptr_t) noexcept {}
+    Ref(T *object) noexcept : m_p(object) { retain(); }
+    Ref(const Ref &other) noexcept : m_p(other.m_p) { retain(); }
+    Ref(Ref &&other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
+    template <class U>
+    requires std::is_convertible_v<U *, T *> Ref(const Ref<U> &other)
+    noexcept : m_p(other.get()) { retain(); }
+    template <class U>
+    requires std::is_convertible_v<U *, T *> Ref(Ref<U> &&other)
+    noexcept : m_p(other.detach()) {}
+    ~Ref() { drop(); }
 
-  Ref &operator=(const Ref &other) noexcept {
-    Ref(other).swap(*this);
-    return *this;
-  }
-  Ref &operator=(Ref &&other) noexcept {
-    Ref(std::move(other)).swap(*this);
-    return *this;
-  }
-  void swap(Ref &other) noexcept { std::swap(m_p, other.m_p); }
-  void reset() noexcept { Ref().swap(*this); }
+    Ref &operator=(const Ref &other) noexcept {
+        Ref(other).swap(*this);
+        return *this;
+    }
+    Ref &operator=(Ref &&other) noexcept {
+        Ref(std::move(other)).swap(*this);
+        return *this;
+    }
+    void swap(Ref &other) noexcept { std::swap(m_p, other.m_p); }
+    void reset() noexcept { Ref().swap(*this); }
 
-  T *get() const noexcept { return m_p; }
-  T *operator->() const noexcept { return m_p; }
-  T &operator*() const noexcept { return *m_p; }
-  explicit operator bool() const noexcept { return m_p != nullptr; }
-  bool isNothing() const noexcept { return m_p == nullptr; }
+    T *get() const noexcept { return m_p; }
+    T *operator->() const noexcept { return m_p; }
+    T &operator*() const noexcept { return *m_p; }
+    explicit operator bool() const noexcept { return m_p != nullptr; }
+    bool isNothing() const noexcept { return m_p == nullptr; }
 
-  // Gives up the reference without releasing it (for moves between types).
-  T *detach() noexcept { return std::exchange(m_p, nullptr); }
+    // Gives up the reference without releasing it (for moves between types).
+    T *detach() noexcept { return std::exchange(m_p, nullptr); }
 
-  template <class U>
-  Ref<U> dynamicCast() const noexcept {
-    return Ref<U>(dynamic_cast<U *>(m_p));
-  }
+    template <class U>
+    Ref<U> dynamicCast() const noexcept {
+        return Ref<U>(dynamic_cast<U *>(m_p));
+    }
 
-  template <class U>
-  friend bool operator==(const Ref &a, const Ref<U> &b) noexcept {
-    return static_cast<const void *>(a.get()) == static_cast<const void *>(b.get());
-  }
+    template <class U>
+    friend bool operator==(const Ref &a, const Ref<U> &b) noexcept {
+        return static_cast<const void *>(a.get()) == static_cast<const void *>(b.get());
+    }
 
 private:
-  void retain() noexcept {
-    if (m_p) m_p->addRef();
-  }
-  void drop() noexcept {
-    if (m_p) std::exchange(m_p, nullptr)->release();
-  }
-  T *m_p = nullptr;
+    void retain() noexcept {
+        if (m_p) m_p->addRef();
+    }
+    void drop() noexcept {
+        if (m_p) std::exchange(m_p, nullptr)->release();
+    }
+    T *m_p = nullptr;
 };
 
 // The base of every object a script can reach. Members are found by name
@@ -92,65 +92,65 @@ private:
 // defer the deletion, so a script never deletes what is still on the stack.
 class Object {
 public:
-  Object() = default;
-  Object(const Object &) = delete;
-  Object &operator=(const Object &) = delete;
-  virtual ~Object();
+    Object() = default;
+    Object(const Object &) = delete;
+    Object &operator=(const Object &) = delete;
+    virtual ~Object();
 
-  void addRef() const noexcept { ++m_refs; }
-  void release() const noexcept {
-    if (--m_refs == 0) const_cast<Object *>(this)->destroy();
-  }
-  int refCount() const noexcept { return m_refs; }
+    void addRef() const noexcept { ++m_refs; }
+    void release() const noexcept {
+        if (--m_refs == 0) const_cast<Object *>(this)->destroy();
+    }
+    int refCount() const noexcept { return m_refs; }
 
-  // The name TypeName() gives for this object.
-  virtual QString typeName() const;
+    // The name TypeName() gives for this object.
+    virtual QString typeName() const;
 
-  // DispIdUnknown for a name the object does not have.
-  virtual int dispatchIdOf(const QString &name);
+    // DispIdUnknown for a name the object does not have.
+    virtual int dispatchIdOf(const QString &name);
 
-  // Unknown member: VbError 438; wrong argument count: VbError 450.
-  virtual Variant invokeById(int dispId, InvokeKind kind, std::span<Variant> args);
+    // Unknown member: VbError 438; wrong argument count: VbError 450.
+    virtual Variant invokeById(int dispId, InvokeKind kind, std::span<Variant> args);
 
-  // By default looks the name up with dispatchIdOf and calls invokeById.
-  virtual Variant invoke(const QString &name, InvokeKind kind, std::span<Variant> args);
+    // By default looks the name up with dispatchIdOf and calls invokeById.
+    virtual Variant invoke(const QString &name, InvokeKind kind, std::span<Variant> args);
 
-  // The enumerator For Each walks. By default asks the member with dispatch
-  // number DispIdNewEnum for it; an object without one raises 451.
-  virtual Ref<Enumerator> newEnum();
+    // The enumerator For Each walks. By default asks the member with dispatch
+    // number DispIdNewEnum for it; an object without one raises 451.
+    virtual Ref<Enumerator> newEnum();
 
-  // Late-bound conveniences for host code that calls objects by name.
-  Variant get(const QString &name);
-  Variant get(const QString &name, std::vector<Variant> args);
-  Variant call(const QString &name);
-  Variant call(const QString &name, std::vector<Variant> args);
-  void let(const QString &name, Variant value);
-  void set(const QString &name, Variant value);
-  // The value of the default member (what an object means in an expression).
-  Variant defaultValue();
+    // Late-bound conveniences for host code that calls objects by name.
+    Variant get(const QString &name);
+    Variant get(const QString &name, std::vector<Variant> args);
+    Variant call(const QString &name);
+    Variant call(const QString &name, std::vector<Variant> args);
+    void let(const QString &name, Variant value);
+    void set(const QString &name, Variant value);
+    // The value of the default member (what an object means in an expression).
+    Variant defaultValue();
 
 protected:
-  virtual void destroy() { delete this; }
+    virtual void destroy() { delete this; }
 
 private:
-  mutable int m_refs = 0;
+    mutable int m_refs = 0;
 };
 
 using ObjectRef = Ref<Object>;
 
 template <class T, class... Args>
 Ref<T> makeRef(Args &&...args) {
-  return Ref<T>(new T(std::forward<Args>(args)...));
+    return Ref<T>(new T(std::forward<Args>(args)...));
 }
 
 // What For Each walks: yields one item per call to next() until it returns
 // false. Enumerators stay valid when their collection changes meanwhile.
 class Enumerator : public Object {
 public:
-  virtual bool next(Variant &item) = 0;
-  QString typeName() const override;
+    virtual bool next(Variant &item) = 0;
+    QString typeName() const override;
 };
 
-}  // namespace automation
+} // namespace automation
 
 #include "automation/Variant.h"

@@ -10,13 +10,13 @@ namespace automation {
 // 29 December 1899, 06:00.
 
 struct DateParts {
-  int year = 1899;
-  int month = 12;
-  int day = 30;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int weekday = 7;  // 1 = Sunday ... 7 = Saturday
+    int year = 1899;
+    int month = 12;
+    int day = 30;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int weekday = 7; // 1 = Sunday ... 7 = Saturday
 };
 
 // Day number of a calendar date; months and days out of range roll over as
@@ -33,4 +33,4 @@ DateParts splitOleDate(double oleDate);
 double toOleDate(const QDateTime &dateTime);
 QDateTime fromOleDate(double oleDate);
 
-}  // namespace automation
+} // namespace automation

@@ -16,25 +16,25 @@ namespace automation {
 // The runtime's type numbers, as VarType() reports them. An array reports
 // Array plus the type of its elements (Array | Variant = 8204).
 enum class VarType : uint16_t {
-  Empty = 0,
-  Null = 1,
-  Integer = 2,
-  Long = 3,
-  Single = 4,
-  Double = 5,
-  Currency = 6,
-  Date = 7,
-  String = 8,
-  Object = 9,
-  Error = 10,
-  Boolean = 11,
-  Variant = 12,
-  Byte = 17,
-  Array = 8192,
+    Empty = 0,
+    Null = 1,
+    Integer = 2,
+    Long = 3,
+    Single = 4,
+    Double = 5,
+    Currency = 6,
+    Date = 7,
+    String = 8,
+    Object = 9,
+    Error = 10,
+    Boolean = 11,
+    Variant = 12,
+    Byte = 17,
+    Array = 8192,
 };
 
 constexpr VarType operator|(VarType a, VarType b) {
-  return VarType(uint16_t(a) | uint16_t(b));
+    return VarType(uint16_t(a) | uint16_t(b));
 }
 
 // The error code of a left-out optional argument (a Missing value).
@@ -57,183 +57,194 @@ inline constexpr double MaxDate = 2958465.99999999;
 // read and written with "." whatever the locale.
 class Variant {
 public:
-  Variant() noexcept : m_type(Tag::Empty) { m_u.i64 = 0; }
-  // Copies and moves of the inline types stay in the caller; only values that
-  // hold shared storage take the out-of-line path.
-  Variant(const Variant &other) : m_type(Tag::Empty) {
-    if (other.m_type < Tag::String) {
-      m_type = other.m_type;
-      m_u.i64 = other.m_u.i64;
-    } else {
-      copyHeld(other);
+    Variant() noexcept : m_type(Tag::Empty) { m_u.i64 = 0; }
+    // Copies and moves of the inline types stay in the caller; only values that
+    // hold shared storage take the out-of-line path.
+    Variant(const Variant &other) : m_type(Tag::Empty) {
+        if (other.m_type < Tag::String) {
+            m_type = other.m_type;
+            m_u.i64 = other.m_u.i64;
+        } else {
+            copyHeld(other);
+        }
     }
-  }
-  Variant(Variant &&other) noexcept : m_type(other.m_type) {
-    if (m_type < Tag::String)
-      m_u.i64 = other.m_u.i64;
-    else
-      moveHeld(other);
-  }
-  Variant &operator=(const Variant &other) {
-    if (m_type < Tag::String && other.m_type < Tag::String) {
-      m_type = other.m_type;
-      m_u.i64 = other.m_u.i64;
-      return *this;
+    Variant(Variant &&other) noexcept : m_type(other.m_type) {
+        if (m_type < Tag::String)
+            m_u.i64 = other.m_u.i64;
+        else
+            moveHeld(other);
     }
-    return assignHeld(other);
-  }
-  Variant &operator=(Variant &&other) noexcept {
-    if (m_type < Tag::String && other.m_type < Tag::String) {
-      m_type = other.m_type;
-      m_u.i64 = other.m_u.i64;
-      return *this;
+    Variant &operator=(const Variant &other) {
+        if (m_type < Tag::String && other.m_type < Tag::String) {
+            m_type = other.m_type;
+            m_u.i64 = other.m_u.i64;
+            return *this;
+        }
+        return assignHeld(other);
     }
-    return moveAssignHeld(std::move(other));
-  }
-  ~Variant() {
-    if (m_type >= Tag::String) destroyHeld();
-  }
-
-  static Variant null();
-  static Variant fromInt16(int16_t value) { return scalar(Tag::Integer, &U::i16, value); }
-  static Variant fromInt32(int32_t value) { return scalar(Tag::Long, &U::i32, value); }
-  static Variant fromSingle(float value);
-  static Variant fromDouble(double value) { return scalar(Tag::Double, &U::f64, value); }
-  static Variant fromCurrency(int64_t scaledBy10000);
-  static Variant fromDate(double oleDate);
-  static Variant fromBool(bool value) { return scalar(Tag::Boolean, &U::b, value); }
-  static Variant fromByte(uint8_t value);
-  static Variant fromError(int32_t scode);
-  static Variant missing();  // a left-out optional argument
-  static Variant fromString(QString text) {
-    Variant v;
-    new (&v.m_u.str) QString(std::move(text));
-    v.m_type = Tag::String;
-    return v;
-  }
-  static Variant fromObject(ObjectRef object);
-  static Variant nothing();  // an Object value that refers to no object
-  static Variant fromArray(SafeArray array);
-  static Variant byRef(Variant *target);
-
-  // The type of the value, looking through a ByRef.
-  VarType type() const {
-    const Variant &v = deref();
-    switch (v.m_type) {
-      case Tag::String: return VarType::String;
-      case Tag::Object: return VarType::Object;
-      case Tag::Array: return v.arrayType();
-      default: return VarType(uint16_t(v.m_type));
+    Variant &operator=(Variant &&other) noexcept {
+        if (m_type < Tag::String && other.m_type < Tag::String) {
+            m_type = other.m_type;
+            m_u.i64 = other.m_u.i64;
+            return *this;
+        }
+        return moveAssignHeld(std::move(other));
     }
-  }
-  bool isEmpty() const { return deref().m_type == Tag::Empty; }
-  bool isNull() const { return deref().m_type == Tag::Null; }
-  bool isString() const { return deref().m_type == Tag::String; }
-  bool isObject() const { return deref().m_type == Tag::Object; }  // Nothing included
-  bool isNothing() const;
-  bool isArray() const { return deref().m_type == Tag::Array; }
-  bool isError() const { return deref().m_type == Tag::Error; }
-  bool isMissing() const;
-  bool isBool() const { return deref().m_type == Tag::Boolean; }
-  // Integer, Long, Single, Double, Currency, Byte: the arithmetic types.
-  bool isNumber() const;
-  // What IsNumeric() accepts besides text: numbers, Booleans, Empty.
-  bool isNumeric() const;
-  bool isByRef() const { return m_type == Tag::ByRef; }
+    ~Variant() {
+        if (m_type >= Tag::String) destroyHeld();
+    }
 
-  // The Variant itself, or the one a ByRef points at.
-  const Variant &deref() const { return m_type == Tag::ByRef ? *m_u.ref : *this; }
-  Variant &deref() { return m_type == Tag::ByRef ? *m_u.ref : *this; }
-  // Stores a copy of value here, or in the target of a ByRef.
-  void assign(const Variant &value);
+    static Variant null();
+    static Variant fromInt16(int16_t value) { return scalar(Tag::Integer, &U::i16, value); }
+    static Variant fromInt32(int32_t value) { return scalar(Tag::Long, &U::i32, value); }
+    static Variant fromSingle(float value);
+    static Variant fromDouble(double value) { return scalar(Tag::Double, &U::f64, value); }
+    static Variant fromCurrency(int64_t scaledBy10000);
+    static Variant fromDate(double oleDate);
+    static Variant fromBool(bool value) { return scalar(Tag::Boolean, &U::b, value); }
+    static Variant fromByte(uint8_t value);
+    static Variant fromError(int32_t scode);
+    static Variant missing(); // a left-out optional argument
+    static Variant fromString(QString text) {
+        Variant v;
+        new (&v.m_u.str) QString(std::move(text));
+        v.m_type = Tag::String;
+        return v;
+    }
+    static Variant fromObject(ObjectRef object);
+    static Variant nothing(); // an Object value that refers to no object
+    static Variant fromArray(SafeArray array);
+    static Variant byRef(Variant *target);
 
-  // Raw reads without conversion; the type must match (checked in debug builds).
-  int16_t int16Value() const { return held(Tag::Integer).m_u.i16; }
-  int32_t int32Value() const { return held(Tag::Long).m_u.i32; }
-  float singleValue() const { return held(Tag::Single).m_u.f32; }
-  double doubleValue() const { return held(Tag::Double).m_u.f64; }
-  int64_t currencyValue() const { return held(Tag::Currency).m_u.i64; }
-  double dateValue() const { return held(Tag::Date).m_u.f64; }
-  bool boolValue() const { return held(Tag::Boolean).m_u.b; }
-  uint8_t byteValue() const { return held(Tag::Byte).m_u.u8; }
-  int32_t errorValue() const { return held(Tag::Error).m_u.i32; }
-  const QString &stringValue() const { return held(Tag::String).m_u.str; }
-  const ObjectRef &objectValue() const { return held(Tag::Object).m_u.obj; }
-  const SafeArray &arrayValue() const;
-  SafeArray &arrayRef();  // writable, unshared on the first element write
+    // The type of the value, looking through a ByRef.
+    VarType type() const {
+        const Variant &v = deref();
+        switch (v.m_type) {
+            case Tag::String: return VarType::String;
+            case Tag::Object: return VarType::Object;
+            case Tag::Array: return v.arrayType();
+            default: return VarType(uint16_t(v.m_type));
+        }
+    }
+    bool isEmpty() const { return deref().m_type == Tag::Empty; }
+    bool isNull() const { return deref().m_type == Tag::Null; }
+    bool isString() const { return deref().m_type == Tag::String; }
+    bool isObject() const { return deref().m_type == Tag::Object; } // Nothing included
+    bool isNothing() const;
+    bool isArray() const { return deref().m_type == Tag::Array; }
+    bool isError() const { return deref().m_type == Tag::Error; }
+    bool isMissing() const;
+    bool isBool() const { return deref().m_type == Tag::Boolean; }
+    // Integer, Long, Single, Double, Currency, Byte: the arithmetic types.
+    bool isNumber() const;
+    // What IsNumeric() accepts besides text: numbers, Booleans, Empty.
+    bool isNumeric() const;
+    bool isByRef() const { return m_type == Tag::ByRef; }
 
-  // Conversions (CInt, CLng, CByte, CSng, CDbl, CCur, CDate, CBool, CStr).
-  int16_t toInt16() const;
-  int32_t toInt32() const;
-  uint8_t toByte() const;
-  float toSingle() const;
-  double toDouble() const;
-  int64_t toCurrency() const;  // scaled by 10000
-  double toDate() const;
-  bool toBool() const;
-  QString toString() const;
-  QString toQString() const { return toString(); }
-  // An Object value (Nothing included); anything else raises 424.
-  ObjectRef toObject() const;
-  // The same value as another type (the C* functions); type must be one of
-  // the scalar types or String.
-  Variant convertedTo(VarType type) const;
+    // The Variant itself, or the one a ByRef points at.
+    const Variant &deref() const { return m_type == Tag::ByRef ? *m_u.ref : *this; }
+    Variant &deref() { return m_type == Tag::ByRef ? *m_u.ref : *this; }
+    // Stores a copy of value here, or in the target of a ByRef.
+    void assign(const Variant &value);
 
-  // The value itself: objects give their default member's value, ByRef its
-  // target's value. Used where a value, not an object, is meant (Let).
-  Variant value() const;
+    // Raw reads without conversion; the type must match (checked in debug builds).
+    int16_t int16Value() const { return held(Tag::Integer).m_u.i16; }
+    int32_t int32Value() const { return held(Tag::Long).m_u.i32; }
+    float singleValue() const { return held(Tag::Single).m_u.f32; }
+    double doubleValue() const { return held(Tag::Double).m_u.f64; }
+    int64_t currencyValue() const { return held(Tag::Currency).m_u.i64; }
+    double dateValue() const { return held(Tag::Date).m_u.f64; }
+    bool boolValue() const { return held(Tag::Boolean).m_u.b; }
+    uint8_t byteValue() const { return held(Tag::Byte).m_u.u8; }
+    int32_t errorValue() const { return held(Tag::Error).m_u.i32; }
+    const QString &stringValue() const { return held(Tag::String).m_u.str; }
+    const ObjectRef &objectValue() const { return held(Tag::Object).m_u.obj; }
+    const SafeArray &arrayValue() const;
+    SafeArray &arrayRef(); // writable, unshared on the first element write
 
-  // Same type and same value (objects: the same object; arrays: the same
-  // storage). Not the script's "=" operator: see compare().
-  bool operator==(const Variant &other) const;
+    // Conversions (CInt, CLng, CByte, CSng, CDbl, CCur, CDate, CBool, CStr).
+    int16_t toInt16() const;
+    int32_t toInt32() const;
+    uint8_t toByte() const;
+    float toSingle() const;
+    double toDouble() const;
+    int64_t toCurrency() const; // scaled by 10000
+    double toDate() const;
+    bool toBool() const;
+    QString toString() const;
+    QString toQString() const { return toString(); }
+    // An Object value (Nothing included); anything else raises 424.
+    ObjectRef toObject() const;
+    // The same value as another type (the C* functions); type must be one of
+    // the scalar types or String.
+    Variant convertedTo(VarType type) const;
+
+    // The value itself: objects give their default member's value, ByRef its
+    // target's value. Used where a value, not an object, is meant (Let).
+    Variant value() const;
+
+    // Same type and same value (objects: the same object; arrays: the same
+    // storage). Not the script's "=" operator: see compare().
+    bool operator==(const Variant &other) const;
 
 private:
-  // Tags up to ByRef need no destruction; String and above hold a shared value.
-  enum class Tag : uint16_t {
-    Empty = 0, Null = 1, Integer = 2, Long = 3, Single = 4, Double = 5,
-    Currency = 6, Date = 7, Error = 10, Boolean = 11, Byte = 17,
-    ByRef = 0x4000,
-    String = 0x8000, Object = 0x8001, Array = 0x8002,
-  };
-  // The Variant read by a raw accessor, which must hold the given type.
-  const Variant &held([[maybe_unused]] Tag expected) const {
-    const Variant &v = deref();
-    assert(v.m_type == expected);
-    return v;
-  }
-  // The slow paths, for values that hold shared storage.
-  void destroyHeld() noexcept;
-  void copyHeld(const Variant &other);
-  void moveHeld(Variant &other) noexcept;
-  Variant &assignHeld(const Variant &other);
-  Variant &moveAssignHeld(Variant &&other) noexcept;
-  VarType arrayType() const;
+    // Tags up to ByRef need no destruction; String and above hold a shared value.
+    enum class Tag : uint16_t {
+        Empty = 0,
+        Null = 1,
+        Integer = 2,
+        Long = 3,
+        Single = 4,
+        Double = 5,
+        Currency = 6,
+        Date = 7,
+        Error = 10,
+        Boolean = 11,
+        Byte = 17,
+        ByRef = 0x4000,
+        String = 0x8000,
+        Object = 0x8001,
+        Array = 0x8002,
+    };
+    // The Variant read by a raw accessor, which must hold the given type.
+    const Variant &held([[maybe_unused]] Tag expected) const {
+        const Variant &v = deref();
+        assert(v.m_type == expected);
+        return v;
+    }
+    // The slow paths, for values that hold shared storage.
+    void destroyHeld() noexcept;
+    void copyHeld(const Variant &other);
+    void moveHeld(Variant &other) noexcept;
+    Variant &assignHeld(const Variant &other);
+    Variant &moveAssignHeld(Variant &&other) noexcept;
+    VarType arrayType() const;
 
-  Tag m_type;
-  union U {
-    U() {}
-    ~U() {}
-    int16_t i16;
-    int32_t i32;
-    float f32;
-    double f64;
-    int64_t i64;
-    bool b;
-    uint8_t u8;
-    Variant *ref;
-    QString str;
-    ObjectRef obj;
-    SafeArray arr;
-  } m_u;
+    Tag m_type;
+    union U {
+        U() {}
+        ~U() {}
+        int16_t i16;
+        int32_t i32;
+        float f32;
+        double f64;
+        int64_t i64;
+        bool b;
+        uint8_t u8;
+        Variant *ref;
+        QString str;
+        ObjectRef obj;
+        SafeArray arr;
+    } m_u;
 
-  // A value of one of the plain kinds, held in the given union member.
-  template <class T>
-  static Variant scalar(Tag tag, T U::*field, T value) {
-    Variant v;
-    v.m_type = tag;
-    new (&(v.m_u.*field)) T(value);
-    return v;
-  }
+    // A value of one of the plain kinds, held in the given union member.
+    template <class T>
+    static Variant scalar(Tag tag, T U::*field, T value) {
+        Variant v;
+        v.m_type = tag;
+        new (&(v.m_u.*field)) T(value);
+        return v;
+    }
 };
 
 // Compares as the runtime's comparison operators do; -1, 0 or 1, or no value
@@ -268,4 +279,4 @@ std::optional<double> parseDate(const QString &text);
 // Banker's rounding to a whole number, as the integer conversions round.
 double roundHalfEven(double value);
 
-}  // namespace automation
+} // namespace automation

@@ -36,29 +36,29 @@ inline constexpr int CannotCreateObject = 429;
 inline constexpr int MemberNotSupported = 438;
 inline constexpr int WrongArgumentCount = 450;
 inline constexpr int DuplicateKey = 457;
-}  // namespace errc
+} // namespace errc
 
 // An error as the original runtime raised it: a number, a description and the
 // name of the object or program that raised it. An empty description is
 // filled with the runtime's own text for the number.
 class VbError : public std::exception {
 public:
-  VbError(int number, QString description = {}, QString source = {});
+    VbError(int number, QString description = {}, QString source = {});
 
-  int number() const { return m_number; }
-  QString description() const { return m_description; }
-  QString source() const { return m_source; }
-  const char *what() const noexcept override { return m_what.constData(); }
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+    QString source() const { return m_source; }
+    const char *what() const noexcept override { return m_what.constData(); }
 
 private:
-  int m_number;
-  QString m_description;
-  QString m_source;
-  QByteArray m_what;
+    int m_number;
+    QString m_description;
+    QString m_source;
+    QByteArray m_what;
 };
 
 // The runtime's text for an error number; "Application-defined or
 // object-defined error" for a number it has no text for.
 QString standardErrorText(int number);
 
-}  // namespace automation
+} // namespace automation

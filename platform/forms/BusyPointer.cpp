@@ -18,34 +18,35 @@ bool overridden = false;
 // One override cursor at most: the drag pointer while a drag runs, else the
 // screen pointer unless it is the default.
 void applyOverride() {
-  std::optional<QCursor> wanted = dragPointer;
-  if (!wanted && current != ScreenPointer::Default)
-    wanted = QCursor(current == ScreenPointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
-  if (!wanted) {
-    if (overridden)
-      QApplication::restoreOverrideCursor();
-    overridden = false;
-  } else if (overridden) {
-    QApplication::changeOverrideCursor(*wanted);
-  } else {
-    QApplication::setOverrideCursor(*wanted);
-    overridden = true;
-  }
+    std::optional<QCursor> wanted = dragPointer;
+    if (!wanted && current != ScreenPointer::Default)
+        wanted = QCursor(current == ScreenPointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+    if (!wanted) {
+        if (overridden) QApplication::restoreOverrideCursor();
+        overridden = false;
+    } else if (overridden) {
+        QApplication::changeOverrideCursor(*wanted);
+    } else {
+        QApplication::setOverrideCursor(*wanted);
+        overridden = true;
+    }
 }
 
 } // namespace
 
 void setScreenPointer(ScreenPointer pointer) {
-  current = pointer;
-  applyOverride();
+    current = pointer;
+    applyOverride();
 }
 
-ScreenPointer screenPointer() { return current; }
+ScreenPointer screenPointer() {
+    return current;
+}
 
 namespace detail {
 void setDragPointer(const QCursor *cursor) {
-  dragPointer = cursor ? std::optional<QCursor>(*cursor) : std::nullopt;
-  applyOverride();
+    dragPointer = cursor ? std::optional<QCursor>(*cursor) : std::nullopt;
+    applyOverride();
 }
 } // namespace detail
 

@@ -12,7 +12,7 @@ ScreenPointer screenPointer();
 
 // The hourglass over the whole screen, or back to the default.
 inline void setBusyPointer(bool busy) {
-  setScreenPointer(busy ? ScreenPointer::Hourglass : ScreenPointer::Default);
+    setScreenPointer(busy ? ScreenPointer::Hourglass : ScreenPointer::Default);
 }
 
 } // namespace forms

@@ -33,14 +33,14 @@ inline constexpr int vbEndDrag = 2;
 // relative to the control's top-left corner. Every handler runs under
 // guardHandler, so an exception never leaves the event dispatch.
 struct ControlEvents {
-  std::function<void(int button, int shift, float x, float y)> MouseDown;
-  std::function<void(int button, int shift, float x, float y)> MouseUp;
-  std::function<void(int button, int shift, float x, float y)> MouseMove;
-  std::function<void()> Click; // a left press and release over the control
-  std::function<void()> DblClick;
-  // `source` is the dragged control; its objectName() is its Name.
-  std::function<void(QWidget *source, float x, float y, int state)> DragOver;
-  std::function<void(QWidget *source, float x, float y)> DragDrop;
+    std::function<void(int button, int shift, float x, float y)> MouseDown;
+    std::function<void(int button, int shift, float x, float y)> MouseUp;
+    std::function<void(int button, int shift, float x, float y)> MouseMove;
+    std::function<void()> Click; // a left press and release over the control
+    std::function<void()> DblClick;
+    // `source` is the dragged control; its objectName() is its Name.
+    std::function<void(QWidget *source, float x, float y, int state)> DragOver;
+    std::function<void(QWidget *source, float x, float y)> DragDrop;
 };
 
 // What every control of this layer has besides its widget: handlers, the
@@ -49,39 +49,39 @@ struct ControlEvents {
 // objectName() (elements of one control array share it).
 class Control {
 public:
-  explicit Control(QWidget *self) : self_(self) {}
-  virtual ~Control();
-  Control(const Control &) = delete;
-  Control &operator=(const Control &) = delete;
+    explicit Control(QWidget *self) : self_(self) {}
+    virtual ~Control();
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
 
-  ControlEvents events;
-  QString Tag;
-  int WhatsThisHelpID = 0;
-  QPixmap DragIcon; // the pointer while the control is dragged
+    ControlEvents events;
+    QString Tag;
+    int WhatsThisHelpID = 0;
+    QPixmap DragIcon; // the pointer while the control is dragged
 
-  // vbBeginDrag starts a manual drag of this control: until the left button
-  // is released, the control under the pointer receives DragOver, and the one
-  // under the release receives DragDrop. vbEndDrag drops at the pointer at
-  // once, vbCancelDrag ends the drag without a drop.
-  void Drag(int action = vbBeginDrag);
+    // vbBeginDrag starts a manual drag of this control: until the left button
+    // is released, the control under the pointer receives DragOver, and the one
+    // under the release receives DragDrop. vbEndDrag drops at the pointer at
+    // once, vbCancelDrag ends the drag without a drop.
+    void Drag(int action = vbBeginDrag);
 
-  QWidget *widget() const { return self_; }
+    QWidget *widget() const { return self_; }
 
-  // Copies the settings a loaded control-array element takes from its
-  // template (handlers are wired by the owner, not copied).
-  void copyControlSettings(const Control &from);
+    // Copies the settings a loaded control-array element takes from its
+    // template (handlers are wired by the owner, not copied).
+    void copyControlSettings(const Control &from);
 
 protected:
-  // Raise MouseDown/MouseUp/MouseMove/Click/DblClick from the widget's
-  // handlers.
-  void raiseMousePress(QMouseEvent *event);
-  void raiseMouseRelease(QMouseEvent *event);
-  void raiseMouseMove(QMouseEvent *event);
-  void raiseDoubleClick(QMouseEvent *event);
+    // Raise MouseDown/MouseUp/MouseMove/Click/DblClick from the widget's
+    // handlers.
+    void raiseMousePress(QMouseEvent *event);
+    void raiseMouseRelease(QMouseEvent *event);
+    void raiseMouseMove(QMouseEvent *event);
+    void raiseDoubleClick(QMouseEvent *event);
 
 private:
-  QWidget *self_;
-  bool pressedLeft_ = false;
+    QWidget *self_;
+    bool pressedLeft_ = false;
 };
 
 // The control a widget is, or null for a widget of another kind.

@@ -16,25 +16,25 @@ namespace forms::detail {
 // button a DragDrop there.
 class DragSession : public QObject {
 public:
-  static DragSession &instance();
+    static DragSession &instance();
 
-  QWidget *source() const { return source_; }
-  void begin(QWidget *source, const QPixmap &icon);
-  // Ends the drag and raises DragDrop on the control under the position.
-  void drop(const QPointF &globalPosition);
-  // Ends the drag without a drop.
-  void end();
+    QWidget *source() const { return source_; }
+    void begin(QWidget *source, const QPixmap &icon);
+    // Ends the drag and raises DragDrop on the control under the position.
+    void drop(const QPointF &globalPosition);
+    // Ends the drag without a drop.
+    void end();
 
 protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  QWidget *controlAt(const QPointF &globalPosition) const;
-  void raiseOver(QWidget *target, const QPointF &globalPosition, int state);
-  void moveTo(const QPointF &globalPosition);
+    QWidget *controlAt(const QPointF &globalPosition) const;
+    void raiseOver(QWidget *target, const QPointF &globalPosition, int state);
+    void moveTo(const QPointF &globalPosition);
 
-  QPointer<QWidget> source_;
-  QPointer<QWidget> over_;
+    QPointer<QWidget> source_;
+    QPointer<QWidget> over_;
 };
 
 } // namespace forms::detail

@@ -13,14 +13,15 @@ namespace forms {
 // on the log) with `where` naming the handler.
 void reportHandlerFailure(const char *where, const QString &what);
 
-template <typename F> void guardHandler(const char *where, F &&handler) noexcept {
-  try {
-    std::forward<F>(handler)();
-  } catch (const std::exception &error) {
-    reportHandlerFailure(where, QString::fromUtf8(error.what()));
-  } catch (...) {
-    reportHandlerFailure(where, QStringLiteral("unknown error"));
-  }
+template <typename F>
+void guardHandler(const char *where, F &&handler) noexcept {
+    try {
+        std::forward<F>(handler)();
+    } catch (const std::exception &error) {
+        reportHandlerFailure(where, QString::fromUtf8(error.what()));
+    } catch (...) {
+        reportHandlerFailure(where, QStringLiteral("unknown error"));
+    }
 }
 
 // Replaces the failure reporter (tests count failures); returns the old one.

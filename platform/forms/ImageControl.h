@@ -12,26 +12,26 @@ namespace forms {
 // picture it is transparent but still takes the mouse, which is how
 // invisible click areas are made.
 class ImageControl : public WindowlessControl {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit ImageControl(QWidget *parent = nullptr);
+    explicit ImageControl(QWidget *parent = nullptr);
 
-  const QImage &Picture() const { return picture_; }
-  void setPicture(const QImage &picture); // a null image clears it
-  bool Stretch() const { return stretch_; }
-  void setStretch(bool stretch);
+    const QImage &Picture() const { return picture_; }
+    void setPicture(const QImage &picture); // a null image clears it
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
 
-  // A new hidden image with this one's settings, in the same container (the
-  // factory of control arrays).
-  ImageControl *cloneSettings() const;
+    // A new hidden image with this one's settings, in the same container (the
+    // factory of control arrays).
+    ImageControl *cloneSettings() const;
 
 protected:
-  void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-  void fitToPicture();
-  QImage picture_;
-  bool stretch_ = false;
+    void fitToPicture();
+    QImage picture_;
+    bool stretch_ = false;
 };
 
 } // namespace forms

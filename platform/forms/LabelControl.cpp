@@ -8,116 +8,113 @@ namespace forms {
 
 namespace {
 QString withPlainLineBreaks(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 } // namespace
 
 LabelControl::LabelControl(QWidget *parent) : WindowlessControl(parent) {
-  backColor_ = palette().color(QPalette::Button);
+    backColor_ = palette().color(QPalette::Button);
 }
 
 void LabelControl::setCaption(const QString &caption) {
-  caption_ = caption;
-  fitToCaption();
-  update();
+    caption_ = caption;
+    fitToCaption();
+    update();
 }
 
 void LabelControl::setForeColor(const QColor &color) {
-  foreColor_ = color;
-  update();
+    foreColor_ = color;
+    update();
 }
 
 void LabelControl::setBackColor(const QColor &color) {
-  backColor_ = color;
-  update();
+    backColor_ = color;
+    update();
 }
 
 void LabelControl::setBackStyle(int backStyle) {
-  backStyle_ = backStyle;
-  update();
+    backStyle_ = backStyle;
+    update();
 }
 
 void LabelControl::setAlignment(int alignment) {
-  alignment_ = alignment;
-  update();
+    alignment_ = alignment;
+    update();
 }
 
 void LabelControl::setWordWrap(bool wordWrap) {
-  wordWrap_ = wordWrap;
-  fitToCaption();
-  update();
+    wordWrap_ = wordWrap;
+    fitToCaption();
+    update();
 }
 
 void LabelControl::setAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  fitToCaption();
-  update();
+    autoSize_ = autoSize;
+    fitToCaption();
+    update();
 }
 
 void LabelControl::setUseMnemonic(bool useMnemonic) {
-  useMnemonic_ = useMnemonic;
-  fitToCaption();
-  update();
+    useMnemonic_ = useMnemonic;
+    fitToCaption();
+    update();
 }
 
 int LabelControl::textFlags() const {
-  const int horizontal = alignment_ == vbRightJustify ? Qt::AlignRight
-                         : alignment_ == vbCenter     ? Qt::AlignHCenter
-                                                      : Qt::AlignLeft;
-  return horizontal | Qt::AlignTop | Qt::TextWordWrap | (useMnemonic_ ? Qt::TextShowMnemonic : 0);
+    const int horizontal = alignment_ == vbRightJustify ? Qt::AlignRight
+                           : alignment_ == vbCenter     ? Qt::AlignHCenter
+                                                        : Qt::AlignLeft;
+    return horizontal | Qt::AlignTop | Qt::TextWordWrap | (useMnemonic_ ? Qt::TextShowMnemonic : 0);
 }
 
 void LabelControl::fitToCaption() {
-  if (!autoSize_)
-    return;
-  const QFontMetrics metrics(font());
-  const QString text = withPlainLineBreaks(caption_);
-  if (wordWrap_) {
-    const QRect needed = metrics.boundingRect(QRect(0, 0, width(), 1 << 20), textFlags(), text);
-    resize(width(), std::max(needed.height(), metrics.height()));
-    return;
-  }
-  const QRect needed =
-      metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), textFlags() & ~Qt::TextWordWrap, text);
-  const int newWidth = needed.width();
-  const int newHeight = std::max(needed.height(), metrics.height());
-  // The edge the alignment names stays where it is: a centred label grows
-  // about its centre.
-  int left = x();
-  if (alignment_ == vbRightJustify)
-    left = x() + width() - newWidth;
-  else if (alignment_ == vbCenter)
-    left = x() + (width() - newWidth) / 2;
-  setGeometry(left, y(), newWidth, newHeight);
+    if (!autoSize_) return;
+    const QFontMetrics metrics(font());
+    const QString text = withPlainLineBreaks(caption_);
+    if (wordWrap_) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width(), 1 << 20), textFlags(), text);
+        resize(width(), std::max(needed.height(), metrics.height()));
+        return;
+    }
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), textFlags() & ~Qt::TextWordWrap, text);
+    const int newWidth = needed.width();
+    const int newHeight = std::max(needed.height(), metrics.height());
+    // The edge the alignment names stays where it is: a centred label grows
+    // about its centre.
+    int left = x();
+    if (alignment_ == vbRightJustify)
+        left = x() + width() - newWidth;
+    else if (alignment_ == vbCenter)
+        left = x() + (width() - newWidth) / 2;
+    setGeometry(left, y(), newWidth, newHeight);
 }
 
 LabelControl *LabelControl::cloneSettings() const {
-  auto *copy = new LabelControl(parentWidget());
-  copy->copyControlSettings(*this);
-  copy->foreColor_ = foreColor_;
-  copy->backColor_ = backColor_;
-  copy->backStyle_ = backStyle_;
-  copy->alignment_ = alignment_;
-  copy->wordWrap_ = wordWrap_;
-  copy->autoSize_ = autoSize_;
-  copy->useMnemonic_ = useMnemonic_;
-  copy->setCaption(caption_);
-  return copy;
+    auto *copy = new LabelControl(parentWidget());
+    copy->copyControlSettings(*this);
+    copy->foreColor_ = foreColor_;
+    copy->backColor_ = backColor_;
+    copy->backStyle_ = backStyle_;
+    copy->alignment_ = alignment_;
+    copy->wordWrap_ = wordWrap_;
+    copy->autoSize_ = autoSize_;
+    copy->useMnemonic_ = useMnemonic_;
+    copy->setCaption(caption_);
+    return copy;
 }
 
 void LabelControl::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  if (backStyle_ != 0)
-    painter.fillRect(rect(), backColor_);
-  painter.setPen(foreColor_);
-  painter.setFont(font());
-  painter.drawText(rect(), textFlags(), withPlainLineBreaks(caption_));
+    QPainter painter(this);
+    if (backStyle_ != 0) painter.fillRect(rect(), backColor_);
+    painter.setPen(foreColor_);
+    painter.setFont(font());
+    painter.drawText(rect(), textFlags(), withPlainLineBreaks(caption_));
 }
 
 void LabelControl::changeEvent(QEvent *event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange)
-    fitToCaption();
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitToCaption();
 }
 
 } // namespace forms

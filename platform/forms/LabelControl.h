@@ -19,45 +19,45 @@ inline constexpr int vbCenter = 2;
 // the label keeps its left edge, right edge or centre as its alignment says;
 // with WordWrap the width stays and the height follows.
 class LabelControl : public WindowlessControl {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit LabelControl(QWidget *parent = nullptr);
+    explicit LabelControl(QWidget *parent = nullptr);
 
-  const QString &Caption() const { return caption_; }
-  void setCaption(const QString &caption);
-  QColor ForeColor() const { return foreColor_; }
-  void setForeColor(const QColor &color);
-  QColor BackColor() const { return backColor_; }
-  void setBackColor(const QColor &color);
-  int BackStyle() const { return backStyle_; } // 0 transparent, 1 opaque
-  void setBackStyle(int backStyle);
-  int Alignment() const { return alignment_; }
-  void setAlignment(int alignment);
-  bool WordWrap() const { return wordWrap_; }
-  void setWordWrap(bool wordWrap);
-  bool AutoSize() const { return autoSize_; }
-  void setAutoSize(bool autoSize);
-  bool UseMnemonic() const { return useMnemonic_; }
-  void setUseMnemonic(bool useMnemonic);
-  // The font is the widget's own: setFont()/font(); changing it re-fits.
+    const QString &Caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    QColor ForeColor() const { return foreColor_; }
+    void setForeColor(const QColor &color);
+    QColor BackColor() const { return backColor_; }
+    void setBackColor(const QColor &color);
+    int BackStyle() const { return backStyle_; } // 0 transparent, 1 opaque
+    void setBackStyle(int backStyle);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    bool WordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wordWrap);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    bool UseMnemonic() const { return useMnemonic_; }
+    void setUseMnemonic(bool useMnemonic);
+    // The font is the widget's own: setFont()/font(); changing it re-fits.
 
-  LabelControl *cloneSettings() const;
+    LabelControl *cloneSettings() const;
 
 protected:
-  void paintEvent(QPaintEvent *event) override;
-  void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-  int textFlags() const;
-  void fitToCaption();
-  QString caption_;
-  QColor foreColor_{Qt::black};
-  QColor backColor_{Qt::white};
-  int backStyle_ = 1;
-  int alignment_ = vbLeftJustify;
-  bool wordWrap_ = false;
-  bool autoSize_ = false;
-  bool useMnemonic_ = true;
+    int textFlags() const;
+    void fitToCaption();
+    QString caption_;
+    QColor foreColor_{Qt::black};
+    QColor backColor_{Qt::white};
+    int backStyle_ = 1;
+    int alignment_ = vbLeftJustify;
+    bool wordWrap_ = false;
+    bool autoSize_ = false;
+    bool useMnemonic_ = true;
 };
 
 } // namespace forms

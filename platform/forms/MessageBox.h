@@ -35,17 +35,17 @@ inline constexpr int vbNo = 7;
 
 // Line breaks inside prompts are "\n"; a "\r\n" pair is shown as one break.
 struct MessageBoxRequest {
-  QString prompt;
-  int buttonsAndIcon = vbOKOnly;
-  QString title;
-  QWidget *parent = nullptr;
+    QString prompt;
+    int buttonsAndIcon = vbOKOnly;
+    QString title;
+    QWidget *parent = nullptr;
 };
 
 struct InputBoxRequest {
-  QString prompt;
-  QString title;
-  QString defaultText;
-  QWidget *parent = nullptr;
+    QString prompt;
+    QString title;
+    QString defaultText;
+    QWidget *parent = nullptr;
 };
 
 // The buttons of a box in their order on screen (vbOK, vbCancel, ...), and

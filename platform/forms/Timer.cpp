@@ -7,48 +7,47 @@
 namespace forms {
 
 Timer::Timer(QObject *parent) : QObject(parent) {
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
 }
 
 void Timer::setInterval(int milliseconds) {
-  if (milliseconds < 0 || milliseconds > 65535)
-    throw automation::VbError(380, QStringLiteral("Invalid property value"));
-  interval_ = milliseconds;
-  restart();
+    if (milliseconds < 0 || milliseconds > 65535)
+        throw automation::VbError(380, QStringLiteral("Invalid property value"));
+    interval_ = milliseconds;
+    restart();
 }
 
 void Timer::setEnabled(bool enabled) {
-  if (enabled == enabled_)
-    return;
-  enabled_ = enabled;
-  restart();
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    restart();
 }
 
-int Timer::Index() const { return indexOf(this); }
+int Timer::Index() const {
+    return indexOf(this);
+}
 
 Timer *Timer::cloneSettings() const {
-  auto *copy = new Timer(parent());
-  copy->interval_ = interval_;
-  copy->enabled_ = enabled_;
-  copy->restart();
-  return copy;
+    auto *copy = new Timer(parent());
+    copy->interval_ = interval_;
+    copy->enabled_ = enabled_;
+    copy->restart();
+    return copy;
 }
 
 void Timer::restart() {
-  timer_.stop();
-  if (enabled_ && interval_ > 0)
-    timer_.start(interval_);
+    timer_.stop();
+    if (enabled_ && interval_ > 0) timer_.start(interval_);
 }
 
 void Timer::tick() {
-  // The handler may disable, re-time or unload this very timer, or wait with
-  // messages pumped; nothing here touches the timer after it returns.
-  // The handler is copied first because it may replace itself.
-  guardHandler("Timer", [handler = handler_] {
-    if (handler)
-      handler();
-  });
+    // The handler may disable, re-time or unload this very timer, or wait with
+    // messages pumped; nothing here touches the timer after it returns.
+    // The handler is copied first because it may replace itself.
+    guardHandler("Timer", [handler = handler_] {
+        if (handler) handler();
+    });
 }
 
 } // namespace forms

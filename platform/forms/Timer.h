@@ -17,32 +17,32 @@ namespace forms {
 //   leaves the event dispatch. Ticks can arrive nested inside waits that
 //   process pending messages, also inside the timer's own handler.
 class Timer : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit Timer(QObject *parent = nullptr);
+    explicit Timer(QObject *parent = nullptr);
 
-  int Interval() const { return interval_; }
-  void setInterval(int milliseconds);
-  bool Enabled() const { return enabled_; }
-  void setEnabled(bool enabled);
+    int Interval() const { return interval_; }
+    void setInterval(int milliseconds);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
 
-  // The tick handler (the toolkit's Timer event).
-  void onTimer(std::function<void()> handler) { handler_ = std::move(handler); }
+    // The tick handler (the toolkit's Timer event).
+    void onTimer(std::function<void()> handler) { handler_ = std::move(handler); }
 
-  // The element's index in its control array; -1 for a plain timer.
-  int Index() const;
+    // The element's index in its control array; -1 for a plain timer.
+    int Index() const;
 
-  // A new timer with this one's interval and enabled state and the same
-  // parent (the factory of control arrays). The handler is not copied.
-  Timer *cloneSettings() const;
+    // A new timer with this one's interval and enabled state and the same
+    // parent (the factory of control arrays). The handler is not copied.
+    Timer *cloneSettings() const;
 
 private:
-  void restart();
-  void tick();
-  QTimer timer_;
-  std::function<void()> handler_;
-  int interval_ = 0;
-  bool enabled_ = true;
+    void restart();
+    void tick();
+    QTimer timer_;
+    std::function<void()> handler_;
+    int interval_ = 0;
+    bool enabled_ = true;
 };
 
 } // namespace forms

@@ -16,13 +16,13 @@ void overrideTwipsPerPixel(int twipsPerPixel);
 // RAII form of overrideTwipsPerPixel for a test's scope.
 class ScopedTwipsPerPixel {
 public:
-  explicit ScopedTwipsPerPixel(int twipsPerPixel);
-  ~ScopedTwipsPerPixel();
-  ScopedTwipsPerPixel(const ScopedTwipsPerPixel &) = delete;
-  ScopedTwipsPerPixel &operator=(const ScopedTwipsPerPixel &) = delete;
+    explicit ScopedTwipsPerPixel(int twipsPerPixel);
+    ~ScopedTwipsPerPixel();
+    ScopedTwipsPerPixel(const ScopedTwipsPerPixel &) = delete;
+    ScopedTwipsPerPixel &operator=(const ScopedTwipsPerPixel &) = delete;
 
 private:
-  int previous_;
+    int previous_;
 };
 
 // Exact for whole pixels.

@@ -26,8 +26,7 @@ void AnimatedPicture::setFileName(const QString &path) {
     m_shown = QImage();
     m_fileName.clear();
     update();
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     if (!QFileInfo(path).isFile())
         throw automation::VbError(automation::errc::FileNotFound,
                                   QStringLiteral("File not found: \"%1\"").arg(path));
@@ -56,13 +55,11 @@ void AnimatedPicture::setFileName(const QString &path) {
 
 void AnimatedPicture::setSpeed(int speed) {
     m_speed = qMax(1, speed);
-    if (m_movie)
-        m_movie->setSpeed(m_speed * 100 / OwnPace);
+    if (m_movie) m_movie->setSpeed(m_speed * 100 / OwnPace);
 }
 
 void AnimatedPicture::start() {
-    if (!m_movie)
-        return;
+    if (!m_movie) return;
     if (m_movie->state() == QMovie::Paused)
         m_movie->setPaused(false);
     else if (m_movie->state() == QMovie::NotRunning)
@@ -71,15 +68,15 @@ void AnimatedPicture::start() {
 
 void AnimatedPicture::stop() {
     // The next start begins at the first image again.
-    if (m_movie)
-        m_movie->stop();
+    if (m_movie) m_movie->stop();
 }
 
-bool AnimatedPicture::isRunning() const { return m_movie && m_movie->state() == QMovie::Running; }
+bool AnimatedPicture::isRunning() const {
+    return m_movie && m_movie->state() == QMovie::Running;
+}
 
 int AnimatedPicture::currentImageNumber() const {
-    if (!m_movie)
-        return -1;
+    if (!m_movie) return -1;
     // Before the first start the movie has read nothing yet.
     return qMax(0, m_movie->currentFrameNumber());
 }

@@ -6,8 +6,7 @@
 namespace media {
 
 AnimatedPicture &AnimatedPictureObject::live() const {
-    if (!m_picture)
-        throw automation::VbError(automation::errc::ObjectRequired);
+    if (!m_picture) throw automation::VbError(automation::errc::ObjectRequired);
     return *m_picture;
 }
 
@@ -35,11 +34,15 @@ const automation::MemberTable<AnimatedPictureObject> &AnimatedPictureObject::mem
             .id(DispIdSpeed)
             .property(
                 "Width", [](Self &s) { return int32_t(forms::widthTwips(&s.live())); },
-                [](Self &s, int32_t width) { forms::resizeTwips(&s.live(), width, forms::heightTwips(&s.live())); })
+                [](Self &s, int32_t width) {
+                    forms::resizeTwips(&s.live(), width, forms::heightTwips(&s.live()));
+                })
             .id(102)
             .property(
                 "Height", [](Self &s) { return int32_t(forms::heightTwips(&s.live())); },
-                [](Self &s, int32_t height) { forms::resizeTwips(&s.live(), forms::widthTwips(&s.live()), height); })
+                [](Self &s, int32_t height) {
+                    forms::resizeTwips(&s.live(), forms::widthTwips(&s.live()), height);
+                })
             .id(103)
             .property(
                 "Visible", [](Self &s) { return !s.live().isHidden(); },

@@ -13,8 +13,7 @@ void FakeSoundPlayer::setFileName(const QString &path) {
 
 void FakeSoundPlayer::setPlayCount(int count) {
     m_calls << QStringLiteral("PlayCount=%1").arg(count);
-    if (!m_refusePlayCount && count >= 0)
-        m_playCount = count;
+    if (!m_refusePlayCount && count >= 0) m_playCount = count;
 }
 
 void FakeSoundPlayer::setVolume(int hundredthsDb) {
@@ -24,8 +23,7 @@ void FakeSoundPlayer::setVolume(int hundredthsDb) {
 
 void FakeSoundPlayer::play() {
     m_calls << QStringLiteral("Play");
-    if (!m_fileName.isEmpty())
-        m_state = Playing;
+    if (!m_fileName.isEmpty()) m_state = Playing;
 }
 
 void FakeSoundPlayer::stop() {

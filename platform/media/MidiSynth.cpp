@@ -26,11 +26,9 @@ const char *const SoundFonts[] = {
 
 QString findSoundFont() {
     const QString chosen = qEnvironmentVariable("PLAYER_MIDI_SOUNDFONT");
-    if (!chosen.isEmpty())
-        return chosen;
+    if (!chosen.isEmpty()) return chosen;
     for (const char *path : SoundFonts)
-        if (QFileInfo(QString::fromLatin1(path)).isFile())
-            return QString::fromLatin1(path);
+        if (QFileInfo(QString::fromLatin1(path)).isFile()) return QString::fromLatin1(path);
     return {};
 }
 
@@ -39,7 +37,8 @@ QString findSoundFont() {
 void quietFluidLogging() {
     static const bool done = [] {
         for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, [](int, const char *, void *) {}, nullptr);
+            fluid_set_log_function(
+                level, [](int, const char *, void *) {}, nullptr);
         return true;
     }();
     (void)done;
@@ -57,29 +56,25 @@ MidiSynth::MidiSynth(QObject *parent) : QObject(parent) {
 MidiSynth::~MidiSynth() {
     unload();
     // The driver pulls from the synthesizer on its own thread: it goes first.
-    if (m_driver)
-        delete_fluid_audio_driver(m_driver);
-    if (m_synth)
-        delete_fluid_synth(m_synth);
-    if (m_settings)
-        delete_fluid_settings(m_settings);
+    if (m_driver) delete_fluid_audio_driver(m_driver);
+    if (m_synth) delete_fluid_synth(m_synth);
+    if (m_settings) delete_fluid_settings(m_settings);
 }
 
 bool MidiSynth::isMidiFile(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     return file.read(4) == "MThd";
 }
 
 void MidiSynth::ensureSynth() {
-    if (m_synth)
-        return;
+    if (m_synth) return;
     quietFluidLogging();
     const QString soundFont = findSoundFont();
     if (soundFont.isEmpty())
-        throw automation::VbError(automation::errc::FileNotFound,
-                                  QStringLiteral("No General MIDI soundfont found (package fluid-soundfont-gm)."));
+        throw automation::VbError(
+            automation::errc::FileNotFound,
+            QStringLiteral("No General MIDI soundfont found (package fluid-soundfont-gm)."));
 
     m_settings = new_fluid_settings();
     // Samples are read when an instrument is first used, so eight
@@ -91,18 +86,17 @@ void MidiSynth::ensureSynth() {
     fluid_settings_setstr(m_settings, "player.timing-source", "sample");
     m_synth = new_fluid_synth(m_settings);
     if (!m_synth || fluid_synth_sfload(m_synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
-        throw automation::VbError(automation::errc::CannotCreateObject,
-                                  QStringLiteral("The MIDI synthesizer could not load \"%1\".").arg(soundFont));
+        throw automation::VbError(
+            automation::errc::CannotCreateObject,
+            QStringLiteral("The MIDI synthesizer could not load \"%1\".").arg(soundFont));
     setVolume(m_volume);
-    if (nullOutputs())
-        return;
+    if (nullOutputs()) return;
     // PulseAudio first: desktops run it or PipeWire's stand-in for it.
     // (JACK is left out: trying it may start a JACK server.)
     for (const char *driver : {"pulseaudio", "alsa", "sdl2"}) {
         fluid_settings_setstr(m_settings, "audio.driver", driver);
         m_driver = new_fluid_audio_driver(m_settings, m_synth);
-        if (m_driver)
-            break;
+        if (m_driver) break;
     }
 }
 
@@ -112,8 +106,9 @@ void MidiSynth::load(const QString &path, int repeats) {
         throw automation::VbError(automation::errc::FileNotFound,
                                   QStringLiteral("File not found: \"%1\"").arg(path));
     if (!isMidiFile(path))
-        throw automation::VbError(automation::errc::InvalidFileFormat,
-                                  QStringLiteral("Cannot play the media file \"%1\": not a MIDI file.").arg(path));
+        throw automation::VbError(
+            automation::errc::InvalidFileFormat,
+            QStringLiteral("Cannot play the media file \"%1\": not a MIDI file.").arg(path));
     ensureSynth();
     m_player = new_fluid_player(m_synth);
     if (!m_player || fluid_player_add(m_player, path.toLocal8Bit().constData()) != FLUID_OK) {
@@ -130,8 +125,7 @@ void MidiSynth::load(const QString &path, int repeats) {
 }
 
 void MidiSynth::start() {
-    if (!m_player)
-        return;
+    if (!m_player) return;
     fluid_player_play(m_player);
     m_endPoll.start();
     if (!m_driver) {
@@ -144,8 +138,7 @@ void MidiSynth::start() {
 void MidiSynth::unload() {
     m_endPoll.stop();
     m_renderTimer.stop();
-    if (!m_player)
-        return;
+    if (!m_player) return;
     delete_fluid_player(m_player);
     m_player = nullptr;
     // Notes still sounding and the instruments chosen by the file go.
@@ -160,8 +153,7 @@ void MidiSynth::setRepeats(int repeats) {
 
 void MidiSynth::setVolume(int hundredthsDb) {
     m_volume = hundredthsDb;
-    if (m_synth)
-        fluid_synth_set_gain(m_synth, static_cast<float>(FullVolumeGain * linearGain(hundredthsDb)));
+    if (m_synth) fluid_synth_set_gain(m_synth, static_cast<float>(FullVolumeGain * linearGain(hundredthsDb)));
 }
 
 void MidiSynth::renderSilently() {
@@ -180,21 +172,19 @@ void MidiSynth::renderSilently() {
 }
 
 void MidiSynth::checkEnd() {
-    if (!m_player)
-        return;
+    if (!m_player) return;
     // The file ends with its last event, not when FluidSynth reports it done
     // (some seconds later).
     const int status = fluid_player_get_status(m_player);
     const int total = fluid_player_get_total_ticks(m_player);
     const int tick = fluid_player_get_current_tick(m_player);
     if (m_seekPending) {
-        if (tick < total)
-            m_seekPending = false;
+        if (tick < total) m_seekPending = false;
         return;
     }
-    const bool atEnd = status == FLUID_PLAYER_DONE || (status == FLUID_PLAYER_PLAYING && total > 0 && tick >= total);
-    if (!atEnd)
-        return;
+    const bool atEnd =
+        status == FLUID_PLAYER_DONE || (status == FLUID_PLAYER_PLAYING && total > 0 && tick >= total);
+    if (!atEnd) return;
     if (status == FLUID_PLAYER_PLAYING && (m_repeats == 0 || --m_playsLeft > 0)) {
         fluid_player_seek(m_player, 0);
         m_seekPending = true;

@@ -54,7 +54,7 @@ private:
     _fluid_audio_driver_t *m_driver = nullptr;
     _fluid_player_t *m_player = nullptr;
     int m_volume = 0;
-    int m_repeats = 1;   // 0 = without end
+    int m_repeats = 1; // 0 = without end
     int m_playsLeft = 1;
     bool m_seekPending = false;
     QTimer m_endPoll;

@@ -20,10 +20,8 @@ void setOption(mpv_handle *mpv, const char *name, const char *value) {
 }
 
 QString loopFileValue(int repeats) {
-    if (repeats <= 0)
-        return QStringLiteral("inf");
-    if (repeats == 1)
-        return QStringLiteral("no");
+    if (repeats <= 0) return QStringLiteral("inf");
+    if (repeats == 1) return QStringLiteral("no");
     // mpv counts the plays after the first one.
     return QString::number(repeats - 1);
 }
@@ -82,15 +80,15 @@ MpvHandle::MpvHandle(Purpose purpose, QObject *parent) : QObject(parent), m_purp
         throw automation::VbError(automation::errc::CannotCreateObject,
                                   QStringLiteral("The media player could not be started."));
     }
-    if (purpose == Purpose::Video)
-        mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+    if (purpose == Purpose::Video) mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
 
     // Called on mpv's threads: only queue the work for this object's thread.
     mpv_set_wakeup_callback(
         m_mpv,
         [](void *context) {
             auto *self = static_cast<MpvHandle *>(context);
-            QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
         },
         this);
 }
@@ -98,8 +96,7 @@ MpvHandle::MpvHandle(Purpose purpose, QObject *parent) : QObject(parent), m_purp
 MpvHandle::~MpvHandle() {
     // After this returns mpv calls nothing back; calls already queued are
     // dropped with this object.
-    if (m_mpv)
-        mpv_terminate_destroy(m_mpv);
+    if (m_mpv) mpv_terminate_destroy(m_mpv);
 }
 
 void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
@@ -117,8 +114,8 @@ void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
                                   QStringLiteral("Cannot play the media file \"%1\".").arg(path));
     if (result.format == MPV_FORMAT_NODE_MAP) {
         for (int i = 0; i < result.u.list->num; ++i) {
-            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0
-                && result.u.list->values[i].format == MPV_FORMAT_INT64)
+            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
+                result.u.list->values[i].format == MPV_FORMAT_INT64)
                 m_entry = result.u.list->values[i].u.int64;
         }
     }
@@ -132,11 +129,9 @@ void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
     while (!m_entryOpened && !m_entryFailed && clock.elapsed() < timeoutMs) {
         const double left = (timeoutMs - clock.elapsed()) / 1000.0;
         const mpv_event *event = mpv_wait_event(m_mpv, left > 0 ? left : 0);
-        if (event->event_id != MPV_EVENT_NONE)
-            handleEvent(*event);
+        if (event->event_id != MPV_EVENT_NONE) handleEvent(*event);
     }
-    if (m_entryOpened)
-        return;
+    if (m_entryOpened) return;
 
     const QString reason = m_entryFailed ? QString::fromUtf8(mpv_error_string(m_entryError))
                                          : QStringLiteral("it did not open in time");
@@ -194,53 +189,47 @@ void MpvHandle::seekTo(double seconds) {
 }
 
 void MpvHandle::drainEvents() {
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     for (;;) {
         const mpv_event *event = mpv_wait_event(m_mpv, 0);
-        if (event->event_id == MPV_EVENT_NONE)
-            break;
+        if (event->event_id == MPV_EVENT_NONE) break;
         handleEvent(*event);
     }
 }
 
 void MpvHandle::handleEvent(const mpv_event &event) {
     switch (event.event_id) {
-    case MPV_EVENT_START_FILE: {
-        const auto *start = static_cast<const mpv_event_start_file *>(event.data);
-        if (m_entry != 0 && start->playlist_entry_id == m_entry)
-            m_entryStarted = true;
-        break;
-    }
-    case MPV_EVENT_FILE_LOADED:
-        if (m_entryStarted)
-            m_entryOpened = true;
-        break;
-    case MPV_EVENT_END_FILE: {
-        const auto *end = static_cast<const mpv_event_end_file *>(event.data);
-        if (m_entry == 0 || end->playlist_entry_id != m_entry)
-            break;
-        if (end->reason == MPV_END_FILE_REASON_ERROR && !m_entryOpened) {
-            m_entryFailed = true;
-            m_entryError = end->error;
+        case MPV_EVENT_START_FILE: {
+            const auto *start = static_cast<const mpv_event_start_file *>(event.data);
+            if (m_entry != 0 && start->playlist_entry_id == m_entry) m_entryStarted = true;
             break;
         }
-        if (end->reason == MPV_END_FILE_REASON_EOF || end->reason == MPV_END_FILE_REASON_ERROR) {
-            m_entry = 0;
-            m_entryStarted = m_entryOpened = false;
-            reportEnd();
+        case MPV_EVENT_FILE_LOADED:
+            if (m_entryStarted) m_entryOpened = true;
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto *end = static_cast<const mpv_event_end_file *>(event.data);
+            if (m_entry == 0 || end->playlist_entry_id != m_entry) break;
+            if (end->reason == MPV_END_FILE_REASON_ERROR && !m_entryOpened) {
+                m_entryFailed = true;
+                m_entryError = end->error;
+                break;
+            }
+            if (end->reason == MPV_END_FILE_REASON_EOF || end->reason == MPV_END_FILE_REASON_ERROR) {
+                m_entry = 0;
+                m_entryStarted = m_entryOpened = false;
+                reportEnd();
+            }
+            break;
         }
-        break;
-    }
-    case MPV_EVENT_PROPERTY_CHANGE: {
-        const auto *property = static_cast<const mpv_event_property *>(event.data);
-        if (m_entryOpened && property->format == MPV_FORMAT_FLAG
-            && qstrcmp(property->name, "eof-reached") == 0 && *static_cast<int *>(property->data))
-            reportEnd();
-        break;
-    }
-    default:
-        break;
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            const auto *property = static_cast<const mpv_event_property *>(event.data);
+            if (m_entryOpened && property->format == MPV_FORMAT_FLAG &&
+                qstrcmp(property->name, "eof-reached") == 0 && *static_cast<int *>(property->data))
+                reportEnd();
+            break;
+        }
+        default: break;
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 std::atomic<int> g_nullOutputs{-1};
 } // namespace
 
-void setNullOutputs(bool on) { g_nullOutputs = on ? 1 : 0; }
+void setNullOutputs(bool on) {
+    g_nullOutputs = on ? 1 : 0;
+}
 
 bool nullOutputs() {
     int value = g_nullOutputs.load();

@@ -13,7 +13,9 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
-QString SoundPlayer::fileName() const { return m_fileName; }
+QString SoundPlayer::fileName() const {
+    return m_fileName;
+}
 
 void SoundPlayer::setFileName(const QString &path) {
     silence();
@@ -32,37 +34,38 @@ void SoundPlayer::setFileName(const QString &path) {
     startSoon();
 }
 
-int SoundPlayer::playCount() const { return m_playCount; }
+int SoundPlayer::playCount() const {
+    return m_playCount;
+}
 
 void SoundPlayer::setPlayCount(int count) {
     // A negative count is refused; the read-back shows the old value.
-    if (count < 0)
-        return;
+    if (count < 0) return;
     m_playCount = count;
     // A file that already plays takes the new count from its current play on.
-    if (m_state != Playing)
-        return;
+    if (m_state != Playing) return;
     if (m_midiActive)
         m_midi->setRepeats(count);
     else
         m_mpv->setRepeats(count);
 }
 
-int SoundPlayer::volume() const { return m_volume; }
+int SoundPlayer::volume() const {
+    return m_volume;
+}
 
 void SoundPlayer::setVolume(int hundredthsDb) {
     m_volume = clampVolume(hundredthsDb);
-    if (m_mpv)
-        m_mpv->setDouble("volume", mpvVolume(m_volume));
-    if (m_midi)
-        m_midi->setVolume(m_volume);
+    if (m_mpv) m_mpv->setDouble("volume", mpvVolume(m_volume));
+    if (m_midi) m_midi->setVolume(m_volume);
 }
 
-int SoundPlayer::playState() const { return m_state; }
+int SoundPlayer::playState() const {
+    return m_state;
+}
 
 void SoundPlayer::play() {
-    if (m_state == Playing || m_fileName.isEmpty())
-        return;
+    if (m_state == Playing || m_fileName.isEmpty()) return;
     silence();
     try {
         open(m_fileName);
@@ -79,9 +82,13 @@ void SoundPlayer::stop() {
     setState(Stopped);
 }
 
-bool SoundPlayer::enableContextMenu() const { return m_contextMenu; }
+bool SoundPlayer::enableContextMenu() const {
+    return m_contextMenu;
+}
 
-void SoundPlayer::setEnableContextMenu(bool on) { m_contextMenu = on; }
+void SoundPlayer::setEnableContextMenu(bool on) {
+    m_contextMenu = on;
+}
 
 void SoundPlayer::open(const QString &path) {
     m_midiActive = MidiSynth::isMidiFile(path);
@@ -105,10 +112,8 @@ void SoundPlayer::open(const QString &path) {
 
 void SoundPlayer::silence() {
     ++m_generation;
-    if (m_mpv)
-        m_mpv->unload();
-    if (m_midi)
-        m_midi->unload();
+    if (m_mpv) m_mpv->unload();
+    if (m_midi) m_midi->unload();
 }
 
 void SoundPlayer::startSoon() {
@@ -118,8 +123,7 @@ void SoundPlayer::startSoon() {
     // of mpv's null output.)
     const quint64 generation = m_generation;
     QTimer::singleShot(0, this, [this, generation] {
-        if (generation != m_generation || m_state != Playing)
-            return;
+        if (generation != m_generation || m_state != Playing) return;
         if (m_midiActive)
             m_midi->start();
         else
@@ -128,8 +132,7 @@ void SoundPlayer::startSoon() {
 }
 
 void SoundPlayer::setState(int state) {
-    if (state == m_state)
-        return;
+    if (state == m_state) return;
     m_state = state;
     emit playStateChanged(state);
 }

@@ -9,11 +9,12 @@ SoundPlayerFactory &factory() {
 }
 } // namespace
 
-void setSoundPlayerFactory(SoundPlayerFactory newFactory) { factory() = std::move(newFactory); }
+void setSoundPlayerFactory(SoundPlayerFactory newFactory) {
+    factory() = std::move(newFactory);
+}
 
 std::unique_ptr<SoundPlayerInterface> createSoundPlayer() {
-    if (factory())
-        return factory()();
+    if (factory()) return factory()();
     return std::make_unique<SoundPlayer>();
 }
 

@@ -27,8 +27,7 @@ VideoPlayer::~VideoPlayer() {
 }
 
 void VideoPlayer::ensureHandle() {
-    if (m_mpv)
-        return;
+    if (m_mpv) return;
     auto mpv = std::make_unique<MpvHandle>(MpvHandle::Purpose::Video);
     m_renderer = std::make_unique<MpvFrameRenderer>(mpv->raw(), this, [this] { renderFrame(false); });
     m_mpv = std::move(mpv);
@@ -36,25 +35,24 @@ void VideoPlayer::ensureHandle() {
     connect(m_mpv.get(), &MpvHandle::endReached, this, &VideoPlayer::onEndReached);
 }
 
-bool VideoPlayer::isLoaded() const { return m_mpv && m_mpv->isLoaded(); }
+bool VideoPlayer::isLoaded() const {
+    return m_mpv && m_mpv->isLoaded();
+}
 
 void VideoPlayer::setFileName(const QString &path) {
     unload();
     m_fileName = path;
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     ensureHandle();
     m_mpv->setPaused(!m_autoStart);
     // The load waits until the file is open, so its size can be read at once.
     m_mpv->load(path, m_playCount);
     m_sourceSize = QSize(static_cast<int>(m_mpv->getInt("width")), static_cast<int>(m_mpv->getInt("height")));
-    if (m_autoStart)
-        setState(Playing);
+    if (m_autoStart) setState(Playing);
 }
 
 void VideoPlayer::unload() {
-    if (m_mpv)
-        m_mpv->unload();
+    if (m_mpv) m_mpv->unload();
     m_sourceSize = QSize(0, 0);
     m_frame = QImage();
     m_hasPicture = false;
@@ -67,29 +65,24 @@ double VideoPlayer::currentPosition() const {
 }
 
 void VideoPlayer::setCurrentPosition(double seconds) {
-    if (isLoaded())
-        m_mpv->seekTo(qMax(0.0, seconds));
+    if (isLoaded()) m_mpv->seekTo(qMax(0.0, seconds));
 }
 
 void VideoPlayer::setRate(double rate) {
     if (!(rate > 0.0) || rate > FastestRate)
         throw automation::VbError(InvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_rate = rate;
-    if (m_mpv)
-        m_mpv->setDouble("speed", rate);
+    if (m_mpv) m_mpv->setDouble("speed", rate);
 }
 
 void VideoPlayer::setPlayCount(int count) {
-    if (count < 0)
-        return;
+    if (count < 0) return;
     m_playCount = count;
-    if (isLoaded())
-        m_mpv->setRepeats(count);
+    if (isLoaded()) m_mpv->setRepeats(count);
 }
 
 void VideoPlayer::play() {
-    if (!isLoaded() || m_state == Playing)
-        return;
+    if (!isLoaded() || m_state == Playing) return;
     if (m_mpv->getFlag("eof-reached")) {
         // The repeats were used up by the last run.
         m_mpv->setRepeats(m_playCount);
@@ -100,21 +93,18 @@ void VideoPlayer::play() {
 }
 
 void VideoPlayer::pause() {
-    if (m_state != Playing)
-        return;
+    if (m_state != Playing) return;
     m_mpv->setPaused(true);
     setState(Paused);
 }
 
 void VideoPlayer::stop() {
-    if (isLoaded())
-        m_mpv->setPaused(true);
+    if (isLoaded()) m_mpv->setPaused(true);
     setState(Stopped);
 }
 
 void VideoPlayer::onEndReached() {
-    if (m_state == Stopped)
-        return;
+    if (m_state == Stopped) return;
     if (m_autoRewind) {
         m_mpv->setRepeats(m_playCount);
         m_mpv->seekTo(0.0);
@@ -124,25 +114,19 @@ void VideoPlayer::onEndReached() {
 }
 
 void VideoPlayer::setState(int state) {
-    if (state == m_state)
-        return;
+    if (state == m_state) return;
     m_state = state;
     emit playStateChanged(state);
 }
 
 void VideoPlayer::renderFrame(bool evenIfUnchanged) {
-    if (!m_renderer)
-        return;
+    if (!m_renderer) return;
     const bool fresh = m_renderer->hasNewFrame();
-    if (!isLoaded() || !(fresh || (evenIfUnchanged && m_hasPicture)))
-        return;
+    if (!isLoaded() || !(fresh || (evenIfUnchanged && m_hasPicture))) return;
     QSize target = size();
-    if (target.isEmpty())
-        target = m_sourceSize;
-    if (target.isEmpty())
-        return;
-    if (m_frame.size() != target)
-        m_frame = QImage(target, QImage::Format_RGB32);
+    if (target.isEmpty()) target = m_sourceSize;
+    if (target.isEmpty()) return;
+    if (m_frame.size() != target) m_frame = QImage(target, QImage::Format_RGB32);
     m_renderer->render(m_frame);
     m_hasPicture = true;
     update();
@@ -170,6 +154,8 @@ void VideoPlayer::mousePressEvent(QMouseEvent *event) {
     event->accept();
 }
 
-void VideoPlayer::resizeEvent(QResizeEvent *) { renderFrame(true); }
+void VideoPlayer::resizeEvent(QResizeEvent *) {
+    renderFrame(true);
+}
 
 } // namespace media

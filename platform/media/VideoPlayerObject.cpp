@@ -5,8 +5,7 @@
 namespace media {
 
 VideoPlayer &VideoPlayerObject::live() const {
-    if (!m_player)
-        throw automation::VbError(automation::errc::ObjectRequired);
+    if (!m_player) throw automation::VbError(automation::errc::ObjectRequired);
     return *m_player;
 }
 

@@ -5,15 +5,18 @@
 
 namespace media {
 
-int clampVolume(int hundredthsDb) { return std::clamp(hundredthsDb, SilentVolume, 0); }
+int clampVolume(int hundredthsDb) {
+    return std::clamp(hundredthsDb, SilentVolume, 0);
+}
 
 double linearGain(int hundredthsDb) {
     const int volume = clampVolume(hundredthsDb);
-    if (volume <= SilentVolume)
-        return 0.0;
+    if (volume <= SilentVolume) return 0.0;
     return std::pow(10.0, volume / 2000.0);
 }
 
-double mpvVolume(int hundredthsDb) { return 100.0 * std::cbrt(linearGain(hundredthsDb)); }
+double mpvVolume(int hundredthsDb) {
+    return 100.0 * std::cbrt(linearGain(hundredthsDb));
+}
 
 } // namespace media

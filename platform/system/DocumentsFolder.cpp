@@ -5,9 +5,10 @@
 namespace sys {
 
 QString documentsFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
-  return folder;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder;
 }
 
-}  // namespace sys
+} // namespace sys

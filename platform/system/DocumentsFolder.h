@@ -8,4 +8,4 @@ namespace sys {
 // desktop names none.
 QString documentsFolder();
 
-}  // namespace sys
+} // namespace sys

@@ -25,4 +25,4 @@ bool likeMatch(const QString &name, const QString &pattern);
 // A path with characters no file name can hold raises automation::VbError 52.
 QString findFirstFile(const QString &path);
 
-}  // namespace sys
+} // namespace sys

@@ -30,7 +30,7 @@ QString lookupProfileValue(const QByteArray &content, const QString &section, co
                            bool *found = nullptr);
 
 // The new content of a file after writing one value, from its old content.
-QByteArray updateProfileContent(const QByteArray &content, const QString &section,
-                                const QString &key, const QString &value);
+QByteArray updateProfileContent(const QByteArray &content, const QString &section, const QString &key,
+                                const QString &value);
 
-}  // namespace sys
+} // namespace sys

@@ -32,4 +32,4 @@ bool folderExists(const QString &path);
 void invalidatePathCache(const QString &path);
 void clearPathCache();
 
-}  // namespace sys
+} // namespace sys

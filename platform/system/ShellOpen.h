@@ -17,4 +17,4 @@ bool shellOpen(const QString &target, QString *errorDescription = nullptr);
 using ShellOpenHandler = std::function<bool(const QUrl &)>;
 void setShellOpenHandler(ShellOpenHandler handler);
 
-}  // namespace sys
+} // namespace sys

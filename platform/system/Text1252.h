@@ -12,4 +12,4 @@ QString fromWindows1252(const QByteArray &bytes);
 // Characters outside Windows-1252 become "?", as the original runtime wrote them.
 QByteArray toWindows1252(const QString &text);
 
-}  // namespace sys
+} // namespace sys

@@ -10,10 +10,9 @@ namespace sys {
 // characters. The store lives in the user's configuration folder.
 QString getSetting(const QString &app, const QString &section, const QString &key,
                    const QString &defaultValue = QString());
-void saveSetting(const QString &app, const QString &section, const QString &key,
-                 const QString &value);
+void saveSetting(const QString &app, const QString &section, const QString &key, const QString &value);
 
 // The file that holds the store (for diagnostics and tests).
 QString userSettingsFile();
 
-}  // namespace sys
+} // namespace sys

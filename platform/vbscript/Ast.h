@@ -18,9 +18,26 @@ struct Procedure;
 // ---------------------------------------------------------------- expressions
 
 enum class BinOp : uint8_t {
-    Add, Sub, Mul, Div, IntDiv, Mod, Pow, Concat,
-    Eq, Ne, Lt, Gt, Le, Ge, Is,
-    And, Or, Xor, Eqv, Imp,
+    Add,
+    Sub,
+    Mul,
+    Div,
+    IntDiv,
+    Mod,
+    Pow,
+    Concat,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    Is,
+    And,
+    Or,
+    Xor,
+    Eqv,
+    Imp,
 };
 enum class UnOp : uint8_t { Neg, Plus, Not };
 
@@ -48,14 +65,24 @@ struct ConstExpr final : Expr {
 // What a free name meant when it was last looked up.
 struct Binding {
     enum Kind : uint8_t {
-        Unresolved, Global, ClassField, ClassMember, Procedure, NamedObject, GlobalMember,
-        Builtin, BuiltinConst, HostFunction, Implicit, CallerLocal,
+        Unresolved,
+        Global,
+        ClassField,
+        ClassMember,
+        Procedure,
+        NamedObject,
+        GlobalMember,
+        Builtin,
+        BuiltinConst,
+        HostFunction,
+        Implicit,
+        CallerLocal,
     };
     Kind kind = Unresolved;
     unsigned generation = 0;
-    int index = -1;               // global slot, field index, named-object index, builtin index
-    int dispId = -1;              // for members of named objects
-    automation::Variant *storage = nullptr;  // for globals
+    int index = -1;                         // global slot, field index, named-object index, builtin index
+    int dispId = -1;                        // for members of named objects
+    automation::Variant *storage = nullptr; // for globals
     const vbscript::Procedure *procedure = nullptr;
 };
 
@@ -66,12 +93,12 @@ struct Binding {
 // generation, so that objects added after the code still resolve.
 struct NameExpr final : Expr {
     QString name;
-    QString key;                  // lower case
-    int localSlot = -1;           // a declared local
-    int implicitSlot = -1;        // inside a procedure: where an undeclared variable lives
-    bool isConst = false;         // a local constant: assignment is refused
-    bool calledWithParens = false;// f(...) inside f calls f instead of naming its result
-    bool optionExplicit = false;  // an undeclared name is an error, not a new variable
+    QString key;                   // lower case
+    int localSlot = -1;            // a declared local
+    int implicitSlot = -1;         // inside a procedure: where an undeclared variable lives
+    bool isConst = false;          // a local constant: assignment is refused
+    bool calledWithParens = false; // f(...) inside f calls f instead of naming its result
+    bool optionExplicit = false;   // an undeclared name is an error, not a new variable
     const ClassDef *inClass = nullptr;
     mutable Binding cache;
     automation::Variant eval(Interpreter &in, Frame &f) const override;
@@ -94,7 +121,7 @@ struct WithObjectExpr final : Expr {
 struct MemberExpr final : Expr {
     ExprPtr object;
     QString name;
-    QString key;                  // lower case, for members of script classes
+    QString key; // lower case, for members of script classes
     automation::Variant eval(Interpreter &in, Frame &f) const override;
     void assign(Interpreter &in, Frame &f, automation::Variant value, bool isSet) const override;
 };
@@ -164,7 +191,10 @@ struct IfStmt final : Stmt {
 
 struct SelectStmt final : Stmt {
     ExprPtr test;
-    struct Case { ExprList values; StmtList body; };
+    struct Case {
+        ExprList values;
+        StmtList body;
+    };
     std::vector<Case> cases;
     bool hasElse = false;
     StmtList elseBody;
@@ -184,7 +214,7 @@ struct ForEachStmt final : Stmt {
 };
 
 struct DoStmt final : Stmt {
-    ExprPtr condition;          // null: no condition
+    ExprPtr condition; // null: no condition
     bool isUntil = false;
     bool testFirst = true;
     StmtList body;
@@ -247,10 +277,10 @@ struct Procedure {
     QString name;
     ProcKind kind = ProcKind::Sub;
     std::vector<Parameter> params;
-    int slotCount = 0;         // params first, then declared and implicit locals
-    int resultSlot = -1;       // functions and Property Get
-    std::vector<QString> localNames;  // by slot (empty for with/for-each temporaries)
-    int firstImplicitSlot = 0;        // slots from here on hold undeclared variables
+    int slotCount = 0;               // params first, then declared and implicit locals
+    int resultSlot = -1;             // functions and Property Get
+    std::vector<QString> localNames; // by slot (empty for with/for-each temporaries)
+    int firstImplicitSlot = 0;       // slots from here on hold undeclared variables
     StmtList body;
     bool isPublic = true;
     bool isDefault = false;
@@ -262,9 +292,9 @@ struct Procedure {
 struct ClassMember {
     QString name;
     bool isPublic = true;
-    int field = -1;                         // index of the field, or -1
+    int field = -1; // index of the field, or -1
     int fieldLine = 0;
-    const Procedure *method = nullptr;      // Sub or Function
+    const Procedure *method = nullptr; // Sub or Function
     const Procedure *get = nullptr;
     const Procedure *let = nullptr;
     const Procedure *set = nullptr;
@@ -273,15 +303,14 @@ struct ClassMember {
 struct ClassDef {
     QString name;
     std::vector<ClassMember> members;
-    QHash<QString, int> memberIndex;        // lower-case name -> members index
+    QHash<QString, int> memberIndex; // lower-case name -> members index
     int fieldCount = 0;
     std::vector<std::pair<int, std::vector<int>>> fieldArrays; // field, upper bounds (Dim a(3) in a class)
     int defaultMember = -1;
     const Procedure *initialize = nullptr;
     const Procedure *terminate = nullptr;
     std::vector<std::unique_ptr<Procedure>> procedures;
-    const ClassMember *find(const QString &lowerName) const
-    {
+    const ClassMember *find(const QString &lowerName) const {
         auto it = memberIndex.constFind(lowerName);
         return it == memberIndex.constEnd() ? nullptr : &members[size_t(*it)];
     }
@@ -292,7 +321,7 @@ struct ClassDef {
 struct GlobalDecl {
     QString name;
     bool isConst = false;
-    bool hasValue = false;          // a constant folded while compiling
+    bool hasValue = false; // a constant folded while compiling
     automation::Variant value;
 };
 
@@ -302,8 +331,8 @@ struct Program {
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<std::unique_ptr<ClassDef>> classes;
     std::vector<GlobalDecl> globals;
-    std::unique_ptr<Procedure> body;      // top-level statements
-    ExprPtr expression;                   // for Eval
+    std::unique_ptr<Procedure> body; // top-level statements
+    ExprPtr expression;              // for Eval
     bool optionExplicit = false;
 };
 

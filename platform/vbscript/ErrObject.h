@@ -23,7 +23,8 @@ public:
 
     QString typeName() const override { return QStringLiteral("ErrObject"); }
     int dispatchIdOf(const QString &name) override;
-    automation::Variant invokeById(int dispId, automation::InvokeKind kind, std::span<automation::Variant> args) override;
+    automation::Variant invokeById(int dispId, automation::InvokeKind kind,
+                                   std::span<automation::Variant> args) override;
 };
 
 } // namespace vbscript

@@ -16,8 +16,7 @@ using automation::VbError;
 namespace {
 
 // The value a Let assignment stores: an object gives its default member.
-Variant letValue(Variant v)
-{
+Variant letValue(Variant v) {
     Variant &d = v.deref();
     if (d.isObject()) {
         if (d.isNothing()) raise(automation::errc::ObjectVariableNotSet);
@@ -28,32 +27,35 @@ Variant letValue(Variant v)
 }
 
 // The value a Set assignment stores: an object or Nothing.
-Variant setValue(Variant v)
-{
+Variant setValue(Variant v) {
     if (!v.deref().isObject()) raise(automation::errc::ObjectRequired);
     if (v.isByRef()) return v.deref();
     return v;
 }
 
-Variant assignedValue(Variant v, bool isSet) { return isSet ? setValue(std::move(v)) : letValue(std::move(v)); }
+Variant assignedValue(Variant v, bool isSet) {
+    return isSet ? setValue(std::move(v)) : letValue(std::move(v));
+}
 
-ObjectRef objectOf(const Variant &v)
-{
+ObjectRef objectOf(const Variant &v) {
     const Variant &d = v.deref();
     if (!d.isObject() || d.isNothing()) raise(automation::errc::ObjectRequired);
     return d.objectValue();
 }
 
 // Stores into an element of the array held by storage (x(i, j) = v).
-void storeElement(Interpreter &in, Variant &storage, std::span<Variant> args, Variant value, bool isSet)
-{
+void storeElement(Interpreter &in, Variant &storage, std::span<Variant> args, Variant value, bool isSet) {
     Variant &target = storage.deref();
     if (target.isArray()) {
         int32_t inlineIdx[4];
         std::vector<int32_t> many;
         int32_t *idx = inlineIdx;
-        if (args.size() > 4) { many.resize(args.size()); idx = many.data(); }
-        for (size_t i = 0; i < args.size(); ++i) idx[i] = args[i].deref().toInt32();
+        if (args.size() > 4) {
+            many.resize(args.size());
+            idx = many.data();
+        }
+        for (size_t i = 0; i < args.size(); ++i)
+            idx[i] = args[i].deref().toInt32();
         Variant stored = assignedValue(std::move(value), isSet);
         target.arrayRef().at(std::span<const int32_t>(idx, args.size())) = std::move(stored);
         return;
@@ -61,7 +63,8 @@ void storeElement(Interpreter &in, Variant &storage, std::span<Variant> args, Va
     if (target.isObject()) {
         std::vector<Variant> all(args.begin(), args.end());
         all.push_back(isSet ? setValue(std::move(value)) : std::move(value));
-        in.invokeById(objectOf(target), automation::DispIdValue, isSet ? InvokeKind::Set : InvokeKind::Let, all);
+        in.invokeById(objectOf(target), automation::DispIdValue, isSet ? InvokeKind::Set : InvokeKind::Let,
+                      all);
         return;
     }
     raise(automation::errc::TypeMismatch);
@@ -69,34 +72,30 @@ void storeElement(Interpreter &in, Variant &storage, std::span<Variant> args, Va
 
 } // namespace
 
-void Expr::assign(Interpreter &, Frame &, Variant, bool) const
-{
+void Expr::assign(Interpreter &, Frame &, Variant, bool) const {
     raise(501);
 }
 
 // ------------------------------------------------------------------- names
 
-Variant NameExpr::eval(Interpreter &in, Frame &f) const
-{
+Variant NameExpr::eval(Interpreter &in, Frame &f) const {
     if (localSlot >= 0) return f.locals[localSlot].deref();
     const Binding &b = in.bind(*this, f);
     switch (b.kind) {
-    case Binding::Global:
-    case Binding::CallerLocal: return *b.storage;
-    case Binding::ClassField: return f.me->fields[size_t(b.index)];
-    case Binding::Implicit: return f.locals[implicitSlot].deref();
-    case Binding::BuiltinConst: return builtins::constants()[size_t(b.index)].value;
-    case Binding::NamedObject: return in.callName(*this, f, {}, false);
-    case Binding::Unresolved:
-        if (optionExplicit) throw VbError(500, runtimeErrorText(500));
-        return {};
-    default:
-        return in.callName(*this, f, {}, false);
+        case Binding::Global:
+        case Binding::CallerLocal: return *b.storage;
+        case Binding::ClassField: return f.me->fields[size_t(b.index)];
+        case Binding::Implicit: return f.locals[implicitSlot].deref();
+        case Binding::BuiltinConst: return builtins::constants()[size_t(b.index)].value;
+        case Binding::NamedObject: return in.callName(*this, f, {}, false);
+        case Binding::Unresolved:
+            if (optionExplicit) throw VbError(500, runtimeErrorText(500));
+            return {};
+        default: return in.callName(*this, f, {}, false);
     }
 }
 
-void NameExpr::call(Interpreter &in, Frame &f) const
-{
+void NameExpr::call(Interpreter &in, Frame &f) const {
     if (localSlot >= 0) return;
     const Binding &b = in.bind(*this, f);
     if (b.kind == Binding::Unresolved) {
@@ -106,25 +105,22 @@ void NameExpr::call(Interpreter &in, Frame &f) const
     (void)in.callName(*this, f, {}, true);
 }
 
-Variant *NameExpr::reference(Interpreter &in, Frame &f) const
-{
+Variant *NameExpr::reference(Interpreter &in, Frame &f) const {
     if (localSlot >= 0) return isConst ? nullptr : &f.locals[localSlot].deref();
     const Binding &b = in.bind(*this, f);
     switch (b.kind) {
-    case Binding::Global: return b.dispId == 1 ? nullptr : b.storage;
-    case Binding::CallerLocal: return b.storage;
-    case Binding::ClassField: return &f.me->fields[size_t(b.index)];
-    case Binding::Implicit: return &f.locals[implicitSlot].deref();
-    case Binding::Unresolved:
-        if (optionExplicit) throw VbError(500, runtimeErrorText(500));
-        return in.createGlobal(name);
-    default:
-        return nullptr;
+        case Binding::Global: return b.dispId == 1 ? nullptr : b.storage;
+        case Binding::CallerLocal: return b.storage;
+        case Binding::ClassField: return &f.me->fields[size_t(b.index)];
+        case Binding::Implicit: return &f.locals[implicitSlot].deref();
+        case Binding::Unresolved:
+            if (optionExplicit) throw VbError(500, runtimeErrorText(500));
+            return in.createGlobal(name);
+        default: return nullptr;
     }
 }
 
-void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const
-{
+void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
     if (localSlot >= 0) {
         if (isConst) raise(501);
         Variant &slot = f.locals[localSlot];
@@ -138,81 +134,73 @@ void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
     }
     const Binding &b = in.bind(*this, f);
     switch (b.kind) {
-    case Binding::Global:
-        if (b.dispId == 1) raise(501);
-        *b.storage = assignedValue(std::move(value), isSet);
-        return;
-    case Binding::ClassField:
-        f.me->fields[size_t(b.index)] = assignedValue(std::move(value), isSet);
-        return;
-    case Binding::CallerLocal:
-        b.storage->assign(assignedValue(std::move(value), isSet));
-        return;
-    case Binding::Implicit:
-        f.locals[implicitSlot].assign(assignedValue(std::move(value), isSet));
-        return;
-    case Binding::ClassMember: {
-        Variant v = isSet ? setValue(std::move(value)) : std::move(value);
-        f.me->invokeMember(inClass->members[size_t(b.index)], isSet ? InvokeKind::Set : InvokeKind::Let,
-                           std::span<Variant>(&v, 1));
-        return;
-    }
-    case Binding::GlobalMember: {
-        Variant v = isSet ? setValue(std::move(value)) : std::move(value);
-        if (v.isByRef()) v = Variant(v.deref());
-        in.invokeById(in.namedObject(b.index), b.dispId, isSet ? InvokeKind::Set : InvokeKind::Let,
-                      std::span<Variant>(&v, 1));
-        return;
-    }
-    case Binding::NamedObject: {
-        // A named object is no variable: a value assigned to its name goes
-        // to its default member (Door = 5 sets Door.Value).
-        if (isSet) raise(501);
-        Variant v = letValue(std::move(value));
-        in.invokeById(in.namedObject(b.index), automation::DispIdValue, InvokeKind::Let, std::span<Variant>(&v, 1));
-        return;
-    }
-    case Binding::Unresolved:
-        if (optionExplicit) throw VbError(500, runtimeErrorText(500));
-        *in.createGlobal(name) = assignedValue(std::move(value), isSet);
-        return;
-    default:
-        raise(501);
+        case Binding::Global:
+            if (b.dispId == 1) raise(501);
+            *b.storage = assignedValue(std::move(value), isSet);
+            return;
+        case Binding::ClassField:
+            f.me->fields[size_t(b.index)] = assignedValue(std::move(value), isSet);
+            return;
+        case Binding::CallerLocal: b.storage->assign(assignedValue(std::move(value), isSet)); return;
+        case Binding::Implicit: f.locals[implicitSlot].assign(assignedValue(std::move(value), isSet)); return;
+        case Binding::ClassMember: {
+            Variant v = isSet ? setValue(std::move(value)) : std::move(value);
+            f.me->invokeMember(inClass->members[size_t(b.index)], isSet ? InvokeKind::Set : InvokeKind::Let,
+                               std::span<Variant>(&v, 1));
+            return;
+        }
+        case Binding::GlobalMember: {
+            Variant v = isSet ? setValue(std::move(value)) : std::move(value);
+            if (v.isByRef()) v = Variant(v.deref());
+            in.invokeById(in.namedObject(b.index), b.dispId, isSet ? InvokeKind::Set : InvokeKind::Let,
+                          std::span<Variant>(&v, 1));
+            return;
+        }
+        case Binding::NamedObject: {
+            // A named object is no variable: a value assigned to its name goes
+            // to its default member (Door = 5 sets Door.Value).
+            if (isSet) raise(501);
+            Variant v = letValue(std::move(value));
+            in.invokeById(in.namedObject(b.index), automation::DispIdValue, InvokeKind::Let,
+                          std::span<Variant>(&v, 1));
+            return;
+        }
+        case Binding::Unresolved:
+            if (optionExplicit) throw VbError(500, runtimeErrorText(500));
+            *in.createGlobal(name) = assignedValue(std::move(value), isSet);
+            return;
+        default: raise(501);
     }
 }
 
-Variant MeExpr::eval(Interpreter &, Frame &f) const
-{
+Variant MeExpr::eval(Interpreter &, Frame &f) const {
     return Variant::fromObject(ObjectRef(f.me));
 }
 
-Variant WithObjectExpr::eval(Interpreter &, Frame &f) const
-{
+Variant WithObjectExpr::eval(Interpreter &, Frame &f) const {
     return f.locals[slot];
 }
 
 // ----------------------------------------------------------------- members
 
-Variant MemberExpr::eval(Interpreter &in, Frame &f) const
-{
+Variant MemberExpr::eval(Interpreter &in, Frame &f) const {
     const Variant target = object->eval(in, f);
     return in.invokeMember(objectOf(target), *this, InvokeKind::Get, {});
 }
 
-void MemberExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const
-{
+void MemberExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
     const Variant target = object->eval(in, f);
     Variant v = isSet ? setValue(std::move(value)) : std::move(value);
     if (v.isByRef()) v = v.deref();
-    in.invokeMember(objectOf(target), *this, isSet ? InvokeKind::Set : InvokeKind::Let, std::span<Variant>(&v, 1));
+    in.invokeMember(objectOf(target), *this, isSet ? InvokeKind::Set : InvokeKind::Let,
+                    std::span<Variant>(&v, 1));
 }
 
 // ------------------------------------------------------------------- calls
 
 namespace {
 
-CallExpr::Callee calleeOf(const CallExpr &c)
-{
+CallExpr::Callee calleeOf(const CallExpr &c) {
     if (c.calleeKind == CallExpr::Callee::Unknown) {
         c.calleeKind = dynamic_cast<const NameExpr *>(c.callee.get())     ? CallExpr::Callee::Name
                        : dynamic_cast<const MemberExpr *>(c.callee.get()) ? CallExpr::Callee::Member
@@ -221,8 +209,7 @@ CallExpr::Callee calleeOf(const CallExpr &c)
     return c.calleeKind;
 }
 
-Variant evalCall(const CallExpr &c, Interpreter &in, Frame &f, bool asStatement)
-{
+Variant evalCall(const CallExpr &c, Interpreter &in, Frame &f, bool asStatement) {
     const CallExpr::Callee kind = calleeOf(c);
     if (kind == CallExpr::Callee::Name)
         return in.callName(*static_cast<const NameExpr *>(c.callee.get()), f, c.args, asStatement);
@@ -241,26 +228,23 @@ Variant evalCall(const CallExpr &c, Interpreter &in, Frame &f, bool asStatement)
 
 } // namespace
 
-Variant CallExpr::eval(Interpreter &in, Frame &f) const
-{
+Variant CallExpr::eval(Interpreter &in, Frame &f) const {
     return evalCall(*this, in, f, false);
 }
 
-void CallExpr::call(Interpreter &in, Frame &f) const
-{
+void CallExpr::call(Interpreter &in, Frame &f) const {
     (void)evalCall(*this, in, f, true);
 }
 
-void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const
-{
+void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
     std::vector<Variant> values;
     const Callee what = calleeOf(*this);
     if (what == Callee::Name) {
         const auto *n = static_cast<const NameExpr *>(callee.get());
         static const Binding local;
         const Binding &b = n->localSlot >= 0 ? local : in.bind(*n, f);
-        if (n->localSlot >= 0 || b.kind == Binding::Global || b.kind == Binding::CallerLocal || b.kind == Binding::ClassField
-            || b.kind == Binding::Implicit || b.kind == Binding::Unresolved) {
+        if (n->localSlot >= 0 || b.kind == Binding::Global || b.kind == Binding::CallerLocal ||
+            b.kind == Binding::ClassField || b.kind == Binding::Implicit || b.kind == Binding::Unresolved) {
             Variant *storage = n->reference(in, f);
             if (!storage) raise(501);
             in.evalArguments(args, f, values);
@@ -271,19 +255,18 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
         values.push_back(isSet ? setValue(std::move(value)) : letValue(std::move(value)));
         const InvokeKind kind = isSet ? InvokeKind::Set : InvokeKind::Let;
         switch (b.kind) {
-        case Binding::ClassMember:
-            f.me->invokeMember(n->inClass->members[size_t(b.index)], kind, values);
-            return;
-        case Binding::NamedObject: {
-            const Variant obj = n->eval(in, f);
-            in.invokeById(objectOf(obj), automation::DispIdValue, kind, values);
-            return;
-        }
-        case Binding::GlobalMember:
-            in.invokeById(in.namedObject(b.index), b.dispId, kind, values);
-            return;
-        default:
-            raise(501);
+            case Binding::ClassMember:
+                f.me->invokeMember(n->inClass->members[size_t(b.index)], kind, values);
+                return;
+            case Binding::NamedObject: {
+                const Variant obj = n->eval(in, f);
+                in.invokeById(objectOf(obj), automation::DispIdValue, kind, values);
+                return;
+            }
+            case Binding::GlobalMember:
+                in.invokeById(in.namedObject(b.index), b.dispId, kind, values);
+                return;
+            default: raise(501);
         }
     }
     if (what == Callee::Member) {
@@ -303,27 +286,23 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
 
 // ------------------------------------------------------------- operators
 
-Variant ParenExpr::eval(Interpreter &in, Frame &f) const
-{
+Variant ParenExpr::eval(Interpreter &in, Frame &f) const {
     Variant v = inner->eval(in, f);
     if (v.isByRef()) return v.deref();
     return v;
 }
 
-Variant UnaryExpr::eval(Interpreter &in, Frame &f) const
-{
+Variant UnaryExpr::eval(Interpreter &in, Frame &f) const {
     return unaryOp(op, operand->eval(in, f));
 }
 
-Variant BinaryExpr::eval(Interpreter &in, Frame &f) const
-{
+Variant BinaryExpr::eval(Interpreter &in, Frame &f) const {
     const Variant l = left->eval(in, f);
     const Variant r = right->eval(in, f);
     return binaryOp(op, l, r);
 }
 
-Variant NewExpr::eval(Interpreter &in, Frame &) const
-{
+Variant NewExpr::eval(Interpreter &in, Frame &) const {
     return in.newObject(className);
 }
 

@@ -14,18 +14,30 @@ using automation::VbError;
 
 namespace {
 
-enum HostFunction { FnEval, FnExecute, FnExecuteGlobal, FnGetRef, FnMsgBox, FnInputBox, FnCreateObject, FnGetObject, FnErr };
+enum HostFunction {
+    FnEval,
+    FnExecute,
+    FnExecuteGlobal,
+    FnGetRef,
+    FnMsgBox,
+    FnInputBox,
+    FnCreateObject,
+    FnGetObject,
+    FnErr
+};
 
 const QString DefaultTitle = QStringLiteral("VBScript");
 
 } // namespace
 
-Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprList &args, Frame &f)
-{
+Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprList &args, Frame &f) {
     std::vector<Variant> v;
     v.reserve(args.size());
     for (const ExprPtr &a : args) {
-        if (!a) { v.push_back(Variant::missing()); continue; }
+        if (!a) {
+            v.push_back(Variant::missing());
+            continue;
+        }
         Variant x = a->eval(*this, f).deref();
         if (index != FnErr && x.isObject() && !x.isNothing()) x = x.value();
         v.push_back(std::move(x));
@@ -33,7 +45,8 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
     auto present = [&](size_t i) { return i < v.size() && !v[i].isMissing(); };
     auto count = [&](size_t minArgs, size_t maxArgs) {
         size_t n = v.size();
-        while (n > 0 && v[n - 1].isMissing()) --n;
+        while (n > 0 && v[n - 1].isMissing())
+            --n;
         if (n < minArgs || n > maxArgs) raise(automation::errc::WrongArgumentCount);
     };
 
@@ -46,59 +59,59 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
         ~Scope() { in.callerScope = saved; }
     };
     switch (HostFunction(index)) {
-    case FnEval: {
-        count(1, 1);
-        Scope scope(*this, f.proc && f.proc->kind != ProcKind::Body ? &f : nullptr);
-        return evaluate(v[0].toString());
-    }
-    case FnExecute: {
-        count(1, 1);
-        Scope scope(*this, f.proc && f.proc->kind != ProcKind::Body ? &f : nullptr);
-        execute(v[0].toString());
-        return {};
-    }
-    case FnExecuteGlobal: {
-        count(1, 1);
-        Scope scope(*this, nullptr);
-        execute(v[0].toString());
-        return {};
-    }
-    case FnGetRef: {
-        count(1, 1);
-        auto it = globalIndex_.constFind(v[0].toString().toLower());
-        if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc) raise(automation::errc::InvalidProcedureCall);
-        return Variant::fromObject(automation::ObjectRef(new ProcedureRef(shared_from_this(), it->procedure)));
-    }
-    case FnMsgBox: {
-        count(1, 5);
-        const QString prompt = v[0].isNull() ? QString() : v[0].toString();
-        const int buttons = present(1) ? v[1].toInt32() : 0;
-        const QString title = present(2) && !v[2].isNull() ? v[2].toString() : DefaultTitle;
-        HostTime host(*this);
-        return Variant::fromInt16(int16_t(forms::MsgBox(prompt, buttons, title, parentWindow.data())));
-    }
-    case FnInputBox: {
-        count(1, 7);
-        const QString prompt = v[0].toString();
-        const QString title = present(1) ? v[1].toString() : DefaultTitle;
-        const QString initial = present(2) ? v[2].toString() : QString();
-        HostTime host(*this);
-        return Variant::fromString(forms::InputBox(prompt, title, initial, parentWindow.data()));
-    }
-    case FnCreateObject: {
-        count(1, 2);
-        HostTime host(*this);
-        automation::Component c = automation::ComponentRegistry::create(v[0].toString(), nullptr);
-        if (!c.object) raise(automation::errc::CannotCreateObject);
-        return Variant::fromObject(c.object);
-    }
-    case FnGetObject:
-        count(0, 2);
-        // No running objects or files can be reached here.
-        raise(automation::errc::CannotCreateObject);
-    case FnErr:
-        count(0, 0);
-        return Variant::fromObject(errObject());
+        case FnEval: {
+            count(1, 1);
+            Scope scope(*this, f.proc && f.proc->kind != ProcKind::Body ? &f : nullptr);
+            return evaluate(v[0].toString());
+        }
+        case FnExecute: {
+            count(1, 1);
+            Scope scope(*this, f.proc && f.proc->kind != ProcKind::Body ? &f : nullptr);
+            execute(v[0].toString());
+            return {};
+        }
+        case FnExecuteGlobal: {
+            count(1, 1);
+            Scope scope(*this, nullptr);
+            execute(v[0].toString());
+            return {};
+        }
+        case FnGetRef: {
+            count(1, 1);
+            auto it = globalIndex_.constFind(v[0].toString().toLower());
+            if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc)
+                raise(automation::errc::InvalidProcedureCall);
+            return Variant::fromObject(
+                automation::ObjectRef(new ProcedureRef(shared_from_this(), it->procedure)));
+        }
+        case FnMsgBox: {
+            count(1, 5);
+            const QString prompt = v[0].isNull() ? QString() : v[0].toString();
+            const int buttons = present(1) ? v[1].toInt32() : 0;
+            const QString title = present(2) && !v[2].isNull() ? v[2].toString() : DefaultTitle;
+            HostTime host(*this);
+            return Variant::fromInt16(int16_t(forms::MsgBox(prompt, buttons, title, parentWindow.data())));
+        }
+        case FnInputBox: {
+            count(1, 7);
+            const QString prompt = v[0].toString();
+            const QString title = present(1) ? v[1].toString() : DefaultTitle;
+            const QString initial = present(2) ? v[2].toString() : QString();
+            HostTime host(*this);
+            return Variant::fromString(forms::InputBox(prompt, title, initial, parentWindow.data()));
+        }
+        case FnCreateObject: {
+            count(1, 2);
+            HostTime host(*this);
+            automation::Component c = automation::ComponentRegistry::create(v[0].toString(), nullptr);
+            if (!c.object) raise(automation::errc::CannotCreateObject);
+            return Variant::fromObject(c.object);
+        }
+        case FnGetObject:
+            count(0, 2);
+            // No running objects or files can be reached here.
+            raise(automation::errc::CannotCreateObject);
+        case FnErr: count(0, 0); return Variant::fromObject(errObject());
     }
     raise(automation::errc::InvalidProcedureCall);
 }

@@ -16,66 +16,79 @@ using automation::Variant;
 using automation::VarType;
 using automation::VbError;
 
-QString runtimeErrorText(int number)
-{
+QString runtimeErrorText(int number) {
     switch (number) {
-    case 500: return QStringLiteral("Variable is undefined");
-    case 501: return QStringLiteral("Illegal assignment");
-    case 505: return QStringLiteral("Invalid or unqualified reference");
-    case 506: return QStringLiteral("Class not defined");
-    case 507: return QStringLiteral("An exception occurred");
-    case 451: return QStringLiteral("Object not a collection");
-    case 10: return QStringLiteral("This array is fixed or temporarily locked");
-    default: break;
+        case 500: return QStringLiteral("Variable is undefined");
+        case 501: return QStringLiteral("Illegal assignment");
+        case 505: return QStringLiteral("Invalid or unqualified reference");
+        case 506: return QStringLiteral("Class not defined");
+        case 507: return QStringLiteral("An exception occurred");
+        case 451: return QStringLiteral("Object not a collection");
+        case 10: return QStringLiteral("This array is fixed or temporarily locked");
+        default: break;
     }
     if (number >= 1000 && number < 1100) return compileErrorText(number);
     const QString text = automation::standardErrorText(number);
     return text;
 }
 
-void raise(int number) { throw VbError(number, runtimeErrorText(number)); }
+void raise(int number) {
+    throw VbError(number, runtimeErrorText(number));
+}
 
 namespace {
 
-enum HostFunction { FnEval, FnExecute, FnExecuteGlobal, FnGetRef, FnMsgBox, FnInputBox, FnCreateObject, FnGetObject, FnErr };
+enum HostFunction {
+    FnEval,
+    FnExecute,
+    FnExecuteGlobal,
+    FnGetRef,
+    FnMsgBox,
+    FnInputBox,
+    FnCreateObject,
+    FnGetObject,
+    FnErr
+};
 
-const QHash<QString, int> &hostFunctions()
-{
+const QHash<QString, int> &hostFunctions() {
     static const QHash<QString, int> table = {
-        {"eval", FnEval}, {"execute", FnExecute}, {"executeglobal", FnExecuteGlobal}, {"getref", FnGetRef},
-        {"msgbox", FnMsgBox}, {"inputbox", FnInputBox}, {"createobject", FnCreateObject},
-        {"getobject", FnGetObject}, {"err", FnErr},
+        {"eval", FnEval},
+        {"execute", FnExecute},
+        {"executeglobal", FnExecuteGlobal},
+        {"getref", FnGetRef},
+        {"msgbox", FnMsgBox},
+        {"inputbox", FnInputBox},
+        {"createobject", FnCreateObject},
+        {"getobject", FnGetObject},
+        {"err", FnErr},
     };
     return table;
 }
 
 // Lower-case name to place in a built-in table.
 template <typename Entry>
-QHash<QString, int> indexByName(std::span<const Entry> entries)
-{
+QHash<QString, int> indexByName(std::span<const Entry> entries) {
     QHash<QString, int> t;
-    for (size_t i = 0; i < entries.size(); ++i) t.insert(QString::fromLatin1(entries[i].name).toLower(), int(i));
+    for (size_t i = 0; i < entries.size(); ++i)
+        t.insert(QString::fromLatin1(entries[i].name).toLower(), int(i));
     return t;
 }
 
-const QHash<QString, int> &builtinFunctions()
-{
+const QHash<QString, int> &builtinFunctions() {
     static const QHash<QString, int> table = indexByName(builtins::functions());
     return table;
 }
 
-const QHash<QString, int> &builtinConstants()
-{
+const QHash<QString, int> &builtinConstants() {
     static const QHash<QString, int> table = indexByName(builtins::constants());
     return table;
 }
 
 // Built-ins that look at what an argument is rather than at its value, so an
 // object is handed over as it is and not through its default member.
-bool takesObjects(const char *name)
-{
+bool takesObjects(const char *name) {
     static const QSet<QString> names = {"isobject", "typename", "vartype", "isarray", "isempty", "isnull",
-                                        "array", "ubound", "lbound", "join", "filter"};
+                                        "array",    "ubound",   "lbound",  "join",    "filter"};
     return names.contains(QString::fromLatin1(name).toLower());
 }
 
@@ -84,8 +97,7 @@ constexpr int MaxCallDepth = 900;
 // Script text compiled for Eval or Execute; a compile error is raised as
 // a run-time error at the place the compiler names.
 std::shared_ptr<Program> compileText(Interpreter &in, std::unique_ptr<Program> (*compile)(const QString &),
-                                     const QString &text)
-{
+                                     const QString &text) {
     try {
         return compile(text);
     } catch (const CompileError &e) {
@@ -96,8 +108,7 @@ std::shared_ptr<Program> compileText(Interpreter &in, std::unique_ptr<Program> (
 
 // The frame of a program's top-level code.
 struct BodyFrame {
-    explicit BodyFrame(const Procedure &body) : locals(size_t(std::max(body.slotCount, 1)))
-    {
+    explicit BodyFrame(const Procedure &body) : locals(size_t(std::max(body.slotCount, 1))) {
         frame.locals = locals.data();
         frame.proc = &body;
     }
@@ -111,13 +122,11 @@ struct BodyFrame {
 
 Interpreter::Interpreter() : err_(new ErrObject) {}
 
-Interpreter::~Interpreter()
-{
+Interpreter::~Interpreter() {
     clear();
 }
 
-void Interpreter::clear()
-{
+void Interpreter::clear() {
     // Moved out first: destroying a value may run a Class_Terminate that
     // looks at the globals.
     std::deque<Variant> oldGlobals;
@@ -133,17 +142,17 @@ void Interpreter::clear()
     programs_.clear();
 }
 
-void Interpreter::addNamedObject(const QString &name, ObjectRef object, bool addMembers)
-{
+void Interpreter::addNamedObject(const QString &name, ObjectRef object, bool addMembers) {
     namedIndex_.insert(name.toLower(), int(named_.size()));
     named_.push_back({name, std::move(object), addMembers});
     ++generation_;
 }
 
-bool Interpreter::hasNamedObject(const QString &name) const { return namedIndex_.contains(name.toLower()); }
+bool Interpreter::hasNamedObject(const QString &name) const {
+    return namedIndex_.contains(name.toLower());
+}
 
-Variant *Interpreter::createGlobal(const QString &name)
-{
+Variant *Interpreter::createGlobal(const QString &name) {
     const QString key = name.toLower();
     auto it = globalIndex_.constFind(key);
     if (it != globalIndex_.constEnd() && it->slot >= 0) return &globals_[size_t(it->slot)];
@@ -156,8 +165,7 @@ Variant *Interpreter::createGlobal(const QString &name)
     return &globals_.back();
 }
 
-void Interpreter::declare(const std::shared_ptr<Program> &program)
-{
+void Interpreter::declare(const std::shared_ptr<Program> &program) {
     for (const GlobalDecl &g : program->globals) {
         Variant *slot = createGlobal(g.name);
         GlobalEntry &e = globalIndex_[g.name.toLower()];
@@ -172,7 +180,8 @@ void Interpreter::declare(const std::shared_ptr<Program> &program)
         e.program = program;
         auto old = globalIndex_.constFind(key);
         if (old != globalIndex_.constEnd() && old->kind == GlobalEntry::Proc) {
-            std::replace(procedureOrder_.begin(), procedureOrder_.end(), old->procedure, static_cast<const Procedure *>(p.get()));
+            std::replace(procedureOrder_.begin(), procedureOrder_.end(), old->procedure,
+                         static_cast<const Procedure *>(p.get()));
         } else {
             procedureOrder_.push_back(p.get());
         }
@@ -189,14 +198,12 @@ void Interpreter::declare(const std::shared_ptr<Program> &program)
     ++generation_;
 }
 
-void Interpreter::addProgram(std::shared_ptr<Program> program)
-{
+void Interpreter::addProgram(std::shared_ptr<Program> program) {
     declare(program);
     runBody(*program->body);
 }
 
-Variant Interpreter::runBody(const Procedure &body)
-{
+Variant Interpreter::runBody(const Procedure &body) {
     RunScope scope(*this);
     BodyFrame f(body);
     execBlock(body.body, f.frame);
@@ -204,10 +211,11 @@ Variant Interpreter::runBody(const Procedure &body)
     return {};
 }
 
-std::vector<const Procedure *> Interpreter::procedures() const { return procedureOrder_; }
+std::vector<const Procedure *> Interpreter::procedures() const {
+    return procedureOrder_;
+}
 
-Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args)
-{
+Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args) {
     auto it = globalIndex_.constFind(name.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc) {
         raise(automation::errc::SubNotDefined);
@@ -217,12 +225,12 @@ Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args)
     // The host's Variants are the caller's variables: ByRef parameters write back into them.
     std::vector<Variant> refs;
     refs.reserve(args.size());
-    for (Variant &a : args) refs.push_back(Variant::byRef(&a.deref()));
+    for (Variant &a : args)
+        refs.push_back(Variant::byRef(&a.deref()));
     return callProcedure(*it->procedure, nullptr, refs);
 }
 
-Variant Interpreter::evaluate(const QString &expression)
-{
+Variant Interpreter::evaluate(const QString &expression) {
     std::shared_ptr<Program> program = compileText(*this, compileExpression, expression);
     programs_.push_back(program);
     RunScope scope(*this);
@@ -230,15 +238,13 @@ Variant Interpreter::evaluate(const QString &expression)
     return program->expression->eval(*this, f.frame).deref();
 }
 
-void Interpreter::execute(const QString &code)
-{
+void Interpreter::execute(const QString &code) {
     addProgram(compileText(*this, compileProgram, code));
 }
 
 // ---------------------------------------------------------------- runs, time
 
-RunScope::RunScope(Interpreter &in) : in_(in)
-{
+RunScope::RunScope(Interpreter &in) : in_(in) {
     if (in_.runDepth_ == 0) {
         in_.lastErrorPlace = {};
         in_.exiting = ExitKind::None;
@@ -248,14 +254,12 @@ RunScope::RunScope(Interpreter &in) : in_(in)
     in_.tickBudget_ = 1;
 }
 
-RunScope::~RunScope()
-{
+RunScope::~RunScope() {
     in_.clocks_.pop_back();
     --in_.runDepth_;
 }
 
-void Interpreter::checkTime()
-{
+void Interpreter::checkTime() {
     tickBudget_ = 4096;
     if (timeoutMs < 0 || clocks_.empty()) return;
     const Clock &c = clocks_.back();
@@ -265,21 +269,25 @@ void Interpreter::checkTime()
 
 Interpreter::HostTime::HostTime(Interpreter &in) : in_(in), start_(std::chrono::steady_clock::now()) {}
 
-Interpreter::HostTime::~HostTime()
-{
+Interpreter::HostTime::~HostTime() {
     if (!in_.clocks_.empty()) in_.clocks_.back().excluded += std::chrono::steady_clock::now() - start_;
 }
 
 // ------------------------------------------------------------------ errors
 
-void Interpreter::setErr(const VbError &e) { err_->set(e); }
-void Interpreter::clearErr() { err_->clear(); }
-ObjectRef Interpreter::errObject() { return ObjectRef(err_.get()); }
+void Interpreter::setErr(const VbError &e) {
+    err_->set(e);
+}
+void Interpreter::clearErr() {
+    err_->clear();
+}
+ObjectRef Interpreter::errObject() {
+    return ObjectRef(err_.get());
+}
 
 // ------------------------------------------------------------------- calls
 
-Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::span<Variant> args)
-{
+Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::span<Variant> args) {
     if (args.size() != p.params.size()) {
         raise(automation::errc::WrongArgumentCount);
     }
@@ -325,8 +333,7 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     return {};
 }
 
-void Interpreter::execBlock(const StmtList &body, Frame &f)
-{
+void Interpreter::execBlock(const StmtList &body, Frame &f) {
     for (const StmtPtr &s : body) {
         line = s->line;
         column = s->column;
@@ -347,8 +354,7 @@ void Interpreter::execBlock(const StmtList &body, Frame &f)
     }
 }
 
-void Interpreter::evalArguments(const ExprList &args, Frame &f, std::vector<Variant> &out)
-{
+void Interpreter::evalArguments(const ExprList &args, Frame &f, std::vector<Variant> &out) {
     out.clear();
     out.reserve(args.size());
     for (const ExprPtr &a : args) {
@@ -356,8 +362,10 @@ void Interpreter::evalArguments(const ExprList &args, Frame &f, std::vector<Vari
             out.push_back(Variant::missing());
             continue;
         }
-        if (Variant *r = a->reference(*this, f)) out.push_back(Variant::byRef(r));
-        else out.push_back(a->eval(*this, f));
+        if (Variant *r = a->reference(*this, f))
+            out.push_back(Variant::byRef(r));
+        else
+            out.push_back(a->eval(*this, f));
     }
 }
 
@@ -366,8 +374,7 @@ namespace {
 // A call into an object: the time a host object takes is not the script's,
 // and a stray exception from it becomes the run-time error "An exception occurred".
 template <typename Call>
-Variant callObject(Interpreter &in, const ObjectRef &object, Call call)
-{
+Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
     if (!object) raise(automation::errc::ObjectRequired);
     if (dynamic_cast<ScriptObject *>(object.get())) return call();
     Interpreter::HostTime host(in);
@@ -384,13 +391,13 @@ Variant callObject(Interpreter &in, const ObjectRef &object, Call call)
 
 } // namespace
 
-Variant Interpreter::invoke(const ObjectRef &object, const QString &name, InvokeKind kind, std::span<Variant> args)
-{
+Variant Interpreter::invoke(const ObjectRef &object, const QString &name, InvokeKind kind,
+                            std::span<Variant> args) {
     return callObject(*this, object, [&] { return object->invoke(name, kind, args); });
 }
 
-Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &member, InvokeKind kind, std::span<Variant> args)
-{
+Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &member, InvokeKind kind,
+                                  std::span<Variant> args) {
     if (auto *script = dynamic_cast<ScriptObject *>(object.get())) {
         const ClassMember *m = script->classDef().find(member.key);
         if (!m || !m->isPublic) raise(automation::errc::MemberNotSupported);
@@ -399,22 +406,25 @@ Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &mem
     return invoke(object, member.name, kind, args);
 }
 
-Variant Interpreter::invokeById(const ObjectRef &object, int dispId, InvokeKind kind, std::span<Variant> args)
-{
+Variant Interpreter::invokeById(const ObjectRef &object, int dispId, InvokeKind kind,
+                                std::span<Variant> args) {
     return callObject(*this, object, [&] { return object->invokeById(dispId, kind, args); });
 }
 
 // Indexing or calling a value: an array element, or an object's default member.
-Variant Interpreter::callValue(const Variant &target, std::span<Variant> args)
-{
+Variant Interpreter::callValue(const Variant &target, std::span<Variant> args) {
     const Variant &v = target.deref();
     if (v.isArray()) {
         if (args.empty()) return v;
         int32_t idx[8];
         std::vector<int32_t> many;
         int32_t *ix = idx;
-        if (args.size() > 8) { many.resize(args.size()); ix = many.data(); }
-        for (size_t i = 0; i < args.size(); ++i) ix[i] = args[i].deref().toInt32();
+        if (args.size() > 8) {
+            many.resize(args.size());
+            ix = many.data();
+        }
+        for (size_t i = 0; i < args.size(); ++i)
+            ix[i] = args[i].deref().toInt32();
         return v.arrayValue().at(std::span<const int32_t>(ix, args.size()));
     }
     if (v.isObject()) {
@@ -426,8 +436,7 @@ Variant Interpreter::callValue(const Variant &target, std::span<Variant> args)
     raise(automation::errc::TypeMismatch);
 }
 
-Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f)
-{
+Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
     const builtins::Entry &e = builtins::functions()[size_t(index)];
     if (int(args.size()) < e.minArgs || (e.maxArgs >= 0 && int(args.size()) > e.maxArgs)) {
         raise(automation::errc::WrongArgumentCount);
@@ -435,17 +444,24 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f)
     Variant inlineArgs[4];
     std::vector<Variant> heap;
     Variant *vals = inlineArgs;
-    if (args.size() > 4) { heap.resize(args.size()); vals = heap.data(); }
+    if (args.size() > 4) {
+        heap.resize(args.size());
+        vals = heap.data();
+    }
     const bool raw = takesObjects(e.name);
     size_t n = args.size();
     for (size_t i = 0; i < args.size(); ++i) {
-        if (!args[i]) { vals[i] = Variant::missing(); continue; }
+        if (!args[i]) {
+            vals[i] = Variant::missing();
+            continue;
+        }
         Variant v = args[i]->eval(*this, f);
         if (!raw && v.deref().isObject() && !v.deref().isNothing()) v = v.deref().value();
         vals[i] = std::move(v.deref());
     }
     // Left-out trailing arguments count as absent.
-    while (n > 0 && vals[n - 1].isMissing()) --n;
+    while (n > 0 && vals[n - 1].isMissing())
+        --n;
     return e.function(std::span<const Variant>(vals, n));
 }
 
@@ -455,8 +471,7 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f)
 class ElementWriteBack {
 public:
     ElementWriteBack(Interpreter &in, Frame &f, const ExprList &args, std::vector<Variant> &values)
-        : in_(in), f_(f), args_(args)
-    {
+        : in_(in), f_(f), args_(args) {
         in.evalArguments(args, f, values);
         for (size_t i = 0; i < args.size(); ++i) {
             const auto *c = dynamic_cast<const CallExpr *>(args[i].get());
@@ -466,10 +481,10 @@ public:
             if (copies_.empty()) copies_.reserve(args.size());
             copies_.push_back({i, values[i]});
         }
-        for (Copy &c : copies_) values[c.index] = Variant::byRef(&c.value);
+        for (Copy &c : copies_)
+            values[c.index] = Variant::byRef(&c.value);
     }
-    Variant done(Variant result)
-    {
+    Variant done(Variant result) {
         for (Copy &c : copies_) {
             try {
                 args_[c.index]->assign(in_, f_, c.value, c.value.isObject());
@@ -481,11 +496,11 @@ public:
     }
 
 private:
-    bool holdsArray(const NameExpr &n)
-    {
+    bool holdsArray(const NameExpr &n) {
         if (n.localSlot < 0) {
             const Binding::Kind k = in_.bind(n, f_).kind;
-            if (k != Binding::Global && k != Binding::ClassField && k != Binding::Implicit && k != Binding::CallerLocal)
+            if (k != Binding::Global && k != Binding::ClassField && k != Binding::Implicit &&
+                k != Binding::CallerLocal)
                 return false;
         }
         const Variant *storage = n.reference(in_, f_);
@@ -502,43 +517,45 @@ private:
     std::vector<Copy> copies_;
 };
 
-Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement)
-{
+Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement) {
     const Binding &b = bind(n, f);
     std::vector<Variant> values;
     switch (b.kind) {
-    case Binding::Procedure: {
-        ElementWriteBack back(*this, f, args, values);
-        return back.done(callProcedure(*b.procedure, nullptr, values));
-    }
-    case Binding::ClassMember: {
-        const ClassMember &m = n.inClass->members[size_t(b.index)];
-        ElementWriteBack back(*this, f, args, values);
-        return back.done(f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, values));
-    }
-    case Binding::NamedObject:
-        evalArguments(args, f, values);
-        if (values.empty()) return Variant::fromObject(named_[size_t(b.index)].object);
-        return invokeById(named_[size_t(b.index)].object, automation::DispIdValue, InvokeKind::Get, values);
-    case Binding::GlobalMember:
-        evalArguments(args, f, values);
-        return invokeById(named_[size_t(b.index)].object, b.dispId, asStatement ? InvokeKind::Call : InvokeKind::Get, values);
-    case Binding::Builtin:
-        return callBuiltin(b.index, args, f);
-    case Binding::HostFunction:
-        return callHostFunction(b.index, n, args, f);
-    case Binding::BuiltinConst:
-        if (!args.empty()) raise(automation::errc::TypeMismatch);
-        return builtins::constants()[size_t(b.index)].value;
-    default:
-        break;
+        case Binding::Procedure: {
+            ElementWriteBack back(*this, f, args, values);
+            return back.done(callProcedure(*b.procedure, nullptr, values));
+        }
+        case Binding::ClassMember: {
+            const ClassMember &m = n.inClass->members[size_t(b.index)];
+            ElementWriteBack back(*this, f, args, values);
+            return back.done(f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, values));
+        }
+        case Binding::NamedObject:
+            evalArguments(args, f, values);
+            if (values.empty()) return Variant::fromObject(named_[size_t(b.index)].object);
+            return invokeById(named_[size_t(b.index)].object, automation::DispIdValue, InvokeKind::Get,
+                              values);
+        case Binding::GlobalMember:
+            evalArguments(args, f, values);
+            return invokeById(named_[size_t(b.index)].object, b.dispId,
+                              asStatement ? InvokeKind::Call : InvokeKind::Get, values);
+        case Binding::Builtin: return callBuiltin(b.index, args, f);
+        case Binding::HostFunction: return callHostFunction(b.index, n, args, f);
+        case Binding::BuiltinConst:
+            if (!args.empty()) raise(automation::errc::TypeMismatch);
+            return builtins::constants()[size_t(b.index)].value;
+        default: break;
     }
     // A variable: index it or call its object's default member.
     const Variant *storage = nullptr;
-    if (n.localSlot >= 0) storage = &f.locals[n.localSlot];
-    else if (b.kind == Binding::Global || b.kind == Binding::CallerLocal) storage = b.storage;
-    else if (b.kind == Binding::ClassField) storage = &f.me->fields[size_t(b.index)];
-    else if (b.kind == Binding::Implicit) storage = &f.locals[n.implicitSlot];
+    if (n.localSlot >= 0)
+        storage = &f.locals[n.localSlot];
+    else if (b.kind == Binding::Global || b.kind == Binding::CallerLocal)
+        storage = b.storage;
+    else if (b.kind == Binding::ClassField)
+        storage = &f.me->fields[size_t(b.index)];
+    else if (b.kind == Binding::Implicit)
+        storage = &f.locals[n.implicitSlot];
     if (!storage) {
         if (n.optionExplicit) raise(500);
         if (args.empty()) return {};
@@ -551,8 +568,7 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
 
 // ------------------------------------------------------------- name lookup
 
-const Binding &Interpreter::bind(const NameExpr &n, Frame &f)
-{
+const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
     Binding &b = n.cache;
     if (b.generation == generation_) return b;
     b = Binding();
@@ -573,7 +589,8 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f)
     }
     // Text of an Eval or Execute run inside a procedure sees its locals:
     // declared ones before any global, undeclared ones after them.
-    const bool seesCaller = callerScope && f.proc && f.proc->kind == ProcKind::Body && n.localSlot < 0 && n.implicitSlot < 0;
+    const bool seesCaller =
+        callerScope && f.proc && f.proc->kind == ProcKind::Body && n.localSlot < 0 && n.implicitSlot < 0;
     auto callerLocal = [&](bool implicit) {
         const Procedure *caller = callerScope->proc;
         if (!caller) return false;
@@ -593,19 +610,18 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f)
     auto g = globalIndex_.constFind(n.key);
     if (g != globalIndex_.constEnd()) {
         switch (g->kind) {
-        case GlobalEntry::Variable:
-        case GlobalEntry::Constant:
-            b.kind = Binding::Global;
-            b.index = g->slot;
-            b.dispId = g->kind == GlobalEntry::Constant ? 1 : 0;
-            b.storage = &globals_[size_t(g->slot)];
-            return b;
-        case GlobalEntry::Proc:
-            b.kind = Binding::Procedure;
-            b.procedure = g->procedure;
-            return b;
-        case GlobalEntry::Class:
-            break;
+            case GlobalEntry::Variable:
+            case GlobalEntry::Constant:
+                b.kind = Binding::Global;
+                b.index = g->slot;
+                b.dispId = g->kind == GlobalEntry::Constant ? 1 : 0;
+                b.storage = &globals_[size_t(g->slot)];
+                return b;
+            case GlobalEntry::Proc:
+                b.kind = Binding::Procedure;
+                b.procedure = g->procedure;
+                return b;
+            case GlobalEntry::Class: break;
         }
     }
     // A name found in one of the tables binds to its place there.
@@ -631,23 +647,21 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f)
             return b;
         }
     }
-    if (inTable(hostFunctions(), Binding::HostFunction) || inTable(builtinFunctions(), Binding::Builtin)
-        || inTable(builtinConstants(), Binding::BuiltinConst))
+    if (inTable(hostFunctions(), Binding::HostFunction) || inTable(builtinFunctions(), Binding::Builtin) ||
+        inTable(builtinConstants(), Binding::BuiltinConst))
         return b;
     if (seesCaller && callerLocal(true)) return b;
     if (n.implicitSlot >= 0) b.kind = Binding::Implicit;
     return b;
 }
 
-const ClassDef *Interpreter::findClass(const QString &name) const
-{
+const ClassDef *Interpreter::findClass(const QString &name) const {
     auto it = globalIndex_.constFind(name.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) return nullptr;
     return it->classDef;
 }
 
-Variant Interpreter::newObject(const QString &className)
-{
+Variant Interpreter::newObject(const QString &className) {
     auto it = globalIndex_.constFind(className.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(506);
     automation::Ref<ScriptObject> object(new ScriptObject(shared_from_this(), it->program, it->classDef));

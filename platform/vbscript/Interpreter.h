@@ -48,10 +48,10 @@ struct NamedObject {
 struct GlobalEntry {
     enum Kind : uint8_t { Variable, Constant, Proc, Class };
     Kind kind = Variable;
-    int slot = -1;                       // Variable, Constant
+    int slot = -1; // Variable, Constant
     const Procedure *procedure = nullptr;
     const ClassDef *classDef = nullptr;
-    std::shared_ptr<Program> program;    // keeps the code of a procedure or class alive
+    std::shared_ptr<Program> program; // keeps the code of a procedure or class alive
 };
 
 // Where the last run-time error happened.
@@ -93,19 +93,20 @@ public:
     automation::Variant *createGlobal(const QString &name);
     const automation::ObjectRef &namedObject(int index) const { return named_[size_t(index)].object; }
 
-    automation::Variant callProcedure(const Procedure &p, ScriptObject *me, std::span<automation::Variant> args);
+    automation::Variant callProcedure(const Procedure &p, ScriptObject *me,
+                                      std::span<automation::Variant> args);
     void execBlock(const StmtList &body, Frame &f);
 
     // Calls what a name means with arguments (call, index, default member).
     automation::Variant callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement);
     automation::Variant callValue(const automation::Variant &target, std::span<automation::Variant> args);
-    automation::Variant invoke(const automation::ObjectRef &object, const QString &name, automation::InvokeKind kind,
-                               std::span<automation::Variant> args);
+    automation::Variant invoke(const automation::ObjectRef &object, const QString &name,
+                               automation::InvokeKind kind, std::span<automation::Variant> args);
     // The same for a member named in the code (key: its lower-case name).
     automation::Variant invokeMember(const automation::ObjectRef &object, const MemberExpr &member,
                                      automation::InvokeKind kind, std::span<automation::Variant> args);
-    automation::Variant invokeById(const automation::ObjectRef &object, int dispId, automation::InvokeKind kind,
-                                   std::span<automation::Variant> args);
+    automation::Variant invokeById(const automation::ObjectRef &object, int dispId,
+                                   automation::InvokeKind kind, std::span<automation::Variant> args);
     automation::Variant callBuiltin(int index, const ExprList &args, Frame &f);
     automation::Variant callHostFunction(int index, const NameExpr &n, const ExprList &args, Frame &f);
 
@@ -120,8 +121,7 @@ public:
     automation::ObjectRef errObject();
 
     // Time-out: a cheap countdown, the clock read only now and then.
-    void tick()
-    {
+    void tick() {
         if (--tickBudget_ <= 0) checkTime();
     }
     void checkTime();
@@ -131,6 +131,7 @@ public:
     public:
         explicit HostTime(Interpreter &in);
         ~HostTime();
+
     private:
         Interpreter &in_;
         std::chrono::steady_clock::time_point start_;
@@ -140,7 +141,7 @@ public:
     Frame *callerScope = nullptr;
 
     ExitKind exiting = ExitKind::None;
-    int line = 0;           // the statement running now
+    int line = 0; // the statement running now
     int column = 0;
     int callDepth = 0;
 
@@ -173,6 +174,7 @@ class RunScope {
 public:
     explicit RunScope(Interpreter &in);
     ~RunScope();
+
 private:
     Interpreter &in_;
 };

@@ -8,33 +8,101 @@
 namespace vbscript {
 
 enum class Tok : uint8_t {
-    End,        // end of the text
-    Newline,    // line break or ':' (both end a statement)
-    Name,       // identifier or keyword (see Token::keyword)
-    Integer,    // whole-number literal (value in Token::integer)
-    Float,      // floating-point literal (value in Token::real)
-    String,     // string literal (text without the quotes)
-    Date,       // #...# literal (text between the hashes)
-    LParen, RParen, Comma, Dot,
-    Plus, Minus, Star, Slash, Backslash, Caret, Ampersand,
-    Eq, Ne, Lt, Gt, Le, Ge,
+    End,     // end of the text
+    Newline, // line break or ':' (both end a statement)
+    Name,    // identifier or keyword (see Token::keyword)
+    Integer, // whole-number literal (value in Token::integer)
+    Float,   // floating-point literal (value in Token::real)
+    String,  // string literal (text without the quotes)
+    Date,    // #...# literal (text between the hashes)
+    LParen,
+    RParen,
+    Comma,
+    Dot,
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Backslash,
+    Caret,
+    Ampersand,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
 };
 
 // Reserved words and the contextual words the parser looks for. `None` for an
 // ordinary identifier.
 enum class Kw : uint8_t {
     None,
-    And, ByRef, ByVal, Call, Case, Class, Const, Default, Dim, Do, Each, Else, ElseIf,
-    Empty, End, Eqv, Erase, Error, Exit, Explicit, False, For, Function, Get, GoTo, If,
-    Imp, In, Is, Let, Loop, Me, Mod, New, Next, Not, Nothing, Null, On, Option, Or,
-    Preserve, Private, Property, Public, ReDim, Resume, Select, Set, Step, Sub, Then,
-    To, True, Until, Wend, While, With, Xor,
+    And,
+    ByRef,
+    ByVal,
+    Call,
+    Case,
+    Class,
+    Const,
+    Default,
+    Dim,
+    Do,
+    Each,
+    Else,
+    ElseIf,
+    Empty,
+    End,
+    Eqv,
+    Erase,
+    Error,
+    Exit,
+    Explicit,
+    False,
+    For,
+    Function,
+    Get,
+    GoTo,
+    If,
+    Imp,
+    In,
+    Is,
+    Let,
+    Loop,
+    Me,
+    Mod,
+    New,
+    Next,
+    Not,
+    Nothing,
+    Null,
+    On,
+    Option,
+    Or,
+    Preserve,
+    Private,
+    Property,
+    Public,
+    ReDim,
+    Resume,
+    Select,
+    Set,
+    Step,
+    Sub,
+    Then,
+    To,
+    True,
+    Until,
+    Wend,
+    While,
+    With,
+    Xor,
 };
 
 struct Token {
     Tok kind = Tok::End;
     Kw keyword = Kw::None;
-    bool spaceBefore = false;  // blank (or line start) right before the token
+    bool spaceBefore = false;   // blank (or line start) right before the token
     bool closedByColon = false; // a Newline token that stands for ':'
     int line = 1;
     int column = 1;

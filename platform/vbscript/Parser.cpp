@@ -15,17 +15,16 @@ namespace {
 // The names of one procedure (or of the top-level code) while it is parsed.
 struct Scope {
     Procedure *proc = nullptr;
-    ClassDef *cls = nullptr;            // the class whose member this is
+    ClassDef *cls = nullptr; // the class whose member this is
     bool topLevel = false;
-    QHash<QString, int> locals;         // lower-case name -> slot
+    QHash<QString, int> locals; // lower-case name -> slot
     QSet<QString> constLocals;
-    std::vector<NameExpr *> names;      // every name node, resolved at the end
-    std::vector<int> withSlots;         // open With blocks, innermost last
+    std::vector<NameExpr *> names; // every name node, resolved at the end
+    std::vector<int> withSlots;    // open With blocks, innermost last
     int loopDepthDo = 0;
     int loopDepthFor = 0;
 
-    int newSlot(const QString &name)
-    {
+    int newSlot(const QString &name) {
         const int slot = proc->slotCount++;
         proc->localNames.push_back(name);
         return slot;
@@ -36,8 +35,7 @@ class Parser {
 public:
     explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
 
-    std::unique_ptr<Program> program()
-    {
+    std::unique_ptr<Program> program() {
         prog_ = std::make_unique<Program>();
         auto body = std::make_unique<Procedure>();
         body->kind = ProcKind::Body;
@@ -54,13 +52,13 @@ public:
         finishScope(top);
         prog_->body = std::move(body);
         if (prog_->optionExplicit) {
-            for (NameExpr *n : allNames_) n->optionExplicit = true;
+            for (NameExpr *n : allNames_)
+                n->optionExplicit = true;
         }
         return std::move(prog_);
     }
 
-    std::unique_ptr<Program> expression()
-    {
+    std::unique_ptr<Program> expression() {
         prog_ = std::make_unique<Program>();
         auto body = std::make_unique<Procedure>();
         body->kind = ProcKind::Body;
@@ -79,52 +77,71 @@ public:
 
 private:
     // --------------------------------------------------------------- tokens
-    const Token &peek(int ahead = 0) const
-    {
+    const Token &peek(int ahead = 0) const {
         const size_t i = std::min(pos_ + size_t(ahead), t_.size() - 1);
         return t_[i];
     }
-    const Token &next() { const Token &t = t_[pos_]; if (pos_ + 1 < t_.size()) ++pos_; return t; }
+    const Token &next() {
+        const Token &t = t_[pos_];
+        if (pos_ + 1 < t_.size()) ++pos_;
+        return t;
+    }
     bool isKw(Kw k, int ahead = 0) const { return peek(ahead).kind == Tok::Name && peek(ahead).keyword == k; }
-    bool accept(Tok k) { if (peek().kind == k) { next(); return true; } return false; }
-    bool acceptKw(Kw k) { if (isKw(k)) { next(); return true; } return false; }
-    void expect(Tok k, int error) { if (!accept(k)) fail(error); }
-    void expectKw(Kw k, int error) { if (!acceptKw(k)) fail(error); }
+    bool accept(Tok k) {
+        if (peek().kind == k) {
+            next();
+            return true;
+        }
+        return false;
+    }
+    bool acceptKw(Kw k) {
+        if (isKw(k)) {
+            next();
+            return true;
+        }
+        return false;
+    }
+    void expect(Tok k, int error) {
+        if (!accept(k)) fail(error);
+    }
+    void expectKw(Kw k, int error) {
+        if (!acceptKw(k)) fail(error);
+    }
     [[noreturn]] void fail(int number) const { throw CompileError{number, peek().line, peek().column}; }
-    [[noreturn]] void failAt(int number, const Token &t) const { throw CompileError{number, t.line, t.column}; }
+    [[noreturn]] void failAt(int number, const Token &t) const {
+        throw CompileError{number, t.line, t.column};
+    }
 
-    bool atEndOfStatement() const
-    {
+    bool atEndOfStatement() const {
         const Tok k = peek().kind;
         return k == Tok::Newline || k == Tok::End || (inSingleLineIf_ > 0 && isKw(Kw::Else));
     }
-    void endStatement()
-    {
+    void endStatement() {
         if (inSingleLineIf_ > 0 && (isKw(Kw::Else) || peek().kind == Tok::End)) return;
         if (peek().kind == Tok::End) return;
         if (peek().kind != Tok::Newline) fail(1025);
         if (inSingleLineIf_ > 0 && !peek().closedByColon) return; // the line ends the If
         next();
     }
-    void skipNewlines() { while (peek().kind == Tok::Newline) next(); }
+    void skipNewlines() {
+        while (peek().kind == Tok::Newline)
+            next();
+    }
 
-    QString identifier()
-    {
+    QString identifier() {
         const Token &t = peek();
         if (t.kind != Tok::Name || isReservedWord(t.keyword)) fail(1010);
         next();
         return t.text;
     }
     // After '.', any word names a member.
-    QString memberName()
-    {
+    QString memberName() {
         if (peek().kind != Tok::Name) fail(1010);
         return next().text;
     }
 
     template <class T>
-    std::unique_ptr<T> node(const Token &at)
-    {
+    std::unique_ptr<T> node(const Token &at) {
         auto n = std::make_unique<T>();
         n->line = at.line;
         n->column = at.column;
@@ -132,9 +149,11 @@ private:
     }
 
     // ---------------------------------------------------------- top level
-    void parseTopLevelItem(StmtList &out)
-    {
-        if (isKw(Kw::Class)) { parseClass(); return; }
+    void parseTopLevelItem(StmtList &out) {
+        if (isKw(Kw::Class)) {
+            parseClass();
+            return;
+        }
         const int save = int(pos_);
         bool isPrivate = false;
         bool sawAccess = false;
@@ -157,7 +176,11 @@ private:
         if (sawAccess) {
             pos_ = size_t(save);
             next(); // Public/Private act as Dim here
-            if (isKw(Kw::Const)) { next(); parseConst(out); return; }
+            if (isKw(Kw::Const)) {
+                next();
+                parseConst(out);
+                return;
+            }
             parseDim(out, peek(-1));
             return;
         }
@@ -165,8 +188,7 @@ private:
     }
 
     // ----------------------------------------------------------- classes
-    void parseClass()
-    {
+    void parseClass() {
         const Token &kw = next();
         (void)kw;
         auto cls = std::make_unique<ClassDef>();
@@ -229,13 +251,13 @@ private:
             fail(1024);
         }
         // Names in the methods may refer to members declared after them.
-        for (auto &pending : classScopes_) resolveNames(*pending, cls.get());
+        for (auto &pending : classScopes_)
+            resolveNames(*pending, cls.get());
         classScopes_.clear();
         prog_->classes.push_back(std::move(cls));
     }
 
-    ClassMember &classMember(ClassDef &cls, const QString &name, const Token &)
-    {
+    ClassMember &classMember(ClassDef &cls, const QString &name, const Token &) {
         const QString key = name.toLower();
         auto it = cls.memberIndex.constFind(key);
         if (it != cls.memberIndex.constEnd()) return cls.members[size_t(*it)];
@@ -246,39 +268,39 @@ private:
         return cls.members.back();
     }
 
-    void addClassProcedure(ClassDef &cls, std::unique_ptr<Procedure> proc, const Token &at)
-    {
+    void addClassProcedure(ClassDef &cls, std::unique_ptr<Procedure> proc, const Token &at) {
         const QString key = proc->name.toLower();
-        if (proc->kind == ProcKind::Sub && (key == QLatin1String("class_initialize") || key == QLatin1String("class_terminate"))) {
+        if (proc->kind == ProcKind::Sub &&
+            (key == QLatin1String("class_initialize") || key == QLatin1String("class_terminate"))) {
             if (!proc->params.empty()) failAt(1053, at);
             (key == QLatin1String("class_initialize") ? cls.initialize : cls.terminate) = proc.get();
         }
         ClassMember &m = classMember(cls, proc->name, at);
         const Procedure *p = proc.get();
         switch (proc->kind) {
-        case ProcKind::Sub:
-        case ProcKind::Function:
-            if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(1041, at);
-            m.method = p;
-            break;
-        case ProcKind::PropertyGet:
-            if (m.field >= 0 || m.method || m.get) failAt(1041, at);
-            m.get = p;
-            break;
-        case ProcKind::PropertyLet:
-            if (m.field >= 0 || m.method || m.let) failAt(1041, at);
-            if (proc->params.empty()) failAt(1054, at);
-            m.let = p;
-            break;
-        case ProcKind::PropertySet:
-            if (m.field >= 0 || m.method || m.set) failAt(1041, at);
-            if (proc->params.empty()) failAt(1054, at);
-            m.set = p;
-            break;
-        case ProcKind::Body:
-            break;
+            case ProcKind::Sub:
+            case ProcKind::Function:
+                if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(1041, at);
+                m.method = p;
+                break;
+            case ProcKind::PropertyGet:
+                if (m.field >= 0 || m.method || m.get) failAt(1041, at);
+                m.get = p;
+                break;
+            case ProcKind::PropertyLet:
+                if (m.field >= 0 || m.method || m.let) failAt(1041, at);
+                if (proc->params.empty()) failAt(1054, at);
+                m.let = p;
+                break;
+            case ProcKind::PropertySet:
+                if (m.field >= 0 || m.method || m.set) failAt(1041, at);
+                if (proc->params.empty()) failAt(1054, at);
+                m.set = p;
+                break;
+            case ProcKind::Body: break;
         }
-        m.isPublic = proc->isPublic || (m.isPublic && m.get != p && m.let != p && m.set != p && m.method != p);
+        m.isPublic =
+            proc->isPublic || (m.isPublic && m.get != p && m.let != p && m.set != p && m.method != p);
         if (proc->isDefault) {
             if (proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet) failAt(1058, at);
             const int index = cls.memberIndex.value(key);
@@ -289,8 +311,7 @@ private:
     }
 
     // -------------------------------------------------------- procedures
-    std::unique_ptr<Procedure> parseProcedure(ClassDef *cls, bool isPublic)
-    {
+    std::unique_ptr<Procedure> parseProcedure(ClassDef *cls, bool isPublic) {
         const Token &start = peek();
         auto proc = std::make_unique<Procedure>();
         proc->isPublic = isPublic;
@@ -298,16 +319,24 @@ private:
         proc->line = start.line;
         ProcKind kind;
         Kw endKw;
-        if (acceptKw(Kw::Sub)) { kind = ProcKind::Sub; endKw = Kw::Sub; }
-        else if (acceptKw(Kw::Function)) { kind = ProcKind::Function; endKw = Kw::Function; }
-        else {
+        if (acceptKw(Kw::Sub)) {
+            kind = ProcKind::Sub;
+            endKw = Kw::Sub;
+        } else if (acceptKw(Kw::Function)) {
+            kind = ProcKind::Function;
+            endKw = Kw::Function;
+        } else {
             expectKw(Kw::Property, 1050);
             endKw = Kw::Property;
             if (!cls) fail(1048);
-            if (acceptKw(Kw::Get)) kind = ProcKind::PropertyGet;
-            else if (acceptKw(Kw::Let)) kind = ProcKind::PropertyLet;
-            else if (acceptKw(Kw::Set)) kind = ProcKind::PropertySet;
-            else fail(1049);
+            if (acceptKw(Kw::Get))
+                kind = ProcKind::PropertyGet;
+            else if (acceptKw(Kw::Let))
+                kind = ProcKind::PropertyLet;
+            else if (acceptKw(Kw::Set))
+                kind = ProcKind::PropertySet;
+            else
+                fail(1049);
         }
         proc->kind = kind;
         proc->name = identifier();
@@ -319,11 +348,16 @@ private:
             if (peek().kind != Tok::RParen) {
                 do {
                     Parameter p;
-                    if (acceptKw(Kw::ByVal)) p.byVal = true;
-                    else acceptKw(Kw::ByRef);
+                    if (acceptKw(Kw::ByVal))
+                        p.byVal = true;
+                    else
+                        acceptKw(Kw::ByRef);
                     const Token &at = peek();
                     p.name = identifier();
-                    if (accept(Tok::LParen)) { expect(Tok::RParen, 1006); p.isArray = true; }
+                    if (accept(Tok::LParen)) {
+                        expect(Tok::RParen, 1006);
+                        p.isArray = true;
+                    }
                     const QString key = p.name.toLower();
                     if (scope->locals.contains(key)) failAt(1041, at);
                     scope->locals.insert(key, scope->newSlot(p.name));
@@ -346,8 +380,10 @@ private:
             fail(endKw == Kw::Sub ? 1016 : endKw == Kw::Function ? 1015 : 1050);
         }
         endStatement();
-        if (cls) classScopes_.push_back(std::move(scope));
-        else finishScope(*scope);
+        if (cls)
+            classScopes_.push_back(std::move(scope));
+        else
+            finishScope(*scope);
         return proc;
     }
 
@@ -355,8 +391,7 @@ private:
 
     // Binds each name node of a scope: a local slot when declared there,
     // otherwise a run-time lookup with an implicit local as the last resort.
-    void resolveNames(Scope &scope, const ClassDef *cls)
-    {
+    void resolveNames(Scope &scope, const ClassDef *cls) {
         Procedure *proc = scope.proc;
         proc->firstImplicitSlot = proc->slotCount;
         const QString ownKey = proc->name.toLower();
@@ -384,8 +419,7 @@ private:
 
     // ------------------------------------------------------------ blocks
     // Statements up to (not including) a block-ending word.
-    StmtList parseBlock()
-    {
+    StmtList parseBlock() {
         StmtList out;
         for (;;) {
             skipNewlines();
@@ -393,90 +427,108 @@ private:
             if (t.kind == Tok::End) return out;
             if (t.kind == Tok::Name) {
                 switch (t.keyword) {
-                case Kw::End: case Kw::Else: case Kw::ElseIf: case Kw::Case:
-                case Kw::Loop: case Kw::Next: case Kw::Wend:
-                    return out;
-                default:
-                    break;
+                    case Kw::End:
+                    case Kw::Else:
+                    case Kw::ElseIf:
+                    case Kw::Case:
+                    case Kw::Loop:
+                    case Kw::Next:
+                    case Kw::Wend: return out;
+                    default: break;
                 }
             }
             parseStatement(out);
         }
     }
 
-    void parseStatement(StmtList &out)
-    {
+    void parseStatement(StmtList &out) {
         Nesting guard(*this);
         const Token &t = peek();
         if (t.kind != Tok::Name) {
-            if (t.kind == Tok::Dot && !scope_->withSlots.empty()) { parseAssignOrCall(out, false); return; }
+            if (t.kind == Tok::Dot && !scope_->withSlots.empty()) {
+                parseAssignOrCall(out, false);
+                return;
+            }
             fail(1024);
         }
         switch (t.keyword) {
-        case Kw::Dim: next(); parseDim(out, t); return;
-        case Kw::Private: case Kw::Public:
-            if (!scope_->topLevel) fail(1024);
-            next();
-            parseDim(out, t);
-            return;
-        case Kw::ReDim: next(); parseReDim(out, t); return;
-        case Kw::Const: next(); parseConst(out); return;
-        case Kw::Set: {
-            next();
-            auto s = node<AssignStmt>(t);
-            s->isSet = true;
-            s->target = parsePostfix(false);
-            expect(Tok::Eq, 1011);
-            s->value = parseExpr();
-            out.push_back(std::move(s));
-            endStatement();
-            return;
-        }
-        case Kw::Let: next(); parseAssignOrCall(out, false); return;
-        case Kw::Call: {
-            next();
-            auto s = node<CallStmt>(t);
-            s->expr = parsePostfix(false);
-            out.push_back(std::move(s));
-            endStatement();
-            return;
-        }
-        case Kw::If: parseIf(out); return;
-        case Kw::Select: parseSelect(out); return;
-        case Kw::For: parseFor(out); return;
-        case Kw::Do: parseDo(out); return;
-        case Kw::While: parseWhile(out); return;
-        case Kw::Exit: parseExit(out); return;
-        case Kw::With: parseWith(out); return;
-        case Kw::On: parseOnError(out); return;
-        case Kw::Erase: {
-            next();
-            auto s = node<EraseStmt>(t);
-            s->target = nameNode(peek(), identifier());
-            out.push_back(std::move(s));
-            endStatement();
-            return;
-        }
-        case Kw::Option:
-            next();
-            if (!acceptKw(Kw::Explicit)) fail(1002);
-            if (!scope_->topLevel) fail(1042);
-            prog_->optionExplicit = true;
-            endStatement();
-            return;
-        case Kw::Sub: case Kw::Function: case Kw::Class: case Kw::Property:
-            fail(1024);
-        case Kw::Next: fail(1055);
-        case Kw::Loop: fail(1038);
-        default:
-            break;
+            case Kw::Dim:
+                next();
+                parseDim(out, t);
+                return;
+            case Kw::Private:
+            case Kw::Public:
+                if (!scope_->topLevel) fail(1024);
+                next();
+                parseDim(out, t);
+                return;
+            case Kw::ReDim:
+                next();
+                parseReDim(out, t);
+                return;
+            case Kw::Const:
+                next();
+                parseConst(out);
+                return;
+            case Kw::Set: {
+                next();
+                auto s = node<AssignStmt>(t);
+                s->isSet = true;
+                s->target = parsePostfix(false);
+                expect(Tok::Eq, 1011);
+                s->value = parseExpr();
+                out.push_back(std::move(s));
+                endStatement();
+                return;
+            }
+            case Kw::Let:
+                next();
+                parseAssignOrCall(out, false);
+                return;
+            case Kw::Call: {
+                next();
+                auto s = node<CallStmt>(t);
+                s->expr = parsePostfix(false);
+                out.push_back(std::move(s));
+                endStatement();
+                return;
+            }
+            case Kw::If: parseIf(out); return;
+            case Kw::Select: parseSelect(out); return;
+            case Kw::For: parseFor(out); return;
+            case Kw::Do: parseDo(out); return;
+            case Kw::While: parseWhile(out); return;
+            case Kw::Exit: parseExit(out); return;
+            case Kw::With: parseWith(out); return;
+            case Kw::On: parseOnError(out); return;
+            case Kw::Erase: {
+                next();
+                auto s = node<EraseStmt>(t);
+                s->target = nameNode(peek(), identifier());
+                out.push_back(std::move(s));
+                endStatement();
+                return;
+            }
+            case Kw::Option:
+                next();
+                if (!acceptKw(Kw::Explicit)) fail(1002);
+                if (!scope_->topLevel) fail(1042);
+                prog_->optionExplicit = true;
+                endStatement();
+                return;
+            case Kw::Sub:
+            case Kw::Function:
+            case Kw::Class:
+            case Kw::Property: fail(1024);
+            case Kw::Next: fail(1055);
+            case Kw::Loop: fail(1038);
+            default: break;
         }
         if (isReservedWord(t.keyword) && t.keyword != Kw::Me) fail(1024);
         parseAssignOrCall(out, true);
     }
 
-    void parseAssignOrCall(StmtList &out, bool allowCallSyntax)
-    {
+    void parseAssignOrCall(StmtList &out, bool allowCallSyntax) {
         const Token &start = peek();
         ExprPtr target = parsePostfix(true);
         if (accept(Tok::Eq)) {
@@ -500,7 +552,8 @@ private:
             }
             s->expr = std::move(target);
         } else {
-            if (!dynamic_cast<NameExpr *>(target.get()) && !dynamic_cast<MemberExpr *>(target.get())) fail(1025);
+            if (!dynamic_cast<NameExpr *>(target.get()) && !dynamic_cast<MemberExpr *>(target.get()))
+                fail(1025);
             auto c = node<CallExpr>(start);
             c->callee = std::move(target);
             parseArgumentList(c->args);
@@ -510,25 +563,24 @@ private:
         endStatement();
     }
 
-    static bool isAssignable(const Expr &e)
-    {
-        return dynamic_cast<const NameExpr *>(&e) || dynamic_cast<const MemberExpr *>(&e)
-            || dynamic_cast<const CallExpr *>(&e);
+    static bool isAssignable(const Expr &e) {
+        return dynamic_cast<const NameExpr *>(&e) || dynamic_cast<const MemberExpr *>(&e) ||
+               dynamic_cast<const CallExpr *>(&e);
     }
 
     // Arguments of a call written without parentheses; an empty one is left out.
-    void parseArgumentList(ExprList &args)
-    {
+    void parseArgumentList(ExprList &args) {
         for (;;) {
-            if (peek().kind == Tok::Comma) args.push_back(nullptr);
-            else args.push_back(parseExpr());
+            if (peek().kind == Tok::Comma)
+                args.push_back(nullptr);
+            else
+                args.push_back(parseExpr());
             if (!accept(Tok::Comma)) break;
             if (atEndOfStatement()) args.push_back(nullptr);
         }
     }
 
-    void parseDim(StmtList &out, const Token &start)
-    {
+    void parseDim(StmtList &out, const Token &start) {
         auto arrays = node<DimArrayStmt>(start);
         do {
             const Token &at = peek();
@@ -539,7 +591,9 @@ private:
                 ArrayDim d;
                 d.target = nameNode(at, name);
                 if (peek().kind != Tok::RParen) {
-                    do { d.bounds.push_back(parseExpr()); } while (accept(Tok::Comma));
+                    do {
+                        d.bounds.push_back(parseExpr());
+                    } while (accept(Tok::Comma));
                 }
                 expect(Tok::RParen, 1006);
                 arrays->arrays.push_back(std::move(d));
@@ -549,8 +603,7 @@ private:
         endStatement();
     }
 
-    void declare(const QString &name, const Token &at, bool isConst = false, const Variant *value = nullptr)
-    {
+    void declare(const QString &name, const Token &at, bool isConst = false, const Variant *value = nullptr) {
         const QString key = name.toLower();
         if (scope_->topLevel) {
             for (const GlobalDecl &g : prog_->globals) {
@@ -559,7 +612,10 @@ private:
             GlobalDecl g;
             g.name = name;
             g.isConst = isConst;
-            if (value) { g.hasValue = true; g.value = *value; }
+            if (value) {
+                g.hasValue = true;
+                g.value = *value;
+            }
             prog_->globals.push_back(g);
             return;
         }
@@ -568,8 +624,7 @@ private:
         if (isConst) scope_->constLocals.insert(key);
     }
 
-    void parseReDim(StmtList &out, const Token &start)
-    {
+    void parseReDim(StmtList &out, const Token &start) {
         auto s = node<DimArrayStmt>(start);
         s->isReDim = true;
         s->preserve = acceptKw(Kw::Preserve);
@@ -579,7 +634,9 @@ private:
             ArrayDim d;
             d.target = nameNode(at, name);
             expect(Tok::LParen, 1005);
-            do { d.bounds.push_back(parseExpr()); } while (accept(Tok::Comma));
+            do {
+                d.bounds.push_back(parseExpr());
+            } while (accept(Tok::Comma));
             expect(Tok::RParen, 1006);
             s->arrays.push_back(std::move(d));
         } while (accept(Tok::Comma));
@@ -587,8 +644,7 @@ private:
         endStatement();
     }
 
-    void parseConst(StmtList &out)
-    {
+    void parseConst(StmtList &out) {
         auto s = node<ConstStmt>(peek());
         do {
             const Token &at = peek();
@@ -608,15 +664,13 @@ private:
     }
 
     // A literal, possibly negated: the value a constant takes when compiled.
-    static std::optional<Variant> fold(const Expr &e)
-    {
+    static std::optional<Variant> fold(const Expr &e) {
         if (auto *c = dynamic_cast<const ConstExpr *>(&e)) return c->value;
         if (auto *p = dynamic_cast<const ParenExpr *>(&e)) return fold(*p->inner);
         return std::nullopt;
     }
 
-    void parseIf(StmtList &out)
-    {
+    void parseIf(StmtList &out) {
         const Token &start = next();
         auto s = node<IfStmt>(start);
         ExprPtr cond = parseExpr();
@@ -630,7 +684,10 @@ private:
             s->branches.push_back({std::move(cond), std::move(thenBody)});
             if (acceptKw(Kw::Else)) parseLineStatements(s->elseBody);
             --inSingleLineIf_;
-            if (isKw(Kw::End) && isKw(Kw::If, 1)) { next(); next(); }
+            if (isKw(Kw::End) && isKw(Kw::If, 1)) {
+                next();
+                next();
+            }
             out.push_back(std::move(s));
             if (peek().kind == Tok::Newline && inSingleLineIf_ == 0) next();
             return;
@@ -653,21 +710,20 @@ private:
 
     // The body of an ElseIf or Else part of a block If: "ElseIf x Then stmt"
     // may put statements on its own line before the block goes on.
-    void parseBranchBody(StmtList &body)
-    {
+    void parseBranchBody(StmtList &body) {
         if (peek().kind != Tok::Newline) {
             ++inSingleLineIf_;
             parseLineStatements(body);
             --inSingleLineIf_;
         }
         StmtList more = parseBlock();
-        for (auto &m : more) body.push_back(std::move(m));
+        for (auto &m : more)
+            body.push_back(std::move(m));
     }
 
     // Statements of a single-line If part, separated by ':' up to Else or
     // the end of the line.
-    void parseLineStatements(StmtList &out)
-    {
+    void parseLineStatements(StmtList &out) {
         for (;;) {
             if (peek().kind == Tok::End || isKw(Kw::Else)) return;
             if (peek().kind == Tok::Newline) {
@@ -680,8 +736,7 @@ private:
         }
     }
 
-    void parseSelect(StmtList &out)
-    {
+    void parseSelect(StmtList &out) {
         const Token &start = next();
         expectKw(Kw::Case, 1021);
         auto s = node<SelectStmt>(start);
@@ -696,7 +751,9 @@ private:
                 break;
             }
             SelectStmt::Case c;
-            do { c.values.push_back(parseExpr()); } while (accept(Tok::Comma));
+            do {
+                c.values.push_back(parseExpr());
+            } while (accept(Tok::Comma));
             if (peek().kind != Tok::Newline) fail(1025);
             next();
             c.body = parseBlock();
@@ -708,8 +765,7 @@ private:
         endStatement();
     }
 
-    void parseFor(StmtList &out)
-    {
+    void parseFor(StmtList &out) {
         const Token &start = next();
         if (acceptKw(Kw::Each)) {
             auto s = node<ForEachStmt>(start);
@@ -737,8 +793,7 @@ private:
     }
 
     // From the end of the For line to "Next", and the counter's name after it.
-    StmtList parseForBody()
-    {
+    StmtList parseForBody() {
         endStatement();
         StmtList body = parseLoopBody(scope_->loopDepthFor);
         expectKw(Kw::Next, 1020);
@@ -747,16 +802,14 @@ private:
     }
 
     // A loop's statements; the depth lets Exit Do / Exit For know they are inside one.
-    StmtList parseLoopBody(int &depth)
-    {
+    StmtList parseLoopBody(int &depth) {
         ++depth;
         StmtList body = parseBlock();
         --depth;
         return body;
     }
 
-    void parseDo(StmtList &out)
-    {
+    void parseDo(StmtList &out) {
         const Token &start = next();
         auto s = node<DoStmt>(start);
         if (isKw(Kw::While) || isKw(Kw::Until)) {
@@ -777,8 +830,7 @@ private:
         endStatement();
     }
 
-    void parseWhile(StmtList &out)
-    {
+    void parseWhile(StmtList &out) {
         const Token &start = next();
         auto s = node<DoStmt>(start);
         s->condition = parseExpr();
@@ -789,25 +841,33 @@ private:
         endStatement();
     }
 
-    void parseExit(StmtList &out)
-    {
+    void parseExit(StmtList &out) {
         const Token &start = next();
         auto s = node<ExitStmt>(start);
         const ProcKind k = scope_->proc->kind;
-        if (acceptKw(Kw::Do)) { if (scope_->loopDepthDo == 0) failAt(1039, start); s->kind = ExitKind::Do; }
-        else if (acceptKw(Kw::For)) { if (scope_->loopDepthFor == 0) failAt(1039, start); s->kind = ExitKind::For; }
-        else if (acceptKw(Kw::Sub)) { if (k != ProcKind::Sub) failAt(1039, start); s->kind = ExitKind::Sub; }
-        else if (acceptKw(Kw::Function)) { if (k != ProcKind::Function) failAt(1039, start); s->kind = ExitKind::Function; }
-        else if (acceptKw(Kw::Property)) {
-            if (k != ProcKind::PropertyGet && k != ProcKind::PropertyLet && k != ProcKind::PropertySet) failAt(1039, start);
+        if (acceptKw(Kw::Do)) {
+            if (scope_->loopDepthDo == 0) failAt(1039, start);
+            s->kind = ExitKind::Do;
+        } else if (acceptKw(Kw::For)) {
+            if (scope_->loopDepthFor == 0) failAt(1039, start);
+            s->kind = ExitKind::For;
+        } else if (acceptKw(Kw::Sub)) {
+            if (k != ProcKind::Sub) failAt(1039, start);
+            s->kind = ExitKind::Sub;
+        } else if (acceptKw(Kw::Function)) {
+            if (k != ProcKind::Function) failAt(1039, start);
+            s->kind = ExitKind::Function;
+        } else if (acceptKw(Kw::Property)) {
+            if (k != ProcKind::PropertyGet && k != ProcKind::PropertyLet && k != ProcKind::PropertySet)
+                failAt(1039, start);
             s->kind = ExitKind::Property;
-        } else fail(1002);
+        } else
+            fail(1002);
         out.push_back(std::move(s));
         endStatement();
     }
 
-    void parseWith(StmtList &out)
-    {
+    void parseWith(StmtList &out) {
         const Token &start = next();
         auto s = node<WithStmt>(start);
         s->object = parseExpr();
@@ -822,8 +882,7 @@ private:
         endStatement();
     }
 
-    void parseOnError(StmtList &out)
-    {
+    void parseOnError(StmtList &out) {
         const Token &start = next();
         expectKw(Kw::Error, 1002);
         auto s = node<OnErrorStmt>(start);
@@ -840,8 +899,7 @@ private:
     }
 
     // -------------------------------------------------------- expressions
-    ExprPtr binary(const Token &at, BinOp op, ExprPtr l, ExprPtr r)
-    {
+    ExprPtr binary(const Token &at, BinOp op, ExprPtr l, ExprPtr r) {
         countNode();
         auto b = node<BinaryExpr>(at);
         b->op = op;
@@ -857,20 +915,17 @@ private:
 
     struct Nesting {
         Parser &p;
-        explicit Nesting(Parser &parser) : p(parser)
-        {
+        explicit Nesting(Parser &parser) : p(parser) {
             if (++p.depth_ > MaxNesting) p.fail(1001);
         }
         ~Nesting() { --p.depth_; }
     };
 
-    void countNode()
-    {
+    void countNode() {
         if (++nodes_ > MaxExpressionNodes) fail(1001);
     }
 
-    ExprPtr parseExpr()
-    {
+    ExprPtr parseExpr() {
         Nesting guard(*this);
         if (exprDepth_++ == 0) nodes_ = 0;
         struct Leave {
@@ -883,8 +938,7 @@ private:
     // One left-associative level: operands from the next tighter level,
     // joined while operatorAt() names an operator of this level.
     template <typename OperatorAt>
-    ExprPtr leftAssociative(ExprPtr (Parser::*operand)(), OperatorAt operatorAt)
-    {
+    ExprPtr leftAssociative(ExprPtr (Parser::*operand)(), OperatorAt operatorAt) {
         ExprPtr l = (this->*operand)();
         while (const std::optional<BinOp> op = operatorAt()) {
             const Token &t = next();
@@ -892,18 +946,16 @@ private:
         }
         return l;
     }
-    auto keywordOperator(Kw kw, BinOp op)
-    {
-        return [this, kw, op]() -> std::optional<BinOp> { return isKw(kw) ? std::optional(op) : std::nullopt; };
+    auto keywordOperator(Kw kw, BinOp op) {
+        return
+            [this, kw, op]() -> std::optional<BinOp> { return isKw(kw) ? std::optional(op) : std::nullopt; };
     }
-    auto symbolOperator(Tok kind, BinOp op)
-    {
+    auto symbolOperator(Tok kind, BinOp op) {
         return [this, kind, op]() -> std::optional<BinOp> {
             return peek().kind == kind ? std::optional(op) : std::nullopt;
         };
     }
-    auto symbolOperators(Tok first, BinOp firstOp, Tok second, BinOp secondOp)
-    {
+    auto symbolOperators(Tok first, BinOp firstOp, Tok second, BinOp secondOp) {
         return [=, this]() -> std::optional<BinOp> {
             const Tok kind = peek().kind;
             if (kind == first) return firstOp;
@@ -911,16 +963,15 @@ private:
             return std::nullopt;
         };
     }
-    std::optional<BinOp> comparisonAt()
-    {
+    std::optional<BinOp> comparisonAt() {
         switch (peek().kind) {
-        case Tok::Eq: return BinOp::Eq;
-        case Tok::Ne: return BinOp::Ne;
-        case Tok::Lt: return BinOp::Lt;
-        case Tok::Gt: return BinOp::Gt;
-        case Tok::Le: return BinOp::Le;
-        case Tok::Ge: return BinOp::Ge;
-        default: return isKw(Kw::Is) ? std::optional(BinOp::Is) : std::nullopt;
+            case Tok::Eq: return BinOp::Eq;
+            case Tok::Ne: return BinOp::Ne;
+            case Tok::Lt: return BinOp::Lt;
+            case Tok::Gt: return BinOp::Gt;
+            case Tok::Le: return BinOp::Le;
+            case Tok::Ge: return BinOp::Ge;
+            default: return isKw(Kw::Is) ? std::optional(BinOp::Is) : std::nullopt;
         }
     }
 
@@ -929,8 +980,7 @@ private:
     ExprPtr parseXor() { return leftAssociative(&Parser::parseOr, keywordOperator(Kw::Xor, BinOp::Xor)); }
     ExprPtr parseOr() { return leftAssociative(&Parser::parseAnd, keywordOperator(Kw::Or, BinOp::Or)); }
     ExprPtr parseAnd() { return leftAssociative(&Parser::parseNot, keywordOperator(Kw::And, BinOp::And)); }
-    ExprPtr parseNot()
-    {
+    ExprPtr parseNot() {
         if (isKw(Kw::Not)) {
             Nesting guard(*this);
             countNode();
@@ -942,20 +992,25 @@ private:
         }
         return parseCompare();
     }
-    ExprPtr parseCompare() { return leftAssociative(&Parser::parseConcat, [this] { return comparisonAt(); }); }
-    ExprPtr parseConcat() { return leftAssociative(&Parser::parseAdd, symbolOperator(Tok::Ampersand, BinOp::Concat)); }
-    ExprPtr parseAdd()
-    {
-        return leftAssociative(&Parser::parseMod, symbolOperators(Tok::Plus, BinOp::Add, Tok::Minus, BinOp::Sub));
+    ExprPtr parseCompare() {
+        return leftAssociative(&Parser::parseConcat, [this] { return comparisonAt(); });
+    }
+    ExprPtr parseConcat() {
+        return leftAssociative(&Parser::parseAdd, symbolOperator(Tok::Ampersand, BinOp::Concat));
+    }
+    ExprPtr parseAdd() {
+        return leftAssociative(&Parser::parseMod,
+                               symbolOperators(Tok::Plus, BinOp::Add, Tok::Minus, BinOp::Sub));
     }
     ExprPtr parseMod() { return leftAssociative(&Parser::parseIntDiv, keywordOperator(Kw::Mod, BinOp::Mod)); }
-    ExprPtr parseIntDiv() { return leftAssociative(&Parser::parseMul, symbolOperator(Tok::Backslash, BinOp::IntDiv)); }
-    ExprPtr parseMul()
-    {
-        return leftAssociative(&Parser::parseUnary, symbolOperators(Tok::Star, BinOp::Mul, Tok::Slash, BinOp::Div));
+    ExprPtr parseIntDiv() {
+        return leftAssociative(&Parser::parseMul, symbolOperator(Tok::Backslash, BinOp::IntDiv));
     }
-    ExprPtr parseUnary()
-    {
+    ExprPtr parseMul() {
+        return leftAssociative(&Parser::parseUnary,
+                               symbolOperators(Tok::Star, BinOp::Mul, Tok::Slash, BinOp::Div));
+    }
+    ExprPtr parseUnary() {
         if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {
             Nesting guard(*this);
             countNode();
@@ -963,7 +1018,8 @@ private:
             ExprPtr operand = parseUnary();
             if (t.kind == Tok::Plus) return operand;
             // Negative literals fold, so Const x = -1 stays a constant.
-            if (auto *c = dynamic_cast<ConstExpr *>(operand.get()); c && negateLiteral(c->value)) return operand;
+            if (auto *c = dynamic_cast<ConstExpr *>(operand.get()); c && negateLiteral(c->value))
+                return operand;
             auto u = node<UnaryExpr>(t);
             u->op = UnOp::Neg;
             u->operand = std::move(operand);
@@ -971,28 +1027,26 @@ private:
         }
         return parsePow();
     }
-    static bool negateLiteral(Variant &v)
-    {
+    static bool negateLiteral(Variant &v) {
         switch (v.type()) {
-        case automation::VarType::Integer:
-            if (v.int16Value() == -32768) return false;
-            v = Variant::fromInt16(int16_t(-v.int16Value()));
-            return true;
-        case automation::VarType::Long:
-            if (v.int32Value() == INT32_MIN) return false;
-            // -32768 is an Integer literal once negated.
-            if (v.int32Value() == 32768) { v = Variant::fromInt16(-32768); return true; }
-            v = Variant::fromInt32(-v.int32Value());
-            return true;
-        case automation::VarType::Double:
-            v = Variant::fromDouble(-v.doubleValue());
-            return true;
-        default:
-            return false;
+            case automation::VarType::Integer:
+                if (v.int16Value() == -32768) return false;
+                v = Variant::fromInt16(int16_t(-v.int16Value()));
+                return true;
+            case automation::VarType::Long:
+                if (v.int32Value() == INT32_MIN) return false;
+                // -32768 is an Integer literal once negated.
+                if (v.int32Value() == 32768) {
+                    v = Variant::fromInt16(-32768);
+                    return true;
+                }
+                v = Variant::fromInt32(-v.int32Value());
+                return true;
+            case automation::VarType::Double: v = Variant::fromDouble(-v.doubleValue()); return true;
+            default: return false;
         }
     }
-    ExprPtr parsePow()
-    {
+    ExprPtr parsePow() {
         ExprPtr l = parsePostfix(false);
         while (peek().kind == Tok::Caret) {
             const Token &t = next();
@@ -1011,8 +1065,7 @@ private:
         return l;
     }
 
-    ExprPtr nameNode(const Token &at, const QString &name)
-    {
+    ExprPtr nameNode(const Token &at, const QString &name) {
         auto n = node<NameExpr>(at);
         n->name = name;
         n->key = name.toLower();
@@ -1022,8 +1075,7 @@ private:
     }
 
     // ".Name" after an object: the name is read here, after the dot.
-    ExprPtr memberNode(const Token &at, ExprPtr object)
-    {
+    ExprPtr memberNode(const Token &at, ExprPtr object) {
         auto m = node<MemberExpr>(at);
         m->object = std::move(object);
         m->name = memberName();
@@ -1031,67 +1083,63 @@ private:
         return m;
     }
 
-    ExprPtr literal(const Token &at, Variant v)
-    {
+    ExprPtr literal(const Token &at, Variant v) {
         auto c = node<ConstExpr>(at);
         c->value = std::move(v);
         return c;
     }
 
-    ExprPtr parsePrimary()
-    {
+    ExprPtr parsePrimary() {
         const Token &t = peek();
         switch (t.kind) {
-        case Tok::Integer:
-            next();
-            if (t.text == QLatin1String("I") || (t.text.isEmpty() && t.integer >= -32768 && t.integer <= 32767))
-                return literal(t, Variant::fromInt16(int16_t(t.integer)));
-            return literal(t, Variant::fromInt32(int32_t(t.integer)));
-        case Tok::Float: next(); return literal(t, Variant::fromDouble(t.real));
-        case Tok::String: next(); return literal(t, Variant::fromString(t.text));
-        case Tok::Date: {
-            next();
-            auto d = automation::parseDate(t.text);
-            if (!d) failAt(1031, t);
-            return literal(t, Variant::fromDate(*d));
-        }
-        case Tok::LParen: {
-            next();
-            auto p = node<ParenExpr>(t);
-            p->inner = parseExpr();
-            expect(Tok::RParen, 1006);
-            return p;
-        }
-        case Tok::Dot: {
-            if (scope_->withSlots.empty()) fail(1002);
-            next();
-            auto w = node<WithObjectExpr>(t);
-            w->slot = scope_->withSlots.back();
-            return memberNode(t, std::move(w));
-        }
-        case Tok::Name:
-            break;
-        default:
-            fail(1023);
+            case Tok::Integer:
+                next();
+                if (t.text == QLatin1String("I") ||
+                    (t.text.isEmpty() && t.integer >= -32768 && t.integer <= 32767))
+                    return literal(t, Variant::fromInt16(int16_t(t.integer)));
+                return literal(t, Variant::fromInt32(int32_t(t.integer)));
+            case Tok::Float: next(); return literal(t, Variant::fromDouble(t.real));
+            case Tok::String: next(); return literal(t, Variant::fromString(t.text));
+            case Tok::Date: {
+                next();
+                auto d = automation::parseDate(t.text);
+                if (!d) failAt(1031, t);
+                return literal(t, Variant::fromDate(*d));
+            }
+            case Tok::LParen: {
+                next();
+                auto p = node<ParenExpr>(t);
+                p->inner = parseExpr();
+                expect(Tok::RParen, 1006);
+                return p;
+            }
+            case Tok::Dot: {
+                if (scope_->withSlots.empty()) fail(1002);
+                next();
+                auto w = node<WithObjectExpr>(t);
+                w->slot = scope_->withSlots.back();
+                return memberNode(t, std::move(w));
+            }
+            case Tok::Name: break;
+            default: fail(1023);
         }
         switch (t.keyword) {
-        case Kw::True: next(); return literal(t, Variant::fromBool(true));
-        case Kw::False: next(); return literal(t, Variant::fromBool(false));
-        case Kw::Empty: next(); return literal(t, Variant());
-        case Kw::Null: next(); return literal(t, Variant::null());
-        case Kw::Nothing: next(); return literal(t, Variant::nothing());
-        case Kw::Me:
-            next();
-            if (!scope_->cls) failAt(1037, t);
-            return node<MeExpr>(t);
-        case Kw::New: {
-            next();
-            auto n = node<NewExpr>(t);
-            n->className = identifier();
-            return n;
-        }
-        default:
-            break;
+            case Kw::True: next(); return literal(t, Variant::fromBool(true));
+            case Kw::False: next(); return literal(t, Variant::fromBool(false));
+            case Kw::Empty: next(); return literal(t, Variant());
+            case Kw::Null: next(); return literal(t, Variant::null());
+            case Kw::Nothing: next(); return literal(t, Variant::nothing());
+            case Kw::Me:
+                next();
+                if (!scope_->cls) failAt(1037, t);
+                return node<MeExpr>(t);
+            case Kw::New: {
+                next();
+                auto n = node<NewExpr>(t);
+                n->className = identifier();
+                return n;
+            }
+            default: break;
         }
         if (isReservedWord(t.keyword)) fail(1023);
         next();
@@ -1100,8 +1148,7 @@ private:
 
     // A primary followed by members and argument lists. In a statement a '('
     // after a blank starts the first argument of a call without parentheses.
-    ExprPtr parsePostfix(bool statementStart)
-    {
+    ExprPtr parsePostfix(bool statementStart) {
         ExprPtr e = parsePrimary();
         for (;;) {
             const Token &t = peek();
@@ -1114,8 +1161,8 @@ private:
                 continue;
             }
             if (t.kind == Tok::LParen) {
-                if (statementStart && t.spaceBefore
-                    && (dynamic_cast<NameExpr *>(e.get()) || dynamic_cast<MemberExpr *>(e.get()))) {
+                if (statementStart && t.spaceBefore &&
+                    (dynamic_cast<NameExpr *>(e.get()) || dynamic_cast<MemberExpr *>(e.get()))) {
                     if (!looksLikeWholeArgumentList()) return e;
                 }
                 next();
@@ -1124,8 +1171,10 @@ private:
                 c->callee = std::move(e);
                 if (peek().kind != Tok::RParen) {
                     for (;;) {
-                        if (peek().kind == Tok::Comma || peek().kind == Tok::RParen) c->args.push_back(nullptr);
-                        else c->args.push_back(parseExpr());
+                        if (peek().kind == Tok::Comma || peek().kind == Tok::RParen)
+                            c->args.push_back(nullptr);
+                        else
+                            c->args.push_back(parseExpr());
                         if (!accept(Tok::Comma)) break;
                     }
                 }
@@ -1140,20 +1189,21 @@ private:
     // "f (a, b)" or "x (1) = 2": the parentheses enclose the whole argument
     // list (or an index) when the matching ')' ends the statement or is
     // followed by '=' or '.'.
-    bool looksLikeWholeArgumentList() const
-    {
+    bool looksLikeWholeArgumentList() const {
         int depth = 0;
         for (size_t i = pos_; i < t_.size(); ++i) {
             const Tok k = t_[i].kind;
-            if (k == Tok::LParen) ++depth;
+            if (k == Tok::LParen)
+                ++depth;
             else if (k == Tok::RParen) {
                 if (--depth == 0) {
                     const Token &after = t_[std::min(i + 1, t_.size() - 1)];
-                    return after.kind == Tok::Newline || after.kind == Tok::End || after.kind == Tok::Eq
-                        || after.kind == Tok::Dot || after.kind == Tok::LParen
-                        || (after.kind == Tok::Name && after.keyword == Kw::Else);
+                    return after.kind == Tok::Newline || after.kind == Tok::End || after.kind == Tok::Eq ||
+                           after.kind == Tok::Dot || after.kind == Tok::LParen ||
+                           (after.kind == Tok::Name && after.keyword == Kw::Else);
                 }
-            } else if (k == Tok::Newline || k == Tok::End) return false;
+            } else if (k == Tok::Newline || k == Tok::End)
+                return false;
         }
         return false;
     }
@@ -1172,13 +1222,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<Program> compileProgram(const QString &source)
-{
+std::unique_ptr<Program> compileProgram(const QString &source) {
     return Parser(tokenize(source)).program();
 }
 
-std::unique_ptr<Program> compileExpression(const QString &source)
-{
+std::unique_ptr<Program> compileExpression(const QString &source) {
     return Parser(tokenize(source)).expression();
 }
 

@@ -21,8 +21,7 @@ constexpr int TimeoutNumber = 1;
 const QString TimeoutText = QStringLiteral("Script execution timed out");
 constexpr int DefaultTimeout = 15000;
 
-QString lineOf(const QString &text, int line)
-{
+QString lineOf(const QString &text, int line) {
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     return line >= 1 && line <= lines.size() ? lines[line - 1] : QString();
 }
@@ -37,8 +36,7 @@ public:
     ScriptError error;
     QPointer<QWidget> parent;
 
-    void fresh()
-    {
+    void fresh() {
         std::shared_ptr<Interpreter> old = std::move(in);
         in = std::make_shared<Interpreter>();
         in->timeoutMs = timeout;
@@ -49,8 +47,7 @@ public:
     // Runs one operation of the control: any failure is kept as the last
     // error and thrown as VbError with the engine's number and description.
     template <class F>
-    auto guarded(F &&operation, const QString &code = {}) -> decltype(operation())
-    {
+    auto guarded(F &&operation, const QString &code = {}) -> decltype(operation()) {
         std::shared_ptr<Interpreter> keep = in;
         keep->timeoutMs = timeout;
         keep->parentWindow = parent;
@@ -92,54 +89,56 @@ public:
     }
 };
 
-ScriptControl::ScriptControl(QWidget *parentWindow) : engine_(std::make_unique<Engine>())
-{
+ScriptControl::ScriptControl(QWidget *parentWindow) : engine_(std::make_unique<Engine>()) {
     engine_->parent = parentWindow;
     engine_->in->parentWindow = parentWindow;
 }
 
-ScriptControl::~ScriptControl()
-{
+ScriptControl::~ScriptControl() {
     // A run still on the stack keeps its interpreter alive and frees it at its end.
     if (!engine_->in->isRunning()) engine_->in->clear();
 }
 
-QString ScriptControl::Language() const { return engine_->language; }
+QString ScriptControl::Language() const {
+    return engine_->language;
+}
 
-void ScriptControl::setLanguage(const QString &language)
-{
-    if (!language.isEmpty() && language.compare(QLatin1String("VBScript"), Qt::CaseInsensitive) != 0
-        && language.compare(QLatin1String("VBS"), Qt::CaseInsensitive) != 0) {
-        throw VbError(automation::errc::InvalidProcedureCall, QStringLiteral("Language not supported: ") + language);
+void ScriptControl::setLanguage(const QString &language) {
+    if (!language.isEmpty() && language.compare(QLatin1String("VBScript"), Qt::CaseInsensitive) != 0 &&
+        language.compare(QLatin1String("VBS"), Qt::CaseInsensitive) != 0) {
+        throw VbError(automation::errc::InvalidProcedureCall,
+                      QStringLiteral("Language not supported: ") + language);
     }
-    if (isRunning()) throw VbError(automation::errc::PermissionDenied, QStringLiteral("Can't change the language while a script runs"));
+    if (isRunning())
+        throw VbError(automation::errc::PermissionDenied,
+                      QStringLiteral("Can't change the language while a script runs"));
     engine_->language = language.isEmpty() ? QString() : QStringLiteral("VBScript");
     engine_->fresh();
 }
 
-int ScriptControl::Timeout() const { return engine_->timeout; }
+int ScriptControl::Timeout() const {
+    return engine_->timeout;
+}
 
-void ScriptControl::setTimeout(int milliseconds)
-{
+void ScriptControl::setTimeout(int milliseconds) {
     if (milliseconds < -1) throw VbError(380, QStringLiteral("Invalid property value"));
     engine_->timeout = milliseconds;
     engine_->in->timeoutMs = milliseconds;
 }
 
-void ScriptControl::Reset()
-{
+void ScriptControl::Reset() {
     if (isRunning()) {
         engine_->error.Clear();
         engine_->error.Number = automation::errc::PermissionDenied;
-        engine_->error.Description = QStringLiteral("Can't reset the script engine while a script is running");
+        engine_->error.Description =
+            QStringLiteral("Can't reset the script engine while a script is running");
         engine_->error.Source = RuntimeSource;
         throw VbError(engine_->error.Number, engine_->error.Description, RuntimeSource);
     }
     engine_->fresh();
 }
 
-void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &object, bool addMembers)
-{
+void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &object, bool addMembers) {
     auto refuse = [&](int number, const QString &text) {
         engine_->error.Clear();
         engine_->error.Number = number;
@@ -147,43 +146,47 @@ void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &
         engine_->error.Source = RuntimeSource;
         throw VbError(number, text, RuntimeSource);
     };
-    if (engine_->language.isEmpty()) refuse(automation::errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
+    if (engine_->language.isEmpty())
+        refuse(automation::errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
     bool valid = !name.isEmpty() && name[0].isLetter();
-    for (QChar c : name) valid = valid && (c.isLetterOrNumber() || c == u'_');
-    if (!valid) refuse(automation::errc::InvalidProcedureCall, QStringLiteral("Invalid object name: ") + name);
-    if (!object) refuse(automation::errc::ObjectRequired, automation::standardErrorText(automation::errc::ObjectRequired));
+    for (QChar c : name)
+        valid = valid && (c.isLetterOrNumber() || c == u'_');
+    if (!valid)
+        refuse(automation::errc::InvalidProcedureCall, QStringLiteral("Invalid object name: ") + name);
+    if (!object)
+        refuse(automation::errc::ObjectRequired,
+               automation::standardErrorText(automation::errc::ObjectRequired));
     if (engine_->in->hasNamedObject(name)) {
         refuse(automation::errc::DuplicateKey, QStringLiteral("Member already exists: ") + name);
     }
     engine_->in->addNamedObject(name, object, addMembers);
 }
 
-void ScriptControl::AddCode(const QString &code)
-{
-    if (engine_->language.isEmpty()) throw VbError(automation::errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
-    engine_->guarded([&] {
-        std::shared_ptr<Program> program = compileProgram(code);
-        engine_->in->addProgram(std::move(program));
-    }, code);
+void ScriptControl::AddCode(const QString &code) {
+    if (engine_->language.isEmpty())
+        throw VbError(automation::errc::InvalidProcedureCall,
+                      QStringLiteral("The language has not been set"));
+    engine_->guarded(
+        [&] {
+            std::shared_ptr<Program> program = compileProgram(code);
+            engine_->in->addProgram(std::move(program));
+        },
+        code);
 }
 
-Variant ScriptControl::Run(const QString &procedureName, std::span<Variant> args)
-{
+Variant ScriptControl::Run(const QString &procedureName, std::span<Variant> args) {
     return engine_->guarded([&] { return engine_->in->runProcedure(procedureName, args); });
 }
 
-Variant ScriptControl::Eval(const QString &expression)
-{
+Variant ScriptControl::Eval(const QString &expression) {
     return engine_->guarded([&] { return engine_->in->evaluate(expression); }, expression);
 }
 
-void ScriptControl::ExecuteStatement(const QString &statement)
-{
+void ScriptControl::ExecuteStatement(const QString &statement) {
     engine_->guarded([&] { engine_->in->execute(statement); }, statement);
 }
 
-QList<ProcedureInfo> ScriptControl::Procedures() const
-{
+QList<ProcedureInfo> ScriptControl::Procedures() const {
     QList<ProcedureInfo> list;
     for (const Procedure *p : engine_->in->procedures()) {
         list.push_back({p->name, int(p->params.size()), p->kind == ProcKind::Function});
@@ -191,20 +194,29 @@ QList<ProcedureInfo> ScriptControl::Procedures() const
     return list;
 }
 
-const ScriptError &ScriptControl::Error() const { return engine_->error; }
+const ScriptError &ScriptControl::Error() const {
+    return engine_->error;
+}
 
-void ScriptControl::clearError() { engine_->error.Clear(); }
+void ScriptControl::clearError() {
+    engine_->error.Clear();
+}
 
-bool ScriptControl::isRunning() const { return engine_->in->isRunning(); }
+bool ScriptControl::isRunning() const {
+    return engine_->in->isRunning();
+}
 
-QWidget *ScriptControl::parentWindow() const { return engine_->parent; }
+QWidget *ScriptControl::parentWindow() const {
+    return engine_->parent;
+}
 
-void ScriptControl::setParentWindow(QWidget *window)
-{
+void ScriptControl::setParentWindow(QWidget *window) {
     engine_->parent = window;
     engine_->in->parentWindow = window;
 }
 
-QString ScriptControl::typeName() const { return QStringLiteral("ScriptControl"); }
+QString ScriptControl::typeName() const {
+    return QStringLiteral("ScriptControl");
+}
 
 } // namespace vbscript

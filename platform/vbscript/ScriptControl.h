@@ -20,10 +20,10 @@ class Engine;
 struct ScriptError {
     int Number = 0;
     QString Description;
-    QString Source;      // where the error came from ("VBScript compilation error", ...)
-    QString Text;        // the source line of a compile error
-    int Line = 0;        // 1-based; 0 when unknown
-    int Column = 0;      // 1-based; 0 when unknown
+    QString Source; // where the error came from ("VBScript compilation error", ...)
+    QString Text;   // the source line of a compile error
+    int Line = 0;   // 1-based; 0 when unknown
+    int Column = 0; // 1-based; 0 when unknown
     void Clear() { *this = ScriptError{}; }
 };
 
@@ -47,10 +47,10 @@ public:
     ~ScriptControl() override;
 
     QString Language() const;
-    void setLanguage(const QString &language);   // "" or "VBScript" (any letter case)
+    void setLanguage(const QString &language); // "" or "VBScript" (any letter case)
 
-    int Timeout() const;                          // milliseconds; -1 none
-    void setTimeout(int milliseconds);            // default 15000
+    int Timeout() const;               // milliseconds; -1 none
+    void setTimeout(int milliseconds); // default 15000
 
     // Discards code, globals and named objects; refused (VbError) while a
     // script of this engine runs.

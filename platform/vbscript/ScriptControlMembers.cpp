@@ -16,12 +16,24 @@ using automation::VbError;
 
 namespace {
 
-enum Member { MLanguage = 1, MTimeout, MReset, MAddObject, MAddCode, MRun, MEval, MExecuteStatement, MProcedures, MError };
+enum Member {
+    MLanguage = 1,
+    MTimeout,
+    MReset,
+    MAddObject,
+    MAddCode,
+    MRun,
+    MEval,
+    MExecuteStatement,
+    MProcedures,
+    MError
+};
 
-bool isPut(InvokeKind kind) { return kind == InvokeKind::Let || kind == InvokeKind::Set; }
+bool isPut(InvokeKind kind) {
+    return kind == InvokeKind::Let || kind == InvokeKind::Set;
+}
 
-void needArgs(std::span<Variant> args, size_t minArgs, size_t maxArgs)
-{
+void needArgs(std::span<Variant> args, size_t minArgs, size_t maxArgs) {
     if (args.size() < minArgs || args.size() > maxArgs) throw VbError(automation::errc::WrongArgumentCount);
 }
 
@@ -30,18 +42,16 @@ class ProcedureItem final : public automation::Object {
 public:
     explicit ProcedureItem(ProcedureInfo info) : info_(std::move(info)) {}
     QString typeName() const override { return QStringLiteral("Procedure"); }
-    int dispatchIdOf(const QString &name) override
-    {
+    int dispatchIdOf(const QString &name) override {
         static const QHash<QString, int> ids = {{"name", 0}, {"numargs", 1}, {"hasreturnvalue", 2}};
         return ids.value(name.toLower(), automation::DispIdUnknown);
     }
-    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override
-    {
+    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
         if (isPut(kind) || !args.empty()) throw VbError(automation::errc::WrongArgumentCount);
         switch (id) {
-        case 0: return Variant::fromString(info_.Name);
-        case 1: return Variant::fromInt32(info_.NumArgs);
-        case 2: return Variant::fromBool(info_.HasReturnValue);
+            case 0: return Variant::fromString(info_.Name);
+            case 1: return Variant::fromInt32(info_.NumArgs);
+            case 2: return Variant::fromBool(info_.HasReturnValue);
         }
         throw VbError(automation::errc::MemberNotSupported);
     }
@@ -55,14 +65,12 @@ class ProcedureList final : public automation::Object {
 public:
     explicit ProcedureList(QList<ProcedureInfo> list) : list_(std::move(list)) {}
     QString typeName() const override { return QStringLiteral("Procedures"); }
-    int dispatchIdOf(const QString &name) override
-    {
+    int dispatchIdOf(const QString &name) override {
         if (name.compare(QLatin1String("Item"), Qt::CaseInsensitive) == 0) return 0;
         if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) return 1;
         return automation::DispIdUnknown;
     }
-    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override
-    {
+    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
         if (isPut(kind)) throw VbError(automation::errc::WrongArgumentCount);
         if (id == 1) {
             needArgs(args, 0, 0);
@@ -70,7 +78,8 @@ public:
         }
         if (id == automation::DispIdNewEnum) {
             std::vector<Variant> items;
-            for (const ProcedureInfo &p : list_) items.push_back(Variant::fromObject(ObjectRef(new ProcedureItem(p))));
+            for (const ProcedureInfo &p : list_)
+                items.push_back(Variant::fromObject(ObjectRef(new ProcedureItem(p))));
             return Variant::fromObject(ObjectRef(new automation::ListEnumerator(std::move(items))));
         }
         if (id != 0) throw VbError(automation::errc::MemberNotSupported);
@@ -98,24 +107,22 @@ public:
     explicit ErrorInfo(ScriptControl *control) : control_(control) { control_->addRef(); }
     ~ErrorInfo() override { control_->release(); }
     QString typeName() const override { return QStringLiteral("Error"); }
-    int dispatchIdOf(const QString &name) override
-    {
+    int dispatchIdOf(const QString &name) override {
         static const QHash<QString, int> ids = {{"number", 0}, {"description", 1}, {"source", 2}, {"text", 3},
-                                                {"line", 4}, {"column", 5}, {"clear", 6}};
+                                                {"line", 4},   {"column", 5},      {"clear", 6}};
         return ids.value(name.toLower(), automation::DispIdUnknown);
     }
-    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override
-    {
+    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
         if (isPut(kind) || !args.empty()) throw VbError(automation::errc::WrongArgumentCount);
         const ScriptError &e = control_->Error();
         switch (id) {
-        case 0: return Variant::fromInt32(e.Number);
-        case 1: return Variant::fromString(e.Description);
-        case 2: return Variant::fromString(e.Source);
-        case 3: return Variant::fromString(e.Text);
-        case 4: return Variant::fromInt32(e.Line);
-        case 5: return Variant::fromInt32(e.Column);
-        case 6: control_->clearError(); return {};
+            case 0: return Variant::fromInt32(e.Number);
+            case 1: return Variant::fromString(e.Description);
+            case 2: return Variant::fromString(e.Source);
+            case 3: return Variant::fromString(e.Text);
+            case 4: return Variant::fromInt32(e.Line);
+            case 5: return Variant::fromInt32(e.Column);
+            case 6: control_->clearError(); return {};
         }
         throw VbError(automation::errc::MemberNotSupported);
     }
@@ -126,60 +133,68 @@ private:
 
 } // namespace
 
-int ScriptControl::dispatchIdOf(const QString &name)
-{
+int ScriptControl::dispatchIdOf(const QString &name) {
     static const QHash<QString, int> ids = {
-        {"language", MLanguage}, {"timeout", MTimeout}, {"reset", MReset}, {"addobject", MAddObject},
-        {"addcode", MAddCode}, {"run", MRun}, {"eval", MEval}, {"executestatement", MExecuteStatement},
-        {"procedures", MProcedures}, {"error", MError},
+        {"language", MLanguage},
+        {"timeout", MTimeout},
+        {"reset", MReset},
+        {"addobject", MAddObject},
+        {"addcode", MAddCode},
+        {"run", MRun},
+        {"eval", MEval},
+        {"executestatement", MExecuteStatement},
+        {"procedures", MProcedures},
+        {"error", MError},
     };
     return ids.value(name.toLower(), automation::DispIdUnknown);
 }
 
-Variant ScriptControl::invokeById(int dispId, InvokeKind kind, std::span<Variant> args)
-{
+Variant ScriptControl::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
     auto text = [&](size_t i) { return args[i].deref().toString(); };
     switch (dispId) {
-    case MLanguage:
-        if (isPut(kind)) { needArgs(args, 1, 1); setLanguage(text(0)); return {}; }
-        needArgs(args, 0, 0);
-        return Variant::fromString(this->Language());
-    case MTimeout:
-        if (isPut(kind)) { needArgs(args, 1, 1); setTimeout(args[0].deref().toInt32()); return {}; }
-        needArgs(args, 0, 0);
-        return Variant::fromInt32(this->Timeout());
-    case MReset:
-        needArgs(args, 0, 0);
-        this->Reset();
-        return {};
-    case MAddObject:
-        needArgs(args, 2, 3);
-        this->AddObject(text(0), args[1].deref().toObject(),
-                        args.size() > 2 && !args[2].isMissing() && args[2].deref().toBool());
-        return {};
-    case MAddCode:
-        needArgs(args, 1, 1);
-        this->AddCode(text(0));
-        return {};
-    case MRun: {
-        if (args.empty()) throw VbError(automation::errc::WrongArgumentCount);
-        return this->Run(text(0), args.subspan(1));
-    }
-    case MEval:
-        needArgs(args, 1, 1);
-        return this->Eval(text(0));
-    case MExecuteStatement:
-        needArgs(args, 1, 1);
-        this->ExecuteStatement(text(0));
-        return {};
-    case MProcedures:
-        needArgs(args, 0, 0);
-        return Variant::fromObject(ObjectRef(new ProcedureList(this->Procedures())));
-    case MError:
-        needArgs(args, 0, 0);
-        return Variant::fromObject(ObjectRef(new ErrorInfo(this)));
-    default:
-        break;
+        case MLanguage:
+            if (isPut(kind)) {
+                needArgs(args, 1, 1);
+                setLanguage(text(0));
+                return {};
+            }
+            needArgs(args, 0, 0);
+            return Variant::fromString(this->Language());
+        case MTimeout:
+            if (isPut(kind)) {
+                needArgs(args, 1, 1);
+                setTimeout(args[0].deref().toInt32());
+                return {};
+            }
+            needArgs(args, 0, 0);
+            return Variant::fromInt32(this->Timeout());
+        case MReset:
+            needArgs(args, 0, 0);
+            this->Reset();
+            return {};
+        case MAddObject:
+            needArgs(args, 2, 3);
+            this->AddObject(text(0), args[1].deref().toObject(),
+                            args.size() > 2 && !args[2].isMissing() && args[2].deref().toBool());
+            return {};
+        case MAddCode:
+            needArgs(args, 1, 1);
+            this->AddCode(text(0));
+            return {};
+        case MRun: {
+            if (args.empty()) throw VbError(automation::errc::WrongArgumentCount);
+            return this->Run(text(0), args.subspan(1));
+        }
+        case MEval: needArgs(args, 1, 1); return this->Eval(text(0));
+        case MExecuteStatement:
+            needArgs(args, 1, 1);
+            this->ExecuteStatement(text(0));
+            return {};
+        case MProcedures:
+            needArgs(args, 0, 0);
+            return Variant::fromObject(ObjectRef(new ProcedureList(this->Procedures())));
+        case MError: needArgs(args, 0, 0); return Variant::fromObject(ObjectRef(new ErrorInfo(this)));
+        default: break;
     }
     throw VbError(automation::errc::MemberNotSupported);
 }

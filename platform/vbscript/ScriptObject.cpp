@@ -8,12 +8,13 @@ using automation::InvokeKind;
 using automation::Variant;
 using automation::VbError;
 
-ScriptObject::ScriptObject(std::shared_ptr<Interpreter> interpreter, std::shared_ptr<Program> program, const ClassDef *cls)
-    : fields(size_t(cls->fieldCount)), in_(std::move(interpreter)), program_(std::move(program)), cls_(cls)
-{
+ScriptObject::ScriptObject(std::shared_ptr<Interpreter> interpreter, std::shared_ptr<Program> program,
+                           const ClassDef *cls)
+    : fields(size_t(cls->fieldCount)), in_(std::move(interpreter)), program_(std::move(program)), cls_(cls) {
     for (const auto &[field, uppers] : cls->fieldArrays) {
         std::vector<automation::ArrayBound> bounds;
-        for (int u : uppers) bounds.push_back({0, u + 1});
+        for (int u : uppers)
+            bounds.push_back({0, u + 1});
         automation::SafeArray a(bounds);
         a.setFixed(!bounds.empty());
         fields[size_t(field)] = Variant::fromArray(std::move(a));
@@ -22,8 +23,7 @@ ScriptObject::ScriptObject(std::shared_ptr<Interpreter> interpreter, std::shared
 
 ScriptObject::~ScriptObject() = default;
 
-void ScriptObject::destroy()
-{
+void ScriptObject::destroy() {
     if (dying_ || !cls_->terminate) {
         delete this;
         return;
@@ -45,17 +45,17 @@ void ScriptObject::destroy()
     release();
 }
 
-QString ScriptObject::typeName() const { return cls_->name; }
+QString ScriptObject::typeName() const {
+    return cls_->name;
+}
 
-int ScriptObject::dispatchIdOf(const QString &name)
-{
+int ScriptObject::dispatchIdOf(const QString &name) {
     const ClassMember *m = cls_->find(name.toLower());
     if (!m || !m->isPublic) return automation::DispIdUnknown;
     return int(m - cls_->members.data()) + 1;
 }
 
-Variant ScriptObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> args)
-{
+Variant ScriptObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
     int index = dispId - 1;
     if (dispId == automation::DispIdValue) index = cls_->defaultMember;
     if (index < 0 || index >= int(cls_->members.size()) || !cls_->members[size_t(index)].isPublic)
@@ -63,13 +63,11 @@ Variant ScriptObject::invokeById(int dispId, InvokeKind kind, std::span<Variant>
     return invokeMember(cls_->members[size_t(index)], kind, args);
 }
 
-void ScriptObject::initialize()
-{
+void ScriptObject::initialize() {
     if (cls_->initialize) in_->callProcedure(*cls_->initialize, this, {});
 }
 
-Variant ScriptObject::invokeMember(const ClassMember &m, InvokeKind kind, std::span<Variant> args)
-{
+Variant ScriptObject::invokeMember(const ClassMember &m, InvokeKind kind, std::span<Variant> args) {
     const bool put = kind == InvokeKind::Let || kind == InvokeKind::Set;
     if (m.field >= 0) {
         Variant &field = fields[size_t(m.field)];
@@ -87,7 +85,8 @@ Variant ScriptObject::invokeMember(const ClassMember &m, InvokeKind kind, std::s
         }
         if (!field.isArray()) throw VbError(automation::errc::TypeMismatch);
         std::vector<int32_t> idx;
-        for (size_t i = 0; i + 1 < args.size(); ++i) idx.push_back(args[i].deref().toInt32());
+        for (size_t i = 0; i + 1 < args.size(); ++i)
+            idx.push_back(args[i].deref().toInt32());
         field.arrayRef().at(idx) = std::move(value);
         return {};
     }
@@ -109,16 +108,17 @@ Variant ScriptObject::invokeMember(const ClassMember &m, InvokeKind kind, std::s
 }
 
 ProcedureRef::ProcedureRef(std::shared_ptr<Interpreter> interpreter, const Procedure *procedure)
-    : in_(std::move(interpreter)), procedure_(procedure)
-{
+    : in_(std::move(interpreter)), procedure_(procedure) {}
+
+QString ProcedureRef::typeName() const {
+    return QStringLiteral("Object");
 }
 
-QString ProcedureRef::typeName() const { return QStringLiteral("Object"); }
+int ProcedureRef::dispatchIdOf(const QString &) {
+    return automation::DispIdUnknown;
+}
 
-int ProcedureRef::dispatchIdOf(const QString &) { return automation::DispIdUnknown; }
-
-Variant ProcedureRef::invokeById(int dispId, InvokeKind kind, std::span<Variant> args)
-{
+Variant ProcedureRef::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
     if (dispId != automation::DispIdValue || kind == InvokeKind::Let || kind == InvokeKind::Set)
         throw VbError(automation::errc::MemberNotSupported);
     RunScope scope(*in_);

@@ -16,12 +16,14 @@ class Interpreter;
 // default member).
 class ScriptObject final : public automation::Object {
 public:
-    ScriptObject(std::shared_ptr<Interpreter> interpreter, std::shared_ptr<Program> program, const ClassDef *cls);
+    ScriptObject(std::shared_ptr<Interpreter> interpreter, std::shared_ptr<Program> program,
+                 const ClassDef *cls);
     ~ScriptObject() override;
 
     QString typeName() const override;
     int dispatchIdOf(const QString &name) override;
-    automation::Variant invokeById(int dispId, automation::InvokeKind kind, std::span<automation::Variant> args) override;
+    automation::Variant invokeById(int dispId, automation::InvokeKind kind,
+                                   std::span<automation::Variant> args) override;
 
     // Runs Class_Initialize; called once the instance is referenced.
     void initialize();
@@ -50,7 +52,8 @@ public:
     ProcedureRef(std::shared_ptr<Interpreter> interpreter, const Procedure *procedure);
     QString typeName() const override;
     int dispatchIdOf(const QString &name) override;
-    automation::Variant invokeById(int dispId, automation::InvokeKind kind, std::span<automation::Variant> args) override;
+    automation::Variant invokeById(int dispId, automation::InvokeKind kind,
+                                   std::span<automation::Variant> args) override;
 
 private:
     std::shared_ptr<Interpreter> in_;

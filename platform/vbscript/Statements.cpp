@@ -12,43 +12,40 @@ using automation::VbError;
 
 namespace {
 
-Variant plainValue(Variant v)
-{
+Variant plainValue(Variant v) {
     const Variant &d = v.deref();
     if (d.isObject() && !d.isNothing()) return d.value();
     if (v.isByRef()) return d;
     return v;
 }
 
-bool isWhole(VarType t) { return t == VarType::Integer || t == VarType::Long || t == VarType::Byte; }
+bool isWhole(VarType t) {
+    return t == VarType::Integer || t == VarType::Long || t == VarType::Byte;
+}
 
-int64_t wholeValue(const Variant &v)
-{
+int64_t wholeValue(const Variant &v) {
     switch (v.type()) {
-    case VarType::Integer: return v.int16Value();
-    case VarType::Long: return v.int32Value();
-    case VarType::Byte: return v.byteValue();
-    default: return v.toInt32();
+        case VarType::Integer: return v.int16Value();
+        case VarType::Long: return v.int32Value();
+        case VarType::Byte: return v.byteValue();
+        default: return v.toInt32();
     }
 }
 
-Variant wholeVariant(int64_t v, bool asLong)
-{
+Variant wholeVariant(int64_t v, bool asLong) {
     if (!asLong && v >= INT16_MIN && v <= INT16_MAX) return Variant::fromInt16(int16_t(v));
     if (v >= INT32_MIN && v <= INT32_MAX) return Variant::fromInt32(int32_t(v));
     return Variant::fromDouble(double(v));
 }
 
 // Ends the body of a loop of kind `kind`: true when the loop must stop.
-bool loopEnds(Interpreter &in, ExitKind kind)
-{
+bool loopEnds(Interpreter &in, ExitKind kind) {
     if (in.exiting == ExitKind::None) return false;
     if (in.exiting == kind) in.exiting = ExitKind::None;
     return true;
 }
 
-std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const ExprList &exprs)
-{
+std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const ExprList &exprs) {
     // Arrays past this many elements are refused as the runtime refuses
     // what it cannot allocate.
     constexpr int64_t MaxElements = int64_t(1) << 26;
@@ -66,18 +63,15 @@ std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const Ex
 
 } // namespace
 
-void AssignStmt::exec(Interpreter &in, Frame &f) const
-{
+void AssignStmt::exec(Interpreter &in, Frame &f) const {
     target->assign(in, f, value->eval(in, f), isSet);
 }
 
-void CallStmt::exec(Interpreter &in, Frame &f) const
-{
+void CallStmt::exec(Interpreter &in, Frame &f) const {
     expr->call(in, f);
 }
 
-void IfStmt::exec(Interpreter &in, Frame &f) const
-{
+void IfStmt::exec(Interpreter &in, Frame &f) const {
     for (const auto &[cond, body] : branches) {
         if (isTrue(cond->eval(in, f))) {
             in.execBlock(body, f);
@@ -87,8 +81,7 @@ void IfStmt::exec(Interpreter &in, Frame &f) const
     in.execBlock(elseBody, f);
 }
 
-void SelectStmt::exec(Interpreter &in, Frame &f) const
-{
+void SelectStmt::exec(Interpreter &in, Frame &f) const {
     const Variant value = plainValue(test->eval(in, f));
     for (const Case &c : cases) {
         for (const ExprPtr &e : c.values) {
@@ -101,8 +94,7 @@ void SelectStmt::exec(Interpreter &in, Frame &f) const
     if (hasElse) in.execBlock(elseBody, f);
 }
 
-void ForStmt::exec(Interpreter &in, Frame &f) const
-{
+void ForStmt::exec(Interpreter &in, Frame &f) const {
     const Variant start = plainValue(from->eval(in, f));
     const Variant end = plainValue(to->eval(in, f));
     const Variant stride = step ? plainValue(step->eval(in, f)) : Variant::fromInt16(1);
@@ -116,7 +108,8 @@ void ForStmt::exec(Interpreter &in, Frame &f) const
     if (storage && isWhole(start.type()) && isWhole(end.type()) && isWhole(stride.type())) {
         // Whole-number loop: the counter keeps the type of its start value,
         // widening to Long (then Double) when it grows past it.
-        const bool asLong = start.type() == VarType::Long || end.type() == VarType::Long || stride.type() == VarType::Long;
+        const bool asLong =
+            start.type() == VarType::Long || end.type() == VarType::Long || stride.type() == VarType::Long;
         const int64_t last = wholeValue(end);
         const int64_t by = wholeValue(stride);
         int64_t i = wholeValue(start);
@@ -126,9 +119,12 @@ void ForStmt::exec(Interpreter &in, Frame &f) const
             if (loopEnds(in, ExitKind::For)) return;
             in.tick();
             const Variant &c = storage->deref();
-            if (isWhole(c.type())) i = wholeValue(c);
-            else if (c.isNumber() || c.isEmpty()) i = int64_t(c.toDouble());
-            else raise(automation::errc::TypeMismatch);
+            if (isWhole(c.type()))
+                i = wholeValue(c);
+            else if (c.isNumber() || c.isEmpty())
+                i = int64_t(c.toDouble());
+            else
+                raise(automation::errc::TypeMismatch);
             i += by;
             storage->deref() = wholeVariant(i, asLong || c.type() == VarType::Long);
         }
@@ -148,8 +144,7 @@ void ForStmt::exec(Interpreter &in, Frame &f) const
     }
 }
 
-void ForEachStmt::exec(Interpreter &in, Frame &f) const
-{
+void ForEachStmt::exec(Interpreter &in, Frame &f) const {
     const Variant g = group->eval(in, f).deref();
     if (g.isArray()) {
         const SafeArray items = g.arrayValue();
@@ -185,8 +180,7 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const
     }
 }
 
-void DoStmt::exec(Interpreter &in, Frame &f) const
-{
+void DoStmt::exec(Interpreter &in, Frame &f) const {
     for (;;) {
         if (condition && testFirst && isTrue(condition->eval(in, f)) == isUntil) return;
         in.execBlock(body, f);
@@ -196,14 +190,12 @@ void DoStmt::exec(Interpreter &in, Frame &f) const
     }
 }
 
-void ExitStmt::exec(Interpreter &in, Frame &) const
-{
+void ExitStmt::exec(Interpreter &in, Frame &) const {
     if (kind == ExitKind::Sub || kind == ExitKind::Function || kind == ExitKind::Property) in.clearErr();
     in.exiting = kind;
 }
 
-void WithStmt::exec(Interpreter &in, Frame &f) const
-{
+void WithStmt::exec(Interpreter &in, Frame &f) const {
     f.locals[slot] = object->eval(in, f).deref();
     struct Clear {
         Variant &v;
@@ -212,14 +204,12 @@ void WithStmt::exec(Interpreter &in, Frame &f) const
     in.execBlock(body, f);
 }
 
-void OnErrorStmt::exec(Interpreter &in, Frame &f) const
-{
+void OnErrorStmt::exec(Interpreter &in, Frame &f) const {
     f.resumeNext = resumeNext;
     in.clearErr();
 }
 
-void DimArrayStmt::exec(Interpreter &in, Frame &f) const
-{
+void DimArrayStmt::exec(Interpreter &in, Frame &f) const {
     for (const ArrayDim &d : arrays) {
         Variant *storage = d.target->reference(in, f);
         if (!storage) raise(automation::errc::TypeMismatch);
@@ -230,7 +220,8 @@ void DimArrayStmt::exec(Interpreter &in, Frame &f) const
             *storage = Variant::fromArray(std::move(a));
             continue;
         }
-        if (storage->isArray() && storage->arrayValue().isFixed()) raise(automation::errc::ArrayFixedOrLocked);
+        if (storage->isArray() && storage->arrayValue().isFixed())
+            raise(automation::errc::ArrayFixedOrLocked);
         if (preserve && storage->isArray() && storage->arrayValue().dimensions() > 0) {
             storage->arrayRef().redim(std::move(bounds), true);
         } else {
@@ -239,15 +230,13 @@ void DimArrayStmt::exec(Interpreter &in, Frame &f) const
     }
 }
 
-void EraseStmt::exec(Interpreter &in, Frame &f) const
-{
+void EraseStmt::exec(Interpreter &in, Frame &f) const {
     Variant *storage = target->reference(in, f);
     if (!storage || !storage->isArray()) raise(automation::errc::TypeMismatch);
     storage->arrayRef().erase();
 }
 
-void ConstStmt::exec(Interpreter &in, Frame &f) const
-{
+void ConstStmt::exec(Interpreter &in, Frame &f) const {
     for (const auto &[target, value] : items) {
         const auto *n = static_cast<const NameExpr *>(target.get());
         Variant v = plainValue(value->eval(in, f));

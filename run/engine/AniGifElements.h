@@ -8,15 +8,15 @@
 // places it, and the animated picture inside. New elements of their control
 // arrays start from the template's container and are placed by the caller.
 class AniGifFrame : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  using QWidget::QWidget;
-  AniGifFrame *cloneSettings() const { return new AniGifFrame(parentWidget()); }
+    using QWidget::QWidget;
+    AniGifFrame *cloneSettings() const { return new AniGifFrame(parentWidget()); }
 };
 
 class AniGifPicture : public media::AnimatedPicture {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  using media::AnimatedPicture::AnimatedPicture;
-  AniGifPicture *cloneSettings() const { return new AniGifPicture(parentWidget()); }
+    using media::AnimatedPicture::AnimatedPicture;
+    AniGifPicture *cloneSettings() const { return new AniGifPicture(parentWidget()); }
 };

@@ -14,10 +14,10 @@ QRect WorkAreaRect;
 
 namespace {
 std::array<SoundChannelRecord, 8> InitialChannels() {
-  std::array<SoundChannelRecord, 8> channels;
-  for (int16_t i = 1; i <= 7; ++i)
-    channels[i].iPlayer = i;
-  return channels;
+    std::array<SoundChannelRecord, 8> channels;
+    for (int16_t i = 1; i <= 7; ++i)
+        channels[i].iPlayer = i;
+    return channels;
 }
 } // namespace
 

@@ -15,31 +15,31 @@ class ValueFileReader;
 // values then keep the defaults below. The frame-timer transition (values 24
 // to 26) is not here: it goes straight into the frame-timer globals.
 struct FrameFileValues {
-  automation::Variant BackgroundKind;      // 1
-  automation::Variant Background;          // 2
-  automation::Variant Tiled;               // 3
-  bool StopMusic = false;                  // 4
-  QString Music;                           // 5
-  bool FrameTimerOn = false;               // 6
-  automation::Variant FrameTimerDelay;     // 7, seconds
-  QString FrameTimerTarget;                // 8
-  QString Video;                           // 9
-  bool StopAllSounds = false;              // 11
-  bool StopEffectWithoutEntrySound = false;// 12
-  QString EntrySound;                      // 13
-  bool VideoOwnSizeTopLeft = false;        // 17
-  bool VideoOwnSizeAt = false;             // 18
-  int32_t VideoLeft = 0;                   // 19
-  int32_t VideoTop = 0;                    // 20
-  int32_t VideoWidth = 0;                  // 21
-  int32_t VideoHeight = 0;                 // 22
-  bool MusicLoops = true;                  // 23
-  bool RunScript = false;                  // 27
-  QString Script;                          // 28, quotes restored
-  int16_t ValuesPerChannelEntry = 0;       // 37
-  int16_t ChannelEntryCount = 0;           // 38
-  bool VideoFirst = false;                 // 39
-  QString PluginActions;                   // 40, quotes restored and doubled
+    automation::Variant BackgroundKind;       // 1
+    automation::Variant Background;           // 2
+    automation::Variant Tiled;                // 3
+    bool StopMusic = false;                   // 4
+    QString Music;                            // 5
+    bool FrameTimerOn = false;                // 6
+    automation::Variant FrameTimerDelay;      // 7, seconds
+    QString FrameTimerTarget;                 // 8
+    QString Video;                            // 9
+    bool StopAllSounds = false;               // 11
+    bool StopEffectWithoutEntrySound = false; // 12
+    QString EntrySound;                       // 13
+    bool VideoOwnSizeTopLeft = false;         // 17
+    bool VideoOwnSizeAt = false;              // 18
+    int32_t VideoLeft = 0;                    // 19
+    int32_t VideoTop = 0;                     // 20
+    int32_t VideoWidth = 0;                   // 21
+    int32_t VideoHeight = 0;                  // 22
+    bool MusicLoops = true;                   // 23
+    bool RunScript = false;                   // 27
+    QString Script;                           // 28, quotes restored
+    int16_t ValuesPerChannelEntry = 0;        // 37
+    int16_t ChannelEntryCount = 0;            // 38
+    bool VideoFirst = false;                  // 39
+    QString PluginActions;                    // 40, quotes restored and doubled
 };
 
 // Reads the frame file at `path` (a game path). Channel entries change

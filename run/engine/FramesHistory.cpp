@@ -3,11 +3,10 @@
 #include "automation/VbError.h"
 
 QString FramesHistoryList::List(int index) const {
-  return index >= 0 && index < entries_.size() ? entries_.at(index) : QString();
+    return index >= 0 && index < entries_.size() ? entries_.at(index) : QString();
 }
 
 void FramesHistoryList::RemoveItem(int index) {
-  if (index < 0 || index >= entries_.size())
-    throw automation::VbError(5);
-  entries_.removeAt(index);
+    if (index < 0 || index >= entries_.size()) throw automation::VbError(5);
+    entries_.removeAt(index);
 }

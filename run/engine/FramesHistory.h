@@ -8,14 +8,14 @@
 // the window keeps, so it offers the list box's own operations.
 class FramesHistoryList {
 public:
-  int ListCount() const { return static_cast<int>(entries_.size()); }
-  // Entry `index` (0 = oldest); "" outside the list, as the list box answers.
-  QString List(int index) const;
-  void AddItem(const QString &item) { entries_.append(item); }
-  void RemoveItem(int index);
-  void Clear() { entries_.clear(); }
-  const QStringList &entries() const { return entries_; }
+    int ListCount() const { return static_cast<int>(entries_.size()); }
+    // Entry `index` (0 = oldest); "" outside the list, as the list box answers.
+    QString List(int index) const;
+    void AddItem(const QString &item) { entries_.append(item); }
+    void RemoveItem(int index);
+    void Clear() { entries_.clear(); }
+    const QStringList &entries() const { return entries_; }
 
 private:
-  QStringList entries_;
+    QStringList entries_;
 };

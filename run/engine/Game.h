@@ -19,7 +19,8 @@ namespace forms {
 class Timer;
 class PictureBox;
 class ImageControl;
-template <typename T> class ControlArray;
+template <typename T>
+class ControlArray;
 } // namespace forms
 namespace media {
 class SoundPlayerInterface;
@@ -43,125 +44,123 @@ struct HotspotRecord;
 // controls (Form_Load), unloading tears it down to a clean state (Form_Unload)
 // so that a new Start can load it again.
 class Game : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
 public:
-  // The window, created on first use and never destroyed before the program
-  // ends.
-  static Game &instance();
-  ~Game() override;
+    // The window, created on first use and never destroyed before the program
+    // ends.
+    static Game &instance();
+    ~Game() override;
 
-  // Runs Form_Load unless the window is loaded already.
-  void Load();
-  bool IsLoaded() const { return loaded_; }
+    // Runs Form_Load unless the window is loaded already.
+    void Load();
+    bool IsLoaded() const { return loaded_; }
 
-  // --- Public state -----------------------------------------------------
-  VariablesCollection &Variables();
-  VariantCollection &VariablesVariant();
-  VariablesCollection &Disappear();
-  int16_t ObjectsCount = 0;
-  MultiColumnsList &ComponentsList();
-  bool RightClickWasDisabledViaVBScript = false;
-  bool StopMovie = false;
-  // The inventory bar is sliding: hotspot clicks and the frame timer wait.
-  bool InventoryMoving = false;
+    // --- Public state -----------------------------------------------------
+    VariablesCollection &Variables();
+    VariantCollection &VariablesVariant();
+    VariablesCollection &Disappear();
+    int16_t ObjectsCount = 0;
+    MultiColumnsList &ComponentsList();
+    bool RightClickWasDisabledViaVBScript = false;
+    bool StopMovie = false;
+    // The inventory bar is sliding: hotspot clicks and the frame timer wait.
+    bool InventoryMoving = false;
 
-  // --- Public members ---------------------------------------------------
-  void ChangeVariableValue(const QString &VariableName, int16_t NewValue,
-                           bool bNeverInvertValue);
-  void ChangeVariableVariantValue(const QString &VariableName,
-                                  const automation::Variant &NewValue);
-  int16_t GetVariableValue(const QString &VariableName);
-  void ResetAll(bool bDoNotChangeWindowStyle);
-  // The name is taken by value: callers pass CurrentFrameName itself, which
-  // the opening resets.
-  void OpenFrame(QString CurrentFrame, bool bWithTransition,
-                 int16_t iTransNumber, double dTransitionDuration);
-  void LoadAreas();
-  void ResetFrameAreas();
-  media::SoundPlayerInterface *InitializeMediaPlayerControl(int i);
-  void Form_Unload();
-  void mnuExit_Click();
-  void ShowOrNotShowAreas();
-  void LoadVariables();
-  void StartNewGame();
-  int16_t AniGifNewWithIndex(int16_t NewIndex, const QString &FileName,
-                             int16_t x, int16_t y, int16_t Speed);
-  void AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed);
-  void FramesHistoryAdd(const QString &sFrameName);
-  void CenterWindowAndPictureBox();
-  void StartUnloading();
-  bool DoesIntergerVariableExist(const QString &sVariableName);
-  bool DoesVariantVariableExist(const QString &sVariableName);
-  media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
+    // --- Public members ---------------------------------------------------
+    void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
+    void ChangeVariableVariantValue(const QString &VariableName, const automation::Variant &NewValue);
+    int16_t GetVariableValue(const QString &VariableName);
+    void ResetAll(bool bDoNotChangeWindowStyle);
+    // The name is taken by value: callers pass CurrentFrameName itself, which
+    // the opening resets.
+    void OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
+                   double dTransitionDuration);
+    void LoadAreas();
+    void ResetFrameAreas();
+    media::SoundPlayerInterface *InitializeMediaPlayerControl(int i);
+    void Form_Unload();
+    void mnuExit_Click();
+    void ShowOrNotShowAreas();
+    void LoadVariables();
+    void StartNewGame();
+    int16_t AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int16_t x, int16_t y,
+                               int16_t Speed);
+    void AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed);
+    void FramesHistoryAdd(const QString &sFrameName);
+    void CenterWindowAndPictureBox();
+    void StartUnloading();
+    bool DoesIntergerVariableExist(const QString &sVariableName);
+    bool DoesVariantVariableExist(const QString &sVariableName);
+    media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
 
-  // --- Controls ---------------------------------------------------------
-  forms::PictureBox *PictureBox = nullptr;
-  forms::ImageControl *BackImage = nullptr;
-  std::unique_ptr<forms::ControlArray<forms::ImageControl>> Area;
-  std::unique_ptr<forms::ControlArray<AniGifFrame>> AniGifBox;
-  std::unique_ptr<forms::ControlArray<AniGifPicture>> AniGif;
-  std::unique_ptr<forms::ControlArray<forms::PictureBox>> LoopingVideoContainer;
-  QWidget *Frame1 = nullptr;
-  FramesHistoryList FramesHistory;
-  automation::Ref<vbscript::ScriptControl> ScriptControl;
-  automation::Ref<vbscript::ScriptControl> ScriptControl2;
-  forms::Timer *Timer1 = nullptr;
-  forms::Timer *TimerMessageBox = nullptr;
-  forms::Timer *TimerUnloadMe = nullptr;
-  forms::Timer *TimerRipplingWater = nullptr;
-  forms::Timer *TimerAudioFade = nullptr;
-  // The frame timer's target ("Tag" of the timer).
-  QString Timer1Tag;
+    // --- Controls ---------------------------------------------------------
+    forms::PictureBox *PictureBox = nullptr;
+    forms::ImageControl *BackImage = nullptr;
+    std::unique_ptr<forms::ControlArray<forms::ImageControl>> Area;
+    std::unique_ptr<forms::ControlArray<AniGifFrame>> AniGifBox;
+    std::unique_ptr<forms::ControlArray<AniGifPicture>> AniGif;
+    std::unique_ptr<forms::ControlArray<forms::PictureBox>> LoopingVideoContainer;
+    QWidget *Frame1 = nullptr;
+    FramesHistoryList FramesHistory;
+    automation::Ref<vbscript::ScriptControl> ScriptControl;
+    automation::Ref<vbscript::ScriptControl> ScriptControl2;
+    forms::Timer *Timer1 = nullptr;
+    forms::Timer *TimerMessageBox = nullptr;
+    forms::Timer *TimerUnloadMe = nullptr;
+    forms::Timer *TimerRipplingWater = nullptr;
+    forms::Timer *TimerAudioFade = nullptr;
+    // The frame timer's target ("Tag" of the timer).
+    QString Timer1Tag;
 
-  // The frame timer's tick; public so that tests can drive it.
-  void Timer1_Timer();
-  void TimerUnloadMe_Timer();
+    // The frame timer's tick; public so that tests can drive it.
+    void Timer1_Timer();
+    void TimerUnloadMe_Timer();
 
-  // True while some handler of the window runs: the deferred unload waits
-  // until none does, so the window is never torn down under its own code.
-  bool IsHandlerRunning() const { return handlerDepth_ > 0; }
+    // True while some handler of the window runs: the deferred unload waits
+    // until none does, so the window is never torn down under its own code.
+    bool IsHandlerRunning() const { return handlerDepth_ > 0; }
 
 protected:
-  void closeEvent(QCloseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-  Game();
-  void Form_Load();
-  void BuildControls();
-  void PaintBackground();
-  void PlayFrameMusic(const FrameFileValues &frame);
-  void PlayEntrySound(const FrameFileValues &frame);
-  void StartFrameTimer(const FrameFileValues &frame);
-  void FrameTimerTick();
-  void DecideControlReferencesMode();
-  void PlayVisibleLoopingVideos();
-  void LoadAnimatedHotspot(int i, const HotspotRecord &record);
-  void LoadPlainHotspot(int i, const HotspotRecord &record);
-  void LoadLoopingVideo(int i, const HotspotRecord &record);
-  void ApplyHotspotVisibility(int i, bool visible);
+    Game();
+    void Form_Load();
+    void BuildControls();
+    void PaintBackground();
+    void PlayFrameMusic(const FrameFileValues &frame);
+    void PlayEntrySound(const FrameFileValues &frame);
+    void StartFrameTimer(const FrameFileValues &frame);
+    void FrameTimerTick();
+    void DecideControlReferencesMode();
+    void PlayVisibleLoopingVideos();
+    void LoadAnimatedHotspot(int i, const HotspotRecord &record);
+    void LoadPlainHotspot(int i, const HotspotRecord &record);
+    void LoadLoopingVideo(int i, const HotspotRecord &record);
+    void ApplyHotspotVisibility(int i, bool visible);
 
-  friend class GameHandlerScope;
+    friend class GameHandlerScope;
 
-  QString ProjectProcedures;
-  bool loaded_ = false;
-  int handlerDepth_ = 0;
-  std::array<std::unique_ptr<media::SoundPlayerInterface>, 8> MediaPlayers;
-  std::vector<QPointer<media::VideoPlayer>> LoopingVideos;
-  automation::Ref<VariablesCollection> variables_;
-  automation::Ref<VariantCollection> variablesVariant_;
-  automation::Ref<VariablesCollection> disappear_;
-  automation::Ref<MultiColumnsList> componentsList_;
+    QString ProjectProcedures;
+    bool loaded_ = false;
+    int handlerDepth_ = 0;
+    std::array<std::unique_ptr<media::SoundPlayerInterface>, 8> MediaPlayers;
+    std::vector<QPointer<media::VideoPlayer>> LoopingVideos;
+    automation::Ref<VariablesCollection> variables_;
+    automation::Ref<VariantCollection> variablesVariant_;
+    automation::Ref<VariablesCollection> disappear_;
+    automation::Ref<MultiColumnsList> componentsList_;
 };
 
 // Counts a running handler of the game window for as long as it lives.
 class GameHandlerScope {
 public:
-  explicit GameHandlerScope(Game &game) : game_(game) { ++game_.handlerDepth_; }
-  ~GameHandlerScope() { --game_.handlerDepth_; }
-  GameHandlerScope(const GameHandlerScope &) = delete;
-  GameHandlerScope &operator=(const GameHandlerScope &) = delete;
+    explicit GameHandlerScope(Game &game) : game_(game) { ++game_.handlerDepth_; }
+    ~GameHandlerScope() { --game_.handlerDepth_; }
+    GameHandlerScope(const GameHandlerScope &) = delete;
+    GameHandlerScope &operator=(const GameHandlerScope &) = delete;
 
 private:
-  Game &game_;
+    Game &game_;
 };

@@ -16,11 +16,11 @@
 #include "forms/ZOrder.h"
 #include "engine/AniGifElements.h"
 #include "media/VideoPlayer.h"
-#include "startup/ErrorBox.h"
-#include "startup/FrameDescriptions.h"
-#include "startup/GlobalFlags.h"
-#include "startup/MediaFiles.h"
-#include "startup/ProjectFolders.h"
+#include "common/ErrorBox.h"
+#include "project/FrameDescriptions.h"
+#include "common/GlobalFlags.h"
+#include "project/MediaFiles.h"
+#include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
@@ -30,192 +30,179 @@
 namespace {
 
 // The runtime's CInt: halves to even, Overflow outside 16 bits.
-int16_t ToInteger(double value) { return automation::Variant::fromDouble(value).toInt16(); }
+int16_t ToInteger(double value) {
+    return automation::Variant::fromDouble(value).toInt16();
+}
 
 // A custom pointer from Icons\, or none for "" and "default" (any case).
 bool HasCustomCursor(const QString &cursor) {
-  return !cursor.isEmpty() && cursor.toLower() != QLatin1String("default");
+    return !cursor.isEmpty() && cursor.toLower() != QLatin1String("default");
 }
 
 void SetCustomCursor(QWidget *widget, const QString &cursor) {
-  const QImage icon = LoadPicture(ResolveMediaFile(ProjectFolders.IconsFolder + cursor));
-  widget->setCursor(QCursor(QPixmap::fromImage(icon)));
+    const QImage icon = LoadPicture(ResolveMediaFile(ProjectFolders.IconsFolder + cursor));
+    widget->setCursor(QCursor(QPixmap::fromImage(icon)));
 }
 
 // Runs one removal step of the frame's elements; a failing step is skipped.
-template <typename F> void Quietly(F &&step) {
-  try {
-    step();
-  } catch (...) {
-  }
+template <typename F>
+void Quietly(F &&step) {
+    try {
+        step();
+    } catch (...) {
+    }
 }
 
 } // namespace
 
 void Game::LoadAreas() {
-  const QString path = HotspotsFileOf(CurrentFrameName);
-  if (path.isEmpty())
-    return;
-  sys::ValueFileReader file(path);
-  FirstMergedHotspotIndex = 1;
-  int i = 0;
-  while (!file.atEnd()) {
-    if (EverythingStopped)
-      return;
-    ++i;
-    try {
-      const HotspotRecord record = ReadHotspotRecord(file);
-      if (record.Value(2).toDouble() == 1 && i != 1 && FirstMergedHotspotIndex == 1)
-        FirstMergedHotspotIndex = static_cast<int16_t>(i);
-      if (record.Value(16).toBool() && record.Value(15).toDouble() != 0)
-        LoadAnimatedHotspot(i, record);
-      else
-        LoadPlainHotspot(i, record);
-    } catch (const std::exception &error) {
-      // Only this hotspot is lost; the loop reads on from where the file is.
-      if (!EverythingStopped)
-        ShowErrorBox(QStringLiteral(" Unable to load hotspot #") + QString::number(i) +
-                     QStringLiteral(". ") + ErrorDescription(error));
+    const QString path = HotspotsFileOf(CurrentFrameName);
+    if (path.isEmpty()) return;
+    sys::ValueFileReader file(path);
+    FirstMergedHotspotIndex = 1;
+    int i = 0;
+    while (!file.atEnd()) {
+        if (EverythingStopped) return;
+        ++i;
+        try {
+            const HotspotRecord record = ReadHotspotRecord(file);
+            if (record.Value(2).toDouble() == 1 && i != 1 && FirstMergedHotspotIndex == 1)
+                FirstMergedHotspotIndex = static_cast<int16_t>(i);
+            if (record.Value(16).toBool() && record.Value(15).toDouble() != 0)
+                LoadAnimatedHotspot(i, record);
+            else
+                LoadPlainHotspot(i, record);
+        } catch (const std::exception &error) {
+            // Only this hotspot is lost; the loop reads on from where the file is.
+            if (!EverythingStopped)
+                ShowErrorBox(QStringLiteral(" Unable to load hotspot #") + QString::number(i) +
+                             QStringLiteral(". ") + ErrorDescription(error));
+        }
+        if (EverythingStopped) return;
     }
-    if (EverythingStopped)
-      return;
-  }
-  // Keeping the one-time video in front comes with that video.
+    // Keeping the one-time video in front comes with that video.
 }
 
 void Game::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
-  forms::ImageControl &area = Area->load(i);
-  area.hide();
-  area.setPicture(QImage());
-  forms::placeTwips(&area, 0, 0, 15, 15);
-  const int t = forms::TwipsPerPixel();
-  const int16_t x = ToInteger(record.Value(11).toDouble() * t / 15 + 2 * t);
-  const int16_t y = ToInteger(record.Value(12).toDouble() * t / 15 + 2 * t);
-  const int16_t speed = record.HasAnimationSpeed ? ToInteger(record.Value(23).toDouble()) : 0;
-  const int16_t g = AniGifNewWithIndex(
-      static_cast<int16_t>(i),
-      ResolveMediaFile(ProjectFolders.AreasFolder + record.Value(17).toString()), x, y, speed);
-  area.WhatsThisHelpID = g;
-  const QString cursor = record.Value(19).toString();
-  if (HasCustomCursor(cursor))
-    SetCustomCursor(&AniGifBox->at(g), cursor);
-  // The project's default pointer comes with the mouse pointer.
+    forms::ImageControl &area = Area->load(i);
+    area.hide();
+    area.setPicture(QImage());
+    forms::placeTwips(&area, 0, 0, 15, 15);
+    const int t = forms::TwipsPerPixel();
+    const int16_t x = ToInteger(record.Value(11).toDouble() * t / 15 + 2 * t);
+    const int16_t y = ToInteger(record.Value(12).toDouble() * t / 15 + 2 * t);
+    const int16_t speed = record.HasAnimationSpeed ? ToInteger(record.Value(23).toDouble()) : 0;
+    const int16_t g = AniGifNewWithIndex(
+        static_cast<int16_t>(i), ResolveMediaFile(ProjectFolders.AreasFolder + record.Value(17).toString()),
+        x, y, speed);
+    area.WhatsThisHelpID = g;
+    const QString cursor = record.Value(19).toString();
+    if (HasCustomCursor(cursor)) SetCustomCursor(&AniGifBox->at(g), cursor);
+    // The project's default pointer comes with the mouse pointer.
 }
 
 void Game::LoadPlainHotspot(int i, const HotspotRecord &record) {
-  if (EverythingStopped)
-    return;
-  forms::ImageControl &area = Area->load(i);
-  const HotspotRectangle r = HotspotElementRectangle(
-      record.Value(11).toDouble(), record.Value(12).toDouble(), record.Value(13).toDouble(),
-      record.Value(14).toDouble(), forms::TwipsPerPixel());
-  forms::placeTwips(&area, r.left, r.top, r.width, r.height);
-  area.setStretch(record.Value(18).toDouble() == 1);
-  area.setPicture(record.Value(16).toBool()
-                      ? LoadPicture(ResolveMediaFile(ProjectFolders.AreasFolder +
-                                                     record.Value(17).toString()))
-                      : QImage());
-  if (EverythingStopped)
-    return;
-  const QString cursor = record.Value(19).toString();
-  if (HasCustomCursor(cursor))
-    SetCustomCursor(&area, cursor);
-  // The project's default pointer comes with the mouse pointer.
-  if (record.HasLoopingVideo && record.Value(24).toBool())
-    LoadLoopingVideo(i, record);
-  forms::bringToFront(&area);
+    if (EverythingStopped) return;
+    forms::ImageControl &area = Area->load(i);
+    const HotspotRectangle r = HotspotElementRectangle(
+        record.Value(11).toDouble(), record.Value(12).toDouble(), record.Value(13).toDouble(),
+        record.Value(14).toDouble(), forms::TwipsPerPixel());
+    forms::placeTwips(&area, r.left, r.top, r.width, r.height);
+    area.setStretch(record.Value(18).toDouble() == 1);
+    area.setPicture(record.Value(16).toBool() ? LoadPicture(ResolveMediaFile(ProjectFolders.AreasFolder +
+                                                                             record.Value(17).toString()))
+                                              : QImage());
+    if (EverythingStopped) return;
+    const QString cursor = record.Value(19).toString();
+    if (HasCustomCursor(cursor)) SetCustomCursor(&area, cursor);
+    // The project's default pointer comes with the mouse pointer.
+    if (record.HasLoopingVideo && record.Value(24).toBool()) LoadLoopingVideo(i, record);
+    forms::bringToFront(&area);
 }
 
 void Game::LoadLoopingVideo(int i, const HotspotRecord &record) {
-  if (static_cast<int>(LoopingVideos.size()) <= i)
-    LoopingVideos.resize(i + 1);
-  forms::PictureBox &container = LoopingVideoContainer->load(i);
-  container.setParent(PictureBox);
-  auto *video = new media::VideoPlayer(&container);
-  video->setObjectName(QStringLiteral("LoopingVideoControl") + QString::number(i));
-  LoopingVideos[i] = video;
-  const forms::ImageControl &area = Area->at(i);
-  forms::moveTwips(&container, forms::leftTwips(&area), forms::topTwips(&area));
-  video->setAutoStart(false);
-  video->setFileName(PlayablePath(
-      ResolveMediaFile(ProjectFolders.FramesFolder + record.Value(25).toString())));
-  const int t = forms::TwipsPerPixel();
-  if (record.Value(26).toDouble() == 0) {
-    forms::resizeTwips(&container, video->imageSourceWidth() * t,
-                       video->imageSourceHeight() * t);
-  } else {
-    forms::resizeTwips(&container, forms::widthTwips(&area), forms::heightTwips(&area));
-  }
-  video->setGeometry(0, 0, container.width(), container.height());
-  const double rate = record.Value(30).toDouble();
-  video->setRate(rate == 0 ? 1 : rate);
-  video->setPlayCount(record.Value(31).toInt32());
-  video->setEnableContextMenu(false);
-  container.setEnabled(false);
-  forms::bringToFront(&container);
-  Area->at(i).WhatsThisHelpID = -1;
+    if (static_cast<int>(LoopingVideos.size()) <= i) LoopingVideos.resize(i + 1);
+    forms::PictureBox &container = LoopingVideoContainer->load(i);
+    container.setParent(PictureBox);
+    auto *video = new media::VideoPlayer(&container);
+    video->setObjectName(QStringLiteral("LoopingVideoControl") + QString::number(i));
+    LoopingVideos[i] = video;
+    const forms::ImageControl &area = Area->at(i);
+    forms::moveTwips(&container, forms::leftTwips(&area), forms::topTwips(&area));
+    video->setAutoStart(false);
+    video->setFileName(
+        PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + record.Value(25).toString())));
+    const int t = forms::TwipsPerPixel();
+    if (record.Value(26).toDouble() == 0) {
+        forms::resizeTwips(&container, video->imageSourceWidth() * t, video->imageSourceHeight() * t);
+    } else {
+        forms::resizeTwips(&container, forms::widthTwips(&area), forms::heightTwips(&area));
+    }
+    video->setGeometry(0, 0, container.width(), container.height());
+    const double rate = record.Value(30).toDouble();
+    video->setRate(rate == 0 ? 1 : rate);
+    video->setPlayCount(record.Value(31).toInt32());
+    video->setEnableContextMenu(false);
+    container.setEnabled(false);
+    forms::bringToFront(&container);
+    Area->at(i).WhatsThisHelpID = -1;
 }
 
 void Game::ResetFrameAreas() {
-  const std::vector<int> areas = Area->indices();
-  for (auto n = areas.rbegin(); n != areas.rend() && *n != 0; ++n)
-    Quietly([&] { Area->unload(*n); });
-  const std::vector<int> containers = LoopingVideoContainer->indices();
-  for (auto n = containers.rbegin(); n != containers.rend() && *n != 0; ++n) {
-    Quietly([&] {
-      if (*n < static_cast<int>(LoopingVideos.size()) && LoopingVideos[*n])
-        LoopingVideos[*n]->stop();
-    });
-    Quietly([&] {
-      if (*n < static_cast<int>(LoopingVideos.size()) && LoopingVideos[*n])
-        LoopingVideos[*n]->deleteLater();
-    });
-    Quietly([&] { LoopingVideoContainer->unload(*n); });
-  }
-  const std::vector<int> gifs = AniGif->indices();
-  for (auto n = gifs.rbegin(); n != gifs.rend() && *n != 0; ++n) {
-    Quietly([&] { AniGifBox->at(*n).hide(); });
-    Quietly([&] { AniGif->unload(*n); });
-  }
-  const std::vector<int> boxes = AniGifBox->indices();
-  for (auto n = boxes.rbegin(); n != boxes.rend() && *n != 0; ++n)
-    Quietly([&] { AniGifBox->unload(*n); });
+    const std::vector<int> areas = Area->indices();
+    for (auto n = areas.rbegin(); n != areas.rend() && *n != 0; ++n)
+        Quietly([&] { Area->unload(*n); });
+    const std::vector<int> containers = LoopingVideoContainer->indices();
+    for (auto n = containers.rbegin(); n != containers.rend() && *n != 0; ++n) {
+        Quietly([&] {
+            if (*n < static_cast<int>(LoopingVideos.size()) && LoopingVideos[*n]) LoopingVideos[*n]->stop();
+        });
+        Quietly([&] {
+            if (*n < static_cast<int>(LoopingVideos.size()) && LoopingVideos[*n])
+                LoopingVideos[*n]->deleteLater();
+        });
+        Quietly([&] { LoopingVideoContainer->unload(*n); });
+    }
+    const std::vector<int> gifs = AniGif->indices();
+    for (auto n = gifs.rbegin(); n != gifs.rend() && *n != 0; ++n) {
+        Quietly([&] { AniGifBox->at(*n).hide(); });
+        Quietly([&] { AniGif->unload(*n); });
+    }
+    const std::vector<int> boxes = AniGifBox->indices();
+    for (auto n = boxes.rbegin(); n != boxes.rend() && *n != 0; ++n)
+        Quietly([&] { AniGifBox->unload(*n); });
 }
 
 int16_t Game::AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int16_t x, int16_t y,
                                  int16_t Speed) {
-  if (FileName.isEmpty() || NewIndex <= 0)
-    return 0;
-  AniGifFrame &box = AniGifBox->load(NewIndex);
-  AniGifPicture &gif = AniGif->load(NewIndex);
-  gif.setParent(&box);
-  forms::moveTwips(&box, x, y);
-  forms::bringToFront(&box);
-  AniGifUpdate(NewIndex, FileName, Speed);
-  return NewIndex;
+    if (FileName.isEmpty() || NewIndex <= 0) return 0;
+    AniGifFrame &box = AniGifBox->load(NewIndex);
+    AniGifPicture &gif = AniGif->load(NewIndex);
+    gif.setParent(&box);
+    forms::moveTwips(&box, x, y);
+    forms::bringToFront(&box);
+    AniGifUpdate(NewIndex, FileName, Speed);
+    return NewIndex;
 }
 
 void Game::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
-  if (EverythingStopped)
-    return;
-  try {
-    if (!FileName.isEmpty()) {
-      if (!sys::fileExists(FileName))
-        return;
-      AniGifPicture &gif = AniGif->at(index);
-      gif.setFileName(PlayablePath(FileName));
-      gif.move(0, 0);
-      gif.setSpeed(Speed >= 1 ? Speed : 50);
-      gif.start();
-      gif.show();
-      AniGifBox->at(index).resize(gif.size());
-      if (isVisible())
-        setFocus();
-    } else {
-      AniGif->unload(index);
-      AniGifBox->unload(index);
+    if (EverythingStopped) return;
+    try {
+        if (!FileName.isEmpty()) {
+            if (!sys::fileExists(FileName)) return;
+            AniGifPicture &gif = AniGif->at(index);
+            gif.setFileName(PlayablePath(FileName));
+            gif.move(0, 0);
+            gif.setSpeed(Speed >= 1 ? Speed : 50);
+            gif.start();
+            gif.show();
+            AniGifBox->at(index).resize(gif.size());
+            if (isVisible()) setFocus();
+        } else {
+            AniGif->unload(index);
+            AniGifBox->unload(index);
+        }
+    } catch (const std::exception &) {
+        ShowErrorBox(QStringLiteral(" Unable to load '") + FileName + QStringLiteral("'."));
     }
-  } catch (const std::exception &) {
-    ShowErrorBox(QStringLiteral(" Unable to load '") + FileName + QStringLiteral("'."));
-  }
 }

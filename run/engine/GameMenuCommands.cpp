@@ -2,11 +2,11 @@
 #include "engine/Game.h"
 
 #include "forms/MessageBox.h"
-#include "startup/ProjectInformation.h"
-#include "startup/UiStrings.h"
+#include "project/ProjectInformation.h"
+#include "project/UiStrings.h"
 
 void Game::mnuExit_Click() {
-  if (forms::MsgBox(UiStrings[10], forms::vbYesNo + forms::vbQuestion,
-                    ProjectInformation.ProjectTitle, this) == forms::vbYes)
-    StartUnloading();
+    if (forms::MsgBox(UiStrings[10], forms::vbYesNo + forms::vbQuestion, ProjectInformation.ProjectTitle,
+                      this) == forms::vbYes)
+        StartUnloading();
 }

@@ -2,76 +2,76 @@
 
 #include "automation/Variant.h"
 #include "engine/Game.h"
-#include "startup/MultiColumnsList.h"
-#include "startup/VariablesCollection.h"
-#include "startup/VariantCollection.h"
+#include "common/MultiColumnsList.h"
+#include "common/VariablesCollection.h"
+#include "common/VariantCollection.h"
 
 namespace {
-Game &game() { return Game::instance(); }
+Game &game() {
+    return Game::instance();
+}
 using G = GameObject;
 } // namespace
 
 automation::Ref<GameObject> GameObject::instance() {
-  static GameObject object;
-  return automation::Ref<GameObject>(&object);
+    static GameObject object;
+    return automation::Ref<GameObject>(&object);
 }
 
 const automation::MemberTable<GameObject> &GameObject::members() {
-  static const auto table =
-      automation::MemberTable<GameObject>(QStringLiteral("Game"))
-          // Public variables, in declaration order.
-          .property("Variables", [](G &) { return automation::ObjectRef(&game().Variables()); })
-          .property("VariablesVariant",
-                    [](G &) { return automation::ObjectRef(&game().VariablesVariant()); })
-          .property("Disappear", [](G &) { return automation::ObjectRef(&game().Disappear()); })
-          .property(
-              "ObjectsCount", [](G &) { return game().ObjectsCount; },
-              [](G &, int16_t value) { game().ObjectsCount = value; })
-          .property("ComponentsList",
-                    [](G &) { return automation::ObjectRef(&game().ComponentsList()); })
-          .property(
-              "RightClickWasDisabledViaVBScript",
-              [](G &) { return game().RightClickWasDisabledViaVBScript; },
-              [](G &, bool value) { game().RightClickWasDisabledViaVBScript = value; })
-          .property(
-              "StopMovie", [](G &) { return game().StopMovie; },
-              [](G &, bool value) { game().StopMovie = value; })
-          // Public procedures, in declaration order.
-          .method("ChangeVariableValue",
-                  [](G &, const QString &name, int16_t value, bool neverInvert) {
-                    game().ChangeVariableValue(name, value, neverInvert);
-                  })
-          .method("ChangeVariableVariantValue",
-                  [](G &, const QString &name, automation::Variant value) {
-                    game().ChangeVariableVariantValue(name, value);
-                  })
-          .method("GetVariableValue",
-                  [](G &, const QString &name) { return game().GetVariableValue(name); })
-          .method("ResetAll", [](G &, bool keepWindow) { game().ResetAll(keepWindow); })
-          .method("OpenFrame",
-                  [](G &, const QString &frame, bool withTransition, int16_t number,
-                     double duration) { game().OpenFrame(frame, withTransition, number, duration); })
-          .method("LoadAreas", [](G &) { game().LoadAreas(); })
-          .method("ResetFrameAreas", [](G &) { game().ResetFrameAreas(); })
-          .method("Form_Unload", [](G &) { game().Form_Unload(); })
-          .method("mnuExit_Click", [](G &) { game().mnuExit_Click(); })
-          .method("ShowOrNotShowAreas", [](G &) { game().ShowOrNotShowAreas(); })
-          .method("LoadVariables", [](G &) { game().LoadVariables(); })
-          .method("StartNewGame", [](G &) { game().StartNewGame(); })
-          .method("AniGifNewWithIndex",
-                  [](G &, int16_t index, const QString &file, int16_t x, int16_t y,
-                     int16_t speed) { return game().AniGifNewWithIndex(index, file, x, y, speed); })
-          .method("AniGifUpdate",
-                  [](G &, int16_t index, const QString &file, int16_t speed) {
-                    game().AniGifUpdate(index, file, speed);
-                  })
-          .method("FramesHistoryAdd",
-                  [](G &, const QString &frame) { game().FramesHistoryAdd(frame); })
-          .method("CenterWindowAndPictureBox", [](G &) { game().CenterWindowAndPictureBox(); })
-          .method("StartUnloading", [](G &) { game().StartUnloading(); })
-          .method("DoesIntergerVariableExist",
-                  [](G &, const QString &name) { return game().DoesIntergerVariableExist(name); })
-          .method("DoesVariantVariableExist",
-                  [](G &, const QString &name) { return game().DoesVariantVariableExist(name); });
-  return table;
+    static const auto table =
+        automation::MemberTable<GameObject>(QStringLiteral("Game"))
+            // Public variables, in declaration order.
+            .property("Variables", [](G &) { return automation::ObjectRef(&game().Variables()); })
+            .property("VariablesVariant",
+                      [](G &) { return automation::ObjectRef(&game().VariablesVariant()); })
+            .property("Disappear", [](G &) { return automation::ObjectRef(&game().Disappear()); })
+            .property(
+                "ObjectsCount", [](G &) { return game().ObjectsCount; },
+                [](G &, int16_t value) { game().ObjectsCount = value; })
+            .property("ComponentsList", [](G &) { return automation::ObjectRef(&game().ComponentsList()); })
+            .property(
+                "RightClickWasDisabledViaVBScript",
+                [](G &) { return game().RightClickWasDisabledViaVBScript; },
+                [](G &, bool value) { game().RightClickWasDisabledViaVBScript = value; })
+            .property(
+                "StopMovie", [](G &) { return game().StopMovie; },
+                [](G &, bool value) { game().StopMovie = value; })
+            // Public procedures, in declaration order.
+            .method("ChangeVariableValue",
+                    [](G &, const QString &name, int16_t value, bool neverInvert) {
+                        game().ChangeVariableValue(name, value, neverInvert);
+                    })
+            .method("ChangeVariableVariantValue",
+                    [](G &, const QString &name, automation::Variant value) {
+                        game().ChangeVariableVariantValue(name, value);
+                    })
+            .method("GetVariableValue",
+                    [](G &, const QString &name) { return game().GetVariableValue(name); })
+            .method("ResetAll", [](G &, bool keepWindow) { game().ResetAll(keepWindow); })
+            .method("OpenFrame",
+                    [](G &, const QString &frame, bool withTransition, int16_t number, double duration) {
+                        game().OpenFrame(frame, withTransition, number, duration);
+                    })
+            .method("LoadAreas", [](G &) { game().LoadAreas(); })
+            .method("ResetFrameAreas", [](G &) { game().ResetFrameAreas(); })
+            .method("Form_Unload", [](G &) { game().Form_Unload(); })
+            .method("mnuExit_Click", [](G &) { game().mnuExit_Click(); })
+            .method("ShowOrNotShowAreas", [](G &) { game().ShowOrNotShowAreas(); })
+            .method("LoadVariables", [](G &) { game().LoadVariables(); })
+            .method("StartNewGame", [](G &) { game().StartNewGame(); })
+            .method("AniGifNewWithIndex",
+                    [](G &, int16_t index, const QString &file, int16_t x, int16_t y, int16_t speed) {
+                        return game().AniGifNewWithIndex(index, file, x, y, speed);
+                    })
+            .method("AniGifUpdate", [](G &, int16_t index, const QString &file,
+                                       int16_t speed) { game().AniGifUpdate(index, file, speed); })
+            .method("FramesHistoryAdd", [](G &, const QString &frame) { game().FramesHistoryAdd(frame); })
+            .method("CenterWindowAndPictureBox", [](G &) { game().CenterWindowAndPictureBox(); })
+            .method("StartUnloading", [](G &) { game().StartUnloading(); })
+            .method("DoesIntergerVariableExist",
+                    [](G &, const QString &name) { return game().DoesIntergerVariableExist(name); })
+            .method("DoesVariantVariableExist",
+                    [](G &, const QString &name) { return game().DoesVariantVariableExist(name); });
+    return table;
 }

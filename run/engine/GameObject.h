@@ -7,10 +7,10 @@
 // the one window; releasing the last script reference deletes nothing.
 class GameObject : public automation::Scriptable<GameObject> {
 public:
-  static const automation::MemberTable<GameObject> &members();
-  // The object handed to the script engines.
-  static automation::Ref<GameObject> instance();
+    static const automation::MemberTable<GameObject> &members();
+    // The object handed to the script engines.
+    static automation::Ref<GameObject> instance();
 
 protected:
-  void destroy() override {}
+    void destroy() override {}
 };

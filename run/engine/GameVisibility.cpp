@@ -9,11 +9,11 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "media/VideoPlayer.h"
-#include "startup/ErrorBox.h"
-#include "startup/FrameDescriptions.h"
-#include "startup/GlobalFlags.h"
-#include "startup/RecordFiles.h"
-#include "startup/VariablesCollection.h"
+#include "common/ErrorBox.h"
+#include "project/FrameDescriptions.h"
+#include "common/GlobalFlags.h"
+#include "common/RecordFiles.h"
+#include "common/VariablesCollection.h"
 #include "system/ValueFile.h"
 
 namespace {
@@ -22,92 +22,84 @@ const QString kSeparator = QStringLiteral("----- SEPARATOR -----");
 constexpr int16_t kNoSuchVariable = -32000;
 
 bool RemovedFromThisFrame(VariablesCollection &removed, int i) {
-  for (int n = 1; n <= removed.Count(); ++n) {
-    ClassVariable &entry = removed.Item(n);
-    // The frame name compares exactly: a frame reached under another letter
-    // case keeps its hotspots.
-    if (entry.Name == CurrentFrameName && entry.Value == i)
-      return true;
-  }
-  return false;
+    for (int n = 1; n <= removed.Count(); ++n) {
+        ClassVariable &entry = removed.Item(n);
+        // The frame name compares exactly: a frame reached under another letter
+        // case keeps its hotspots.
+        if (entry.Name == CurrentFrameName && entry.Value == i) return true;
+    }
+    return false;
 }
 
 void SkipToEndOfRecord(sys::ValueFileReader &file) {
-  if (IsSeparatorOrEOFNext(file)) {
-    file.readValue();
-    return;
-  }
-  while (file.readValue().toString() != kSeparator) {
-  }
+    if (IsSeparatorOrEOFNext(file)) {
+        file.readValue();
+        return;
+    }
+    while (file.readValue().toString() != kSeparator) {
+    }
 }
 
 } // namespace
 
 void Game::ShowOrNotShowAreas() {
-  const QString path = HotspotsFileOf(CurrentFrameName);
-  if (path.isEmpty())
-    return;
-  try {
-    sys::ValueFileReader file(path);
-    int i = 0;
-    while (!file.atEnd()) {
-      if (EverythingStopped)
-        return;
-      ++i;
-      for (int n = 1; n <= 10; ++n)
-        file.readValue();
-      bool visible = !RemovedFromThisFrame(Disappear(), i);
-      if (visible) {
-        for (int n = 11; n <= 19; ++n)
-          file.readValue();
-        if (file.readValue().toDouble() != 0) {
-          // A variable that does not exist never hides the hotspot.
-          auto holds = [this, &file](int16_t wanted) {
-            const int count = file.readValue().toInt32();
-            for (int n = 1; n <= count; ++n) {
-              const int16_t v = GetVariableValue(file.readValue().toString());
-              if (v != wanted && v != kNoSuchVariable)
-                return false;
+    const QString path = HotspotsFileOf(CurrentFrameName);
+    if (path.isEmpty()) return;
+    try {
+        sys::ValueFileReader file(path);
+        int i = 0;
+        while (!file.atEnd()) {
+            if (EverythingStopped) return;
+            ++i;
+            for (int n = 1; n <= 10; ++n)
+                file.readValue();
+            bool visible = !RemovedFromThisFrame(Disappear(), i);
+            if (visible) {
+                for (int n = 11; n <= 19; ++n)
+                    file.readValue();
+                if (file.readValue().toDouble() != 0) {
+                    // A variable that does not exist never hides the hotspot.
+                    auto holds = [this, &file](int16_t wanted) {
+                        const int count = file.readValue().toInt32();
+                        for (int n = 1; n <= count; ++n) {
+                            const int16_t v = GetVariableValue(file.readValue().toString());
+                            if (v != wanted && v != kNoSuchVariable) return false;
+                        }
+                        return true;
+                    };
+                    visible = holds(0) && holds(1);
+                }
             }
-            return true;
-          };
-          visible = holds(0) && holds(1);
+            SkipToEndOfRecord(file);
+            ApplyHotspotVisibility(i, visible);
         }
-      }
-      SkipToEndOfRecord(file);
-      ApplyHotspotVisibility(i, visible);
+    } catch (const std::exception &error) {
+        if (!EverythingStopped)
+            ShowErrorBox(QStringLiteral(" Unable to set hotspots visibility. ") + ErrorDescription(error));
     }
-  } catch (const std::exception &error) {
-    if (!EverythingStopped)
-      ShowErrorBox(QStringLiteral(" Unable to set hotspots visibility. ") +
-                   ErrorDescription(error));
-  }
 }
 
 void Game::ApplyHotspotVisibility(int i, bool visible) {
-  forms::ImageControl &area = Area->at(i);
-  area.setVisible(visible);
-  const int kind = area.WhatsThisHelpID;
-  if (kind > 0) {
-    if (QWidget *box = AniGifBox->find(kind))
-      box->setVisible(visible);
-    return;
-  }
-  if (kind != -1)
-    return;
-  forms::PictureBox &container = LoopingVideoContainer->at(i);
-  media::VideoPlayer *video =
-      i < static_cast<int>(LoopingVideos.size()) ? LoopingVideos[i].data() : nullptr;
-  if (!container.isHidden() && !visible) {
-    container.hide();
-    if (video)
-      video->stop();
-  } else if (container.isHidden() && visible) {
-    if (video) {
-      video->setCurrentPosition(0);
-      // While a transition runs the frame opening starts it at its end.
-      video->play();
+    forms::ImageControl &area = Area->at(i);
+    area.setVisible(visible);
+    const int kind = area.WhatsThisHelpID;
+    if (kind > 0) {
+        if (QWidget *box = AniGifBox->find(kind)) box->setVisible(visible);
+        return;
     }
-    container.show();
-  }
+    if (kind != -1) return;
+    forms::PictureBox &container = LoopingVideoContainer->at(i);
+    media::VideoPlayer *video =
+        i < static_cast<int>(LoopingVideos.size()) ? LoopingVideos[i].data() : nullptr;
+    if (!container.isHidden() && !visible) {
+        container.hide();
+        if (video) video->stop();
+    } else if (container.isHidden() && visible) {
+        if (video) {
+            video->setCurrentPosition(0);
+            // While a transition runs the frame opening starts it at its end.
+            video->play();
+        }
+        container.show();
+    }
 }

@@ -5,13 +5,13 @@
 #include "startup/frmWelcome.h"
 
 void InstallGameWindowHandover() {
-  StartNewGameHandover = [](frmWelcome &welcome) {
-    Game &game = Game::instance();
-    game.Load();
-    welcome.RemoveTopMost();
-    game.ResetAll(false);
-    welcome.hide();
-    game.StartNewGame();
-    game.show();
-  };
+    StartNewGameHandover = [](frmWelcome &welcome) {
+        Game &game = Game::instance();
+        game.Load();
+        welcome.RemoveTopMost();
+        game.ResetAll(false);
+        welcome.hide();
+        game.StartNewGame();
+        game.show();
+    };
 }

@@ -15,13 +15,13 @@ class ValueFileReader;
 // kept as read and converted where they are used; Value(n) is value n of the
 // record (1 to 33). Lists 21 and 22 are kept apart as the names they hold.
 struct HotspotRecord {
-  std::array<automation::Variant, 34> values;
-  QStringList MustBeZero; // list 21
-  QStringList MustBeOne;  // list 22
-  bool HasAnimationSpeed = false; // group A was present
-  bool HasLoopingVideo = false;   // group B was present
+    std::array<automation::Variant, 34> values;
+    QStringList MustBeZero;         // list 21
+    QStringList MustBeOne;          // list 22
+    bool HasAnimationSpeed = false; // group A was present
+    bool HasLoopingVideo = false;   // group B was present
 
-  const automation::Variant &Value(int n) const { return values[n]; }
+    const automation::Variant &Value(int n) const { return values[n]; }
 };
 
 // Reads the next record, its closing separator included (taken as one value,

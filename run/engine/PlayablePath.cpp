@@ -3,6 +3,6 @@
 #include "system/PathResolver.h"
 
 QString PlayablePath(const QString &gamePath) {
-  const QString real = sys::resolveExisting(gamePath);
-  return real.isEmpty() ? gamePath : real;
+    const QString real = sys::resolveExisting(gamePath);
+    return real.isEmpty() ? gamePath : real;
 }

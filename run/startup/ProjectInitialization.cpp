@@ -2,12 +2,12 @@
 
 #include "scripting/ControlLibraryRegistration.h"
 #include "startup/DisplayModes.h"
-#include "startup/FrameDescriptions.h"
-#include "startup/ListFiles.h"
-#include "startup/MultiCD.h"
-#include "startup/ProjectFolders.h"
-#include "startup/ProjectInformation.h"
-#include "startup/UiStrings.h"
+#include "project/FrameDescriptions.h"
+#include "common/ListFiles.h"
+#include "project/MultiCD.h"
+#include "project/ProjectFolders.h"
+#include "project/ProjectInformation.h"
+#include "project/UiStrings.h"
 
 #include "forms/MessageBox.h"
 #include "system/PathResolver.h"
@@ -17,35 +17,35 @@
 namespace {
 
 // The initialisation goes on past any failing step.
-template <typename F> void ignoringFailure(F &&step) {
-  try {
-    step();
-  } catch (const std::exception &) {
-  }
+template <typename F>
+void ignoringFailure(F &&step) {
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
 }
 
-}  // namespace
+} // namespace
 
 bool InitializeProject() {
-  ignoringFailure(SaveDisplayMode);
-  ignoringFailure([] { SetProjectFolders(QCoreApplication::applicationDirPath()); });
-  ignoringFailure([] {
-    const QStringList libraries = ListFiles(ProjectFolders.RADuziFolder, QStringLiteral("*.ocx"));
-    for (qsizetype i = 1; i < libraries.size(); ++i)
-      RegisterComponentFile(ProjectFolders.RADuziFolder + libraries.at(i));
-  });
-  ignoringFailure([] {
-    if (!sys::fileExists(ProjectFolders.ConfigFolder + QStringLiteral("Texts")))
-      SetDefaultTexts(false);
-  });
-  ignoringFailure(ResetCurrentFrameInfo);
-  ignoringFailure(LoadInterfaceTexts);
-  const QString general = ProjectFolders.ConfigFolder + QStringLiteral("General");
-  if (!sys::fileExists(general)) {
-    forms::MsgBox(UiStrings[33] + QLatin1Char(' ') + general, forms::vbExclamation, UiStrings[29]);
-    return false;
-  }
-  ignoringFailure(LoadProjectInformation);
-  ignoringFailure(LoadCDIndex);
-  return true;
+    ignoringFailure(SaveDisplayMode);
+    ignoringFailure([] { SetProjectFolders(QCoreApplication::applicationDirPath()); });
+    ignoringFailure([] {
+        const QStringList libraries = ListFiles(ProjectFolders.RADuziFolder, QStringLiteral("*.ocx"));
+        for (qsizetype i = 1; i < libraries.size(); ++i)
+            RegisterComponentFile(ProjectFolders.RADuziFolder + libraries.at(i));
+    });
+    ignoringFailure([] {
+        if (!sys::fileExists(ProjectFolders.ConfigFolder + QStringLiteral("Texts"))) SetDefaultTexts(false);
+    });
+    ignoringFailure(ResetCurrentFrameInfo);
+    ignoringFailure(LoadInterfaceTexts);
+    const QString general = ProjectFolders.ConfigFolder + QStringLiteral("General");
+    if (!sys::fileExists(general)) {
+        forms::MsgBox(UiStrings[33] + QLatin1Char(' ') + general, forms::vbExclamation, UiStrings[29]);
+        return false;
+    }
+    ignoringFailure(LoadProjectInformation);
+    ignoringFailure(LoadCDIndex);
+    return true;
 }

@@ -9,18 +9,18 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-  try {
-    sys::ValueFileReader frame = sys::ValueFileReader::fromBytes(bytes);
-    ReadFrameFile(frame);
-  } catch (const automation::VbError &) {
-  }
-  sys::ValueFileReader hotspots = sys::ValueFileReader::fromBytes(bytes);
-  for (int records = 0; !hotspots.atEnd() && records < 1000; ++records) {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     try {
-      ReadHotspotRecord(hotspots);
+        sys::ValueFileReader frame = sys::ValueFileReader::fromBytes(bytes);
+        ReadFrameFile(frame);
     } catch (const automation::VbError &) {
     }
-  }
-  return 0;
+    sys::ValueFileReader hotspots = sys::ValueFileReader::fromBytes(bytes);
+    for (int records = 0; !hotspots.atEnd() && records < 1000; ++records) {
+        try {
+            ReadHotspotRecord(hotspots);
+        } catch (const automation::VbError &) {
+        }
+    }
+    return 0;
 }

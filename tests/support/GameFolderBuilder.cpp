@@ -1,7 +1,7 @@
 #include "GameFolderBuilder.h"
 
-#include "startup/CompatibilityValues.h"
-#include "startup/TextDecipher.h"
+#include "project/CompatibilityValues.h"
+#include "project/TextDecipher.h"
 
 #include "automation/Variant.h"
 #include "system/PathResolver.h"
@@ -21,272 +21,315 @@ namespace {
 const char kSeparator[] = "----- SEPARATOR -----";
 
 automation::Variant toVariant(const Value &value) {
-  switch (value.kind()) {
-  case Value::Kind::Boolean: return automation::Variant::fromBool(value.integer() != 0);
-  case Value::Kind::Integer:
-    if (value.integer() >= -32768 && value.integer() <= 32767)
-      return automation::Variant::fromInt16(static_cast<int16_t>(value.integer()));
-    if (value.integer() >= INT32_MIN && value.integer() <= INT32_MAX)
-      return automation::Variant::fromInt32(static_cast<int32_t>(value.integer()));
-    return automation::Variant::fromDouble(static_cast<double>(value.integer()));
-  case Value::Kind::Number: return automation::Variant::fromDouble(value.number());
-  case Value::Kind::Text: return automation::Variant::fromString(value.text());
-  default: return {};
-  }
+    switch (value.kind()) {
+        case Value::Kind::Boolean: return automation::Variant::fromBool(value.integer() != 0);
+        case Value::Kind::Integer:
+            if (value.integer() >= -32768 && value.integer() <= 32767)
+                return automation::Variant::fromInt16(static_cast<int16_t>(value.integer()));
+            if (value.integer() >= INT32_MIN && value.integer() <= INT32_MAX)
+                return automation::Variant::fromInt32(static_cast<int32_t>(value.integer()));
+            return automation::Variant::fromDouble(static_cast<double>(value.integer()));
+        case Value::Kind::Number: return automation::Variant::fromDouble(value.number());
+        case Value::Kind::Text: return automation::Variant::fromString(value.text());
+        default: return {};
+    }
 }
 
 QByteArray format(const Value &value) {
-  if (value.kind() == Value::Kind::Raw)
-    return sys::toWindows1252(value.text());
-  return sys::ValueFileWriter::formatValue(toVariant(value));
+    if (value.kind() == Value::Kind::Raw) return sys::toWindows1252(value.text());
+    return sys::ValueFileWriter::formatValue(toVariant(value));
 }
 
 QByteArray formatLine(const Values &values) {
-  QByteArray line;
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0)
-      line += ',';
-    line += format(values[i]);
-  }
-  return line + "\r\n";
+    QByteArray line;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) line += ',';
+        line += format(values[i]);
+    }
+    return line + "\r\n";
 }
 
-QString storedScript(QString script) { return script.replace(QLatin1Char('"'), QLatin1Char('|')); }
+QString storedScript(QString script) {
+    return script.replace(QLatin1Char('"'), QLatin1Char('|'));
+}
 
-}  // namespace
+} // namespace
 
 Value Value::raw(const QString &token) {
-  Value value;
-  value.kind_ = Kind::Raw;
-  value.text_ = token;
-  return value;
+    Value value;
+    value.kind_ = Kind::Raw;
+    value.text_ = token;
+    return value;
 }
 
 Values GeneralFile::values() const {
-  return {
-      ProjectName, "", ProjectTitle, 0, StartFrameName, ProjectVersion, ProjectWidth, ProjectHeight,
-      AuthorName, AuthorEmail, AuthorHomepage,
-      // 12
-      OfferResolutionChange,
-      // 13 to 16
-      0, 0, 0, WelcomeSchemeName,
-      // 17 to 22
-      0, 0, 0, HideLoadGame, HideSaveGame, 0,
-      // 23 to 38
-      "", 0, InventorySpacingX, InventorySpacingY, InventoryEnabled, InventoryAnimatedShow,
-      InventoryAnimatedHide, HideInventoryHandleWhenEmpty, PopUpInventoryOnPickUp,
-      CustomInventoryGraphics, InventoryHandleImage, InventoryBackgroundImage,
-      ProjectResolutionIndex, 0, 0, DefaultCursorName,
-      // 39 to 41
-      0, 0, WindowedMode,
-      // 42 to 44
-      0, SkipWelcomeScreen, false,
-      // 45, 46
-      0, false,
-      // 47
-      HideOptionsMenu,
-      // 48
-      DisableMenus,
-      // 49 to 55
-      0, 0, 0, UseGameStartScript, storedScript(GameStartScript), UseEveryFrameScript,
-      storedScript(EveryFrameScript),
-      // 56
-      false,
-      // 57
-      0,
-      // 58
-      RightClickTogglesInventory,
-      // 59 to 61
-      UseCustomMenuScript, storedScript(CustomMenuScript), InventoryMenuButtonImage,
-      // 62 to 64
-      ShowFullScreenToggle, HideCursorDuringVideos, VideosNotSkippable,
-  };
+    return {
+        ProjectName,
+        "",
+        ProjectTitle,
+        0,
+        StartFrameName,
+        ProjectVersion,
+        ProjectWidth,
+        ProjectHeight,
+        AuthorName,
+        AuthorEmail,
+        AuthorHomepage,
+        // 12
+        OfferResolutionChange,
+        // 13 to 16
+        0,
+        0,
+        0,
+        WelcomeSchemeName,
+        // 17 to 22
+        0,
+        0,
+        0,
+        HideLoadGame,
+        HideSaveGame,
+        0,
+        // 23 to 38
+        "",
+        0,
+        InventorySpacingX,
+        InventorySpacingY,
+        InventoryEnabled,
+        InventoryAnimatedShow,
+        InventoryAnimatedHide,
+        HideInventoryHandleWhenEmpty,
+        PopUpInventoryOnPickUp,
+        CustomInventoryGraphics,
+        InventoryHandleImage,
+        InventoryBackgroundImage,
+        ProjectResolutionIndex,
+        0,
+        0,
+        DefaultCursorName,
+        // 39 to 41
+        0,
+        0,
+        WindowedMode,
+        // 42 to 44
+        0,
+        SkipWelcomeScreen,
+        false,
+        // 45, 46
+        0,
+        false,
+        // 47
+        HideOptionsMenu,
+        // 48
+        DisableMenus,
+        // 49 to 55
+        0,
+        0,
+        0,
+        UseGameStartScript,
+        storedScript(GameStartScript),
+        UseEveryFrameScript,
+        storedScript(EveryFrameScript),
+        // 56
+        false,
+        // 57
+        0,
+        // 58
+        RightClickTogglesInventory,
+        // 59 to 61
+        UseCustomMenuScript,
+        storedScript(CustomMenuScript),
+        InventoryMenuButtonImage,
+        // 62 to 64
+        ShowFullScreenToggle,
+        HideCursorDuringVideos,
+        VideosNotSkippable,
+    };
 }
 
 GameFolderBuilder::GameFolderBuilder() : dir_(std::make_unique<QTemporaryDir>()) {
-  if (!dir_->isValid())
-    throw std::runtime_error("cannot create a temporary game folder");
+    if (!dir_->isValid()) throw std::runtime_error("cannot create a temporary game folder");
 }
 
-GameFolderBuilder::~GameFolderBuilder() { sys::clearPathCache(); }
+GameFolderBuilder::~GameFolderBuilder() {
+    sys::clearPathCache();
+}
 
-QString GameFolderBuilder::folder() const { return dir_->path() + QLatin1Char('/'); }
+QString GameFolderBuilder::folder() const {
+    return dir_->path() + QLatin1Char('/');
+}
 
 QString GameFolderBuilder::path(const QString &gamePath) const {
-  QString relative = gamePath;
-  relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return folder() + relative;
+    QString relative = gamePath;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return folder() + relative;
 }
 
 void GameFolderBuilder::makeFolder(const QString &gamePath) const {
-  QDir().mkpath(path(gamePath));
-  sys::invalidatePathCache(path(gamePath));
+    QDir().mkpath(path(gamePath));
+    sys::invalidatePathCache(path(gamePath));
 }
 
 void GameFolderBuilder::writeBytes(const QString &gamePath, const QByteArray &bytes) const {
-  const QString file = path(gamePath);
-  QDir().mkpath(QFileInfo(file).absolutePath());
-  QFile out(file);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-    throw std::runtime_error("cannot write " + file.toStdString());
-  out.close();
-  sys::invalidatePathCache(file);
+    const QString file = path(gamePath);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + file.toStdString());
+    out.close();
+    sys::invalidatePathCache(file);
 }
 
 void GameFolderBuilder::writeText(const QString &gamePath, const QString &windows1252Text) const {
-  writeBytes(gamePath, sys::toWindows1252(windows1252Text));
+    writeBytes(gamePath, sys::toWindows1252(windows1252Text));
 }
 
 void GameFolderBuilder::writeValueLines(const QString &gamePath, const std::vector<Values> &lines) const {
-  QByteArray bytes;
-  for (const Values &line : lines)
-    bytes += formatLine(line);
-  writeBytes(gamePath, bytes);
+    QByteArray bytes;
+    for (const Values &line : lines)
+        bytes += formatLine(line);
+    writeBytes(gamePath, bytes);
 }
 
 void GameFolderBuilder::writeValues(const QString &gamePath, const Values &values) const {
-  QByteArray bytes;
-  for (const Value &value : values)
-    bytes += formatLine({value});
-  writeBytes(gamePath, bytes);
+    QByteArray bytes;
+    for (const Value &value : values)
+        bytes += formatLine({value});
+    writeBytes(gamePath, bytes);
 }
 
 void GameFolderBuilder::writeRecords(const QString &gamePath, const std::vector<Values> &records) const {
-  QByteArray bytes;
-  for (const Values &record : records) {
-    for (const Value &value : record)
-      bytes += formatLine({value});
-    bytes += formatLine({kSeparator});
-  }
-  writeBytes(gamePath, bytes);
+    QByteArray bytes;
+    for (const Values &record : records) {
+        for (const Value &value : record)
+            bytes += formatLine({value});
+        bytes += formatLine({kSeparator});
+    }
+    writeBytes(gamePath, bytes);
 }
 
 void GameFolderBuilder::writeGeneral(const GeneralFile &general, int valueCount) const {
-  Values values = general.values();
-  values.resize(std::min<size_t>(values.size(), static_cast<size_t>(std::max(0, valueCount))));
-  writeValues(QStringLiteral("Config\\General"), values);
+    Values values = general.values();
+    values.resize(std::min<size_t>(values.size(), static_cast<size_t>(std::max(0, valueCount))));
+    writeValues(QStringLiteral("Config\\General"), values);
 }
 
 void GameFolderBuilder::writeTexts(int mode, const QStringList &texts) const {
-  Values values{mode};
-  if (mode == 2) {
-    values.insert(values.end(), {0, 0, 0, 0, 0});
-    values.push_back(static_cast<int>(texts.size()));
-    for (const QString &text : texts)
-      values.push_back(text);
-  }
-  writeValues(QStringLiteral("Config\\Texts"), values);
+    Values values{mode};
+    if (mode == 2) {
+        values.insert(values.end(), {0, 0, 0, 0, 0});
+        values.push_back(static_cast<int>(texts.size()));
+        for (const QString &text : texts)
+            values.push_back(text);
+    }
+    writeValues(QStringLiteral("Config\\Texts"), values);
 }
 
 void GameFolderBuilder::writeVariables(const QStringList &integerNames,
                                        const QStringList &variantNames) const {
-  Values values{"Variables"};
-  for (const QString &name : integerNames)
-    values.push_back(name);
-  if (!variantNames.isEmpty()) {
-    values.push_back("***");
-    for (const QString &name : variantNames)
-      values.push_back(name);
-  }
-  writeValues(QStringLiteral("Config\\Variables"), values);
+    Values values{"Variables"};
+    for (const QString &name : integerNames)
+        values.push_back(name);
+    if (!variantNames.isEmpty()) {
+        values.push_back("***");
+        for (const QString &name : variantNames)
+            values.push_back(name);
+    }
+    writeValues(QStringLiteral("Config\\Variables"), values);
 }
 
 void GameFolderBuilder::writeMore(const QList<std::pair<QString, QString>> &generalKeys) const {
-  QString text = QStringLiteral("[General]\r\n");
-  for (const auto &[key, value] : generalKeys)
-    text += key + QLatin1Char('=') + value + QStringLiteral("\r\n");
-  writeText(QStringLiteral("Config\\More"), text);
+    QString text = QStringLiteral("[General]\r\n");
+    for (const auto &[key, value] : generalKeys)
+        text += key + QLatin1Char('=') + value + QStringLiteral("\r\n");
+    writeText(QStringLiteral("Config\\More"), text);
 }
 
 void GameFolderBuilder::writeProcedures(const QStringList &lines, bool enciphered,
                                         const QString &projectName) const {
-  QString text = QStringLiteral("Procedures\r\n1\r\n\r\n");
-  for (const QString &line : lines)
-    text += (enciphered ? encipherText(line, CharCodeSum(projectName)) : line) + QStringLiteral("\r\n");
-  writeText(QStringLiteral("Config\\Procedures"), text);
+    QString text = QStringLiteral("Procedures\r\n1\r\n\r\n");
+    for (const QString &line : lines)
+        text += (enciphered ? encipherText(line, CharCodeSum(projectName)) : line) + QStringLiteral("\r\n");
+    writeText(QStringLiteral("Config\\Procedures"), text);
 }
 
 void GameFolderBuilder::writeFrame(const QString &frameName, const FrameFile &frame) const {
-  Values values{frame.backgroundKind, frame.background, frame.tiled};
-  values.insert(values.end(), frame.rest.begin(), frame.rest.end());
-  writeValues(QStringLiteral("Frames\\") + frameName + QStringLiteral(".fme"), values);
+    Values values{frame.backgroundKind, frame.background, frame.tiled};
+    values.insert(values.end(), frame.rest.begin(), frame.rest.end());
+    writeValues(QStringLiteral("Frames\\") + frameName + QStringLiteral(".fme"), values);
 }
 
 void GameFolderBuilder::writeHotspotCount(const QString &frameName, const Value &count) const {
-  writeValues(QStringLiteral("Frames\\") + frameName + QStringLiteral(".lks"), {count});
+    writeValues(QStringLiteral("Frames\\") + frameName + QStringLiteral(".lks"), {count});
 }
 
 void GameFolderBuilder::writePicture(const QString &gamePath, QSize size, QColor colour,
                                      const char *format) const {
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(colour);
-  writePicture(gamePath, picture, format);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    writePicture(gamePath, picture, format);
 }
 
 void GameFolderBuilder::writePicture(const QString &gamePath, const QImage &picture,
                                      const char *format) const {
-  QByteArray chosen = format ? QByteArray(format) : QFileInfo(gamePath).suffix().toLower().toLatin1();
-  if (chosen != "bmp" && chosen != "jpg" && chosen != "png")
-    chosen = "bmp";
-  const QString file = path(gamePath);
-  QDir().mkpath(QFileInfo(file).absolutePath());
-  if (!picture.save(file, chosen.constData()))
-    throw std::runtime_error("cannot write " + file.toStdString());
-  sys::invalidatePathCache(file);
+    QByteArray chosen = format ? QByteArray(format) : QFileInfo(gamePath).suffix().toLower().toLatin1();
+    if (chosen != "bmp" && chosen != "jpg" && chosen != "png") chosen = "bmp";
+    const QString file = path(gamePath);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!picture.save(file, chosen.constData()))
+        throw std::runtime_error("cannot write " + file.toStdString());
+    sys::invalidatePathCache(file);
 }
 
 void GameFolderBuilder::writeScheme(const QString &schemeName, const SchemeFile &scheme) const {
-  Values values{"Scheme", 1, 0, static_cast<int>(scheme.pictureEntries.size())};
-  values.insert(values.end(), scheme.pictureEntries.begin(), scheme.pictureEntries.end());
-  if (scheme.writeColourCount) {
-    values.push_back(static_cast<int>(scheme.colours.size()));
-    values.insert(values.end(), scheme.colours.begin(), scheme.colours.end());
-    if (scheme.writeTitleGroup) {
-      values.insert(values.end(), {0, 0, 0, scheme.titleHidden});
-      if (scheme.writeLogoGroup)
-        values.insert(values.end(), {0, scheme.logoVariant, scheme.logoFlag});
+    Values values{"Scheme", 1, 0, static_cast<int>(scheme.pictureEntries.size())};
+    values.insert(values.end(), scheme.pictureEntries.begin(), scheme.pictureEntries.end());
+    if (scheme.writeColourCount) {
+        values.push_back(static_cast<int>(scheme.colours.size()));
+        values.insert(values.end(), scheme.colours.begin(), scheme.colours.end());
+        if (scheme.writeTitleGroup) {
+            values.insert(values.end(), {0, 0, 0, scheme.titleHidden});
+            if (scheme.writeLogoGroup) values.insert(values.end(), {0, scheme.logoVariant, scheme.logoFlag});
+        }
     }
-  }
-  writeValues(QStringLiteral("Schemes\\") + schemeName + QStringLiteral("\\Scheme.txt"), values);
+    writeValues(QStringLiteral("Schemes\\") + schemeName + QStringLiteral("\\Scheme.txt"), values);
 }
 
 QString GameFolderBuilder::encipherText(const QString &plain, int32_t keyNumber) {
-  const QByteArray key = sys::toWindows1252(DefaultCipherKey());
-  const QByteArray text = sys::toWindows1252(plain);
-  const int seedCharacter = 'A';
-  const long long seed = seedCharacter - 32;
-  QByteArray out(text.size() + 1, '\0');
-  out[0] = static_cast<char>(seedCharacter);
-  const int n = static_cast<int>(out.size());
-  for (int i = 0; i < text.size(); ++i) {
-    const int p = static_cast<unsigned char>(text.at(i));
-    int c = p;
-    if (p == 126)
-      throw std::invalid_argument("the cipher cannot produce \"~\"");
-    if (p >= 32 && p <= 125) {
-      const long long shift = keyNumber + (i + seed) * (static_cast<unsigned char>(key.at(i % 21)) - 32);
-      c = static_cast<int>(((p - 32 + shift) % 94 + 94) % 94) + 32;
+    const QByteArray key = sys::toWindows1252(DefaultCipherKey());
+    const QByteArray text = sys::toWindows1252(plain);
+    const int seedCharacter = 'A';
+    const long long seed = seedCharacter - 32;
+    QByteArray out(text.size() + 1, '\0');
+    out[0] = static_cast<char>(seedCharacter);
+    const int n = static_cast<int>(out.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const int p = static_cast<unsigned char>(text.at(i));
+        int c = p;
+        if (p == 126) throw std::invalid_argument("the cipher cannot produce \"~\"");
+        if (p >= 32 && p <= 125) {
+            const long long shift =
+                keyNumber + (i + seed) * (static_cast<unsigned char>(key.at(i % 21)) - 32);
+            c = static_cast<int>(((p - 32 + shift) % 94 + 94) % 94) + 32;
+        }
+        out[n - 1 - i] = static_cast<char>(c);
     }
-    out[n - 1 - i] = static_cast<char>(c);
-  }
-  return sys::fromWindows1252(out);
+    return sys::fromWindows1252(out);
 }
 
 QString GameFolderBuilder::scrambledName(const QString &fileName, bool bNoMix, bool bMedia) {
-  const QString extension = fileName.right(4).toLower();
-  static const QStringList media = {".wav", ".mid", ".mp3", ".avi", ".wma", ".mpg", ".mpe", ".m1v",
-                                    ".wmv", ".ogg", ".snd", ".rmi", ".mpa", ".mp2", ".asf"};
-  int code = DefaultScrambledExtensionCode(extension);
-  if (fileName.size() < 5 || code == 0 || (!bMedia && media.contains(extension)))
-    return fileName;
-  if (!bNoMix) {
-    const QByteArray first = sys::toWindows1252(fileName.left(3).toLower());
-    const int a = static_cast<unsigned char>(first.at(0));
-    const int b = static_cast<unsigned char>(first.at(1));
-    const int c = static_cast<unsigned char>(first.at(2));
-    code += std::abs(a * (code % 3 + 1) - b + c * (code % 2 + 1));
-  }
-  return fileName.left(fileName.size() - 4) + QStringLiteral(".%1").arg(code, 3, 10, QLatin1Char('0'));
+    const QString extension = fileName.right(4).toLower();
+    static const QStringList media = {".wav", ".mid", ".mp3", ".avi", ".wma", ".mpg", ".mpe", ".m1v",
+                                      ".wmv", ".ogg", ".snd", ".rmi", ".mpa", ".mp2", ".asf"};
+    int code = DefaultScrambledExtensionCode(extension);
+    if (fileName.size() < 5 || code == 0 || (!bMedia && media.contains(extension))) return fileName;
+    if (!bNoMix) {
+        const QByteArray first = sys::toWindows1252(fileName.left(3).toLower());
+        const int a = static_cast<unsigned char>(first.at(0));
+        const int b = static_cast<unsigned char>(first.at(1));
+        const int c = static_cast<unsigned char>(first.at(2));
+        code += std::abs(a * (code % 3 + 1) - b + c * (code % 2 + 1));
+    }
+    return fileName.left(fileName.size() - 4) + QStringLiteral(".%1").arg(code, 3, 10, QLatin1Char('0'));
 }
 
-}  // namespace fixture
+} // namespace fixture

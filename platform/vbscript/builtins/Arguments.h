@@ -46,10 +46,10 @@ int firstDayOfWeek(Args args, std::size_t index);
 // A date from a date, a number or a date text (13 otherwise).
 double dateOf(const Variant &value);
 
-Variant fromInt64AsLong(std::int64_t value);   // 6 when beyond a Long
+Variant fromInt64AsLong(std::int64_t value); // 6 when beyond a Long
 
 // Raises Out of memory (7) for a text longer than a script can hold, before
 // anything is allocated for it.
 void checkTextLength(std::int64_t length);
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

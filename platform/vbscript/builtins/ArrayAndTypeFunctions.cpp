@@ -21,12 +21,10 @@ Variant Array(Args a) {
 // have raises 9.
 template <bool upper>
 Variant bound(Args a) {
-    if (!a[0].isArray())
-        raise(automation::errc::TypeMismatch);
+    if (!a[0].isArray()) raise(automation::errc::TypeMismatch);
     const std::int32_t dimension = optionalLong(a, 1, 1);
     const automation::SafeArray &array = a[0].deref().arrayValue();
-    if (dimension < 1 || dimension > array.dimensions())
-        raise(automation::errc::SubscriptOutOfRange);
+    if (dimension < 1 || dimension > array.dimensions()) raise(automation::errc::SubscriptOutOfRange);
     const automation::ArrayBound b = array.bound(dimension);
     return Variant::fromInt32(upper ? b.upper() : b.lower);
 }
@@ -35,25 +33,30 @@ Variant boolean(bool b) {
     return Variant::fromBool(b);
 }
 
-Variant IsArray(Args a) { return boolean(a[0].isArray()); }
-Variant IsEmpty(Args a) { return boolean(a[0].isEmpty()); }
-Variant IsNull(Args a) { return boolean(a[0].isNull()); }
-Variant IsObject(Args a) { return boolean(a[0].isObject()); }
+Variant IsArray(Args a) {
+    return boolean(a[0].isArray());
+}
+Variant IsEmpty(Args a) {
+    return boolean(a[0].isEmpty());
+}
+Variant IsNull(Args a) {
+    return boolean(a[0].isNull());
+}
+Variant IsObject(Args a) {
+    return boolean(a[0].isObject());
+}
 
 // Text counts when it reads as a number (" 1e3 ", "&HFF"); dates do not.
 Variant IsNumeric(Args a) {
     const Variant &v = a[0];
-    if (v.isString())
-        return boolean(automation::parseNumber(v.deref().stringValue()).has_value());
+    if (v.isString()) return boolean(automation::parseNumber(v.deref().stringValue()).has_value());
     return boolean(v.isNumeric());
 }
 
 Variant IsDate(Args a) {
     const Variant &v = a[0];
-    if (v.type() == VarType::Date)
-        return boolean(true);
-    if (v.isString())
-        return boolean(automation::parseDate(v.deref().stringValue()).has_value());
+    if (v.type() == VarType::Date) return boolean(true);
+    if (v.isString()) return boolean(automation::parseDate(v.deref().stringValue()).has_value());
     return boolean(false);
 }
 
@@ -66,18 +69,23 @@ Variant VarType_(Args a) {
 }
 
 const Entry kEntries[] = {
-    {"Array", 0, std::numeric_limits<int>::max(), Array},         {"UBound", 1, 2, bound<true>},
-    {"LBound", 1, 2, bound<false>},   {"IsArray", 1, 1, IsArray},
-    {"IsEmpty", 1, 1, IsEmpty},       {"IsNull", 1, 1, IsNull},
-    {"IsNumeric", 1, 1, IsNumeric},   {"IsObject", 1, 1, IsObject},
-    {"IsDate", 1, 1, IsDate},         {"TypeName", 1, 1, TypeName},
+    {"Array", 0, std::numeric_limits<int>::max(), Array},
+    {"UBound", 1, 2, bound<true>},
+    {"LBound", 1, 2, bound<false>},
+    {"IsArray", 1, 1, IsArray},
+    {"IsEmpty", 1, 1, IsEmpty},
+    {"IsNull", 1, 1, IsNull},
+    {"IsNumeric", 1, 1, IsNumeric},
+    {"IsObject", 1, 1, IsObject},
+    {"IsDate", 1, 1, IsDate},
+    {"TypeName", 1, 1, TypeName},
     {"VarType", 1, 1, VarType_},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const Entry> arrayAndTypeFunctions() {
     return kEntries;
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

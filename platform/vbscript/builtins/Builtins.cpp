@@ -9,13 +9,13 @@ namespace vbscript::builtins {
 std::span<const Entry> functions() {
     static const std::vector<Entry> all = [] {
         std::vector<Entry> entries;
-        for (const auto family : {stringFunctions(), conversionFunctions(), mathFunctions(),
-                                  arrayAndTypeFunctions(), dateFunctions(), formatFunctions(),
-                                  engineFunctions()})
+        for (const auto family :
+             {stringFunctions(), conversionFunctions(), mathFunctions(), arrayAndTypeFunctions(),
+              dateFunctions(), formatFunctions(), engineFunctions()})
             entries.insert(entries.end(), family.begin(), family.end());
         return entries;
     }();
     return all;
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

@@ -15,4 +15,4 @@ std::span<const Entry> dateFunctions();
 std::span<const Entry> formatFunctions();
 std::span<const Entry> engineFunctions();
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

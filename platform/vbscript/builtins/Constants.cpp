@@ -121,11 +121,11 @@ std::vector<Constant> makeConstants() {
     };
 }
 
-}  // namespace
+} // namespace
 
 std::span<const Constant> constants() {
     static const std::vector<Constant> all = makeConstants();
     return all;
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

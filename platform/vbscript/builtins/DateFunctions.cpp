@@ -19,14 +19,13 @@ using automation::errc::InvalidProcedureCall;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
-    if (a % b != 0 && ((a < 0) != (b < 0)))
-        --q;
+    if (a % b != 0 && ((a < 0) != (b < 0))) --q;
     return q;
 }
 
 struct Moment {
-    std::int64_t day = 0;       // days since 1899-12-30
-    std::int64_t seconds = 0;   // seconds since that day's midnight
+    std::int64_t day = 0;     // days since 1899-12-30
+    std::int64_t seconds = 0; // seconds since that day's midnight
     automation::DateParts parts;
 };
 
@@ -64,15 +63,15 @@ std::int64_t startOfWeek(std::int64_t day, int firstDay) {
 }
 
 int daysInMonth(int year, int month) {
-    return static_cast<int>(automation::makeOleDate(year, month + 1, 1) - automation::makeOleDate(year, month, 1));
+    return static_cast<int>(automation::makeOleDate(year, month + 1, 1) -
+                            automation::makeOleDate(year, month, 1));
 }
 
 // The first week of the year: the one holding 1 January (1), the first with
 // four days in the year (2), or the first whole week (3).
 int firstWeekOfYear(Args a, std::size_t index) {
     const std::int32_t rule = optionalLong(a, index, 1);
-    if (rule < 0 || rule > 3)
-        raise(InvalidProcedureCall);
+    if (rule < 0 || rule > 3) raise(InvalidProcedureCall);
     return rule == 0 ? 1 : rule;
 }
 
@@ -80,10 +79,8 @@ int weekOfYear(std::int64_t day, int year, int firstDay, int rule) {
     const auto jan1 = static_cast<std::int64_t>(automation::makeOleDate(year, 1, 1));
     std::int64_t week1 = startOfWeek(jan1, firstDay);
     const std::int64_t daysInFirstWeek = 7 - (jan1 - week1);
-    if ((rule == 2 && daysInFirstWeek < 4) || (rule == 3 && daysInFirstWeek < 7))
-        week1 += 7;
-    if (day < week1)
-        return weekOfYear(day, year - 1, firstDay, rule);
+    if ((rule == 2 && daysInFirstWeek < 4) || (rule == 3 && daysInFirstWeek < 7)) week1 += 7;
+    if (day < week1) return weekOfYear(day, year - 1, firstDay, rule);
     return static_cast<int>((day - week1) / 7 + 1);
 }
 
@@ -115,15 +112,13 @@ Variant Timer(Args) {
 
 template <int automation::DateParts::*field>
 Variant datePart(Args a) {
-    if (a[0].isNull())
-        return Variant::null();
+    if (a[0].isNull()) return Variant::null();
     return integer(automation::splitOleDate(a[0].toDate()).*field);
 }
 
 Variant Weekday(Args a) {
     const int firstDay = firstDayOfWeek(a, 1);
-    if (a[0].isNull())
-        return Variant::null();
+    if (a[0].isNull()) return Variant::null();
     return integer(weekdayFrom(momentOf(a[0].toDate()).day, firstDay));
 }
 
@@ -131,16 +126,14 @@ Variant WeekdayName(Args a) {
     const std::int32_t n = longOf(a[0]);
     const bool abbreviated = optionalBool(a, 1, false);
     const int firstDay = firstDayOfWeek(a, 2);
-    if (n < 1 || n > 7)
-        raise(InvalidProcedureCall);
+    if (n < 1 || n > 7) raise(InvalidProcedureCall);
     return Variant::fromString(weekdayName((n + firstDay - 2) % 7 + 1, abbreviated));
 }
 
 Variant MonthName(Args a) {
     const std::int32_t n = longOf(a[0]);
     const bool abbreviated = optionalBool(a, 1, false);
-    if (n < 1 || n > 12)
-        raise(InvalidProcedureCall);
+    if (n < 1 || n > 12) raise(InvalidProcedureCall);
     return Variant::fromString(monthName(n, abbreviated));
 }
 
@@ -151,10 +144,8 @@ QString intervalOf(const Variant &value) {
 Variant DateAdd(Args a) {
     const QString interval = intervalOf(a[0]);
     const double number = std::trunc(doubleOf(a[1]));
-    if (a[2].isNull())
-        return Variant::null();
-    if (std::fabs(number) > 1e9)
-        raise(InvalidProcedureCall);
+    if (a[2].isNull()) return Variant::null();
+    if (std::fabs(number) > 1e9) raise(InvalidProcedureCall);
     const auto n = static_cast<std::int64_t>(number);
     const Moment m = momentOf(a[2].toDate());
 
@@ -165,7 +156,8 @@ Variant DateAdd(Args a) {
         months = 3 * n;
     else if (interval == QLatin1String("m"))
         months = n;
-    else if (interval == QLatin1String("y") || interval == QLatin1String("d") || interval == QLatin1String("w"))
+    else if (interval == QLatin1String("y") || interval == QLatin1String("d") ||
+             interval == QLatin1String("w"))
         return dateFrom(m.day + n, m.seconds);
     else if (interval == QLatin1String("ww"))
         return dateFrom(m.day + 7 * n, m.seconds);
@@ -181,20 +173,19 @@ Variant DateAdd(Args a) {
     // Whole months: the day is kept, or clamped to the last day of a shorter month.
     const std::int64_t monthIndex = std::int64_t(m.parts.year) * 12 + (m.parts.month - 1) + months;
     const std::int64_t year = floorDiv(monthIndex, 12);
-    if (year < 100 || year > 9999)
-        raise(InvalidProcedureCall);
+    if (year < 100 || year > 9999) raise(InvalidProcedureCall);
     const int month = static_cast<int>(monthIndex - year * 12 + 1);
     const int day = std::min(m.parts.day, daysInMonth(static_cast<int>(year), month));
-    return dateFrom(static_cast<std::int64_t>(automation::makeOleDate(static_cast<int>(year), month, day)), m.seconds);
+    return dateFrom(static_cast<std::int64_t>(automation::makeOleDate(static_cast<int>(year), month, day)),
+                    m.seconds);
 }
 
 // Counts the boundaries of the interval crossed between the two dates.
 Variant DateDiff(Args a) {
     const QString interval = intervalOf(a[0]);
     const int firstDay = firstDayOfWeek(a, 3);
-    firstWeekOfYear(a, 4);   // checked, though no interval here depends on it
-    if (a[1].isNull() || a[2].isNull())
-        return Variant::null();
+    firstWeekOfYear(a, 4); // checked, though no interval here depends on it
+    if (a[1].isNull() || a[2].isNull()) return Variant::null();
     const Moment m1 = momentOf(a[1].toDate());
     const Moment m2 = momentOf(a[2].toDate());
     const std::int64_t s1 = m1.day * 86400 + m1.seconds;
@@ -203,7 +194,8 @@ Variant DateDiff(Args a) {
     if (interval == QLatin1String("yyyy"))
         result = m2.parts.year - m1.parts.year;
     else if (interval == QLatin1String("q"))
-        result = (m2.parts.year * 4 + (m2.parts.month - 1) / 3) - (m1.parts.year * 4 + (m1.parts.month - 1) / 3);
+        result =
+            (m2.parts.year * 4 + (m2.parts.month - 1) / 3) - (m1.parts.year * 4 + (m1.parts.month - 1) / 3);
     else if (interval == QLatin1String("m"))
         result = (m2.parts.year * 12 + m2.parts.month) - (m1.parts.year * 12 + m1.parts.month);
     else if (interval == QLatin1String("y") || interval == QLatin1String("d"))
@@ -227,30 +219,20 @@ Variant DatePart(Args a) {
     const QString interval = intervalOf(a[0]);
     const int firstDay = firstDayOfWeek(a, 2);
     const int rule = firstWeekOfYear(a, 3);
-    if (a[1].isNull())
-        return Variant::null();
+    if (a[1].isNull()) return Variant::null();
     const Moment m = momentOf(a[1].toDate());
     const automation::DateParts &p = m.parts;
-    if (interval == QLatin1String("yyyy"))
-        return integer(p.year);
-    if (interval == QLatin1String("q"))
-        return integer((p.month - 1) / 3 + 1);
-    if (interval == QLatin1String("m"))
-        return integer(p.month);
+    if (interval == QLatin1String("yyyy")) return integer(p.year);
+    if (interval == QLatin1String("q")) return integer((p.month - 1) / 3 + 1);
+    if (interval == QLatin1String("m")) return integer(p.month);
     if (interval == QLatin1String("y"))
         return integer(static_cast<int>(m.day - automation::makeOleDate(p.year, 1, 1)) + 1);
-    if (interval == QLatin1String("d"))
-        return integer(p.day);
-    if (interval == QLatin1String("w"))
-        return integer(weekdayFrom(m.day, firstDay));
-    if (interval == QLatin1String("ww"))
-        return integer(weekOfYear(m.day, p.year, firstDay, rule));
-    if (interval == QLatin1String("h"))
-        return integer(p.hour);
-    if (interval == QLatin1String("n"))
-        return integer(p.minute);
-    if (interval == QLatin1String("s"))
-        return integer(p.second);
+    if (interval == QLatin1String("d")) return integer(p.day);
+    if (interval == QLatin1String("w")) return integer(weekdayFrom(m.day, firstDay));
+    if (interval == QLatin1String("ww")) return integer(weekOfYear(m.day, p.year, firstDay, rule));
+    if (interval == QLatin1String("h")) return integer(p.hour);
+    if (interval == QLatin1String("n")) return integer(p.minute);
+    if (interval == QLatin1String("s")) return integer(p.second);
     raise(InvalidProcedureCall);
 }
 
@@ -259,31 +241,28 @@ Variant DateSerial(Args a) {
     std::int64_t year = longOf(a[0]);
     const std::int64_t month = longOf(a[1]);
     const std::int64_t day = longOf(a[2]);
-    if (year >= 0 && year <= 99)
-        year += 1900;
+    if (year >= 0 && year <= 99) year += 1900;
     const std::int64_t monthIndex = year * 12 + (month - 1);
     const std::int64_t y = floorDiv(monthIndex, 12);
-    if (y < 100 || y > 9999)
-        raise(InvalidProcedureCall);
+    if (y < 100 || y > 9999) raise(InvalidProcedureCall);
     const auto first = static_cast<std::int64_t>(
         automation::makeOleDate(static_cast<int>(y), static_cast<int>(monthIndex - y * 12 + 1), 1));
     return dateFrom(first + day - 1, 0);
 }
 
 Variant TimeSerial(Args a) {
-    const std::int64_t seconds = std::int64_t(longOf(a[0])) * 3600 + std::int64_t(longOf(a[1])) * 60 + longOf(a[2]);
+    const std::int64_t seconds =
+        std::int64_t(longOf(a[0])) * 3600 + std::int64_t(longOf(a[1])) * 60 + longOf(a[2]);
     return dateFrom(0, seconds);
 }
 
 Variant DateValue(Args a) {
-    if (a[0].isNull())
-        return Variant::null();
+    if (a[0].isNull()) return Variant::null();
     return dateFrom(momentOf(a[0].toDate()).day, 0);
 }
 
 Variant TimeValue(Args a) {
-    if (a[0].isNull())
-        return Variant::null();
+    if (a[0].isNull()) return Variant::null();
     return dateFrom(0, momentOf(a[0].toDate()).seconds);
 }
 
@@ -310,10 +289,10 @@ const Entry kEntries[] = {
     {"TimeValue", 1, 1, TimeValue},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const Entry> dateFunctions() {
     return kEntries;
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

@@ -5,16 +5,16 @@
 namespace vbscript::builtins {
 namespace {
 
-const char *const kMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                               "August", "September", "October", "November", "December"};
-const char *const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+const char *const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+const char *const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday"};
 
 QString twoDigits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-}  // namespace
+} // namespace
 
 QString monthName(int month, bool abbreviated) {
     const QString name = QString::fromLatin1(kMonths[month - 1]);
@@ -52,4 +52,4 @@ QString shortTimeText(double date) {
     return twoDigits(p.hour) + QLatin1Char(':') + twoDigits(p.minute);
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

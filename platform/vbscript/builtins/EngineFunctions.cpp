@@ -6,10 +6,18 @@
 namespace vbscript::builtins {
 namespace {
 
-Variant ScriptEngine(Args) { return Variant::fromString(QStringLiteral("VBScript")); }
-Variant ScriptEngineMajorVersion(Args) { return Variant::fromInt32(5); }
-Variant ScriptEngineMinorVersion(Args) { return Variant::fromInt32(8); }
-Variant ScriptEngineBuildVersion(Args) { return Variant::fromInt32(1); }
+Variant ScriptEngine(Args) {
+    return Variant::fromString(QStringLiteral("VBScript"));
+}
+Variant ScriptEngineMajorVersion(Args) {
+    return Variant::fromInt32(5);
+}
+Variant ScriptEngineMinorVersion(Args) {
+    return Variant::fromInt32(8);
+}
+Variant ScriptEngineBuildVersion(Args) {
+    return Variant::fromInt32(1);
+}
 
 const Entry kEntries[] = {
     {"ScriptEngine", 0, 0, ScriptEngine},
@@ -18,10 +26,10 @@ const Entry kEntries[] = {
     {"ScriptEngineBuildVersion", 0, 0, ScriptEngineBuildVersion},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const Entry> engineFunctions() {
     return kEntries;
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

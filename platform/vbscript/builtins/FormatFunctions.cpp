@@ -20,8 +20,7 @@ NumberLayout layoutOf(Args a, bool parenthesesByDefault) {
     NumberLayout layout;
     const std::int32_t digits = optionalLong(a, 1, -1);
     // Beyond 255 decimals there is nothing left to show, only memory to spend.
-    if (digits < -1 || digits > 255)
-        raise(InvalidProcedureCall);
+    if (digits < -1 || digits > 255) raise(InvalidProcedureCall);
     layout.digits = digits == -1 ? 2 : digits;
     layout.leadingZero = tristate(a, 2, true);
     layout.parentheses = tristate(a, 3, parenthesesByDefault);
@@ -32,8 +31,7 @@ NumberLayout layoutOf(Args a, bool parenthesesByDefault) {
 // The amount to format; an infinite one has no digits to show.
 double amountOf(const Variant &value) {
     const double amount = doubleOf(value);
-    if (!std::isfinite(amount))
-        raise(automation::errc::Overflow);
+    if (!std::isfinite(amount)) raise(automation::errc::Overflow);
     return amount;
 }
 
@@ -49,20 +47,19 @@ Variant FormatCurrency(Args a) {
 
 Variant FormatPercent(Args a) {
     const double value = amountOf(a[0]) * 100.0;
-    if (!std::isfinite(value))
-        raise(automation::errc::Overflow);
+    if (!std::isfinite(value)) raise(automation::errc::Overflow);
     return Variant::fromString(numberText(value, layoutOf(a, false), {}, QStringLiteral("%")));
 }
 
 Variant FormatDateTime(Args a) {
     const double date = dateOf(a[0]);
     switch (optionalLong(a, 1, 0)) {
-    case 0: return Variant::fromString(automation::formatDate(date));
-    case 1: return Variant::fromString(longDateText(date));
-    case 2: return Variant::fromString(shortDateText(date));
-    case 3: return Variant::fromString(longTimeText(date));
-    case 4: return Variant::fromString(shortTimeText(date));
-    default: raise(InvalidProcedureCall);
+        case 0: return Variant::fromString(automation::formatDate(date));
+        case 1: return Variant::fromString(longDateText(date));
+        case 2: return Variant::fromString(shortDateText(date));
+        case 3: return Variant::fromString(longTimeText(date));
+        case 4: return Variant::fromString(shortTimeText(date));
+        default: raise(InvalidProcedureCall);
     }
 }
 
@@ -73,10 +70,10 @@ const Entry kEntries[] = {
     {"FormatDateTime", 1, 2, FormatDateTime},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const Entry> formatFunctions() {
     return kEntries;
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

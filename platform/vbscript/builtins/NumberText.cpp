@@ -16,8 +16,7 @@ QString unsignedNumberText(double value, const NumberLayout &layout, bool &negat
     QString mantissa;
     const char *p = buffer;
     for (; *p && *p != 'e'; ++p)
-        if (*p != '.')
-            mantissa += QLatin1Char(*p);
+        if (*p != '.') mantissa += QLatin1Char(*p);
     const int exponent = std::atoi(p + 1);
 
     // Digit string D with the decimal point after `pointAt` digits.
@@ -51,35 +50,30 @@ QString unsignedNumberText(double value, const NumberLayout &layout, bool &negat
         pointAt = 1;
     }
     const int wanted = pointAt + layout.digits;
-    if (mantissa.size() < wanted)
-        mantissa.append(QString(wanted - mantissa.size(), QLatin1Char('0')));
+    if (mantissa.size() < wanted) mantissa.append(QString(wanted - mantissa.size(), QLatin1Char('0')));
 
     QString integerPart = mantissa.left(pointAt);
     const QString fraction = mantissa.mid(pointAt, layout.digits);
     while (integerPart.size() > 1 && integerPart[0] == QLatin1Char('0'))
         integerPart.remove(0, 1);
 
-    negative = value < 0 && (integerPart != QLatin1String("0") ||
-                             fraction.count(QLatin1Char('0')) != fraction.size());
+    negative = value < 0 &&
+               (integerPart != QLatin1String("0") || fraction.count(QLatin1Char('0')) != fraction.size());
 
-    if (integerPart == QLatin1String("0") && !layout.leadingZero && layout.digits > 0)
-        integerPart.clear();
+    if (integerPart == QLatin1String("0") && !layout.leadingZero && layout.digits > 0) integerPart.clear();
     if (layout.grouping)
         for (qsizetype i = integerPart.size() - 3; i > 0; i -= 3)
             integerPart.insert(i, QLatin1Char(','));
     return layout.digits > 0 ? integerPart + QLatin1Char('.') + fraction : integerPart;
 }
 
-}  // namespace
+} // namespace
 
-QString numberText(double value, const NumberLayout &layout, const QString &prefix,
-                   const QString &suffix) {
+QString numberText(double value, const NumberLayout &layout, const QString &prefix, const QString &suffix) {
     bool negative = false;
     const QString body = prefix + unsignedNumberText(value, layout, negative) + suffix;
-    if (!negative)
-        return body;
-    return layout.parentheses ? QLatin1Char('(') + body + QLatin1Char(')')
-                              : QLatin1Char('-') + body;
+    if (!negative) return body;
+    return layout.parentheses ? QLatin1Char('(') + body + QLatin1Char(')') : QLatin1Char('-') + body;
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

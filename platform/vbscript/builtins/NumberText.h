@@ -7,10 +7,10 @@
 namespace vbscript::builtins {
 
 struct NumberLayout {
-    int digits = 2;            // digits after the decimal point
-    bool leadingZero = true;   // "0.5" rather than ".5"
-    bool parentheses = false;  // "(1.00)" rather than "-1.00"
-    bool grouping = true;      // "1,000" rather than "1000"
+    int digits = 2;           // digits after the decimal point
+    bool leadingZero = true;  // "0.5" rather than ".5"
+    bool parentheses = false; // "(1.00)" rather than "-1.00"
+    bool grouping = true;     // "1,000" rather than "1000"
 };
 
 // The value rounded half away from zero at `digits` decimals and laid out
@@ -19,4 +19,4 @@ struct NumberLayout {
 QString numberText(double value, const NumberLayout &layout, const QString &prefix = {},
                    const QString &suffix = {});
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

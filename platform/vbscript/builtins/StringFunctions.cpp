@@ -20,8 +20,7 @@ Qt::CaseSensitivity sensitivity(bool text) {
 }
 
 std::int32_t nonNegative(std::int32_t n) {
-    if (n < 0)
-        raise(InvalidProcedureCall);
+    if (n < 0) raise(InvalidProcedureCall);
     return n;
 }
 
@@ -30,28 +29,24 @@ Variant text(QString s) {
 }
 
 Variant Len(Args a) {
-    if (a[0].isNull())
-        return Variant::null();
+    if (a[0].isNull()) return Variant::null();
     return Variant::fromInt32(static_cast<std::int32_t>(a[0].toString().size()));
 }
 
 Variant LenB(Args a) {
-    if (a[0].isNull())
-        return Variant::null();
+    if (a[0].isNull()) return Variant::null();
     return Variant::fromInt32(static_cast<std::int32_t>(a[0].toString().size() * 2));
 }
 
 Variant Left(Args a) {
     const std::int32_t n = nonNegative(longOf(a[1]));
-    if (a[0].isNull())
-        return Variant::null();
+    if (a[0].isNull()) return Variant::null();
     return text(a[0].toString().left(n));
 }
 
 Variant Right(Args a) {
     const std::int32_t n = nonNegative(longOf(a[1]));
-    if (a[0].isNull())
-        return Variant::null();
+    if (a[0].isNull()) return Variant::null();
     return text(a[0].toString().right(n));
 }
 
@@ -59,13 +54,10 @@ Variant Mid(Args a) {
     const std::int32_t start = longOf(a[1]);
     const Variant *lengthArg = optional(a, 2);
     const std::int32_t length = lengthArg ? nonNegative(longOf(*lengthArg)) : -1;
-    if (start < 1)
-        raise(InvalidProcedureCall);
-    if (a[0].isNull())
-        return Variant::null();
+    if (start < 1) raise(InvalidProcedureCall);
+    if (a[0].isNull()) return Variant::null();
     const QString s = a[0].toString();
-    if (start > s.size())
-        return text(QString());
+    if (start > s.size()) return text(QString());
     return text(s.mid(start - 1, length));
 }
 
@@ -77,37 +69,28 @@ Variant InStr(Args a) {
     const Variant &haystack = a[withStart ? 1 : 0];
     const Variant &needle = a[withStart ? 2 : 1];
     const bool textMode = withStart && textCompare(a, 3);
-    if (start < 1)
-        raise(InvalidProcedureCall);
-    if (haystack.isNull() || needle.isNull())
-        return Variant::null();
+    if (start < 1) raise(InvalidProcedureCall);
+    if (haystack.isNull() || needle.isNull()) return Variant::null();
     const QString s1 = haystack.toString();
     const QString s2 = needle.toString();
-    if (s1.isEmpty() || start > s1.size())
-        return Variant::fromInt32(0);
-    if (s2.isEmpty())
-        return Variant::fromInt32(start);
-    return Variant::fromInt32(static_cast<std::int32_t>(s1.indexOf(s2, start - 1, sensitivity(textMode)) + 1));
+    if (s1.isEmpty() || start > s1.size()) return Variant::fromInt32(0);
+    if (s2.isEmpty()) return Variant::fromInt32(start);
+    return Variant::fromInt32(
+        static_cast<std::int32_t>(s1.indexOf(s2, start - 1, sensitivity(textMode)) + 1));
 }
 
 Variant InStrRev(Args a) {
     std::int32_t start = optionalLong(a, 2, -1);
     const bool textMode = textCompare(a, 3);
-    if (start == 0 || start < -1)
-        raise(InvalidProcedureCall);
-    if (a[0].isNull() || a[1].isNull())
-        return Variant::null();
+    if (start == 0 || start < -1) raise(InvalidProcedureCall);
+    if (a[0].isNull() || a[1].isNull()) return Variant::null();
     const QString s1 = a[0].toString();
     const QString s2 = a[1].toString();
-    if (start == -1)
-        start = static_cast<std::int32_t>(s1.size());
-    if (s1.isEmpty() || start > s1.size())
-        return Variant::fromInt32(0);
-    if (s2.isEmpty())
-        return Variant::fromInt32(start);
+    if (start == -1) start = static_cast<std::int32_t>(s1.size());
+    if (s1.isEmpty() || start > s1.size()) return Variant::fromInt32(0);
+    if (s2.isEmpty()) return Variant::fromInt32(start);
     const qsizetype from = start - s2.size();
-    if (from < 0)
-        return Variant::fromInt32(0);
+    if (from < 0) return Variant::fromInt32(0);
     return Variant::fromInt32(static_cast<std::int32_t>(s1.lastIndexOf(s2, from, sensitivity(textMode)) + 1));
 }
 
@@ -119,25 +102,20 @@ Variant Replace(Args a) {
     const std::int32_t start = optionalLong(a, 3, 1);
     std::int32_t count = optionalLong(a, 4, -1);
     const bool textMode = textCompare(a, 5);
-    if (start < 1 || count < -1)
-        raise(InvalidProcedureCall);
-    if (start > expression.size())
-        return text(QString());
+    if (start < 1 || count < -1) raise(InvalidProcedureCall);
+    if (start > expression.size()) return text(QString());
     QString rest = expression.mid(start - 1);
-    if (find.isEmpty() || count == 0)
-        return text(rest);
+    if (find.isEmpty() || count == 0) return text(rest);
     QString result;
     qsizetype from = 0;
     while (count != 0) {
         const qsizetype at = rest.indexOf(find, from, sensitivity(textMode));
-        if (at < 0)
-            break;
+        if (at < 0) break;
         checkTextLength(std::int64_t(result.size()) + (at - from) + with.size());
         result += QStringView(rest).mid(from, at - from);
         result += with;
         from = at + find.size();
-        if (count > 0)
-            --count;
+        if (count > 0) --count;
     }
     result += QStringView(rest).mid(from);
     return text(result);
@@ -187,14 +165,12 @@ QString charFromCode(std::int32_t code) {
 // String(number, character): the character as a code (taken modulo 256) or
 // as the first letter of a text.
 Variant String(Args a) {
-    if (a[0].isNull() || a[1].isNull())
-        return Variant::null();
+    if (a[0].isNull() || a[1].isNull()) return Variant::null();
     const std::int32_t n = nonNegative(a[0].toInt32());
     QString c;
     if (a[1].isString()) {
         c = a[1].toString().left(1);
-        if (c.isEmpty())
-            raise(InvalidProcedureCall);
+        if (c.isEmpty()) raise(InvalidProcedureCall);
     } else {
         c = charFromCode(((a[1].toInt32() % 256) + 256) % 256);
     }
@@ -204,11 +180,11 @@ Variant String(Args a) {
 
 Variant StrComp(Args a) {
     const bool textMode = textCompare(a, 2);
-    if (a[0].isNull() || a[1].isNull())
-        return Variant::null();
+    if (a[0].isNull() || a[1].isNull()) return Variant::null();
     const QString s1 = a[0].toString();
     const QString s2 = a[1].toString();
-    const int order = automation::compare(Variant::fromString(s1), Variant::fromString(s2), textMode).value_or(0);
+    const int order =
+        automation::compare(Variant::fromString(s1), Variant::fromString(s2), textMode).value_or(0);
     return Variant::fromInt16(static_cast<std::int16_t>(order < 0 ? -1 : order > 0 ? 1 : 0));
 }
 
@@ -220,22 +196,19 @@ Variant StrReverse(Args a) {
 
 Variant Chr(Args a) {
     const std::int32_t code = longOf(a[0]);
-    if (code < 0 || code > 255)
-        raise(InvalidProcedureCall);
+    if (code < 0 || code > 255) raise(InvalidProcedureCall);
     return text(charFromCode(code));
 }
 
 Variant ChrW(Args a) {
     const std::int32_t code = longOf(a[0]);
-    if (code < -32768 || code > 65535)
-        raise(InvalidProcedureCall);
+    if (code < -32768 || code > 65535) raise(InvalidProcedureCall);
     return text(QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
 }
 
 QString firstLetterOf(const Variant &value) {
     const QString s = stringOf(value);
-    if (s.isEmpty())
-        raise(InvalidProcedureCall);
+    if (s.isEmpty()) raise(InvalidProcedureCall);
     return s.left(1);
 }
 
@@ -262,18 +235,14 @@ Variant Split(Args a) {
     const QString delimiter = delimiterArg ? stringOf(*delimiterArg) : QStringLiteral(" ");
     std::int32_t limit = optionalLong(a, 2, -1);
     const bool textMode = textCompare(a, 3);
-    if (limit < -1)
-        raise(InvalidProcedureCall);
+    if (limit < -1) raise(InvalidProcedureCall);
     QStringList parts;
-    if (expression.isEmpty() || limit == 0)
-        return stringArray(parts);
-    if (delimiter.isEmpty())
-        return stringArray({expression});
+    if (expression.isEmpty() || limit == 0) return stringArray(parts);
+    if (delimiter.isEmpty()) return stringArray({expression});
     qsizetype from = 0;
     while (limit == -1 || parts.size() + 1 < limit) {
         const qsizetype at = expression.indexOf(delimiter, from, sensitivity(textMode));
-        if (at < 0)
-            break;
+        if (at < 0) break;
         parts.append(expression.mid(from, at - from));
         from = at + delimiter.size();
     }
@@ -282,11 +251,9 @@ Variant Split(Args a) {
 }
 
 const automation::SafeArray &oneDimensional(const Variant &value) {
-    if (!notNull(value).isArray())
-        raise(automation::errc::TypeMismatch);
+    if (!notNull(value).isArray()) raise(automation::errc::TypeMismatch);
     const automation::SafeArray &array = value.deref().arrayValue();
-    if (array.dimensions() != 1)
-        raise(InvalidProcedureCall);
+    if (array.dimensions() != 1) raise(InvalidProcedureCall);
     return array;
 }
 
@@ -298,8 +265,7 @@ Variant Join(Args a) {
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString item = stringOf(array.atFlat(i));
         checkTextLength(std::int64_t(result.size()) + delimiter.size() + item.size());
-        if (i > 0)
-            result += delimiter;
+        if (i > 0) result += delimiter;
         result += item;
     }
     return text(result);
@@ -313,27 +279,42 @@ Variant Filter(Args a) {
     QStringList kept;
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString item = stringOf(array.atFlat(i));
-        if (item.contains(value, sensitivity(textMode)) == include)
-            kept.append(item);
+        if (item.contains(value, sensitivity(textMode)) == include) kept.append(item);
     }
     return stringArray(kept);
 }
 
 const Entry kEntries[] = {
-    {"Len", 1, 1, Len},         {"LenB", 1, 1, LenB},         {"Left", 2, 2, Left},
-    {"Right", 2, 2, Right},     {"Mid", 2, 3, Mid},           {"InStr", 2, 4, InStr},
-    {"InStrRev", 2, 4, InStrRev}, {"Replace", 3, 6, Replace}, {"LCase", 1, 1, LCase},
-    {"UCase", 1, 1, UCase},     {"Trim", 1, 1, Trim},         {"LTrim", 1, 1, LTrim},
-    {"RTrim", 1, 1, RTrim},     {"Space", 1, 1, Space},       {"String", 2, 2, String},
-    {"StrComp", 2, 3, StrComp}, {"StrReverse", 1, 1, StrReverse}, {"Chr", 1, 1, Chr},
-    {"ChrW", 1, 1, ChrW},       {"Asc", 1, 1, Asc},           {"AscW", 1, 1, AscW},
-    {"Split", 1, 4, Split},     {"Join", 1, 2, Join},         {"Filter", 2, 4, Filter},
+    {"Len", 1, 1, Len},
+    {"LenB", 1, 1, LenB},
+    {"Left", 2, 2, Left},
+    {"Right", 2, 2, Right},
+    {"Mid", 2, 3, Mid},
+    {"InStr", 2, 4, InStr},
+    {"InStrRev", 2, 4, InStrRev},
+    {"Replace", 3, 6, Replace},
+    {"LCase", 1, 1, LCase},
+    {"UCase", 1, 1, UCase},
+    {"Trim", 1, 1, Trim},
+    {"LTrim", 1, 1, LTrim},
+    {"RTrim", 1, 1, RTrim},
+    {"Space", 1, 1, Space},
+    {"String", 2, 2, String},
+    {"StrComp", 2, 3, StrComp},
+    {"StrReverse", 1, 1, StrReverse},
+    {"Chr", 1, 1, Chr},
+    {"ChrW", 1, 1, ChrW},
+    {"Asc", 1, 1, Asc},
+    {"AscW", 1, 1, AscW},
+    {"Split", 1, 4, Split},
+    {"Join", 1, 2, Join},
+    {"Filter", 2, 4, Filter},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const Entry> stringFunctions() {
     return kEntries;
 }
 
-}  // namespace vbscript::builtins
+} // namespace vbscript::builtins

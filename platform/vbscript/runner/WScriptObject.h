@@ -12,7 +12,8 @@ public:
     WScriptObject(QString scriptPath, QStringList arguments);
     QString typeName() const override { return QStringLiteral("Object"); }
     int dispatchIdOf(const QString &name) override;
-    automation::Variant invokeById(int dispId, automation::InvokeKind kind, std::span<automation::Variant> args) override;
+    automation::Variant invokeById(int dispId, automation::InvokeKind kind,
+                                   std::span<automation::Variant> args) override;
 
     static void write(const QString &text);
 

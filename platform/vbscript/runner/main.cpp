@@ -12,8 +12,7 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int timeout = -1;
@@ -32,7 +31,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QByteArray bytes = file.readAll();
-    QString code = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : sys::fromWindows1252(bytes);
+    QString code =
+        bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : sys::fromWindows1252(bytes);
 
     vbscript::ScriptControl control;
     control.addRef(); // owned here, never deleted through a script's reference
@@ -40,7 +40,8 @@ int main(int argc, char **argv)
     try {
         control.setLanguage(QStringLiteral("VBScript"));
         control.setTimeout(timeout);
-        control.AddObject(QStringLiteral("WScript"), automation::ObjectRef(new WScriptObject(path, args)), false);
+        control.AddObject(QStringLiteral("WScript"), automation::ObjectRef(new WScriptObject(path, args)),
+                          false);
         control.AddCode(code);
     } catch (const QuitRequest &q) {
         exitCode = q.code;

@@ -14,41 +14,42 @@ namespace {
 
 class Widgetish final : public Scriptable<Widgetish> {
 public:
-  static const MemberTable<Widgetish> &members() {
-    static const auto table = MemberTable<Widgetish>("Widgetish").method("Ping", [](Widgetish &) { return QString("pong"); });
-    return table;
-  }
+    static const MemberTable<Widgetish> &members() {
+        static const auto table =
+            MemberTable<Widgetish>("Widgetish").method("Ping", [](Widgetish &) { return QString("pong"); });
+        return table;
+    }
 };
 
 Component makeControl(QWidget *parent) {
-  auto *label = new QLabel(parent);
-  label->hide();
-  return {makeRef<Widgetish>(), label};
+    auto *label = new QLabel(parent);
+    label->hide();
+    return {makeRef<Widgetish>(), label};
 }
 
 TEST(ComponentRegistry, CreatesRegisteredClassesByIdentifierWithoutLetterCase) {
-  // Libraries register from a worker thread.
-  std::thread([] { ComponentRegistry::registerClass("TestLib.Widgetish", makeControl); }).join();
-  ComponentRegistry::registerClass("TestLib.Broken", [](QWidget *) { return Component{}; });
+    // Libraries register from a worker thread.
+    std::thread([] { ComponentRegistry::registerClass("TestLib.Widgetish", makeControl); }).join();
+    ComponentRegistry::registerClass("TestLib.Broken", [](QWidget *) { return Component{}; });
 
-  EXPECT_TRUE(ComponentRegistry::isRegistered("testlib.WIDGETISH"));
-  EXPECT_FALSE(ComponentRegistry::isRegistered("TestLib.Missing"));
-  EXPECT_TRUE(ComponentRegistry::registeredClasses().contains("TestLib.Widgetish"));
+    EXPECT_TRUE(ComponentRegistry::isRegistered("testlib.WIDGETISH"));
+    EXPECT_FALSE(ComponentRegistry::isRegistered("TestLib.Missing"));
+    EXPECT_TRUE(ComponentRegistry::registeredClasses().contains("TestLib.Widgetish"));
 
-  QWidget container;
-  Component control = ComponentRegistry::create("TESTLIB.widgetish", &container);
-  ASSERT_TRUE(control.object);
-  ASSERT_TRUE(control.widget);
-  EXPECT_EQ(control.widget->parentWidget(), &container);
-  EXPECT_FALSE(control.widget->isVisibleTo(&container));
-  EXPECT_EQ(control.object->call("ping"), Variant::fromString("pong"));
+    QWidget container;
+    Component control = ComponentRegistry::create("TESTLIB.widgetish", &container);
+    ASSERT_TRUE(control.object);
+    ASSERT_TRUE(control.widget);
+    EXPECT_EQ(control.widget->parentWidget(), &container);
+    EXPECT_FALSE(control.widget->isVisibleTo(&container));
+    EXPECT_EQ(control.object->call("ping"), Variant::fromString("pong"));
 
-  EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Missing"); }), 429);
-  EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Broken"); }), 429);
+    EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Missing"); }), 429);
+    EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Broken"); }), 429);
 
-  ComponentRegistry::unregisterClass("testlib.widgetish");
-  EXPECT_FALSE(ComponentRegistry::isRegistered("TestLib.Widgetish"));
-  ComponentRegistry::unregisterClass("TestLib.Broken");
+    ComponentRegistry::unregisterClass("testlib.widgetish");
+    EXPECT_FALSE(ComponentRegistry::isRegistered("TestLib.Widgetish"));
+    ComponentRegistry::unregisterClass("TestLib.Broken");
 }
 
-}  // namespace
+} // namespace

@@ -15,139 +15,135 @@ using formstest::vbErrorOf;
 namespace {
 
 TEST(Timer, IntervalLimits) {
-  struct Case {
-    int interval;
-    int error;
-  };
-  const Case cases[] = {{0, 0}, {1, 0}, {65535, 0}, {65536, 380}, {-1, 380}, {100000, 380}};
-  for (const Case &c : cases) {
-    forms::Timer timer;
-    timer.setInterval(250);
-    QString description;
-    EXPECT_EQ(vbErrorOf([&] { timer.setInterval(c.interval); }, &description), c.error)
-        << c.interval;
-    if (c.error) {
-      EXPECT_EQ(description, "Invalid property value");
-      EXPECT_EQ(timer.Interval(), 250) << "a refused value leaves the interval";
-    } else {
-      EXPECT_EQ(timer.Interval(), c.interval);
+    struct Case {
+        int interval;
+        int error;
+    };
+    const Case cases[] = {{0, 0}, {1, 0}, {65535, 0}, {65536, 380}, {-1, 380}, {100000, 380}};
+    for (const Case &c : cases) {
+        forms::Timer timer;
+        timer.setInterval(250);
+        QString description;
+        EXPECT_EQ(vbErrorOf([&] { timer.setInterval(c.interval); }, &description), c.error) << c.interval;
+        if (c.error) {
+            EXPECT_EQ(description, "Invalid property value");
+            EXPECT_EQ(timer.Interval(), 250) << "a refused value leaves the interval";
+        } else {
+            EXPECT_EQ(timer.Interval(), c.interval);
+        }
     }
-  }
 }
 
 TEST(Timer, IntervalZeroNeverFires) {
-  forms::Timer timer;
-  int ticks = 0;
-  timer.onTimer([&] { ++ticks; });
-  timer.setInterval(0);
-  timer.setEnabled(false);
-  timer.setEnabled(true);
-  ASSERT_TRUE(timer.Enabled());
-  pumpFor(150);
-  EXPECT_EQ(ticks, 0);
-  // A disabled timer with an interval does not fire either.
-  timer.setEnabled(false);
-  timer.setInterval(10);
-  pumpFor(100);
-  EXPECT_EQ(ticks, 0);
+    forms::Timer timer;
+    int ticks = 0;
+    timer.onTimer([&] { ++ticks; });
+    timer.setInterval(0);
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    ASSERT_TRUE(timer.Enabled());
+    pumpFor(150);
+    EXPECT_EQ(ticks, 0);
+    // A disabled timer with an interval does not fire either.
+    timer.setEnabled(false);
+    timer.setInterval(10);
+    pumpFor(100);
+    EXPECT_EQ(ticks, 0);
 }
 
 TEST(Timer, SettingTheIntervalOrEnablingRestartsTheCountdown) {
-  enum class Restart { SameInterval, DisableEnable };
-  for (Restart restart : {Restart::SameInterval, Restart::DisableEnable}) {
+    enum class Restart { SameInterval, DisableEnable };
+    for (Restart restart : {Restart::SameInterval, Restart::DisableEnable}) {
+        forms::Timer timer;
+        QElapsedTimer clock;
+        qint64 firstTick = -1;
+        timer.onTimer([&] {
+            if (firstTick < 0) firstTick = clock.elapsed();
+        });
+        clock.start();
+        timer.setInterval(300);
+        pumpFor(200);
+        const qint64 restartedAt = clock.elapsed();
+        if (restart == Restart::SameInterval) {
+            timer.setInterval(300);
+        } else {
+            timer.setEnabled(false);
+            timer.setEnabled(true);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return firstTick >= 0; }));
+        EXPECT_GE(firstTick, restartedAt + 290);
+    }
+}
+
+TEST(Timer, EnablingAnEnabledTimerKeepsItsCountdown) {
     forms::Timer timer;
     QElapsedTimer clock;
     qint64 firstTick = -1;
     timer.onTimer([&] {
-      if (firstTick < 0)
-        firstTick = clock.elapsed();
+        if (firstTick < 0) firstTick = clock.elapsed();
     });
     clock.start();
-    timer.setInterval(300);
-    pumpFor(200);
-    const qint64 restartedAt = clock.elapsed();
-    if (restart == Restart::SameInterval) {
-      timer.setInterval(300);
-    } else {
-      timer.setEnabled(false);
-      timer.setEnabled(true);
-    }
+    timer.setInterval(400);
+    pumpFor(250);
+    const qint64 enabledAgainAt = clock.elapsed();
+    timer.setEnabled(true);
     ASSERT_TRUE(pumpUntil([&] { return firstTick >= 0; }));
-    EXPECT_GE(firstTick, restartedAt + 290);
-  }
-}
-
-TEST(Timer, EnablingAnEnabledTimerKeepsItsCountdown) {
-  forms::Timer timer;
-  QElapsedTimer clock;
-  qint64 firstTick = -1;
-  timer.onTimer([&] {
-    if (firstTick < 0)
-      firstTick = clock.elapsed();
-  });
-  clock.start();
-  timer.setInterval(400);
-  pumpFor(250);
-  const qint64 enabledAgainAt = clock.elapsed();
-  timer.setEnabled(true);
-  ASSERT_TRUE(pumpUntil([&] { return firstTick >= 0; }));
-  EXPECT_LT(firstTick, enabledAgainAt + 350) << "the countdown started again";
+    EXPECT_LT(firstTick, enabledAgainAt + 350) << "the countdown started again";
 }
 
 TEST(Timer, HandlerDisablesItsOwnTimer) {
-  forms::Timer timer;
-  int ticks = 0;
-  timer.onTimer([&] {
-    ++ticks;
-    timer.setEnabled(false);
-    pumpFor(30); // a wait inside the handler sees no further tick
-  });
-  timer.setInterval(5);
-  pumpFor(200);
-  EXPECT_EQ(ticks, 1);
-  EXPECT_FALSE(timer.Enabled());
+    forms::Timer timer;
+    int ticks = 0;
+    timer.onTimer([&] {
+        ++ticks;
+        timer.setEnabled(false);
+        pumpFor(30); // a wait inside the handler sees no further tick
+    });
+    timer.setInterval(5);
+    pumpFor(200);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(timer.Enabled());
 }
 
 TEST(Timer, ExceptionInHandlerStaysInside) {
-  std::vector<QString> failures;
-  auto previous = forms::setHandlerFailureReporter(
-      [&](const char *, const QString &what) { failures.push_back(what); });
-  forms::Timer timer;
-  int ticks = 0;
-  timer.onTimer([&] {
-    if (++ticks <= 2)
-      throw automation::VbError(13);
-  });
-  timer.setInterval(5);
-  EXPECT_TRUE(pumpUntil([&] { return ticks >= 3; }));
-  forms::setHandlerFailureReporter(std::move(previous));
-  ASSERT_EQ(failures.size(), 2u);
-  EXPECT_TRUE(failures.front().contains("Type mismatch"));
+    std::vector<QString> failures;
+    auto previous = forms::setHandlerFailureReporter(
+        [&](const char *, const QString &what) { failures.push_back(what); });
+    forms::Timer timer;
+    int ticks = 0;
+    timer.onTimer([&] {
+        if (++ticks <= 2) throw automation::VbError(13);
+    });
+    timer.setInterval(5);
+    EXPECT_TRUE(pumpUntil([&] { return ticks >= 3; }));
+    forms::setHandlerFailureReporter(std::move(previous));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_TRUE(failures.front().contains("Type mismatch"));
 }
 
 TEST(Timer, ArrayElementsTakeTheTemplateSettingsAndCanUnloadThemselves) {
-  QObject owner;
-  auto *templateTimer = new forms::Timer(&owner);
-  templateTimer->setInterval(0); // enabled, never fires
-  forms::ControlArray<forms::Timer> timers(templateTimer);
-  std::vector<int> fired;
-  for (int index : {1, 2}) {
-    forms::Timer &timer = timers.load(index);
-    EXPECT_EQ(timer.parent(), &owner);
-    EXPECT_TRUE(timer.Enabled());
-    EXPECT_EQ(timer.Interval(), 0);
-    EXPECT_EQ(timer.Index(), index);
-    timer.onTimer([&, index] {
-      fired.push_back(index);
-      timers.unload(index); // one shot, as simulated clicks are
-    });
-    timer.setInterval(index * 10);
-  }
-  EXPECT_EQ(templateTimer->Index(), 0);
-  EXPECT_TRUE(pumpUntil([&] { return fired.size() == 2; }));
-  pumpFor(60);
-  EXPECT_EQ(fired, (std::vector<int>{1, 2}));
-  EXPECT_EQ(timers.ubound(), 0);
+    QObject owner;
+    auto *templateTimer = new forms::Timer(&owner);
+    templateTimer->setInterval(0); // enabled, never fires
+    forms::ControlArray<forms::Timer> timers(templateTimer);
+    std::vector<int> fired;
+    for (int index : {1, 2}) {
+        forms::Timer &timer = timers.load(index);
+        EXPECT_EQ(timer.parent(), &owner);
+        EXPECT_TRUE(timer.Enabled());
+        EXPECT_EQ(timer.Interval(), 0);
+        EXPECT_EQ(timer.Index(), index);
+        timer.onTimer([&, index] {
+            fired.push_back(index);
+            timers.unload(index); // one shot, as simulated clicks are
+        });
+        timer.setInterval(index * 10);
+    }
+    EXPECT_EQ(templateTimer->Index(), 0);
+    EXPECT_TRUE(pumpUntil([&] { return fired.size() == 2; }));
+    pumpFor(60);
+    EXPECT_EQ(fired, (std::vector<int>{1, 2}));
+    EXPECT_EQ(timers.ubound(), 0);
 }
 
 } // namespace

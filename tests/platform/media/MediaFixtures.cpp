@@ -33,8 +33,7 @@ void appendBe32(QByteArray &out, quint32 v) {
 QString save(const QString &name, const QByteArray &bytes) {
     const QString path = QDir(folder()).filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
+    if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(bytes);
     return path;
 }
@@ -56,13 +55,11 @@ QByteArray gifImageData(const QByteArray &indices) {
     };
     constexpr int Clear = 256, End = 257;
     for (int i = 0; i < indices.size(); ++i) {
-        if (i % 250 == 0)
-            put(Clear);
+        if (i % 250 == 0) put(Clear);
         put(quint8(indices[i]));
     }
     put(End);
-    if (bits > 0)
-        codes.append(char(buffer & 0xFF));
+    if (bits > 0) codes.append(char(buffer & 0xFF));
 
     QByteArray out;
     out.append(char(8)); // minimum code size
@@ -82,7 +79,9 @@ QString folder() {
     return dir.path();
 }
 
-QString writeBytes(const QString &name, const QByteArray &bytes) { return save(name, bytes); }
+QString writeBytes(const QString &name, const QByteArray &bytes) {
+    return save(name, bytes);
+}
 
 QString writeWav(const QString &name, double seconds, int frequency) {
     constexpr int Rate = 22050;
@@ -94,8 +93,8 @@ QString writeWav(const QString &name, double seconds, int frequency) {
     appendLe32(wav, 36 + data.size());
     wav.append("WAVEfmt ");
     appendLe32(wav, 16);
-    appendLe16(wav, 1);        // PCM
-    appendLe16(wav, 1);        // mono
+    appendLe16(wav, 1); // PCM
+    appendLe16(wav, 1); // mono
     appendLe32(wav, Rate);
     appendLe32(wav, Rate * 2); // bytes a second
     appendLe16(wav, 2);
@@ -127,7 +126,9 @@ QString writeMidi(const QString &name, int notes) {
 
     QByteArray midi("MThd");
     appendBe32(midi, 6);
-    midi.append(QByteArray::fromHex("0000" "0001" "0060")); // format 0, 1 track, 96 ticks a quarter
+    midi.append(QByteArray::fromHex("0000"
+                                    "0001"
+                                    "0060")); // format 0, 1 track, 96 ticks a quarter
     midi.append("MTrk");
     appendBe32(midi, track.size());
     midi.append(track);
@@ -174,24 +175,18 @@ QString encode(const QString &name, const QString &source, const QString &format
         const char *audioCodec;
     };
     static const QHash<QString, Encoding> encodings = {
-        {"mp3", {"mp3", "", "libmp3lame"}},
-        {"ogg", {"ogg", "", "libvorbis"}},
-        {"avi", {"avi", "mpeg4", ""}},
-        {"mpg", {"mpeg", "mpeg1video", ""}},
-        {"wmv", {"asf", "wmv2", ""}},
+        {"mp3", {"mp3", "", "libmp3lame"}},  {"ogg", {"ogg", "", "libvorbis"}}, {"avi", {"avi", "mpeg4", ""}},
+        {"mpg", {"mpeg", "mpeg1video", ""}}, {"wmv", {"asf", "wmv2", ""}},
     };
     const auto encoding = encodings.value(format);
     const QString path = QDir(folder()).filePath(name);
     std::setlocale(LC_NUMERIC, "C");
     mpv_handle *mpv = mpv_create();
-    if (!mpv)
-        return {};
+    if (!mpv) return {};
     mpv_set_option_string(mpv, "o", path.toUtf8().constData());
     mpv_set_option_string(mpv, "of", encoding.container);
-    if (*encoding.videoCodec)
-        mpv_set_option_string(mpv, "ovc", encoding.videoCodec);
-    if (*encoding.audioCodec)
-        mpv_set_option_string(mpv, "oac", encoding.audioCodec);
+    if (*encoding.videoCodec) mpv_set_option_string(mpv, "ovc", encoding.videoCodec);
+    if (*encoding.audioCodec) mpv_set_option_string(mpv, "oac", encoding.audioCodec);
     mpv_set_option_string(mpv, "config", "no");
     bool done = false, ok = false;
     if (mpv_initialize(mpv) >= 0) {
@@ -200,8 +195,7 @@ QString encode(const QString &name, const QString &source, const QString &format
         mpv_command(mpv, command);
         while (!done) {
             const mpv_event *event = mpv_wait_event(mpv, 20);
-            if (event->event_id == MPV_EVENT_NONE)
-                break;
+            if (event->event_id == MPV_EVENT_NONE) break;
             if (event->event_id == MPV_EVENT_END_FILE) {
                 const auto *end = static_cast<const mpv_event_end_file *>(event->data);
                 ok = end->reason == MPV_END_FILE_REASON_EOF;

@@ -24,7 +24,9 @@ struct SoundFile {
 };
 
 // Cases are named in test output by their label, not by a dump of their bytes.
-void PrintTo(const SoundFile &c, std::ostream *os) { *os << c.format; }
+void PrintTo(const SoundFile &c, std::ostream *os) {
+    *os << c.format;
+}
 
 const SoundFile ShortSounds[] = {
     {"wav", &mediafixtures::wav300ms},

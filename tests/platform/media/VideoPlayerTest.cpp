@@ -27,7 +27,9 @@ struct VideoFile {
 };
 
 // Cases are named in test output by their label, not by a dump of their bytes.
-void PrintTo(const VideoFile &c, std::ostream *os) { *os << c.format; }
+void PrintTo(const VideoFile &c, std::ostream *os) {
+    *os << c.format;
+}
 
 const VideoFile Videos[] = {
     {"avi", &mediafixtures::aviRed400ms, {32, 24}, Qt::red},

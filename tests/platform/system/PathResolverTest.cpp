@@ -7,87 +7,85 @@
 namespace {
 
 class PathResolverTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root.write("Frames/Hall.JPG", "a");
-    root.write("Frames/hall.jpg", "b");
-    root.write("Config/General", "c");
-    root.mkdir("Savegames");
-  }
-  // The game's own way of writing paths: the program folder, then Windows text.
-  QString game(const QString &windows) const { return root.path() + u'/' + windows; }
-  QString real(const QString &relative) const {
-    return relative.isEmpty() ? QString() : root.at(relative);
-  }
-  TempFolder root;
+protected:
+    void SetUp() override {
+        root.write("Frames/Hall.JPG", "a");
+        root.write("Frames/hall.jpg", "b");
+        root.write("Config/General", "c");
+        root.mkdir("Savegames");
+    }
+    // The game's own way of writing paths: the program folder, then Windows text.
+    QString game(const QString &windows) const { return root.path() + u'/' + windows; }
+    QString real(const QString &relative) const { return relative.isEmpty() ? QString() : root.at(relative); }
+    TempFolder root;
 };
 
 struct PathCase {
-  const char *input;
-  const char *existing;  // expected resolveExisting, relative; "" = missing
-  const char *forWrite;  // expected resolveForWrite, relative
+    const char *input;
+    const char *existing; // expected resolveExisting, relative; "" = missing
+    const char *forWrite; // expected resolveForWrite, relative
 };
 
 TEST_F(PathResolverTest, ResolvesGamePathsWithoutRegardToLetterCase) {
-  const PathCase cases[] = {
-      {"Frames\\Hall.JPG", "Frames/Hall.JPG", "Frames/Hall.JPG"},
-      // An exact match wins over one that differs only in case.
-      {"FRAMES\\hall.jpg", "Frames/hall.jpg", "Frames/hall.jpg"},
-      {"config\\GENERAL", "Config/General", "Config/General"},
-      {"Config/General", "Config/General", "Config/General"},
-      {"Config\\\\General", "Config/General", "Config/General"},
-      {"Config\\", "Config/", "Config/"},
-      {"Config\\General\\", "", "Config/General/"},
-      {"Config\\Missing.txt", "", "Config/Missing.txt"},
-      {"Missing\\General", "", "Missing/General"},
-      {"Frames\\..\\config\\General", "Config/General", "Config/General"},
-      {".\\Config\\.\\General", "Config/General", "Config/General"},
-      // Missing parts keep the caller's spelling; existing ones the disk's.
-      {"SAVEGAMES\\My Game\\Slot1.SAV", "", "Savegames/My Game/Slot1.SAV"},
-      {"config\\New\\..\\general", "Config/General", "Config/General"},
-  };
-  for (const PathCase &c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_EQ(sys::resolveExisting(game(c.input)), real(c.existing));
-    EXPECT_EQ(sys::resolveForWrite(game(c.input)), real(c.forWrite));
-  }
-  EXPECT_EQ(sys::resolveExisting(QString()), QString());
+    const PathCase cases[] = {
+        {"Frames\\Hall.JPG", "Frames/Hall.JPG", "Frames/Hall.JPG"},
+        // An exact match wins over one that differs only in case.
+        {"FRAMES\\hall.jpg", "Frames/hall.jpg", "Frames/hall.jpg"},
+        {"config\\GENERAL", "Config/General", "Config/General"},
+        {"Config/General", "Config/General", "Config/General"},
+        {"Config\\\\General", "Config/General", "Config/General"},
+        {"Config\\", "Config/", "Config/"},
+        {"Config\\General\\", "", "Config/General/"},
+        {"Config\\Missing.txt", "", "Config/Missing.txt"},
+        {"Missing\\General", "", "Missing/General"},
+        {"Frames\\..\\config\\General", "Config/General", "Config/General"},
+        {".\\Config\\.\\General", "Config/General", "Config/General"},
+        // Missing parts keep the caller's spelling; existing ones the disk's.
+        {"SAVEGAMES\\My Game\\Slot1.SAV", "", "Savegames/My Game/Slot1.SAV"},
+        {"config\\New\\..\\general", "Config/General", "Config/General"},
+    };
+    for (const PathCase &c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(sys::resolveExisting(game(c.input)), real(c.existing));
+        EXPECT_EQ(sys::resolveForWrite(game(c.input)), real(c.forWrite));
+    }
+    EXPECT_EQ(sys::resolveExisting(QString()), QString());
 }
 
 TEST_F(PathResolverTest, TellsFilesFromFolders) {
-  struct Case {
-    const char *input;
-    bool file;
-    bool folder;
-  } const cases[] = {
-      {"frames\\HALL.JPG", true, false},
-      {"FRAMES", false, true},
-      {"frames\\", false, true},
-      {"Frames\\Nothing.bmp", false, false},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_EQ(sys::fileExists(game(c.input)), c.file);
-    EXPECT_EQ(sys::folderExists(game(c.input)), c.folder);
-  }
+    struct Case {
+        const char *input;
+        bool file;
+        bool folder;
+    } const cases[] = {
+        {"frames\\HALL.JPG", true, false},
+        {"FRAMES", false, true},
+        {"frames\\", false, true},
+        {"Frames\\Nothing.bmp", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(sys::fileExists(game(c.input)), c.file);
+        EXPECT_EQ(sys::folderExists(game(c.input)), c.folder);
+    }
 }
 
 TEST_F(PathResolverTest, CachedListingsFollowChangesOnDisk) {
-  const QString path = game("Config\\More");
-  EXPECT_EQ(sys::resolveExisting(path), QString());  // the listing is now cached
+    const QString path = game("Config\\More");
+    EXPECT_EQ(sys::resolveExisting(path), QString()); // the listing is now cached
 
-  // Written by someone else, straight after the listing was read.
-  root.write("Config/MORE", "x");
-  EXPECT_EQ(sys::resolveExisting(path), root.at("Config/MORE"));
+    // Written by someone else, straight after the listing was read.
+    root.write("Config/MORE", "x");
+    EXPECT_EQ(sys::resolveExisting(path), root.at("Config/MORE"));
 
-  QFile::remove(root.at("Config/MORE"));
-  sys::invalidatePathCache(root.at("Config/MORE"));
-  EXPECT_EQ(sys::resolveExisting(path), QString());
+    QFile::remove(root.at("Config/MORE"));
+    sys::invalidatePathCache(root.at("Config/MORE"));
+    EXPECT_EQ(sys::resolveExisting(path), QString());
 
-  // A new folder becomes visible once its parent's listing is dropped.
-  root.mkdir("Temp");
-  sys::invalidatePathCache(game("temp\\"));
-  EXPECT_TRUE(sys::folderExists(game("TEMP\\")));
+    // A new folder becomes visible once its parent's listing is dropped.
+    root.mkdir("Temp");
+    sys::invalidatePathCache(game("temp\\"));
+    EXPECT_TRUE(sys::folderExists(game("TEMP\\")));
 }
 
-}  // namespace
+} // namespace

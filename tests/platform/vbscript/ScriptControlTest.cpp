@@ -21,8 +21,7 @@ namespace {
 class Element final : public Scriptable<Element> {
 public:
     bool visible = true;
-    static const MemberTable<Element> &members()
-    {
+    static const MemberTable<Element> &members() {
         static const auto table = MemberTable<Element>("Element").property(
             "Visible", [](Element &e) { return e.visible; }, [](Element &e, bool v) { e.visible = v; });
         return table;
@@ -32,19 +31,22 @@ public:
 // A control array: Item(i) is the default member, For Each walks it.
 class Elements final : public Scriptable<Elements> {
 public:
-    std::vector<Ref<Element>> items{makeRef<Element>(), makeRef<Element>(), makeRef<Element>(), makeRef<Element>()};
-    static const MemberTable<Elements> &members()
-    {
-        static const auto table = MemberTable<Elements>("Elements")
-            .method("Item", [](Elements &c, int16_t i) { return c.items.at(size_t(i)); })
-            .asDefault()
-            .property("Count", [](Elements &c) { return int16_t(c.items.size()); })
-            .method("_NewEnum", [](Elements &c) {
-                std::vector<Variant> v;
-                for (auto &e : c.items) v.push_back(Variant::fromObject(e));
-                return Ref<Enumerator>(makeRef<ListEnumerator>(std::move(v)));
-            })
-            .id(DispIdNewEnum);
+    std::vector<Ref<Element>> items{makeRef<Element>(), makeRef<Element>(), makeRef<Element>(),
+                                    makeRef<Element>()};
+    static const MemberTable<Elements> &members() {
+        static const auto table =
+            MemberTable<Elements>("Elements")
+                .method("Item", [](Elements &c, int16_t i) { return c.items.at(size_t(i)); })
+                .asDefault()
+                .property("Count", [](Elements &c) { return int16_t(c.items.size()); })
+                .method("_NewEnum",
+                        [](Elements &c) {
+                            std::vector<Variant> v;
+                            for (auto &e : c.items)
+                                v.push_back(Variant::fromObject(e));
+                            return Ref<Enumerator>(makeRef<ListEnumerator>(std::move(v)));
+                        })
+                .id(DispIdNewEnum);
         return table;
     }
 };
@@ -56,28 +58,27 @@ public:
     int32_t value = 0;
     QStringList log;
     std::function<Variant()> hook;
-    static const MemberTable<Host> &members()
-    {
-        static const auto table = MemberTable<Host>("Host")
-            .property("Value", [](Host &h) { return h.value; }, [](Host &h, int32_t v) { h.value = v; })
-            .asDefault()
-            .method("Log", [](Host &h, const QString &s) { h.log << s; })
-            .method("Twice", [](Host &, Variant &v) { v = Variant::fromInt32(v.toInt32() * 2); })
-            .method("Callback", [](Host &h) { return h.hook ? h.hook() : Variant(); });
+    static const MemberTable<Host> &members() {
+        static const auto table =
+            MemberTable<Host>("Host")
+                .property(
+                    "Value", [](Host &h) { return h.value; }, [](Host &h, int32_t v) { h.value = v; })
+                .asDefault()
+                .method("Log", [](Host &h, const QString &s) { h.log << s; })
+                .method("Twice", [](Host &, Variant &v) { v = Variant::fromInt32(v.toInt32() * 2); })
+                .method("Callback", [](Host &h) { return h.hook ? h.hook() : Variant(); });
         return table;
     }
 };
 
-Ref<ScriptControl> newControl()
-{
+Ref<ScriptControl> newControl() {
     Ref<ScriptControl> sc(new ScriptControl);
     sc->setLanguage(QStringLiteral("VBScript"));
     return sc;
 }
 
 // The number of the VbError a call raises, 0 when none.
-int errorOf(const std::function<void()> &f)
-{
+int errorOf(const std::function<void()> &f) {
     try {
         f();
     } catch (const VbError &e) {
@@ -86,8 +87,7 @@ int errorOf(const std::function<void()> &f)
     return 0;
 }
 
-TEST(ScriptControl, SettingsHaveTheirDesignValues)
-{
+TEST(ScriptControl, SettingsHaveTheirDesignValues) {
     Ref<ScriptControl> sc(new ScriptControl);
     EXPECT_EQ(sc->Language(), QString());
     EXPECT_EQ(sc->Timeout(), 15000);
@@ -97,8 +97,7 @@ TEST(ScriptControl, SettingsHaveTheirDesignValues)
     EXPECT_EQ(sc->Timeout(), -1);
 }
 
-TEST(ScriptControl, NamedObjectMembersAreGlobalNamesForCallsReadsAndAssignments)
-{
+TEST(ScriptControl, NamedObjectMembersAreGlobalNamesForCallsReadsAndAssignments) {
     auto sc = newControl();
     auto action = makeRef<Host>();
     auto other = makeRef<Host>();
@@ -117,8 +116,7 @@ TEST(ScriptControl, NamedObjectMembersAreGlobalNamesForCallsReadsAndAssignments)
     EXPECT_EQ(errorOf([&] { plain->ExecuteStatement("Log \"x\""); }), 13);
 }
 
-TEST(ScriptControl, NamesResolveInTheOrderLocalsGlobalsObjectsMembersBuiltins)
-{
+TEST(ScriptControl, NamesResolveInTheOrderLocalsGlobalsObjectsMembersBuiltins) {
     auto sc = newControl();
     auto first = makeRef<Host>();
     auto second = makeRef<Host>();
@@ -129,15 +127,14 @@ TEST(ScriptControl, NamesResolveInTheOrderLocalsGlobalsObjectsMembersBuiltins)
     sc->AddCode("Function Probe()\n Probe = Value\nEnd Function\n"
                 "Function Shadow()\n Dim Value : Value = 5 : Shadow = Value\nEnd Function\n"
                 "Function UsesLen()\n UsesLen = Len(\"abc\")\nEnd Function");
-    EXPECT_EQ(sc->Run("Probe").toInt32(), 1);      // the first object added wins
-    EXPECT_EQ(sc->Run("Shadow").toInt32(), 5);     // a local hides the member
+    EXPECT_EQ(sc->Run("Probe").toInt32(), 1);  // the first object added wins
+    EXPECT_EQ(sc->Run("Shadow").toInt32(), 5); // a local hides the member
     EXPECT_EQ(sc->Run("UsesLen").toInt32(), 3);
-    sc->AddCode("Dim Value : Value = 9");          // a script global hides it too
+    sc->AddCode("Dim Value : Value = 9"); // a script global hides it too
     EXPECT_EQ(sc->Run("Probe").toInt32(), 9);
 }
 
-TEST(ScriptControl, AnObjectAddedAfterTheCodeStillResolves)
-{
+TEST(ScriptControl, AnObjectAddedAfterTheCodeStillResolves) {
     auto sc = newControl();
     sc->AddCode("Function Read()\n Read = Later.Value * 10\nEnd Function");
     EXPECT_NE(errorOf([&] { sc->Run("Read"); }), 0);
@@ -147,8 +144,7 @@ TEST(ScriptControl, AnObjectAddedAfterTheCodeStillResolves)
     EXPECT_EQ(sc->Run("Read").toInt32(), 40);
 }
 
-TEST(ScriptControl, DefaultMembersGiveValuesAndIndexCollections)
-{
+TEST(ScriptControl, DefaultMembersGiveValuesAndIndexCollections) {
     auto sc = newControl();
     auto hotspots = makeRef<Elements>();
     auto door = makeRef<Host>();
@@ -167,8 +163,7 @@ TEST(ScriptControl, DefaultMembersGiveValuesAndIndexCollections)
     EXPECT_EQ(sc->Run("Answer").toString(), "42/3/True");
 }
 
-TEST(ScriptControl, RunChecksNameArgumentsAndWritesByRefBack)
-{
+TEST(ScriptControl, RunChecksNameArgumentsAndWritesByRefBack) {
     auto sc = newControl();
     sc->AddCode("Sub Twice(ByRef n, ByVal m)\n n = n * 2 : m = m * 2\nEnd Sub\n"
                 "Function Add(a, b)\n Add = a + b\nEnd Function\n"
@@ -188,7 +183,11 @@ TEST(ScriptControl, RunChecksNameArgumentsAndWritesByRefBack)
     sc->Run("HostTwice", one);
     EXPECT_EQ(one[0].toInt32(), 16);
 
-    struct Case { const char *name; int given; int error; };
+    struct Case {
+        const char *name;
+        int given;
+        int error;
+    };
     for (const Case &c : {Case{"Add", 1, 450}, Case{"Add", 3, 450}, Case{"Missing", 0, 35}}) {
         std::vector<Variant> v(size_t(c.given), Variant::fromInt16(1));
         EXPECT_EQ(errorOf([&] { sc->Run(c.name, v); }), c.error) << c.name << " " << c.given;
@@ -196,8 +195,7 @@ TEST(ScriptControl, RunChecksNameArgumentsAndWritesByRefBack)
     }
 }
 
-TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning)
-{
+TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning) {
     auto sc = newControl();
     auto host = makeRef<Host>();
     int resetError = 0;
@@ -219,8 +217,7 @@ TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning)
     sc->AddObject("Host", host, true); // the name is free again
 }
 
-TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButHostTimeDoesNotCount)
-{
+TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButHostTimeDoesNotCount) {
     auto sc = newControl();
     auto host = makeRef<Host>();
     host->hook = [] {
@@ -244,9 +241,13 @@ TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButHostTimeDoesNotCount)
     EXPECT_EQ(errorOf([&] { sc->Run("Slow"); }), 0);
 }
 
-TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing)
-{
-    struct Case { const char *code; int number; int line; int column; };
+TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing) {
+    struct Case {
+        const char *code;
+        int number;
+        int line;
+        int column;
+    };
     const Case cases[] = {
         {"Sub Good()\nEnd Sub\nx = (1 + \n", 1023, 3, 10},
         {"Sub A()\n If x Then\n y = 1\nEnd Sub", 1012, 4, 5},
@@ -266,8 +267,7 @@ TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing)
     }
 }
 
-TEST(ScriptControl, RunTimeErrorsCarryTheLineOfTheFailingStatement)
-{
+TEST(ScriptControl, RunTimeErrorsCarryTheLineOfTheFailingStatement) {
     auto sc = newControl();
     sc->AddCode("Sub Fail()\n Dim a\n a = 1\n a = a / 0\nEnd Sub");
     EXPECT_EQ(errorOf([&] { sc->Run("Fail"); }), 11);
@@ -279,8 +279,7 @@ TEST(ScriptControl, RunTimeErrorsCarryTheLineOfTheFailingStatement)
     EXPECT_EQ(sc->Procedures().size(), 2);
 }
 
-TEST(ScriptControl, ProceduresListsNamesInOrder)
-{
+TEST(ScriptControl, ProceduresListsNamesInOrder) {
     auto sc = newControl();
     sc->AddCode("Sub Procedure_that_is_going_to_be_executed()\nEnd Sub\n"
                 "Function door_click(params)\nEnd Function\nSub TimerObject3 : End Sub");
@@ -293,8 +292,7 @@ TEST(ScriptControl, ProceduresListsNamesInOrder)
     EXPECT_FALSE(list[2].HasReturnValue);
 }
 
-TEST(ScriptControl, AddObjectRefusesDuplicateAndInvalidNames)
-{
+TEST(ScriptControl, AddObjectRefusesDuplicateAndInvalidNames) {
     auto sc = newControl();
     sc->AddObject("Hotspot", makeRef<Host>(), true);
     EXPECT_NE(errorOf([&] { sc->AddObject("HOTSPOT", makeRef<Host>(), false); }), 0);
@@ -304,8 +302,7 @@ TEST(ScriptControl, AddObjectRefusesDuplicateAndInvalidNames)
     EXPECT_NE(errorOf([&] { noLanguage->AddObject("Action", makeRef<Host>(), true); }), 0);
 }
 
-TEST(ScriptControl, ScriptsCallTheControlItself)
-{
+TEST(ScriptControl, ScriptsCallTheControlItself) {
     auto sc = newControl();
     sc->AddObject("ScriptControlObject", sc, false);
     sc->AddCode("Function Count() : Count = ScriptControlObject.Procedures.Count : End Function\n"
@@ -317,15 +314,15 @@ TEST(ScriptControl, ScriptsCallTheControlItself)
     sc->Reset(); // breaks the reference the engine held on itself
 }
 
-TEST(ScriptControl, BoxesGoThroughTheFormsLayerWithTheParentWindow)
-{
+TEST(ScriptControl, BoxesGoThroughTheFormsLayerWithTheParentWindow) {
     forms::MessageBoxRecorder recorder;
     recorder.queueButtons({7});
     recorder.queueTexts({QStringLiteral("Ann")});
     QWidget window;
     Ref<ScriptControl> sc(new ScriptControl(&window));
     sc->setLanguage("VBScript");
-    sc->AddCode("Function Ask()\n Ask = MsgBox(\"Sure?\", vbYesNo + vbQuestion, \"Title\") & InputBox(\"Name\")\nEnd Function");
+    sc->AddCode("Function Ask()\n Ask = MsgBox(\"Sure?\", vbYesNo + vbQuestion, \"Title\") & "
+                "InputBox(\"Name\")\nEnd Function");
     EXPECT_EQ(sc->Run("Ask").toString(), "7Ann");
     ASSERT_EQ(recorder.count(), 2);
     EXPECT_EQ(recorder.boxes()[0].prompt, "Sure?");
@@ -333,8 +330,7 @@ TEST(ScriptControl, BoxesGoThroughTheFormsLayerWithTheParentWindow)
     EXPECT_EQ(recorder.boxes()[0].title, "Title");
 }
 
-TEST(ScriptControl, CreateObjectReachesOnlyTheComponentRegistry)
-{
+TEST(ScriptControl, CreateObjectReachesOnlyTheComponentRegistry) {
     auto sc = newControl();
     EXPECT_EQ(errorOf([&] { sc->AddCode("Set fso = CreateObject(\"Scripting.FileSystemObject\")"); }), 429);
     EXPECT_EQ(sc->Error().Description, "ActiveX component can't create object");

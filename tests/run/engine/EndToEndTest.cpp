@@ -5,10 +5,10 @@
 #include "engine/Game.h"
 #include "engine/GameWindowHandover.h"
 #include "forms/Timer.h"
-#include "startup/FrameDescriptions.h"
+#include "project/FrameDescriptions.h"
 #include "startup/GameHandover.h"
-#include "startup/ProjectFolders.h"
-#include "startup/ProjectInformation.h"
+#include "project/ProjectFolders.h"
+#include "project/ProjectInformation.h"
 #include "startup/frmWelcome.h"
 
 #include <QCoreApplication>
@@ -20,59 +20,59 @@ namespace {
 using EndToEndTest = EngineTest;
 
 TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
-  fixture::GeneralFile project;
-  project.StartFrameName = "Start";
-  project.OfferResolutionChange = 0;
-  project.InventoryEnabled = false;
-  builder->writeGeneral(project);
-  builder->writePicture("Frames\\start.png", QSize(640, 480), Qt::blue);
-  builder->writePicture("Areas\\lamp.png", QSize(40, 30), Qt::red);
-  builder->writePicture("Areas\\spin.gif", QSize(20, 20), Qt::green);
-  fixture::FrameFile start;
-  start.backgroundKind = 1, start.background = "start.png";
-  start.rest = {false, "", true, 0.5, "Second", "", 0};
-  builder->writeFrame("Start", start);
-  Hotspot lamp;
-  lamp.left = 98 * 15, lamp.top = 78 * 15, lamp.width = 48 * 15, lamp.height = 38 * 15;
-  lamp.picture = true, lamp.pictureFile = "lamp.png";
-  Hotspot spin;
-  spin.left = 298 * 15, spin.top = 198 * 15, spin.animated = true, spin.picture = true;
-  spin.pictureFile = "spin.gif";
-  writeHotspots("Start", {lamp, spin});
-  writeColourFrame("Second", 0x00FFFF); // yellow: red 255, green 255
+    fixture::GeneralFile project;
+    project.StartFrameName = "Start";
+    project.OfferResolutionChange = 0;
+    project.InventoryEnabled = false;
+    builder->writeGeneral(project);
+    builder->writePicture("Frames\\start.png", QSize(640, 480), Qt::blue);
+    builder->writePicture("Areas\\lamp.png", QSize(40, 30), Qt::red);
+    builder->writePicture("Areas\\spin.gif", QSize(20, 20), Qt::green);
+    fixture::FrameFile start;
+    start.backgroundKind = 1, start.background = "start.png";
+    start.rest = {false, "", true, 0.5, "Second", "", 0};
+    builder->writeFrame("Start", start);
+    Hotspot lamp;
+    lamp.left = 98 * 15, lamp.top = 78 * 15, lamp.width = 48 * 15, lamp.height = 38 * 15;
+    lamp.picture = true, lamp.pictureFile = "lamp.png";
+    Hotspot spin;
+    spin.left = 298 * 15, spin.top = 198 * 15, spin.animated = true, spin.picture = true;
+    spin.pictureFile = "spin.gif";
+    writeHotspots("Start", {lamp, spin});
+    writeColourFrame("Second", 0x00FFFF); // yellow: red 255, green 255
 
-  ClearProjectFolders();
-  SetProjectFolders(builder->folder());
-  InstallGameWindowHandover();
-  auto welcome = std::make_unique<frmWelcome>();
-  welcome->Form_Load();
-  ASSERT_TRUE(welcome->isVisible());
-  welcome->ClickButton(0);
+    ClearProjectFolders();
+    SetProjectFolders(builder->folder());
+    InstallGameWindowHandover();
+    auto welcome = std::make_unique<frmWelcome>();
+    welcome->Form_Load();
+    ASSERT_TRUE(welcome->isVisible());
+    welcome->ClickButton(0);
 
-  EXPECT_FALSE(welcome->isVisible());
-  ASSERT_TRUE(game().isVisible());
-  EXPECT_EQ(CurrentFrameName, "Start");
-  const QImage shot = game().grab().toImage();
-  EXPECT_EQ(shot.size(), QSize(640, 480));
-  EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::blue));
-  EXPECT_EQ(shot.pixelColor(100, 80), QColor(Qt::red));  // the lamp's top-left
-  EXPECT_EQ(shot.pixelColor(139, 109), QColor(Qt::red)); // its bottom-right
-  EXPECT_EQ(shot.pixelColor(140, 110), QColor(Qt::blue));
-  EXPECT_EQ(shot.pixelColor(310, 210), QColor(Qt::green));
+    EXPECT_FALSE(welcome->isVisible());
+    ASSERT_TRUE(game().isVisible());
+    EXPECT_EQ(CurrentFrameName, "Start");
+    const QImage shot = game().grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(640, 480));
+    EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(100, 80), QColor(Qt::red));  // the lamp's top-left
+    EXPECT_EQ(shot.pixelColor(139, 109), QColor(Qt::red)); // its bottom-right
+    EXPECT_EQ(shot.pixelColor(140, 110), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(310, 210), QColor(Qt::green));
 
-  QElapsedTimer clock;
-  clock.start();
-  while (CurrentFrameName != "Second" && clock.elapsed() < 3000) {
-    QCoreApplication::processEvents();
-    QThread::msleep(5);
-  }
-  EXPECT_EQ(CurrentFrameName, "Second");
-  EXPECT_GE(clock.elapsed(), 400);
-  EXPECT_EQ(game().grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
-  EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    while (CurrentFrameName != "Second" && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_EQ(game().grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 
-  StartNewGameHandover = nullptr;
-  game().Timer1->setEnabled(false);
+    StartNewGameHandover = nullptr;
+    game().Timer1->setEnabled(false);
 }
 
 } // namespace

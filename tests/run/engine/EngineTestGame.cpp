@@ -5,118 +5,134 @@
 #include "forms/Twips.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/SoundPlayerInterface.h"
-#include "startup/FrameDescriptions.h"
-#include "startup/GlobalFlags.h"
-#include "startup/ProjectFolders.h"
-#include "startup/ProjectInformation.h"
-#include "startup/UiStrings.h"
+#include "project/FrameDescriptions.h"
+#include "common/GlobalFlags.h"
+#include "project/ProjectFolders.h"
+#include "project/ProjectInformation.h"
+#include "project/UiStrings.h"
 #include "system/PathResolver.h"
 
 namespace {
 
 // Installed before the window first loads, so that its players are fakes.
 void UseFakePlayers() {
-  static const bool installed = [] {
-    media::setSoundPlayerFactory([] { return std::make_unique<media::FakeSoundPlayer>(); });
-    return true;
-  }();
-  (void)installed;
+    static const bool installed = [] {
+        media::setSoundPlayerFactory([] { return std::make_unique<media::FakeSoundPlayer>(); });
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace
 
 void EngineTest::SetUp() {
-  forms::overrideTwipsPerPixel(15);
-  UseFakePlayers();
-  boxes = std::make_unique<forms::MessageBoxRecorder>();
-  builder = std::make_unique<fixture::GameFolderBuilder>();
-  builder->writeVariables({});
-  ClearProjectFolders();
-  SetProjectFolders(builder->folder());
-  SetDefaultTexts(false);
-  useProject(general);
+    forms::overrideTwipsPerPixel(15);
+    UseFakePlayers();
+    boxes = std::make_unique<forms::MessageBoxRecorder>();
+    builder = std::make_unique<fixture::GameFolderBuilder>();
+    builder->writeVariables({});
+    ClearProjectFolders();
+    SetProjectFolders(builder->folder());
+    SetDefaultTexts(false);
+    useProject(general);
 }
 
 void EngineTest::TearDown() {
-  // Nothing of this test may tick into the next one.
-  Game &g = Game::instance();
-  g.Timer1->setEnabled(false);
-  g.hide();
-  boxes.reset();
-  builder.reset();
-  sys::clearPathCache();
+    // Nothing of this test may tick into the next one.
+    Game &g = Game::instance();
+    g.Timer1->setEnabled(false);
+    g.hide();
+    boxes.reset();
+    builder.reset();
+    sys::clearPathCache();
 }
 
-Game &EngineTest::game() { return Game::instance(); }
+Game &EngineTest::game() {
+    return Game::instance();
+}
 
 void EngineTest::useProject(const fixture::GeneralFile &project) {
-  general = project;
-  ResetProjectInformation();
-  ProjectInformation.ProjectName = project.ProjectName;
-  ProjectInformation.ProjectTitle = project.ProjectTitle;
-  ProjectInformation.StartFrameName = project.StartFrameName;
-  ProjectInformation.ProjectWidth = static_cast<int16_t>(project.ProjectWidth);
-  ProjectInformation.ProjectHeight = static_cast<int16_t>(project.ProjectHeight);
-  ProjectInformation.WindowedMode = project.WindowedMode;
-  ProjectInformation.SkipWelcomeScreen = project.SkipWelcomeScreen;
-  resetGame();
+    general = project;
+    ResetProjectInformation();
+    ProjectInformation.ProjectName = project.ProjectName;
+    ProjectInformation.ProjectTitle = project.ProjectTitle;
+    ProjectInformation.StartFrameName = project.StartFrameName;
+    ProjectInformation.ProjectWidth = static_cast<int16_t>(project.ProjectWidth);
+    ProjectInformation.ProjectHeight = static_cast<int16_t>(project.ProjectHeight);
+    ProjectInformation.WindowedMode = project.WindowedMode;
+    ProjectInformation.SkipWelcomeScreen = project.SkipWelcomeScreen;
+    resetGame();
 }
 
 void EngineTest::resetGame() {
-  game().Load();
-  game().ResetAll(false);
-  ResetCurrentFrameInfo();
+    game().Load();
+    game().ResetAll(false);
+    ResetCurrentFrameInfo();
 }
 
 QStringList EngineTest::errorSentences() const {
-  const QString frame = UiStrings[30] + QStringLiteral("\n\n") + UiStrings[31];
-  QStringList sentences;
-  for (const forms::RecordedBox &box : boxes->boxes()) {
-    QString prompt = box.prompt;
-    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    sentences << (prompt.startsWith(frame) ? prompt.mid(frame.size()) : prompt);
-  }
-  return sentences;
+    const QString frame = UiStrings[30] + QStringLiteral("\n\n") + UiStrings[31];
+    QStringList sentences;
+    for (const forms::RecordedBox &box : boxes->boxes()) {
+        QString prompt = box.prompt;
+        prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        sentences << (prompt.startsWith(frame) ? prompt.mid(frame.size()) : prompt);
+    }
+    return sentences;
 }
 
 media::FakeSoundPlayer &EngineTest::player(int i) {
-  return dynamic_cast<media::FakeSoundPlayer &>(*game().GetMediaPlayerControlRef(i));
+    return dynamic_cast<media::FakeSoundPlayer &>(*game().GetMediaPlayerControlRef(i));
 }
 
 fixture::Values EngineTest::hotspotValues(const Hotspot &h) {
-  fixture::Values v = {"hotspot", h.merged ? 1 : 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       h.left, h.top, h.width, h.height, h.animated ? 1 : 0, h.picture,
-                       h.pictureFile, h.stretch, h.cursor, h.conditionsOn};
-  v.push_back(static_cast<int>(h.mustBeZero.size()));
-  for (const QString &name : h.mustBeZero)
-    v.push_back(name);
-  v.push_back(static_cast<int>(h.mustBeOne.size()));
-  for (const QString &name : h.mustBeOne)
-    v.push_back(name);
-  if (h.format == Hotspot::Format::Old22)
+    fixture::Values v = {"hotspot",
+                         h.merged ? 1 : 0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         h.left,
+                         h.top,
+                         h.width,
+                         h.height,
+                         h.animated ? 1 : 0,
+                         h.picture,
+                         h.pictureFile,
+                         h.stretch,
+                         h.cursor,
+                         h.conditionsOn};
+    v.push_back(static_cast<int>(h.mustBeZero.size()));
+    for (const QString &name : h.mustBeZero)
+        v.push_back(name);
+    v.push_back(static_cast<int>(h.mustBeOne.size()));
+    for (const QString &name : h.mustBeOne)
+        v.push_back(name);
+    if (h.format == Hotspot::Format::Old22) return v;
+    v.push_back(h.speed);
+    if (h.format == Hotspot::Format::WithSpeed) return v;
+    for (const fixture::Value &value : fixture::Values{false, "", 0, 0, 0, 0, 0, 1, 0, 0})
+        v.push_back(value);
     return v;
-  v.push_back(h.speed);
-  if (h.format == Hotspot::Format::WithSpeed)
-    return v;
-  for (const fixture::Value &value :
-       fixture::Values{false, "", 0, 0, 0, 0, 0, 1, 0, 0})
-    v.push_back(value);
-  return v;
 }
 
 void EngineTest::writeHotspots(const QString &frame, const std::vector<Hotspot> &hotspots,
                                const QString &extension) {
-  std::vector<fixture::Values> records;
-  for (const Hotspot &hotspot : hotspots)
-    records.push_back(hotspotValues(hotspot));
-  builder->writeRecords(QStringLiteral("FramesData\\") + frame + extension, records);
+    std::vector<fixture::Values> records;
+    for (const Hotspot &hotspot : hotspots)
+        records.push_back(hotspotValues(hotspot));
+    builder->writeRecords(QStringLiteral("FramesData\\") + frame + extension, records);
 }
 
-void EngineTest::writeColourFrame(const QString &frame, int colour, bool timerOn,
-                                  const fixture::Value &delay, const QString &target) {
-  fixture::FrameFile file;
-  file.backgroundKind = 0;
-  file.background = QString::number(colour);
-  file.rest = {false, "", timerOn, delay, target, "", 0};
-  builder->writeFrame(frame, file);
+void EngineTest::writeColourFrame(const QString &frame, int colour, bool timerOn, const fixture::Value &delay,
+                                  const QString &target) {
+    fixture::FrameFile file;
+    file.backgroundKind = 0;
+    file.background = QString::number(colour);
+    file.rest = {false, "", timerOn, delay, target, "", 0};
+    builder->writeFrame(frame, file);
 }

@@ -20,42 +20,42 @@ class FakeSoundPlayer;
 // recording fakes, and twips are 15 per pixel.
 class EngineTest : public ::testing::Test {
 protected:
-  void SetUp() override;
-  void TearDown() override;
+    void SetUp() override;
+    void TearDown() override;
 
-  Game &game();
-  // Makes the project information match `general` and resets the game.
-  void useProject(const fixture::GeneralFile &general);
-  void resetGame();
+    Game &game();
+    // Makes the project information match `general` and resets the game.
+    void useProject(const fixture::GeneralFile &general);
+    void resetGame();
 
-  // The boxes shown so far, as their sentences after the framing texts.
-  QStringList errorSentences() const;
+    // The boxes shown so far, as their sentences after the framing texts.
+    QStringList errorSentences() const;
 
-  media::FakeSoundPlayer &player(int i);
+    media::FakeSoundPlayer &player(int i);
 
-  // A hotspot record: rectangle in 1/15 pixel, the picture, conditions.
-  struct Hotspot {
-    int left = 0, top = 0, width = 150, height = 150;
-    bool animated = false;
-    bool picture = false;
-    QString pictureFile;
-    int stretch = 0;
-    QString cursor;
-    int conditionsOn = 0;
-    QStringList mustBeZero, mustBeOne;
-    bool merged = false;
-    // Older formats end the record after value 22 or 23.
-    enum class Format { Old22, WithSpeed, Full } format = Format::Full;
-    int speed = 0;
-  };
-  static fixture::Values hotspotValues(const Hotspot &hotspot);
-  void writeHotspots(const QString &frame, const std::vector<Hotspot> &hotspots,
-                     const QString &extension = QStringLiteral(".fm2"));
-  // A frame with a plain colour background and optional frame timer.
-  void writeColourFrame(const QString &frame, int colour = 0, bool timerOn = false,
-                        const fixture::Value &delay = 0, const QString &target = {});
+    // A hotspot record: rectangle in 1/15 pixel, the picture, conditions.
+    struct Hotspot {
+        int left = 0, top = 0, width = 150, height = 150;
+        bool animated = false;
+        bool picture = false;
+        QString pictureFile;
+        int stretch = 0;
+        QString cursor;
+        int conditionsOn = 0;
+        QStringList mustBeZero, mustBeOne;
+        bool merged = false;
+        // Older formats end the record after value 22 or 23.
+        enum class Format { Old22, WithSpeed, Full } format = Format::Full;
+        int speed = 0;
+    };
+    static fixture::Values hotspotValues(const Hotspot &hotspot);
+    void writeHotspots(const QString &frame, const std::vector<Hotspot> &hotspots,
+                       const QString &extension = QStringLiteral(".fm2"));
+    // A frame with a plain colour background and optional frame timer.
+    void writeColourFrame(const QString &frame, int colour = 0, bool timerOn = false,
+                          const fixture::Value &delay = 0, const QString &target = {});
 
-  std::unique_ptr<fixture::GameFolderBuilder> builder;
-  std::unique_ptr<forms::MessageBoxRecorder> boxes;
-  fixture::GeneralFile general;
+    std::unique_ptr<fixture::GameFolderBuilder> builder;
+    std::unique_ptr<forms::MessageBoxRecorder> boxes;
+    fixture::GeneralFile general;
 };

@@ -5,7 +5,7 @@
 #include "automation/VbError.h"
 #include "engine/Game.h"
 #include "engine/GameObject.h"
-#include "startup/FrameDescriptions.h"
+#include "project/FrameDescriptions.h"
 
 using automation::Variant;
 
@@ -14,30 +14,30 @@ namespace {
 using GameObjectTest = EngineTest;
 
 TEST_F(GameObjectTest, MembersAreReachedByNameInAnyLetterCase) {
-  builder->writeVariables({"Door"});
-  resetGame();
-  writeColourFrame("Hall");
-  automation::Ref<GameObject> object = GameObject::instance();
+    builder->writeVariables({"Door"});
+    resetGame();
+    writeColourFrame("Hall");
+    automation::Ref<GameObject> object = GameObject::instance();
 
-  object->call("changevariablevalue",
-               {Variant::fromString("Door"), Variant::fromInt16(-1), Variant::fromBool(false)});
-  EXPECT_EQ(object->call("GetVariableValue", {Variant::fromString("Door")}).toInt16(), 1);
-  EXPECT_EQ(object->get("Variables").toObject()->get("Count").toInt32(), 1);
+    object->call("changevariablevalue",
+                 {Variant::fromString("Door"), Variant::fromInt16(-1), Variant::fromBool(false)});
+    EXPECT_EQ(object->call("GetVariableValue", {Variant::fromString("Door")}).toInt16(), 1);
+    EXPECT_EQ(object->get("Variables").toObject()->get("Count").toInt32(), 1);
 
-  object->let("ObjectsCount", Variant::fromInt16(4));
-  EXPECT_EQ(game().ObjectsCount, 4);
+    object->let("ObjectsCount", Variant::fromInt16(4));
+    EXPECT_EQ(game().ObjectsCount, 4);
 
-  object->call("OpenFrame", {Variant::fromString("Hall"), Variant::fromBool(false),
-                             Variant::fromInt16(0), Variant::fromDouble(0)});
-  EXPECT_EQ(CurrentFrameName, "Hall");
-  EXPECT_TRUE(object->call("DoesIntergerVariableExist", {Variant::fromString("DOOR")}).toBool());
+    object->call("OpenFrame", {Variant::fromString("Hall"), Variant::fromBool(false), Variant::fromInt16(0),
+                               Variant::fromDouble(0)});
+    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_TRUE(object->call("DoesIntergerVariableExist", {Variant::fromString("DOOR")}).toBool());
 
-  try {
-    object->call("NoSuchMember");
-    ADD_FAILURE() << "an unknown member must fail";
-  } catch (const automation::VbError &error) {
-    EXPECT_EQ(error.number(), 438);
-  }
+    try {
+        object->call("NoSuchMember");
+        ADD_FAILURE() << "an unknown member must fail";
+    } catch (const automation::VbError &error) {
+        EXPECT_EQ(error.number(), 438);
+    }
 }
 
 } // namespace

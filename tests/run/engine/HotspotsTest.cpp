@@ -13,140 +13,138 @@ using fixture::Values;
 namespace {
 
 TEST(HotspotGeometry, ElementSitsTwoPixelsInsideItsStoredRectangle) {
-  struct Case {
-    double left, top, width, height;
-    int twipsPerPixel;
-    HotspotRectangle expected;
-  } cases[] = {
-      {0, 0, 15, 15, 15, {30, 30, 1, 1}}, // floored to one twip
-      {150, 300, 750, 450, 15, {180, 330, 690, 390}},
-      {7, 8, 100, 61, 15, {37, 38, 40, 1}},
-      {150, 300, 750, 450, 12, {144, 264, 552, 312}},
-      {100, 100, 30, 90, 12, {104, 104, 1, 24}},
-  };
-  for (const Case &c : cases) {
-    const HotspotRectangle r =
-        HotspotElementRectangle(c.left, c.top, c.width, c.height, c.twipsPerPixel);
-    EXPECT_EQ(r.left, c.expected.left) << c.left;
-    EXPECT_EQ(r.top, c.expected.top) << c.top;
-    EXPECT_EQ(r.width, c.expected.width) << c.width;
-    EXPECT_EQ(r.height, c.expected.height) << c.height;
-  }
+    struct Case {
+        double left, top, width, height;
+        int twipsPerPixel;
+        HotspotRectangle expected;
+    } cases[] = {
+        {0, 0, 15, 15, 15, {30, 30, 1, 1}}, // floored to one twip
+        {150, 300, 750, 450, 15, {180, 330, 690, 390}},
+        {7, 8, 100, 61, 15, {37, 38, 40, 1}},
+        {150, 300, 750, 450, 12, {144, 264, 552, 312}},
+        {100, 100, 30, 90, 12, {104, 104, 1, 24}},
+    };
+    for (const Case &c : cases) {
+        const HotspotRectangle r = HotspotElementRectangle(c.left, c.top, c.width, c.height, c.twipsPerPixel);
+        EXPECT_EQ(r.left, c.expected.left) << c.left;
+        EXPECT_EQ(r.top, c.expected.top) << c.top;
+        EXPECT_EQ(r.width, c.expected.width) << c.width;
+        EXPECT_EQ(r.height, c.expected.height) << c.height;
+    }
 }
 
 class HotspotsTest : public EngineTest {
 protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    writeColourFrame("F");
-    builder->writePicture("Areas\\lamp.png", QSize(20, 10), Qt::yellow);
-    builder->writePicture("Areas\\spin.gif", QSize(12, 12), Qt::green);
-  }
-  forms::ImageControl &area(int i) { return game().Area->at(i); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        writeColourFrame("F");
+        builder->writePicture("Areas\\lamp.png", QSize(20, 10), Qt::yellow);
+        builder->writePicture("Areas\\spin.gif", QSize(12, 12), Qt::green);
+    }
+    forms::ImageControl &area(int i) { return game().Area->at(i); }
 };
 
 TEST_F(HotspotsTest, EachKindOfRecordBuildsItsElement) {
-  Hotspot plain;
-  plain.left = 150, plain.top = 300, plain.width = 750, plain.height = 450;
-  plain.picture = true, plain.pictureFile = "lamp.png", plain.stretch = 1;
-  Hotspot invisibleArea;
-  invisibleArea.left = 0, invisibleArea.top = 0, invisibleArea.width = 15,
-  invisibleArea.height = 15;
-  Hotspot animated;
-  animated.left = 1500, animated.top = 750, animated.animated = true, animated.picture = true;
-  animated.pictureFile = "spin.gif";
-  writeHotspots("F", {plain, invisibleArea, animated});
+    Hotspot plain;
+    plain.left = 150, plain.top = 300, plain.width = 750, plain.height = 450;
+    plain.picture = true, plain.pictureFile = "lamp.png", plain.stretch = 1;
+    Hotspot invisibleArea;
+    invisibleArea.left = 0, invisibleArea.top = 0, invisibleArea.width = 15, invisibleArea.height = 15;
+    Hotspot animated;
+    animated.left = 1500, animated.top = 750, animated.animated = true, animated.picture = true;
+    animated.pictureFile = "spin.gif";
+    writeHotspots("F", {plain, invisibleArea, animated});
 
-  game().OpenFrame("F", false, 0, 0);
+    game().OpenFrame("F", false, 0, 0);
 
-  ASSERT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
-  EXPECT_EQ(area(1).geometry(), QRect(12, 22, 46, 26));
-  EXPECT_TRUE(area(1).Stretch());
-  EXPECT_EQ(area(1).Picture().size(), QSize(20, 10));
-  EXPECT_EQ(area(1).WhatsThisHelpID, 0);
-  EXPECT_EQ(area(2).pos(), QPoint(2, 2));
-  EXPECT_TRUE(area(2).Picture().isNull());
-  // The animated hotspot's area is a placeholder without picture; its box
-  // shows the animation.
-  EXPECT_EQ(area(3).WhatsThisHelpID, 3);
-  EXPECT_TRUE(area(3).Picture().isNull());
-  EXPECT_EQ(area(3).pos(), QPoint(0, 0));
-  QWidget &box = game().AniGifBox->at(3);
-  EXPECT_EQ(box.pos(), QPoint(102, 52));
-  EXPECT_EQ(box.size(), QSize(12, 12));
-  EXPECT_FALSE(box.isHidden());
-  EXPECT_EQ(game().AniGif->at(3).speed(), 50);
+    ASSERT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+    EXPECT_EQ(area(1).geometry(), QRect(12, 22, 46, 26));
+    EXPECT_TRUE(area(1).Stretch());
+    EXPECT_EQ(area(1).Picture().size(), QSize(20, 10));
+    EXPECT_EQ(area(1).WhatsThisHelpID, 0);
+    EXPECT_EQ(area(2).pos(), QPoint(2, 2));
+    EXPECT_TRUE(area(2).Picture().isNull());
+    // The animated hotspot's area is a placeholder without picture; its box
+    // shows the animation.
+    EXPECT_EQ(area(3).WhatsThisHelpID, 3);
+    EXPECT_TRUE(area(3).Picture().isNull());
+    EXPECT_EQ(area(3).pos(), QPoint(0, 0));
+    QWidget &box = game().AniGifBox->at(3);
+    EXPECT_EQ(box.pos(), QPoint(102, 52));
+    EXPECT_EQ(box.size(), QSize(12, 12));
+    EXPECT_FALSE(box.isHidden());
+    EXPECT_EQ(game().AniGif->at(3).speed(), 50);
 }
 
 TEST_F(HotspotsTest, OlderRecordFormatsBuildEveryHotspot) {
-  Hotspot old;
-  old.format = Hotspot::Format::Old22;
-  Hotspot withSpeed;
-  withSpeed.format = Hotspot::Format::WithSpeed;
-  withSpeed.animated = true, withSpeed.picture = true, withSpeed.pictureFile = "spin.gif";
-  withSpeed.speed = 80;
-  writeHotspots("F", {old, withSpeed, old});
+    Hotspot old;
+    old.format = Hotspot::Format::Old22;
+    Hotspot withSpeed;
+    withSpeed.format = Hotspot::Format::WithSpeed;
+    withSpeed.animated = true, withSpeed.picture = true, withSpeed.pictureFile = "spin.gif";
+    withSpeed.speed = 80;
+    writeHotspots("F", {old, withSpeed, old});
 
-  game().OpenFrame("F", false, 0, 0);
+    game().OpenFrame("F", false, 0, 0);
 
-  EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
-  EXPECT_EQ(game().Area->count(), 4);
-  EXPECT_EQ(game().AniGif->at(2).speed(), 80);
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+    EXPECT_EQ(game().Area->count(), 4);
+    EXPECT_EQ(game().AniGif->at(2).speed(), 80);
 }
 
 TEST_F(HotspotsTest, TheMergedFileWinsAndMarksItsFirstMergedHotspot) {
-  Hotspot plain, merged;
-  merged.merged = true;
-  writeHotspots("F", {plain}, ".fm2");
-  writeHotspots("F", {plain, merged, merged}, ".mr2");
+    Hotspot plain, merged;
+    merged.merged = true;
+    writeHotspots("F", {plain}, ".fm2");
+    writeHotspots("F", {plain, merged, merged}, ".mr2");
 
-  game().OpenFrame("F", false, 0, 0);
+    game().OpenFrame("F", false, 0, 0);
 
-  EXPECT_EQ(game().Area->ubound(), 3);
-  EXPECT_EQ(FirstMergedHotspotIndex, 2);
+    EXPECT_EQ(game().Area->ubound(), 3);
+    EXPECT_EQ(FirstMergedHotspotIndex, 2);
 }
 
 TEST_F(HotspotsTest, AFailingRecordLosesOnlyItsOwnHotspot) {
-  Hotspot plain;
-  Hotspot missingPicture;
-  missingPicture.picture = true, missingPicture.pictureFile = "gone.png";
-  // The last record lacks its separator line.
-  Values values;
-  for (const Hotspot &h : {plain, missingPicture}) {
-    const Values record = hotspotValues(h);
-    values.insert(values.end(), record.begin(), record.end());
-    values.push_back("----- SEPARATOR -----");
-  }
-  const Values last = hotspotValues(plain);
-  values.insert(values.end(), last.begin(), last.end());
-  builder->writeValues("FramesData\\F.fm2", values);
+    Hotspot plain;
+    Hotspot missingPicture;
+    missingPicture.picture = true, missingPicture.pictureFile = "gone.png";
+    // The last record lacks its separator line.
+    Values values;
+    for (const Hotspot &h : {plain, missingPicture}) {
+        const Values record = hotspotValues(h);
+        values.insert(values.end(), record.begin(), record.end());
+        values.push_back("----- SEPARATOR -----");
+    }
+    const Values last = hotspotValues(plain);
+    values.insert(values.end(), last.begin(), last.end());
+    builder->writeValues("FramesData\\F.fm2", values);
 
-  game().OpenFrame("F", false, 0, 0);
+    game().OpenFrame("F", false, 0, 0);
 
-  const QStringList sentences = errorSentences();
-  EXPECT_TRUE(sentences.contains(" Unable to load hotspot #2. File not found"))
-      << sentences.join("|").toStdString();
-  EXPECT_TRUE(sentences.contains(" Unable to load hotspot #3. Input past end of file"))
-      << sentences.join("|").toStdString();
-  EXPECT_TRUE(game().Area->exists(1));
-  EXPECT_FALSE(game().Area->exists(3));
-  // The frame itself is complete: its hotspot before the failures shows.
-  EXPECT_FALSE(area(1).isHidden());
+    const QStringList sentences = errorSentences();
+    EXPECT_TRUE(sentences.contains(" Unable to load hotspot #2. File not found"))
+        << sentences.join("|").toStdString();
+    EXPECT_TRUE(sentences.contains(" Unable to load hotspot #3. Input past end of file"))
+        << sentences.join("|").toStdString();
+    EXPECT_TRUE(game().Area->exists(1));
+    EXPECT_FALSE(game().Area->exists(3));
+    // The frame itself is complete: its hotspot before the failures shows.
+    EXPECT_FALSE(area(1).isHidden());
 }
 
 TEST_F(HotspotsTest, OpeningTheNextFrameRemovesTheElementsOfThePrevious) {
-  Hotspot plain, animated;
-  animated.animated = true, animated.picture = true, animated.pictureFile = "spin.gif";
-  writeHotspots("F", {plain, animated});
-  writeColourFrame("G");
-  writeHotspots("G", {plain});
+    Hotspot plain, animated;
+    animated.animated = true, animated.picture = true, animated.pictureFile = "spin.gif";
+    writeHotspots("F", {plain, animated});
+    writeColourFrame("G");
+    writeHotspots("G", {plain});
 
-  game().OpenFrame("F", false, 0, 0);
-  game().OpenFrame("G", false, 0, 0);
+    game().OpenFrame("F", false, 0, 0);
+    game().OpenFrame("G", false, 0, 0);
 
-  EXPECT_EQ(game().Area->ubound(), 1);
-  EXPECT_EQ(game().AniGif->ubound(), 0);
-  EXPECT_EQ(game().AniGifBox->ubound(), 0);
+    EXPECT_EQ(game().Area->ubound(), 1);
+    EXPECT_EQ(game().AniGif->ubound(), 0);
+    EXPECT_EQ(game().AniGifBox->ubound(), 0);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"
-#include "startup/GlobalFlags.h"
-#include "startup/StopRoutines.h"
-#include "startup/UiStrings.h"
+#include "common/GlobalFlags.h"
+#include "common/StopRoutines.h"
+#include "project/UiStrings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,66 +17,66 @@ namespace {
 
 class LifecycleTest : public EngineTest {
 protected:
-  void pump(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-      QCoreApplication::processEvents();
-      QThread::msleep(5);
+    void pump(int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
     }
-  }
 };
 
 TEST_F(LifecycleTest, TheCloseBoxAsksBeforeQuitting) {
-  game().show();
-  boxes->queueButtons({forms::vbNo});
-  game().close();
-  ASSERT_EQ(boxes->count(), 1);
-  EXPECT_EQ(boxes->last().prompt, UiStrings[10]);
-  EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
-  EXPECT_EQ(boxes->last().title, "The Fixture Game");
-  EXPECT_TRUE(game().isVisible());
-  EXPECT_FALSE(EverythingStopped);
-  EXPECT_FALSE(game().TimerUnloadMe->Enabled());
+    game().show();
+    boxes->queueButtons({forms::vbNo});
+    game().close();
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().prompt, UiStrings[10]);
+    EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
+    EXPECT_EQ(boxes->last().title, "The Fixture Game");
+    EXPECT_TRUE(game().isVisible());
+    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().TimerUnloadMe->Enabled());
 }
 
 TEST_F(LifecycleTest, QuitUnloadsHalfASecondLaterAndNeverUnderARunningHandler) {
-  game().show();
-  {
-    GameHandlerScope running(game());
-    game().StartUnloading();
-    EXPECT_TRUE(EverythingStopped);
-    EXPECT_TRUE(game().StopMovie);
-    EXPECT_FALSE(game().isEnabled());
-    pump(800);
-    // Still on the stack: the window waits.
-    EXPECT_TRUE(game().IsLoaded());
-  }
-  pump(700);
-  EXPECT_FALSE(game().IsLoaded());
-  EXPECT_FALSE(game().isVisible());
-  EXPECT_TRUE(game().isEnabled());
-  EXPECT_FALSE(game().TimerUnloadMe->Enabled());
+    game().show();
+    {
+        GameHandlerScope running(game());
+        game().StartUnloading();
+        EXPECT_TRUE(EverythingStopped);
+        EXPECT_TRUE(game().StopMovie);
+        EXPECT_FALSE(game().isEnabled());
+        pump(800);
+        // Still on the stack: the window waits.
+        EXPECT_TRUE(game().IsLoaded());
+    }
+    pump(700);
+    EXPECT_FALSE(game().IsLoaded());
+    EXPECT_FALSE(game().isVisible());
+    EXPECT_TRUE(game().isEnabled());
+    EXPECT_FALSE(game().TimerUnloadMe->Enabled());
 }
 
 TEST_F(LifecycleTest, HaltGameStopsEverythingAndHidesTheGameArea) {
-  builder->writeBytes("Areas\\theme.wav", "RIFF");
-  fixture::FrameFile file;
-  file.backgroundKind = 0, file.background = "0";
-  file.rest = {false, "theme.wav", true, 5, "Next", "", 0};
-  builder->writeFrame("A", file);
-  game().OpenFrame("A", false, 0, 0);
-  ASSERT_TRUE(game().Timer1->Enabled());
+    builder->writeBytes("Areas\\theme.wav", "RIFF");
+    fixture::FrameFile file;
+    file.backgroundKind = 0, file.background = "0";
+    file.rest = {false, "theme.wav", true, 5, "Next", "", 0};
+    builder->writeFrame("A", file);
+    game().OpenFrame("A", false, 0, 0);
+    ASSERT_TRUE(game().Timer1->Enabled());
 
-  HaltGame();
+    HaltGame();
 
-  EXPECT_TRUE(EverythingStopped);
-  EXPECT_TRUE(UserClicked);
-  EXPECT_TRUE(game().PictureBox->isHidden());
-  EXPECT_FALSE(game().Timer1->Enabled());
-  for (int i = 1; i <= 7; ++i)
-    EXPECT_NE(player(i).playState(), 2) << i;
-  game().PictureBox->show();
+    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(UserClicked);
+    EXPECT_TRUE(game().PictureBox->isHidden());
+    EXPECT_FALSE(game().Timer1->Enabled());
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_NE(player(i).playState(), 2) << i;
+    game().PictureBox->show();
 }
 
 } // namespace

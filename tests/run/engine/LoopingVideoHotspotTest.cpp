@@ -7,7 +7,7 @@
 #include "forms/PictureBox.h"
 #include "media/PlayState.h"
 #include "media/VideoPlayer.h"
-#include "startup/UiStrings.h"
+#include "project/UiStrings.h"
 
 #include <QFile>
 
@@ -20,108 +20,105 @@ const QRect kAreaPixels(12, 22, 36, 26);
 
 class LoopingVideoHotspotTest : public EngineTest {
 protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    const QString video = mediafixtures::aviRed400ms(); // 32 × 24 pixels
-    if (video.isEmpty())
-      GTEST_SKIP() << "no video encoder available";
-    QFile file(video);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    builder->writeBytes("Frames\\loop.avi", file.readAll());
-    builder->writeVariables({"Show"});
-    resetGame();
-    game().ChangeVariableValue("Show", 1, true);
-    writeColourFrame("F");
-  }
+    void SetUp() override {
+        EngineTest::SetUp();
+        const QString video = mediafixtures::aviRed400ms(); // 32 × 24 pixels
+        if (video.isEmpty()) GTEST_SKIP() << "no video encoder available";
+        QFile file(video);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        builder->writeBytes("Frames\\loop.avi", file.readAll());
+        builder->writeVariables({"Show"});
+        resetGame();
+        game().ChangeVariableValue("Show", 1, true);
+        writeColourFrame("F");
+    }
 
-  // A looping-video hotspot shown while "Show" is 1; `sizeMode` 0 keeps the
-  // video's own size. Play count 0 repeats without end, so a playing video
-  // stays playing while the test looks.
-  static fixture::Values loopingRecord(const QString &videoFile, int sizeMode) {
-    Hotspot h;
-    h.left = kLeft;
-    h.top = kTop;
-    h.width = kWidth;
-    h.height = kHeight;
-    h.conditionsOn = 1;
-    h.mustBeOne = {"Show"};
-    h.format = Hotspot::Format::WithSpeed;
-    fixture::Values v = hotspotValues(h);
-    for (const fixture::Value &value :
-         fixture::Values{true, videoFile, sizeMode, 0, 0, 0, 0, 0, 0, 0})
-      v.push_back(value);
-    return v;
-  }
+    // A looping-video hotspot shown while "Show" is 1; `sizeMode` 0 keeps the
+    // video's own size. Play count 0 repeats without end, so a playing video
+    // stays playing while the test looks.
+    static fixture::Values loopingRecord(const QString &videoFile, int sizeMode) {
+        Hotspot h;
+        h.left = kLeft;
+        h.top = kTop;
+        h.width = kWidth;
+        h.height = kHeight;
+        h.conditionsOn = 1;
+        h.mustBeOne = {"Show"};
+        h.format = Hotspot::Format::WithSpeed;
+        fixture::Values v = hotspotValues(h);
+        for (const fixture::Value &value : fixture::Values{true, videoFile, sizeMode, 0, 0, 0, 0, 0, 0, 0})
+            v.push_back(value);
+        return v;
+    }
 
-  forms::PictureBox &container(int i) { return game().LoopingVideoContainer->at(i); }
-  media::VideoPlayer *video(int i) {
-    return container(i).findChild<media::VideoPlayer *>(QStringLiteral("LoopingVideoControl") +
-                                                        QString::number(i));
-  }
+    forms::PictureBox &container(int i) { return game().LoopingVideoContainer->at(i); }
+    media::VideoPlayer *video(int i) {
+        return container(i).findChild<media::VideoPlayer *>(QStringLiteral("LoopingVideoControl") +
+                                                            QString::number(i));
+    }
 };
 
 TEST_F(LoopingVideoHotspotTest, TheVideoSitsOnItsHotspotAndPlaysOrStopsWithItsVisibility) {
-  struct Case {
-    int sizeMode;
-    QSize containerPixels;
-  } cases[] = {
-      {1, kAreaPixels.size()}, // the hotspot's size
-      {0, QSize(32, 24)},      // the video's own size
-  };
-  builder->writeRecords("FramesData\\F.fm2",
-                        {loopingRecord("loop.avi", cases[0].sizeMode),
-                         loopingRecord("loop.avi", cases[1].sizeMode)});
+    struct Case {
+        int sizeMode;
+        QSize containerPixels;
+    } cases[] = {
+        {1, kAreaPixels.size()}, // the hotspot's size
+        {0, QSize(32, 24)},      // the video's own size
+    };
+    builder->writeRecords("FramesData\\F.fm2", {loopingRecord("loop.avi", cases[0].sizeMode),
+                                                loopingRecord("loop.avi", cases[1].sizeMode)});
 
-  game().OpenFrame("F", false, 0, 0);
+    game().OpenFrame("F", false, 0, 0);
 
-  ASSERT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
-  for (int i = 1; i <= 2; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(game().Area->at(i).geometry(), kAreaPixels);
-    EXPECT_EQ(game().Area->at(i).WhatsThisHelpID, -1);
-    EXPECT_EQ(container(i).parentWidget(), static_cast<QWidget *>(game().PictureBox));
-    EXPECT_EQ(container(i).geometry(), QRect(kAreaPixels.topLeft(), cases[i - 1].containerPixels));
-    ASSERT_NE(video(i), nullptr);
-    EXPECT_EQ(video(i)->geometry(), QRect(QPoint(0, 0), cases[i - 1].containerPixels));
-    EXPECT_FALSE(container(i).isHidden());
-    EXPECT_EQ(video(i)->playState(), media::Playing);
-  }
+    ASSERT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(game().Area->at(i).geometry(), kAreaPixels);
+        EXPECT_EQ(game().Area->at(i).WhatsThisHelpID, -1);
+        EXPECT_EQ(container(i).parentWidget(), static_cast<QWidget *>(game().PictureBox));
+        EXPECT_EQ(container(i).geometry(), QRect(kAreaPixels.topLeft(), cases[i - 1].containerPixels));
+        ASSERT_NE(video(i), nullptr);
+        EXPECT_EQ(video(i)->geometry(), QRect(QPoint(0, 0), cases[i - 1].containerPixels));
+        EXPECT_FALSE(container(i).isHidden());
+        EXPECT_EQ(video(i)->playState(), media::Playing);
+    }
 
-  game().ChangeVariableValue("Show", 0, true);
-  game().ShowOrNotShowAreas();
-  for (int i = 1; i <= 2; ++i) {
-    EXPECT_TRUE(container(i).isHidden()) << i;
-    EXPECT_EQ(video(i)->playState(), media::Stopped) << i;
-  }
+    game().ChangeVariableValue("Show", 0, true);
+    game().ShowOrNotShowAreas();
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_TRUE(container(i).isHidden()) << i;
+        EXPECT_EQ(video(i)->playState(), media::Stopped) << i;
+    }
 
-  game().ChangeVariableValue("Show", 1, true);
-  game().ShowOrNotShowAreas();
-  game().ShowOrNotShowAreas(); // a second run leaves the playing videos alone
-  for (int i = 1; i <= 2; ++i) {
-    EXPECT_FALSE(container(i).isHidden()) << i;
-    EXPECT_EQ(video(i)->playState(), media::Playing) << i;
-  }
-  EXPECT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
+    game().ChangeVariableValue("Show", 1, true);
+    game().ShowOrNotShowAreas();
+    game().ShowOrNotShowAreas(); // a second run leaves the playing videos alone
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_FALSE(container(i).isHidden()) << i;
+        EXPECT_EQ(video(i)->playState(), media::Playing) << i;
+    }
+    EXPECT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
 }
 
 TEST_F(LoopingVideoHotspotTest, AMissingVideoFileCostsOnlyItsHotspotWithABox) {
-  builder->writeRecords("FramesData\\F.fm2",
-                        {loopingRecord("nowhere.avi", 1), loopingRecord("loop.avi", 1)});
+    builder->writeRecords("FramesData\\F.fm2",
+                          {loopingRecord("nowhere.avi", 1), loopingRecord("loop.avi", 1)});
 
-  game().OpenFrame("F", false, 0, 0);
+    game().OpenFrame("F", false, 0, 0);
 
-  // The missing media file's own box, then the hotspot's.
-  const QStringList sentences = errorSentences();
-  ASSERT_EQ(sentences.size(), 2) << sentences.join("|").toStdString();
-  EXPECT_TRUE(sentences[0].startsWith(UiStrings[33])) << sentences[0].toStdString();
-  EXPECT_TRUE(sentences[1].startsWith(" Unable to load hotspot #1. File not found"))
-      << sentences[1].toStdString();
-  EXPECT_NE(game().Area->at(1).WhatsThisHelpID, -1);
-  EXPECT_EQ(game().Area->at(2).WhatsThisHelpID, -1);
-  EXPECT_EQ(video(2)->playState(), media::Playing);
+    // The missing media file's own box, then the hotspot's.
+    const QStringList sentences = errorSentences();
+    ASSERT_EQ(sentences.size(), 2) << sentences.join("|").toStdString();
+    EXPECT_TRUE(sentences[0].startsWith(UiStrings[33])) << sentences[0].toStdString();
+    EXPECT_TRUE(sentences[1].startsWith(" Unable to load hotspot #1. File not found"))
+        << sentences[1].toStdString();
+    EXPECT_NE(game().Area->at(1).WhatsThisHelpID, -1);
+    EXPECT_EQ(game().Area->at(2).WhatsThisHelpID, -1);
+    EXPECT_EQ(video(2)->playState(), media::Playing);
 
-  game().ShowOrNotShowAreas(); // the broken hotspot is shown as a plain one
-  EXPECT_EQ(boxes->boxes().size(), 2u);
+    game().ShowOrNotShowAreas(); // the broken hotspot is shown as a plain one
+    EXPECT_EQ(boxes->boxes().size(), 2u);
 }
 
 } // namespace

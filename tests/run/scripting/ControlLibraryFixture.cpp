@@ -8,15 +8,17 @@
 
 #if defined(FIXTURE_REGISTERS)
 extern "C" long DllRegisterServer() {
-  automation::ComponentRegistry::registerClass(QStringLiteral("FixtureControl.Registered"),
-                                               [](QWidget *) { return automation::Component{}; });
-  return 0;
+    automation::ComponentRegistry::registerClass(QStringLiteral("FixtureControl.Registered"),
+                                                 [](QWidget *) { return automation::Component{}; });
+    return 0;
 }
 #elif defined(FIXTURE_HANGS)
 extern "C" long DllRegisterServer() {
-  std::this_thread::sleep_for(std::chrono::seconds(5));
-  return 0;
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    return 0;
 }
 #else
-extern "C" long SomethingElse() { return 0; }
+extern "C" long SomethingElse() {
+    return 0;
+}
 #endif

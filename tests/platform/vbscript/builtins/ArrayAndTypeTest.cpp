@@ -11,7 +11,7 @@ public:
     QString typeName() const override { return QStringLiteral("Hotspot"); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(TypeFunctions, Questions) {
     const Variant array = Variant::fromArray(automation::SafeArray::fromList({I(1)}));
@@ -47,11 +47,14 @@ TEST(TypeFunctions, NamesAndNumbers) {
     const Variant array = Variant::fromArray(automation::SafeArray::fromList({I(1)}));
     const Variant split = *call("Split", {S("a b")}).value;
     const std::vector<std::tuple<Variant, const char *, int>> rows = {
-        {E(), "Empty", 0},        {N(), "Null", 1},        {I(1), "Integer", 2},
-        {L(1), "Long", 3},        {F(1), "Single", 4},     {D(1), "Double", 5},
-        {C(1), "Currency", 6},    {Dt(2001, 1, 1), "Date", 7}, {S("a"), "String", 8},
-        {Variant::nothing(), "Nothing", 9}, {object, "Hotspot", 9}, {B(true), "Boolean", 11},
-        {Y(1), "Byte", 17},       {array, "Variant()", 8204}, {split, "String()", 8200},
+        {E(), "Empty", 0},         {N(), "Null", 1},
+        {I(1), "Integer", 2},      {L(1), "Long", 3},
+        {F(1), "Single", 4},       {D(1), "Double", 5},
+        {C(1), "Currency", 6},     {Dt(2001, 1, 1), "Date", 7},
+        {S("a"), "String", 8},     {Variant::nothing(), "Nothing", 9},
+        {object, "Hotspot", 9},    {B(true), "Boolean", 11},
+        {Y(1), "Byte", 17},        {array, "Variant()", 8204},
+        {split, "String()", 8200},
     };
     for (size_t row = 0; row < rows.size(); ++row) {
         const auto &[value, name, number] = rows[row];

@@ -10,11 +10,24 @@ using namespace builtins_test;
 // arguments, returns a value or raises a script error: never anything else.
 TEST(AwkwardArguments, OnlyScriptErrorsComeOut) {
     const std::vector<Variant> values = {
-        E(), N(), I(-1), I(0), I(7), L(std::numeric_limits<int32_t>::max()),
-        L(std::numeric_limits<int32_t>::min()), D(1e300), D(-0.5), D(std::numeric_limits<double>::infinity()),
-        D(std::numeric_limits<double>::quiet_NaN()), S(""), S("abc"), S("2001-02-03"),
-        Variant::nothing(), Variant::fromArray(automation::SafeArray::fromList({I(1), N()})),
-        Variant::fromArray(automation::SafeArray({{0, 2}, {1, 2}})), Variant::fromArray(automation::SafeArray()),
+        E(),
+        N(),
+        I(-1),
+        I(0),
+        I(7),
+        L(std::numeric_limits<int32_t>::max()),
+        L(std::numeric_limits<int32_t>::min()),
+        D(1e300),
+        D(-0.5),
+        D(std::numeric_limits<double>::infinity()),
+        D(std::numeric_limits<double>::quiet_NaN()),
+        S(""),
+        S("abc"),
+        S("2001-02-03"),
+        Variant::nothing(),
+        Variant::fromArray(automation::SafeArray::fromList({I(1), N()})),
+        Variant::fromArray(automation::SafeArray({{0, 2}, {1, 2}})),
+        Variant::fromArray(automation::SafeArray()),
     };
     for (const auto &entry : vbscript::builtins::functions()) {
         const int most = std::min(entry.maxArgs, 3);
@@ -33,8 +46,7 @@ TEST(AwkwardArguments, OnlyScriptErrorsComeOut) {
                 int i = 0;
                 while (i < count && ++pick[i] == values.size())
                     pick[i++] = 0;
-                if (i == count)
-                    break;
+                if (i == count) break;
             }
         }
     }

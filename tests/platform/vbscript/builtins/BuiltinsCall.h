@@ -21,8 +21,7 @@ using automation::VarType;
 
 inline const vbscript::builtins::Entry *find(const QString &name) {
     for (const auto &entry : vbscript::builtins::functions())
-        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
-            return &entry;
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) return &entry;
     return nullptr;
 }
 
@@ -34,8 +33,7 @@ struct Outcome {
 
 inline Outcome call(const char *name, std::vector<Variant> args) {
     const auto *entry = find(QString::fromLatin1(name));
-    if (!entry)
-        return {std::nullopt, -1};
+    if (!entry) return {std::nullopt, -1};
     if (static_cast<int>(args.size()) < entry->minArgs || static_cast<int>(args.size()) > entry->maxArgs)
         return {std::nullopt, 450};
     try {
@@ -45,20 +43,42 @@ inline Outcome call(const char *name, std::vector<Variant> args) {
     }
 }
 
-inline Variant I(int v) { return Variant::fromInt16(static_cast<int16_t>(v)); }
-inline Variant L(int32_t v) { return Variant::fromInt32(v); }
-inline Variant D(double v) { return Variant::fromDouble(v); }
-inline Variant F(float v) { return Variant::fromSingle(v); }
-inline Variant C(int64_t scaled) { return Variant::fromCurrency(scaled); }
-inline Variant B(bool v) { return Variant::fromBool(v); }
-inline Variant Y(int v) { return Variant::fromByte(static_cast<uint8_t>(v)); }
-inline Variant S(const char *v) { return Variant::fromString(QString::fromUtf8(v)); }
-inline Variant S(const QString &v) { return Variant::fromString(v); }
-inline Variant N() { return Variant::null(); }
-inline Variant E() { return Variant(); }
+inline Variant I(int v) {
+    return Variant::fromInt16(static_cast<int16_t>(v));
+}
+inline Variant L(int32_t v) {
+    return Variant::fromInt32(v);
+}
+inline Variant D(double v) {
+    return Variant::fromDouble(v);
+}
+inline Variant F(float v) {
+    return Variant::fromSingle(v);
+}
+inline Variant C(int64_t scaled) {
+    return Variant::fromCurrency(scaled);
+}
+inline Variant B(bool v) {
+    return Variant::fromBool(v);
+}
+inline Variant Y(int v) {
+    return Variant::fromByte(static_cast<uint8_t>(v));
+}
+inline Variant S(const char *v) {
+    return Variant::fromString(QString::fromUtf8(v));
+}
+inline Variant S(const QString &v) {
+    return Variant::fromString(v);
+}
+inline Variant N() {
+    return Variant::null();
+}
+inline Variant E() {
+    return Variant();
+}
 inline Variant Dt(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
-    return Variant::fromDate(automation::combineOleDate(automation::makeOleDate(y, m, d),
-                                                        automation::makeOleTime(h, mi, s)));
+    return Variant::fromDate(
+        automation::combineOleDate(automation::makeOleDate(y, m, d), automation::makeOleTime(h, mi, s)));
 }
 inline Variant T(int h, int mi, int s) {
     return Variant::fromDate(automation::makeOleTime(h, mi, s));
@@ -105,4 +125,4 @@ inline void expectCases(const std::vector<Case> &table) {
     }
 }
 
-}  // namespace builtins_test
+} // namespace builtins_test

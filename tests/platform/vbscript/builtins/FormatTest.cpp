@@ -6,9 +6,11 @@ using namespace builtins_test;
 
 namespace {
 
-Variant M() { return Variant::missing(); }
+Variant M() {
+    return Variant::missing();
+}
 
-}  // namespace
+} // namespace
 
 TEST(FormatFunctions, Numbers) {
     expectCases({

@@ -16,8 +16,7 @@ Variant strings(std::vector<const char *> items) {
 // The elements of an array result as texts, and its type number.
 std::pair<std::vector<QString>, int> elementsOf(const Outcome &o) {
     std::vector<QString> items;
-    if (!o.value || !o.value->isArray())
-        return {items, -1};
+    if (!o.value || !o.value->isArray()) return {items, -1};
     const auto &array = o.value->arrayValue();
     for (qsizetype i = 0; i < array.size(); ++i)
         items.push_back(array.atFlat(i).toString());
@@ -25,7 +24,7 @@ std::pair<std::vector<QString>, int> elementsOf(const Outcome &o) {
     return {items, static_cast<int>(o.value->type())};
 }
 
-}  // namespace
+} // namespace
 
 TEST(StringFunctions, LengthAndSlices) {
     expectCases({
@@ -173,7 +172,9 @@ TEST(StringFunctions, SplitJoinFilter) {
         {"Join", {strings({"a", "b", "c"})}, S("a b c")},
         {"Join", {strings({"a", "b"}), S("--")}, S("a--b")},
         {"Join", {strings({})}, S("")},
-        {"Join", {Variant::fromArray(automation::SafeArray::fromList({I(1), E(), B(true)})), S(",")}, S("1,,True")},
+        {"Join",
+         {Variant::fromArray(automation::SafeArray::fromList({I(1), E(), B(true)})), S(",")},
+         S("1,,True")},
         fails("Join", {S("abc")}, 13),
         fails("Join", {Variant::fromArray(automation::SafeArray::fromList({N()}))}, 94),
     });

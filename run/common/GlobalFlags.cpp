@@ -1,0 +1,4 @@
+#include "common/GlobalFlags.h"
+
+bool EverythingStopped = false;
+bool UserClicked = false;

@@ -1,0 +1,99 @@
+#include "project/MultiCD.h"
+
+#include "common/ErrorBox.h"
+#include "common/FileServices.h"
+#include "project/MediaFiles.h"
+#include "project/ProjectFolders.h"
+#include "project/ProjectInformation.h"
+
+#include "automation/Variant.h"
+#include "system/PathResolver.h"
+#include "system/UserSettingsStore.h"
+#include "system/ValueFile.h"
+
+std::vector<CDIndexRecord> CDIndex;
+
+namespace {
+
+QString markerFile() {
+    return ProjectFolders.ProgramFolder + QStringLiteral("RunFromCD.dat");
+}
+QString contentsFile() {
+    return ProjectFolders.ConfigFolder + QStringLiteral("CDContents");
+}
+
+bool isMultiCDGame() {
+    return sys::fileExists(markerFile()) && sys::fileExists(contentsFile());
+}
+
+} // namespace
+
+void LoadCDIndex() {
+    CDIndex.clear();
+    if (!isMultiCDGame()) return;
+    try {
+        sys::ValueFileReader in(contentsFile());
+        for (int i = 0; i < 3; ++i)
+            in.readValue();
+        const int16_t cdTotal = in.readInteger();
+        in.readValue();
+        in.readValue();
+        std::vector<CDIndexRecord> records;
+        while (!in.atEnd()) {
+            CDIndexRecord record;
+            record.FileName = in.readString();
+            record.CDNumber = in.readInteger();
+            const int16_t kind = in.readInteger();
+            record.Kind = QString::number(kind);
+            if (!record.FileName.isEmpty() && record.CDNumber >= 1 && record.CDNumber <= cdTotal && kind != 0)
+                records.push_back(record);
+        }
+        CDIndex = std::move(records);
+    } catch (const std::exception &) {
+        CDIndex.clear();
+        ShowErrorBox(QStringLiteral(" Error loading CD index."));
+    }
+}
+
+QString CDFolderForKind(int16_t kind) {
+    if (kind == 1) return ProjectFolders.FramesFolder;
+    if (kind == 2) return ProjectFolders.AreasFolder;
+    return {};
+}
+
+// This platform has no drive letters to query for their kind, so the default
+// drive of the original is the answer.
+QString FindCDDrive() {
+    return QStringLiteral("d");
+}
+
+QString LocateOnCD(const QString &path) {
+    if (!isMultiCDGame()) return path;
+    const QString app = QStringLiteral("Software");
+    const QString section = ProjectInformation.ProjectName;
+    QString drive = sys::getSetting(app, section, QStringLiteral("DriveLetter"));
+    if (drive.isEmpty()) {
+        drive = FindCDDrive();
+        sys::saveSetting(app, section, QStringLiteral("DriveLetter"), drive);
+    }
+    const QString dataFolder = QStringLiteral(":\\Data\\") + ProjectInformation.ProjectTitle;
+    const QString direct = MakeEncryptedFileName(
+        drive + dataFolder + QStringLiteral("\\Frames\\") + FileNameOf(path), false, false);
+    if (!SafeDir(direct).isEmpty()) return direct;
+    if (CDIndex.empty()) return path;
+    for (const CDIndexRecord &record : CDIndex) {
+        const int16_t kind = static_cast<int16_t>(record.Kind.toInt());
+        if ((CDFolderForKind(kind) + record.FileName).compare(path, Qt::CaseInsensitive) != 0) continue;
+        QString relative;
+        if (kind == 1)
+            relative = dataFolder + QStringLiteral("\\Frames\\") + record.FileName;
+        else if (kind == 2)
+            relative = dataFolder + QStringLiteral("\\Areas\\") + record.FileName;
+        else
+            return path;
+        // The prompt for the right disc has no counterpart here: the file is
+        // looked for on the stored drive only.
+        return drive + MakeEncryptedFileName(relative, false, false);
+    }
+    return MakeEncryptedFileName(path, false, false);
+}

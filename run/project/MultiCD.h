@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// The index of a multi-CD game: on which CD each bulky media file lies.
+struct CDIndexRecord {
+    QString FileName;
+    QString Kind; // the text of the number: "1" frames folder, "2" areas folder
+    int16_t CDNumber = 0;
+};
+extern std::vector<CDIndexRecord> CDIndex;
+
+// Reads Config\CDContents when the game carries "RunFromCD.dat"; otherwise,
+// and after a failed read, the index stays empty.
+void LoadCDIndex();
+
+// The folder that files of a kind lie in: FramesFolder (1), AreasFolder (2).
+QString CDFolderForKind(int16_t kind);
+
+// The drive letter of the game's CD (the setting "DriveLetter").
+QString FindCDDrive();
+
+// Where a file missing from the game folder lies on the game's CD; the path
+// itself outside a multi-CD game.
+QString LocateOnCD(const QString &path);

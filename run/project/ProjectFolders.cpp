@@ -1,0 +1,28 @@
+#include "project/ProjectFolders.h"
+
+#include <QDir>
+
+ProjectFoldersRecord ProjectFolders;
+
+void SetProjectFolders(const QString &programDirectory) {
+    auto &f = ProjectFolders;
+    if (f.ProgramFolder.isEmpty()) {
+        f.ProgramFolder = QDir::toNativeSeparators(programDirectory) + QLatin1Char('/');
+        // A program in the root of the file system: the root itself, not "//".
+        if (f.ProgramFolder.endsWith(QLatin1String("//"))) f.ProgramFolder.chop(1);
+    }
+    f.FramesDataFolder = f.ProgramFolder + QStringLiteral("FramesData\\");
+    f.FramesFolder = f.ProgramFolder + QStringLiteral("Frames\\");
+    f.AreasFolder = f.ProgramFolder + QStringLiteral("Areas\\");
+    f.IconsFolder = f.ProgramFolder + QStringLiteral("Icons\\");
+    f.ConfigFolder = f.ProgramFolder + QStringLiteral("Config\\");
+    f.TempFolder = f.ProgramFolder + QStringLiteral("Temp\\");
+    if (f.SchemesFolder.isEmpty()) f.SchemesFolder = f.ProgramFolder + QStringLiteral("Schemes\\");
+    if (f.InventoryFolder.isEmpty()) f.InventoryFolder = f.ProgramFolder + QStringLiteral("Inventory\\");
+    f.ExternalFolder = f.ProgramFolder + QStringLiteral("External\\");
+    f.RADuziFolder = f.ProgramFolder + QStringLiteral("RADuzi\\");
+}
+
+void ClearProjectFolders() {
+    ProjectFolders = {};
+}

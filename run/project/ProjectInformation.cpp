@@ -1,0 +1,154 @@
+#include "project/ProjectInformation.h"
+
+#include "common/ErrorBox.h"
+#include "project/ProjectFolders.h"
+#include "common/QuoteConversions.h"
+
+#include "automation/Variant.h"
+#include "system/ValueFile.h"
+
+ProjectInformationRecord ProjectInformation;
+
+void ResetProjectInformation() {
+    auto &p = ProjectInformation;
+    p.ProjectName.clear();
+    p.InventorySpacingX = 10;
+    p.InventorySpacingY = 10;
+    p.InventoryEnabled = true;
+    p.InventoryAnimatedShow = true;
+    p.InventoryAnimatedHide = true;
+    p.HideInventoryHandleWhenEmpty = true;
+    p.PopUpInventoryOnPickUp = true;
+    p.CustomInventoryGraphics = false;
+    p.InventoryHandleImage = QStringLiteral("DEFAULT");
+    p.InventoryBackgroundImage = QStringLiteral("DEFAULT");
+    p.DefaultCursorName = QStringLiteral("DEFAULT");
+    p.InventoryMenuButtonImage = QStringLiteral("DEFAULT");
+    p.ProjectResolutionIndex = 0;
+    p.WelcomeLogoVariant = 0;
+    p.WelcomeLogoFlag = false;
+    p.GameStartScript.clear();
+    p.EveryFrameScript.clear();
+    p.CustomMenuScript.clear();
+    p.WindowedMode = false;
+    p.SkipWelcomeScreen = false;
+    p.HideOptionsMenu = false;
+    p.DisableMenus = false;
+    p.UseGameStartScript = false;
+    p.UseEveryFrameScript = false;
+    p.RightClickTogglesInventory = false;
+    p.UseCustomMenuScript = false;
+}
+
+namespace {
+
+void skip(sys::ValueFileReader &in, int count = 1) {
+    for (int i = 0; i < count; ++i)
+        in.readValue();
+}
+
+// Values 1 to 64 in groups; each group after the first starts only when the
+// file has not ended before it.
+void readGroups(sys::ValueFileReader &in) {
+    auto &p = ProjectInformation;
+    // Group 1: values 1 to 11.
+    p.ProjectName = in.readString();
+    in.readString();
+    p.ProjectTitle = in.readString();
+    in.readInteger();
+    p.StartFrameName = in.readString();
+    p.ProjectVersion = in.readString();
+    p.ProjectWidth = in.readInteger();
+    p.ProjectHeight = in.readInteger();
+    p.AuthorName = in.readString();
+    p.AuthorEmail = in.readString();
+    p.AuthorHomepage = in.readString();
+
+    if (in.atEnd()) return; // group 2: value 12
+    p.OfferResolutionChange = 1;
+    p.OfferResolutionChange = in.readInteger();
+
+    if (in.atEnd()) return; // group 3: values 13 to 16
+    skip(in, 3);
+    p.WelcomeSchemeName = in.readString();
+
+    if (in.atEnd()) return; // group 4: values 17 to 22
+    skip(in, 3);
+    p.HideLoadGame = in.readBoolean();
+    p.HideSaveGame = in.readBoolean();
+    skip(in);
+
+    if (in.atEnd()) return; // group 5: values 23 to 38
+    in.readString();
+    skip(in);
+    p.InventorySpacingX = in.readLong();
+    p.InventorySpacingY = in.readLong();
+    p.InventoryEnabled = in.readBoolean();
+    p.InventoryAnimatedShow = in.readBoolean();
+    p.InventoryAnimatedHide = in.readBoolean();
+    p.HideInventoryHandleWhenEmpty = in.readBoolean();
+    p.PopUpInventoryOnPickUp = in.readBoolean();
+    p.CustomInventoryGraphics = in.readBoolean();
+    p.InventoryHandleImage = in.readString();
+    p.InventoryBackgroundImage = in.readString();
+    p.ProjectResolutionIndex = in.readInteger();
+    skip(in, 2);
+    p.DefaultCursorName = in.readString();
+
+    if (in.atEnd()) return; // group 6: values 39 to 41
+    skip(in, 2);
+    p.WindowedMode = in.readBoolean();
+
+    if (in.atEnd()) return; // group 7: values 42 to 44
+    skip(in);
+    p.SkipWelcomeScreen = in.readBoolean();
+    in.readBoolean();
+
+    if (in.atEnd()) return; // group 8: values 45 and 46
+    skip(in);
+    in.readBoolean();
+
+    if (in.atEnd()) return; // group 9: value 47
+    p.HideOptionsMenu = in.readBoolean();
+
+    if (in.atEnd()) return; // group 10: value 48
+    p.DisableMenus = in.readBoolean();
+
+    if (in.atEnd()) return; // group 11: values 49 to 55
+    skip(in, 3);
+    p.UseGameStartScript = in.readBoolean();
+    p.GameStartScript = PipeToQuote(in.readString());
+    p.UseEveryFrameScript = in.readBoolean();
+    p.EveryFrameScript = PipeToQuote(in.readString());
+
+    if (in.atEnd()) return; // group 12: value 56
+    in.readBoolean();
+
+    if (in.atEnd()) return; // group 13: value 57
+    in.readLong();
+
+    if (in.atEnd()) return; // group 14: value 58
+    p.RightClickTogglesInventory = in.readBoolean();
+
+    if (in.atEnd()) return; // group 15: values 59 to 61
+    p.UseCustomMenuScript = in.readBoolean();
+    p.CustomMenuScript = PipeToQuote(in.readString());
+    p.InventoryMenuButtonImage = in.readString();
+
+    if (in.atEnd()) return; // group 16: values 62 to 64
+    p.ShowFullScreenToggle = in.readBoolean();
+    p.HideCursorDuringVideos = in.readBoolean();
+    p.VideosNotSkippable = in.readBoolean();
+}
+
+} // namespace
+
+void LoadProjectInformation() {
+    ResetProjectInformation();
+    try {
+        sys::ValueFileReader in(ProjectFolders.ConfigFolder + QStringLiteral("General"));
+        readGroups(in);
+    } catch (const std::exception &) {
+        ShowErrorBox(QStringLiteral(" Error loading project information."));
+    }
+}

@@ -1,4 +1,0 @@
-#include "startup/GlobalFlags.h"
-
-bool EverythingStopped = false;
-bool UserClicked = false;

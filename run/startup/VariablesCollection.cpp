@@ -1,6 +1,0 @@
-#include "startup/VariablesCollection.h"
-
-const automation::MemberTable<VariablesCollection> &VariablesCollection::members() {
-  static const auto table = makeMembers(QStringLiteral("VariablesCollection"));
-  return table;
-}

@@ -1,6 +1,0 @@
-#include "startup/VariantCollection.h"
-
-const automation::MemberTable<VariantCollection> &VariantCollection::members() {
-  static const auto table = makeMembers(QStringLiteral("VariantCollection"));
-  return table;
-}

@@ -1,0 +1,62 @@
+#include "StartupFixture.h"
+
+#include "project/FrameDescriptions.h"
+
+#include "forms/MessageBox.h"
+
+namespace {
+
+class FrameDescriptionsTest : public StartupTest {};
+
+TEST_F(FrameDescriptionsTest, ReadsTheFrameAndItsHotspotCount) {
+    game.writeFrame("Hall", {1, "hall.jpg", true});
+    game.writeHotspotCount("Hall", 12);
+    game.writeFrame("Cellar", {0, 255, false});
+
+    LoadFrameInfo("Hall");
+    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(CurrentFrameBackgroundKind, 1);
+    EXPECT_EQ(CurrentFrameBackground, "hall.jpg");
+    EXPECT_TRUE(CurrentFrameTiled);
+    EXPECT_EQ(CurrentFrameHotspotCount, 12);
+
+    ResetCurrentFrameInfo();
+    LoadFrameInfo("cellar"); // any letter case
+    EXPECT_EQ(CurrentFrameBackgroundKind, 0);
+    EXPECT_EQ(CurrentFrameBackground, "255");
+    EXPECT_EQ(CurrentFrameHotspotCount, 0); // no .lks: no hotspots
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(FrameDescriptionsTest, UnreadableHotspotCounts) {
+    struct Case {
+        const char *name;
+        fixture::Value count;
+    };
+    const Case cases[] = {{"not a number", "many"}, {"above 32767", 40000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        game.writeHotspotCount("Hall", c.count);
+        EXPECT_EQ(CountFrameHotspots("Hall"), 0);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().prompt.startsWith("Error reading the hotspots count from the file \"" +
+                                                   game.folder() + "Frames/Hall.lks\".\n\n"))
+            << boxes.last().prompt.toStdString();
+        EXPECT_EQ(boxes.last().title, "Error");
+        EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbExclamation);
+    }
+}
+
+TEST_F(FrameDescriptionsTest, MissingFrameFileKeepsTheResetValues) {
+    LoadFrameInfo("Nowhere");
+    EXPECT_EQ(CurrentFrameName, "Nowhere");
+    EXPECT_EQ(CurrentFrameBackgroundKind, 0);
+    EXPECT_EQ(CurrentFrameBackground, "");
+    EXPECT_FALSE(CurrentFrameTiled);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              errorBoxText(" Unable to load the frame called 'Nowhere'. File not found"));
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "StartupFixture.h"
+
+#include "common/GlobalFlags.h"
+#include "project/MediaFiles.h"
+
+#include "forms/MessageBox.h"
+
+namespace {
+
+TEST(MakeEncryptedFileName, ScrambledNamesWithTheDefaultCodes) {
+    struct Case {
+        QString path;
+        bool noMix, media;
+        QString expected;
+    };
+    const Case cases[] = {
+        // Mixed with the first three letters, lower-cased.
+        {"a.bmp", false, false, "a.357"},
+        {"Frames\\Picture.BMP", false, false, "Frames\\Picture.330"},
+        {"Frames\\picture.bmp", false, false, "Frames\\picture.330"},
+        {"Frames\\Hall.jpg", true, false, "Frames\\Hall.014"},
+        // A negative mix is taken as its absolute value; three digits at least.
+        {"!~!.cur", false, false, "!~!.072"},
+        // A mixed name may have four digits.
+        {QStringLiteral("\u00ff \u00ff.bmp"), false, false, QStringLiteral("\u00ff \u00ff.1001")},
+        // Sound and video only with the media flag.
+        {"Areas\\song.wav", false, true, "Areas\\song.370"},
+        {"Areas\\song.wav", false, false, "Areas\\song.wav"},
+        // No code: unchanged.
+        {"Frames\\x.jpeg", false, true, "Frames\\x.jpeg"},
+        {"Frames\\x.txt", false, true, "Frames\\x.txt"},
+        {"Frames\\.bmp", false, false, "Frames\\.bmp"},
+        {"Frames\\", false, false, "Frames\\"},
+        {"", false, false, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MakeEncryptedFileName(c.path, c.noMix, c.media), c.expected)
+            << c.path.toStdString() << " " << c.noMix << c.media;
+}
+
+class ResolveMediaFileTest : public StartupTest {
+protected:
+    ResolveMediaFileTest() {
+        game.writePicture("Frames\\Plain.bmp", QSize(4, 4), Qt::red);
+        game.writePicture("Frames\\Mixed.366", QSize(4, 4), Qt::red, "bmp");
+        game.writePicture("Frames\\Unmixed.014", QSize(4, 4), Qt::red, "jpg");
+        game.writeBytes("Areas\\Song.370", "RIFF");
+        game.writeBytes("Areas\\Tune.031", "RIFF");
+    }
+    ~ResolveMediaFileTest() override { EverythingStopped = false; }
+
+    QString missingWarning(const QString &candidate) {
+        return UiStrings[33] + QStringLiteral("\n") + candidate + QStringLiteral("\n\n") + UiStrings[34];
+    }
+};
+
+TEST_F(ResolveMediaFileTest, FindsPlainAndScrambledNames) {
+    const QString frames = ProjectFolders.FramesFolder;
+    const QString areas = ProjectFolders.AreasFolder;
+    struct Case {
+        QString path, expected;
+    };
+    const Case cases[] = {
+        {frames + "Plain.bmp", frames + "Plain.bmp"}, {frames + "PLAIN.BMP", frames + "PLAIN.BMP"},
+        {frames + "Mixed.bmp", frames + "Mixed.366"}, {frames + "Unmixed.jpg", frames + "Unmixed.014"},
+        {areas + "Song.wav", areas + "Song.370"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ResolveMediaFile(c.path), c.expected) << c.path.toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ResolveMediaFileTest, MissingFilesWarnUnlessTheGameIsStopped) {
+    const QString tune = ProjectFolders.AreasFolder + "Tune.wav";
+    // A sound is never stored under its unmixed name: the last candidate, the
+    // path itself outside a multi-CD game, comes back with the warning.
+    EXPECT_EQ(ResolveMediaFile(tune), tune);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, missingWarning(tune));
+    EXPECT_EQ(boxes.last().title, "Error");
+    EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbExclamation);
+
+    EXPECT_EQ(ResolveMediaFile(""), "");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().prompt, missingWarning(""));
+
+    EverythingStopped = true;
+    EXPECT_EQ(ResolveMediaFile(tune), tune);
+    EXPECT_EQ(boxes.count(), 2);
+}
+
+} // namespace
