@@ -1,6 +1,8 @@
 #pragma once
 
 #include "automation/Variant.h"
+#include "engine/FrameTimerTransition.h"
+#include "engine/SoundChannels.h"
 
 #include <QString>
 
@@ -13,7 +15,8 @@ class ValueFileReader;
 // The values of a frame file (Frames\<frame>.fme) that the frame opening uses.
 // Groups appended by newer versions of the authoring tool may be missing; their
 // values then keep the defaults below. The frame-timer transition (values 24
-// to 26) is not here: it goes straight into the frame-timer globals.
+// to 26) and the sound channel entries are not here: they go straight into
+// the state they change (FrameFileTargets).
 struct FrameFileValues {
     automation::Variant BackgroundKind;       // 1
     automation::Variant Background;           // 2
@@ -42,9 +45,18 @@ struct FrameFileValues {
     QString PluginActions;                    // 40, quotes restored and doubled
 };
 
-// Reads the frame file at `path` (a game path). Channel entries change
-// `SoundChannels` and the fade duration as they are read, and values 24 to 26
-// the frame-timer globals. Throws automation::VbError for a missing file, a
-// value of the wrong type or a file that ends inside a group.
-FrameFileValues ReadFrameFile(const QString &path);
-FrameFileValues ReadFrameFile(sys::ValueFileReader &file);
+// What reading a frame file changes as it reads: the sound channels its
+// entries ask for (and the fade duration they share), and the frame timer's
+// transition. Each is written only when the file carries it, so what an older
+// frame file lacks stays as the last newer one left it.
+struct FrameFileTargets {
+    SoundChannelArray &SoundChannels;
+    double &AudioFadeDuration; // seconds
+    FrameTimerTransition &TimerTransition;
+};
+
+// Reads the frame file at `path` (a game path). Throws automation::VbError for
+// a missing file, a value of the wrong type or a file that ends inside a
+// group; what was read before the fault has reached `targets`.
+FrameFileValues ReadFrameFile(const QString &path, const FrameFileTargets &targets);
+FrameFileValues ReadFrameFile(sys::ValueFileReader &file, const FrameFileTargets &targets);

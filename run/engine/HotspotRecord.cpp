@@ -1,7 +1,7 @@
 #include "engine/HotspotRecord.h"
 
-#include "project/ProjectFolders.h"
 #include "common/RecordFiles.h"
+#include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 

@@ -1,12 +1,13 @@
 #include "EngineTestGame.h"
 
+#include "engine/AniGifElements.h"
+#include "engine/FrameHotspots.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/HotspotGeometry.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/Twips.h"
-#include "engine/AniGifElements.h"
 
 using fixture::Values;
 
@@ -41,7 +42,7 @@ protected:
         builder->writePicture("Areas\\lamp.png", QSize(20, 10), Qt::yellow);
         builder->writePicture("Areas\\spin.gif", QSize(12, 12), Qt::green);
     }
-    forms::ImageControl &area(int i) { return game().Area->at(i); }
+    forms::ImageControl &area(int i) { return game().Area().at(i); }
 };
 
 TEST_F(HotspotsTest, EachKindOfRecordBuildsItsElement) {
@@ -69,11 +70,11 @@ TEST_F(HotspotsTest, EachKindOfRecordBuildsItsElement) {
     EXPECT_EQ(area(3).WhatsThisHelpID, 3);
     EXPECT_TRUE(area(3).Picture().isNull());
     EXPECT_EQ(area(3).pos(), QPoint(0, 0));
-    QWidget &box = game().AniGifBox->at(3);
+    QWidget &box = game().AniGifBox().at(3);
     EXPECT_EQ(box.pos(), QPoint(102, 52));
     EXPECT_EQ(box.size(), QSize(12, 12));
     EXPECT_FALSE(box.isHidden());
-    EXPECT_EQ(game().AniGif->at(3).speed(), 50);
+    EXPECT_EQ(game().AniGif().at(3).speed(), 50);
 }
 
 TEST_F(HotspotsTest, OlderRecordFormatsBuildEveryHotspot) {
@@ -88,8 +89,8 @@ TEST_F(HotspotsTest, OlderRecordFormatsBuildEveryHotspot) {
     game().OpenFrame("F", false, 0, 0);
 
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
-    EXPECT_EQ(game().Area->count(), 4);
-    EXPECT_EQ(game().AniGif->at(2).speed(), 80);
+    EXPECT_EQ(game().Area().count(), 4);
+    EXPECT_EQ(game().AniGif().at(2).speed(), 80);
 }
 
 TEST_F(HotspotsTest, TheMergedFileWinsAndMarksItsFirstMergedHotspot) {
@@ -100,8 +101,8 @@ TEST_F(HotspotsTest, TheMergedFileWinsAndMarksItsFirstMergedHotspot) {
 
     game().OpenFrame("F", false, 0, 0);
 
-    EXPECT_EQ(game().Area->ubound(), 3);
-    EXPECT_EQ(FirstMergedHotspotIndex, 2);
+    EXPECT_EQ(game().Area().ubound(), 3);
+    EXPECT_EQ(game().hotspots().FirstMergedHotspotIndex, 2);
 }
 
 TEST_F(HotspotsTest, AFailingRecordLosesOnlyItsOwnHotspot) {
@@ -126,8 +127,8 @@ TEST_F(HotspotsTest, AFailingRecordLosesOnlyItsOwnHotspot) {
         << sentences.join("|").toStdString();
     EXPECT_TRUE(sentences.contains(" Unable to load hotspot #3. Input past end of file"))
         << sentences.join("|").toStdString();
-    EXPECT_TRUE(game().Area->exists(1));
-    EXPECT_FALSE(game().Area->exists(3));
+    EXPECT_TRUE(game().Area().exists(1));
+    EXPECT_FALSE(game().Area().exists(3));
     // The frame itself is complete: its hotspot before the failures shows.
     EXPECT_FALSE(area(1).isHidden());
 }
@@ -142,9 +143,9 @@ TEST_F(HotspotsTest, OpeningTheNextFrameRemovesTheElementsOfThePrevious) {
     game().OpenFrame("F", false, 0, 0);
     game().OpenFrame("G", false, 0, 0);
 
-    EXPECT_EQ(game().Area->ubound(), 1);
-    EXPECT_EQ(game().AniGif->ubound(), 0);
-    EXPECT_EQ(game().AniGifBox->ubound(), 0);
+    EXPECT_EQ(game().Area().ubound(), 1);
+    EXPECT_EQ(game().AniGif().ubound(), 0);
+    EXPECT_EQ(game().AniGifBox().ubound(), 0);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // The hotspot elements of the frame on screen: built from the hotspots file,
 // removed before the next frame is built.
-#include "engine/Game.h"
+#include "engine/FrameHotspots.h"
 
 #include "automation/VbError.h"
-#include "engine/GameGlobals.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
+#include "common/VariablesCollection.h"
+#include "engine/AniGifElements.h"
+#include "engine/Game.h"
 #include "engine/HotspotGeometry.h"
 #include "engine/HotspotRecord.h"
 #include "engine/LoadPicture.h"
@@ -14,11 +18,8 @@
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
-#include "engine/AniGifElements.h"
 #include "media/VideoPlayer.h"
-#include "common/ErrorBox.h"
 #include "project/FrameDescriptions.h"
-#include "common/GlobalFlags.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
@@ -55,7 +56,42 @@ void Quietly(F &&step) {
 
 } // namespace
 
-void Game::LoadAreas() {
+FrameHotspots::FrameHotspots(Game &game) : game_(game), LoopingVideos(1) {
+    forms::PictureBox *gameArea = game.PictureBox;
+    auto *areaTemplate = new forms::ImageControl(gameArea);
+    areaTemplate->setObjectName(QStringLiteral("Area"));
+    areaTemplate->hide();
+    Area = std::make_unique<forms::ControlArray<forms::ImageControl>>(areaTemplate);
+
+    auto *boxTemplate = new AniGifFrame(gameArea);
+    boxTemplate->setObjectName(QStringLiteral("AniGifBox"));
+    boxTemplate->hide();
+    AniGifBox = std::make_unique<forms::ControlArray<AniGifFrame>>(boxTemplate);
+
+    auto *gifTemplate = new AniGifPicture(gameArea);
+    gifTemplate->setObjectName(QStringLiteral("AniGif"));
+    gifTemplate->hide();
+    AniGif = std::make_unique<forms::ControlArray<AniGifPicture>>(gifTemplate);
+
+    auto *videoBoxTemplate = new forms::PictureBox(gameArea);
+    videoBoxTemplate->setObjectName(QStringLiteral("LoopingVideoContainer"));
+    videoBoxTemplate->setBorderStyle(0);
+    videoBoxTemplate->hide();
+    LoopingVideoContainer = std::make_unique<forms::ControlArray<forms::PictureBox>>(videoBoxTemplate);
+}
+
+FrameHotspots::~FrameHotspots() = default;
+
+VariablesCollection &FrameHotspots::Disappear() {
+    if (!disappear_) disappear_ = automation::makeRef<VariablesCollection>();
+    return *disappear_;
+}
+
+media::VideoPlayer *FrameHotspots::LoopingVideo(int i) const {
+    return i >= 0 && i < static_cast<int>(LoopingVideos.size()) ? LoopingVideos[i].data() : nullptr;
+}
+
+void FrameHotspots::LoadAreas() {
     const QString path = HotspotsFileOf(CurrentFrameName);
     if (path.isEmpty()) return;
     sys::ValueFileReader file(path);
@@ -83,7 +119,7 @@ void Game::LoadAreas() {
     // Keeping the one-time video in front comes with that video.
 }
 
-void Game::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
+void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
     forms::ImageControl &area = Area->load(i);
     area.hide();
     area.setPicture(QImage());
@@ -101,7 +137,7 @@ void Game::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
     // The project's default pointer comes with the mouse pointer.
 }
 
-void Game::LoadPlainHotspot(int i, const HotspotRecord &record) {
+void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
     if (EverythingStopped) return;
     forms::ImageControl &area = Area->load(i);
     const HotspotRectangle r = HotspotElementRectangle(
@@ -120,10 +156,10 @@ void Game::LoadPlainHotspot(int i, const HotspotRecord &record) {
     forms::bringToFront(&area);
 }
 
-void Game::LoadLoopingVideo(int i, const HotspotRecord &record) {
+void FrameHotspots::LoadLoopingVideo(int i, const HotspotRecord &record) {
     if (static_cast<int>(LoopingVideos.size()) <= i) LoopingVideos.resize(i + 1);
     forms::PictureBox &container = LoopingVideoContainer->load(i);
-    container.setParent(PictureBox);
+    container.setParent(game_.PictureBox);
     auto *video = new media::VideoPlayer(&container);
     video->setObjectName(QStringLiteral("LoopingVideoControl") + QString::number(i));
     LoopingVideos[i] = video;
@@ -148,18 +184,17 @@ void Game::LoadLoopingVideo(int i, const HotspotRecord &record) {
     Area->at(i).WhatsThisHelpID = -1;
 }
 
-void Game::ResetFrameAreas() {
+void FrameHotspots::ResetFrameAreas() {
     const std::vector<int> areas = Area->indices();
     for (auto n = areas.rbegin(); n != areas.rend() && *n != 0; ++n)
         Quietly([&] { Area->unload(*n); });
     const std::vector<int> containers = LoopingVideoContainer->indices();
     for (auto n = containers.rbegin(); n != containers.rend() && *n != 0; ++n) {
         Quietly([&] {
-            if (*n < static_cast<int>(LoopingVideos.size()) && LoopingVideos[*n]) LoopingVideos[*n]->stop();
+            if (media::VideoPlayer *video = LoopingVideo(*n)) video->stop();
         });
         Quietly([&] {
-            if (*n < static_cast<int>(LoopingVideos.size()) && LoopingVideos[*n])
-                LoopingVideos[*n]->deleteLater();
+            if (media::VideoPlayer *video = LoopingVideo(*n)) video->deleteLater();
         });
         Quietly([&] { LoopingVideoContainer->unload(*n); });
     }
@@ -173,8 +208,8 @@ void Game::ResetFrameAreas() {
         Quietly([&] { AniGifBox->unload(*n); });
 }
 
-int16_t Game::AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int16_t x, int16_t y,
-                                 int16_t Speed) {
+int16_t FrameHotspots::AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int16_t x, int16_t y,
+                                          int16_t Speed) {
     if (FileName.isEmpty() || NewIndex <= 0) return 0;
     AniGifFrame &box = AniGifBox->load(NewIndex);
     AniGifPicture &gif = AniGif->load(NewIndex);
@@ -185,7 +220,7 @@ int16_t Game::AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int1
     return NewIndex;
 }
 
-void Game::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
+void FrameHotspots::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
     if (EverythingStopped) return;
     try {
         if (!FileName.isEmpty()) {
@@ -197,12 +232,19 @@ void Game::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
             gif.start();
             gif.show();
             AniGifBox->at(index).resize(gif.size());
-            if (isVisible()) setFocus();
+            if (game_.isVisible()) game_.setFocus();
         } else {
             AniGif->unload(index);
             AniGifBox->unload(index);
         }
     } catch (const std::exception &) {
         ShowErrorBox(QStringLiteral(" Unable to load '") + FileName + QStringLiteral("'."));
+    }
+}
+
+void FrameHotspots::PlayVisibleLoopingVideos() {
+    for (int index : LoopingVideoContainer->indices()) {
+        if (index == 0 || LoopingVideoContainer->at(index).isHidden()) continue;
+        if (media::VideoPlayer *video = LoopingVideo(index)) video->play();
     }
 }
