@@ -102,9 +102,9 @@ void FrameHotspots::LoadAreas() {
         ++i;
         try {
             const HotspotRecord record = ReadHotspotRecord(file);
-            if (record.Value(2).toDouble() == 1 && i != 1 && FirstMergedHotspotIndex == 1)
+            if (record.MergedMarker.toDouble() == 1 && i != 1 && FirstMergedHotspotIndex == 1)
                 FirstMergedHotspotIndex = static_cast<int16_t>(i);
-            if (record.Value(16).toBool() && record.Value(15).toDouble() != 0)
+            if (record.PictureOn.toBool() && record.AnimatedPicture.toDouble() != 0)
                 LoadAnimatedHotspot(i, record);
             else
                 LoadPlainHotspot(i, record);
@@ -123,16 +123,19 @@ void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
     forms::ImageControl &area = Area->load(i);
     area.hide();
     area.setPicture(QImage());
+    // The area is only a placeholder; the animated picture is the element
+    // placed at the hotspot's corner.
     forms::placeTwips(&area, 0, 0, 15, 15);
-    const int t = forms::TwipsPerPixel();
-    const int16_t x = ToInteger(record.Value(11).toDouble() * t / 15 + 2 * t);
-    const int16_t y = ToInteger(record.Value(12).toDouble() * t / 15 + 2 * t);
-    const int16_t speed = record.HasAnimationSpeed ? ToInteger(record.Value(23).toDouble()) : 0;
+    const QPoint corner =
+        HotspotElementCorner(record.Left.toDouble(), record.Top.toDouble(), forms::TwipsPerPixel());
+    const int16_t x = ToInteger(corner.x());
+    const int16_t y = ToInteger(corner.y());
+    const int16_t speed = record.HasAnimationSpeed ? ToInteger(record.AnimationSpeed.toDouble()) : 0;
     const int16_t g = AniGifNewWithIndex(
-        static_cast<int16_t>(i), ResolveMediaFile(ProjectFolders.AreasFolder + record.Value(17).toString()),
+        static_cast<int16_t>(i), ResolveMediaFile(ProjectFolders.AreasFolder + record.PictureFile.toString()),
         x, y, speed);
     area.WhatsThisHelpID = g;
-    const QString cursor = record.Value(19).toString();
+    const QString cursor = record.Cursor.toString();
     if (HasCustomCursor(cursor)) SetCustomCursor(&AniGifBox->at(g), cursor);
     // The project's default pointer comes with the mouse pointer.
 }
@@ -140,19 +143,19 @@ void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
 void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
     if (EverythingStopped) return;
     forms::ImageControl &area = Area->load(i);
-    const HotspotRectangle r = HotspotElementRectangle(
-        record.Value(11).toDouble(), record.Value(12).toDouble(), record.Value(13).toDouble(),
-        record.Value(14).toDouble(), forms::TwipsPerPixel());
+    const HotspotRectangle r =
+        HotspotElementRectangle(record.Left.toDouble(), record.Top.toDouble(), record.Width.toDouble(),
+                                record.Height.toDouble(), forms::TwipsPerPixel());
     forms::placeTwips(&area, r.left, r.top, r.width, r.height);
-    area.setStretch(record.Value(18).toDouble() == 1);
-    area.setPicture(record.Value(16).toBool() ? LoadPicture(ResolveMediaFile(ProjectFolders.AreasFolder +
-                                                                             record.Value(17).toString()))
+    area.setStretch(record.Stretch.toDouble() == 1);
+    area.setPicture(record.PictureOn.toBool() ? LoadPicture(ResolveMediaFile(ProjectFolders.AreasFolder +
+                                                                             record.PictureFile.toString()))
                                               : QImage());
     if (EverythingStopped) return;
-    const QString cursor = record.Value(19).toString();
+    const QString cursor = record.Cursor.toString();
     if (HasCustomCursor(cursor)) SetCustomCursor(&area, cursor);
     // The project's default pointer comes with the mouse pointer.
-    if (record.HasLoopingVideo && record.Value(24).toBool()) LoadLoopingVideo(i, record);
+    if (record.HasLoopingVideo && record.LoopingVideoOn.toBool()) LoadLoopingVideo(i, record);
     forms::bringToFront(&area);
 }
 
@@ -167,17 +170,17 @@ void FrameHotspots::LoadLoopingVideo(int i, const HotspotRecord &record) {
     forms::moveTwips(&container, forms::leftTwips(&area), forms::topTwips(&area));
     video->setAutoStart(false);
     video->setFileName(
-        PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + record.Value(25).toString())));
+        PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + record.LoopingVideoFile.toString())));
     const int t = forms::TwipsPerPixel();
-    if (record.Value(26).toDouble() == 0) {
+    if (record.VideoSize.toDouble() == 0) {
         forms::resizeTwips(&container, video->imageSourceWidth() * t, video->imageSourceHeight() * t);
     } else {
         forms::resizeTwips(&container, forms::widthTwips(&area), forms::heightTwips(&area));
     }
     video->setGeometry(0, 0, container.width(), container.height());
-    const double rate = record.Value(30).toDouble();
+    const double rate = record.VideoRate.toDouble();
     video->setRate(rate == 0 ? 1 : rate);
-    video->setPlayCount(record.Value(31).toInt32());
+    video->setPlayCount(record.VideoPlayCount.toInt32());
     video->setEnableContextMenu(false);
     container.setEnabled(false);
     forms::bringToFront(&container);

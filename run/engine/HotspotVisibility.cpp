@@ -42,13 +42,12 @@ void FrameHotspots::ShowOrNotShowAreas() {
         while (!file.atEnd()) {
             if (EverythingStopped) return;
             ++i;
-            for (int n = 1; n <= 10; ++n)
-                file.readValue();
+            SkipToHotspotRectangle(file);
             bool visible = !RemovedFromThisFrame(i);
             if (visible) {
-                for (int n = 11; n <= 19; ++n)
-                    file.readValue();
-                if (file.readValue().toDouble() != 0) {
+                SkipToDisplayConditions(file);
+                const bool conditionsOn = file.readValue().toDouble() != 0;
+                if (conditionsOn) {
                     // A variable that does not exist never hides the hotspot.
                     auto holds = [this, &file](int16_t wanted) {
                         const int count = file.readValue().toInt32();

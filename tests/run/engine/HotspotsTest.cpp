@@ -1,5 +1,6 @@
 #include "EngineTestGame.h"
 
+#include "automation/VbError.h"
 #include "engine/AniGifElements.h"
 #include "engine/FrameHotspots.h"
 #include "engine/Game.h"
@@ -31,6 +32,20 @@ TEST(HotspotGeometry, ElementSitsTwoPixelsInsideItsStoredRectangle) {
         EXPECT_EQ(r.top, c.expected.top) << c.top;
         EXPECT_EQ(r.width, c.expected.width) << c.width;
         EXPECT_EQ(r.height, c.expected.height) << c.height;
+    }
+}
+
+TEST(HotspotGeometry, AValueBeyondThirtyTwoBitTwipsOverflows) {
+    const double huge = 1e12;
+    const double cases[][4] = {
+        {huge, 0, 150, 150}, {0, -huge, 150, 150}, {0, 0, huge, 150}, {0, 0, 150, huge}};
+    for (const auto &c : cases) {
+        try {
+            HotspotElementRectangle(c[0], c[1], c[2], c[3], 15);
+            ADD_FAILURE() << "no error for " << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3];
+        } catch (const automation::VbError &error) {
+            EXPECT_EQ(error.number(), automation::errc::Overflow);
+        }
     }
 }
 
@@ -75,6 +90,25 @@ TEST_F(HotspotsTest, EachKindOfRecordBuildsItsElement) {
     EXPECT_EQ(box.size(), QSize(12, 12));
     EXPECT_FALSE(box.isHidden());
     EXPECT_EQ(game().AniGif().at(3).speed(), 50);
+}
+
+TEST_F(HotspotsTest, AnAnimatedHotspotIsPlacedAtItsCornerInSixteenBitTwips) {
+    // 39990 units are 2666 pixels: the plain hotspot's element starts at 2668
+    // pixels, 40020 twips, beyond what the animated picture's corner holds.
+    Hotspot plain;
+    plain.left = 39990;
+    Hotspot animated;
+    animated.left = 39990, animated.animated = true, animated.picture = true;
+    animated.pictureFile = "spin.gif";
+    Hotspot animatedInside = animated;
+    animatedInside.left = 30, animatedInside.top = 45;
+    writeHotspots("F", {plain, animated, animatedInside});
+
+    game().OpenFrame("F", false, 0, 0);
+
+    EXPECT_EQ(errorSentences(), QStringList{" Unable to load hotspot #2. Overflow"});
+    EXPECT_EQ(area(1).pos(), QPoint(2668, 2));
+    EXPECT_EQ(game().AniGifBox().at(3).pos(), QPoint(4, 5));
 }
 
 TEST_F(HotspotsTest, OlderRecordFormatsBuildEveryHotspot) {
