@@ -1,5 +1,7 @@
 #include "ScriptDialogs.h"
 
+#include <utility>
+
 namespace vbscript {
 namespace {
 
@@ -13,8 +15,8 @@ ScriptDialogs &installed() {
 
 } // namespace
 
-void setScriptDialogs(ScriptDialogs dialogs) {
-    installed() = std::move(dialogs);
+ScriptDialogs setScriptDialogs(ScriptDialogs dialogs) {
+    return std::exchange(installed(), std::move(dialogs));
 }
 
 int showMsgBox(const QString &prompt, int buttonsAndIcon, const QString &title, QWidget *parent) {

@@ -21,7 +21,8 @@ struct ScriptDialogs {
         inputBox;
 };
 
-void setScriptDialogs(ScriptDialogs dialogs);
+// Returns the dialogs it replaced; empty ones take the boxes away again.
+ScriptDialogs setScriptDialogs(ScriptDialogs dialogs);
 int showMsgBox(const QString &prompt, int buttonsAndIcon, const QString &title, QWidget *parent);
 QString showInputBox(const QString &prompt, const QString &title, const QString &defaultText,
                      QWidget *parent);
