@@ -2,11 +2,14 @@
 
 #include "automation/Variant.h"
 #include "engine/FrameFile.h"
+#include "engine/Game.h"
 #include "engine/PlayablePath.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
+
+#include <QTime>
 
 namespace {
 
@@ -29,7 +32,8 @@ SoundChannelArray InitialSoundChannels() {
     return channels;
 }
 
-SoundChannelPlayers::SoundChannelPlayers() = default;
+SoundChannelPlayers::SoundChannelPlayers(Game &game)
+    : TimeOfDay([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }), game_(game) {}
 SoundChannelPlayers::~SoundChannelPlayers() = default;
 
 media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(int i) {
@@ -40,6 +44,10 @@ media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(i
 
 media::SoundPlayerInterface *SoundChannelPlayers::GetMediaPlayerControlRef(int i) const {
     return i >= 0 && i <= 7 ? MediaPlayers[i].get() : nullptr;
+}
+
+media::SoundPlayerInterface &SoundChannelPlayers::Player(int i) const {
+    return *GetMediaPlayerControlRef(i);
 }
 
 bool SoundChannelPlayers::IsFilePlaying(const QString &path) const {
@@ -57,12 +65,22 @@ void SoundChannelPlayers::StopAllChannels() {
         SoundChannels[i].iPlayer = i;
 }
 
+void SoundChannelPlayers::StopAnyWavOrMP3() {
+    // Only players that hold a file with a name and extension count.
+    constexpr int kShortestFileName = 5;
+    for (int i = 1; i <= 7; ++i) {
+        media::SoundPlayerInterface &player = Player(i);
+        if (player.fileName().size() >= kShortestFileName && player.playState() == media::Playing)
+            player.stop();
+    }
+}
+
 void SoundChannelPlayers::StopMusic() {
-    GetMediaPlayerControlRef(SoundChannels[kMusicChannel].iPlayer)->stop();
+    Player(SoundChannels[kMusicChannel].iPlayer).stop();
 }
 
 void SoundChannelPlayers::StopEffect() {
-    GetMediaPlayerControlRef(SoundChannels[kEffectChannel].iPlayer)->stop();
+    Player(SoundChannels[kEffectChannel].iPlayer).stop();
 }
 
 void SoundChannelPlayers::PlayFrameMusic(const FrameFileValues &frame) {

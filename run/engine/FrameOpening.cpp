@@ -14,11 +14,13 @@
 #include "engine/LoadPicture.h"
 #include "forms/Colors.h"
 #include "forms/PictureBox.h"
+#include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
+#include "system/ValueFile.h"
 #include "vbscript/ScriptControl.h"
 
 namespace {
@@ -104,12 +106,15 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame) {
     StopCheck();
     game_.ShowOrNotShowAreas();
     // Inventory: keeping the bar and its items above the new hotspots (not
-    // built yet). Sound channels: the older channel file format (not built yet).
+    // built yet).
+    StopCheck();
+    if (!frame.StopAllSounds) PlayOldFormatSounds();
     StopCheck();
     game_.soundPlayers().PlayEntrySound(frame);
-    // One-time video, rippling water, the frame's channel sounds, the
-    // transition's second half, the dialogue and the video wait come with
-    // their features (not built yet).
+    // One-time video and rippling water (not built yet).
+    StartChannelSounds();
+    // The transition's second half, the dialogue and the video wait come
+    // with their features (not built yet).
     game_.hotspots().PlayVisibleLoopingVideos();
     // Rippling water: restarting the effect on the new frame (not built yet).
     StopCheck();
@@ -149,12 +154,25 @@ FrameFileValues FrameOpening::ReadCurrentFrameFile() {
 
 void FrameOpening::SetFrameSounds(const FrameFileValues &frame) {
     SoundChannelPlayers &sound = game_.soundPlayers();
-    // Sound channels: stopping every sound the frame asks to stop (not built yet).
+    StopCheck();
+    if (frame.StopAllSounds) game_.StopAnyWavOrMP3();
     StopCheck();
     if (frame.EntrySound.isEmpty() && frame.StopEffectWithoutEntrySound) sound.StopEffect();
     StopCheck();
     if (frame.StopMusic) sound.StopMusic();
     sound.PlayFrameMusic(frame);
+}
+
+void FrameOpening::PlayOldFormatSounds() {
+    const QString path = ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".chn");
+    if (!sys::fileExists(path)) return;
+    sys::ValueFileReader file(path);
+    game_.PlaySoundChannels(file);
+}
+
+void FrameOpening::StartChannelSounds() {
+    game_.StartFrameSounds();
+    game_.TimerAudioFade->setEnabled(true);
 }
 
 void FrameOpening::BuildHotspots() {

@@ -31,6 +31,8 @@ private:
     void DecideControlReferencesMode();
     FrameFileValues ReadCurrentFrameFile();
     void SetFrameSounds(const FrameFileValues &frame);
+    void PlayOldFormatSounds();
+    void StartChannelSounds();
     void PaintBackground();
     void PaintTiledBackground();
     void BuildHotspots();

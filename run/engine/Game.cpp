@@ -61,7 +61,7 @@ Game::Game() : QWidget(nullptr) {
     // Each subsystem may build its controls inside those of the window, so
     // they come after them.
     variables_ = std::make_unique<GameVariables>();
-    soundPlayers_ = std::make_unique<SoundChannelPlayers>();
+    soundPlayers_ = std::make_unique<SoundChannelPlayers>(*this);
     hotspots_ = std::make_unique<FrameHotspots>(*this);
     frameTimer_ = std::make_unique<FrameTimer>(*this);
     frameOpening_ = std::make_unique<FrameOpening>(*this);
@@ -83,7 +83,7 @@ void Game::BuildControls() {
 
     TimerMessageBox = NewTimer(this, false, 0, {});
     TimerUnloadMe = NewTimer(this, false, 100, [this] { TimerUnloadMe_Timer(); });
-    TimerAudioFade = NewTimer(this, false, 100, {});
+    TimerAudioFade = NewTimer(this, false, 100, [this] { TimerAudioFade_Timer(); });
     TimerRipplingWater = NewTimer(this, true, 30, {});
 }
 
@@ -196,6 +196,27 @@ media::SoundPlayerInterface *Game::InitializeMediaPlayerControl(int i) {
 
 media::SoundPlayerInterface *Game::GetMediaPlayerControlRef(int i) {
     return soundPlayers_->GetMediaPlayerControlRef(i);
+}
+
+void Game::StopAnyWavOrMP3() {
+    soundPlayers_->StopAnyWavOrMP3();
+}
+
+void Game::PlaySoundChannels(sys::ValueFileReader &file) {
+    soundPlayers_->PlaySoundChannels(file);
+}
+
+void Game::StartFrameSounds() {
+    soundPlayers_->StartFrameSounds();
+}
+
+void Game::AudioFadeStep(double fraction) {
+    soundPlayers_->AudioFadeStep(fraction);
+}
+
+void Game::TimerAudioFade_Timer() {
+    GameHandlerScope running(*this);
+    soundPlayers_->TimerAudioFade_Timer();
 }
 
 VariablesCollection &Game::Disappear() {

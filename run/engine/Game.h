@@ -24,6 +24,9 @@ class SoundPlayerInterface;
 namespace vbscript {
 class ScriptControl;
 }
+namespace sys {
+class ValueFileReader;
+}
 class AniGifFrame;
 class AniGifPicture;
 class VariablesCollection;
@@ -102,6 +105,11 @@ public:
     bool DoesIntergerVariableExist(const QString &sVariableName);
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
+    // Sound channels.
+    void StopAnyWavOrMP3();
+    void PlaySoundChannels(sys::ValueFileReader &file);
+    void StartFrameSounds();
+    void AudioFadeStep(double fraction);
 
     // --- Controls ---------------------------------------------------------
     forms::PictureBox *PictureBox = nullptr;
@@ -125,6 +133,7 @@ public:
     // The frame timer's tick; public so that tests can drive it.
     void Timer1_Timer();
     void TimerUnloadMe_Timer();
+    void TimerAudioFade_Timer();
 
     // True while some handler of the window runs: the deferred unload waits
     // until none does, so the window is never torn down under its own code.
