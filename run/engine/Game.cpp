@@ -15,7 +15,9 @@
 #include "engine/FrameOpening.h"
 #include "engine/FrameTimer.h"
 #include "engine/GameVariables.h"
+#include "automation/VbError.h"
 #include "forms/BusyPointer.h"
+#include "presentation/FrameCapture.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ImageControl.h"
@@ -65,6 +67,7 @@ Game::Game() : QWidget(nullptr) {
     hotspots_ = std::make_unique<FrameHotspots>(*this);
     frameTimer_ = std::make_unique<FrameTimer>(*this);
     frameOpening_ = std::make_unique<FrameOpening>(*this);
+    frameCapture_ = std::make_unique<FrameCapture>(*this);
 }
 
 Game::~Game() = default;
@@ -196,6 +199,16 @@ media::SoundPlayerInterface *Game::InitializeMediaPlayerControl(int i) {
 
 media::SoundPlayerInterface *Game::GetMediaPlayerControlRef(int i) {
     return soundPlayers_->GetMediaPlayerControlRef(i);
+}
+
+void Game::CaptureActualFrame(forms::PictureBox *PicBox) {
+    if (!PicBox) throw automation::VbError(automation::errc::ObjectRequired);
+    frameCapture_->CaptureActualFrame(*PicBox);
+}
+
+void Game::CaptureCurrentFrame(forms::PictureBox *PicBox) {
+    if (!PicBox) throw automation::VbError(automation::errc::ObjectRequired);
+    frameCapture_->CaptureCurrentFrame(*PicBox);
 }
 
 void Game::StopAnyWavOrMP3() {

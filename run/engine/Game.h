@@ -33,6 +33,7 @@ class VariablesCollection;
 class VariantCollection;
 class MultiColumnsList;
 class FramesHistoryList;
+class FrameCapture;
 class FrameHotspots;
 class FrameOpening;
 class FrameTimer;
@@ -66,6 +67,7 @@ public:
     FrameHotspots &hotspots() { return *hotspots_; }
     FrameTimer &frameTimer() { return *frameTimer_; }
     FrameOpening &frameOpening() { return *frameOpening_; }
+    FrameCapture &frameCapture() { return *frameCapture_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -105,6 +107,10 @@ public:
     bool DoesIntergerVariableExist(const QString &sVariableName);
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
+    // Frame capture into a picture box: the game area as shown, or the
+    // frame redrawn from its parts.
+    void CaptureActualFrame(forms::PictureBox *PicBox);
+    void CaptureCurrentFrame(forms::PictureBox *PicBox);
     // Sound channels.
     void StopAnyWavOrMP3();
     void PlaySoundChannels(sys::ValueFileReader &file);
@@ -160,6 +166,7 @@ private:
     std::unique_ptr<FrameHotspots> hotspots_;
     std::unique_ptr<FrameTimer> frameTimer_;
     std::unique_ptr<FrameOpening> frameOpening_;
+    std::unique_ptr<FrameCapture> frameCapture_;
 };
 
 // Counts a running handler of the game window for as long as it lives.
