@@ -3,3 +3,5 @@
 int16_t LoadGameResolutionIndex = 0;
 int16_t FirstMergedTextIndex = 1;
 QRect WorkAreaRect;
+
+bool TransitionRunning = false;

@@ -16,6 +16,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
@@ -61,11 +62,13 @@ FrameOpening::FrameOpening(Game &game) : game_(game) {}
 void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                              double dTransitionDuration) {
     GameHandlerScope running(game_);
-    // The transition's second half comes with the transitions.
-    Q_UNUSED(bWithTransition);
-    Q_UNUSED(iTransNumber);
-    Q_UNUSED(dTransitionDuration);
+    OpenOrStop(CurrentFrame, {bWithTransition, iTransNumber, dTransitionDuration});
+    // A transition whose first half ran ends here when the opening stopped
+    // before its second half: no box is left over the game area.
+    if (bWithTransition) game_.AbortPreparedTransition();
+}
 
+void FrameOpening::OpenOrStop(const QString &CurrentFrame, const Transition &transition) {
     // A name that names no frame file leaves the frame on screen as it is.
     if (CurrentFrame.isEmpty()) {
         ShowErrorBox(QStringLiteral(" A program link is broken."));
@@ -76,14 +79,14 @@ void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t
         return;
     }
     try {
-        BuildFrame(CurrentFrame);
+        BuildFrame(CurrentFrame, transition);
     } catch (const BuildStopped &) {
     } catch (const std::exception &error) {
         if (!EverythingStopped) ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
     }
 }
 
-void FrameOpening::BuildFrame(const QString &CurrentFrame) {
+void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &transition) {
     MakeCurrent(CurrentFrame);
     StopCheck();
     if (ControlReferencesMode == 0) DecideControlReferencesMode();
@@ -112,9 +115,13 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame) {
     StopCheck();
     game_.soundPlayers().PlayEntrySound(frame);
     // One-time video and rippling water (not built yet).
-    StartChannelSounds();
-    // The transition's second half, the dialogue and the video wait come
-    // with their features (not built yet).
+    game_.StartFrameSounds();
+    if (transition.bWithTransition)
+        game_.TransitionStep2(transition.iTransNumber, transition.dTransitionDuration);
+    else
+        game_.TimerAudioFade->setEnabled(true);
+    // The dialogue and the video wait come with their features (not built
+    // yet).
     game_.hotspots().PlayVisibleLoopingVideos();
     // Rippling water: restarting the effect on the new frame (not built yet).
     StopCheck();
@@ -126,8 +133,9 @@ void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
     // The previous frame's timer must not fire into the new one.
     game_.frameTimer().Stop();
     // Timed events: discarding the previous frame's events (not built yet).
-    // Transitions: forgetting the destination named for the previous frame
-    // (not built yet).
+    // Only a box named while the new frame is built becomes the new picture
+    // of its transition.
+    game_.transitions().TransitionDestination = nullptr;
     game_.hotspots().FirstMergedHotspotIndex = 1;
     FirstMergedTextIndex = 1;
     // From here on scripts and saves see the new frame as the current one.
@@ -168,11 +176,6 @@ void FrameOpening::PlayOldFormatSounds() {
     if (!sys::fileExists(path)) return;
     sys::ValueFileReader file(path);
     game_.PlaySoundChannels(file);
-}
-
-void FrameOpening::StartChannelSounds() {
-    game_.StartFrameSounds();
-    game_.TimerAudioFade->setEnabled(true);
 }
 
 void FrameOpening::BuildHotspots() {

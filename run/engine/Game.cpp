@@ -18,6 +18,7 @@
 #include "automation/VbError.h"
 #include "forms/BusyPointer.h"
 #include "presentation/FrameCapture.h"
+#include "presentation/FrameTransitions.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ImageControl.h"
@@ -68,6 +69,7 @@ Game::Game() : QWidget(nullptr) {
     frameTimer_ = std::make_unique<FrameTimer>(*this);
     frameOpening_ = std::make_unique<FrameOpening>(*this);
     frameCapture_ = std::make_unique<FrameCapture>(*this);
+    transitions_ = std::make_unique<FrameTransitions>(*this);
 }
 
 Game::~Game() = default;
@@ -105,8 +107,9 @@ void Game::Form_Load() {
     ScriptControl2->setLanguage(QStringLiteral("VBScript"));
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
-    // The one-time video player, the component sinks, the transition names and
-    // the menu captions come with their features.
+    transitions_->InitTransitionNames();
+    // The one-time video player, the component sinks and the menu captions
+    // come with their features.
     loaded_ = true;
 }
 
@@ -210,6 +213,27 @@ void Game::CaptureCurrentFrame(forms::PictureBox *PicBox) {
     if (!PicBox) throw automation::VbError(automation::errc::ObjectRequired);
     frameCapture_->CaptureCurrentFrame(*PicBox);
 }
+
+void Game::TransitionStep1(int16_t iTransNumber) {
+    transitions_->TransitionStep1(iTransNumber);
+}
+
+void Game::TransitionStep2(int16_t iTransNumber, double dTransitionDuration) {
+    transitions_->TransitionStep2(iTransNumber, dTransitionDuration);
+}
+
+void Game::AbortPreparedTransition() {
+    transitions_->AbortPreparedTransition();
+}
+
+void Game::EnableOrDisableTransitions() {
+    transitions_->EnableOrDisableTransitions();
+}
+
+// Run-time components answer PauseComponent and ResumeComponent around every
+// transition; they come with the components and have nothing to pause yet.
+void Game::PauseComponents() {}
+void Game::ResumeComponents() {}
 
 void Game::StopAnyWavOrMP3() {
     soundPlayers_->StopAnyWavOrMP3();

@@ -34,6 +34,7 @@ class VariantCollection;
 class MultiColumnsList;
 class FramesHistoryList;
 class FrameCapture;
+class FrameTransitions;
 class FrameHotspots;
 class FrameOpening;
 class FrameTimer;
@@ -68,6 +69,7 @@ public:
     FrameTimer &frameTimer() { return *frameTimer_; }
     FrameOpening &frameOpening() { return *frameOpening_; }
     FrameCapture &frameCapture() { return *frameCapture_; }
+    FrameTransitions &transitions() { return *transitions_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -111,6 +113,15 @@ public:
     // frame redrawn from its parts.
     void CaptureActualFrame(forms::PictureBox *PicBox);
     void CaptureCurrentFrame(forms::PictureBox *PicBox);
+    // Frame transitions: the first half before a frame is opened with a
+    // transition, the second half inside the frame opening.
+    void TransitionStep1(int16_t iTransNumber);
+    void TransitionStep2(int16_t iTransNumber, double dTransitionDuration);
+    void AbortPreparedTransition();
+    void EnableOrDisableTransitions();
+    // Run-time components, paused around every transition.
+    void PauseComponents();
+    void ResumeComponents();
     // Sound channels.
     void StopAnyWavOrMP3();
     void PlaySoundChannels(sys::ValueFileReader &file);
@@ -167,6 +178,7 @@ private:
     std::unique_ptr<FrameTimer> frameTimer_;
     std::unique_ptr<FrameOpening> frameOpening_;
     std::unique_ptr<FrameCapture> frameCapture_;
+    std::unique_ptr<FrameTransitions> transitions_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

@@ -14,3 +14,7 @@ extern int16_t LoadGameResolutionIndex;
 extern int16_t FirstMergedTextIndex;
 // The desktop work area, in pixels, as the new-game reset found it.
 extern QRect WorkAreaRect;
+
+// A frame transition is being rendered: the Escape key then does not open the
+// menus.
+extern bool TransitionRunning;

@@ -13,6 +13,7 @@
 #include "engine/FrameOpening.h"
 #include "engine/FrameTimer.h"
 #include "engine/GameGlobals.h"
+#include "presentation/FrameTransitions.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
@@ -84,7 +85,8 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         // Script host, components and menus: the event engine's code, the
-        // events list and the menu check marks (not built yet).
+        // events list and the effects switch (not built yet).
+        transitions_->ReadTransitionsSwitch();
         soundPlayers_->StopAllChannels();
         ApplyProjectScriptTimeOut();
     } catch (const std::exception &error) {
