@@ -237,6 +237,8 @@ int32_t Variant::toInt32() const {
 uint8_t Variant::toByte() const {
     const Variant &v = deref();
     if (v.m_type == Tag::Byte) return v.m_u.u8;
+    // True is all bits set, which a Byte holds as 255 rather than overflowing on -1.
+    if (v.m_type == Tag::Boolean) return v.m_u.b ? 255 : 0;
     return uint8_t(roundedInRange(v, 0.0, 255.0));
 }
 
@@ -302,8 +304,13 @@ bool Variant::toBool() const {
         case Tag::Currency: return v.m_u.i64 != 0;
         case Tag::String: {
             const QString text = v.m_u.str.trimmed();
-            if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-            if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+            // The words, and the #TRUE# and #FALSE# forms that files written with Write # hold.
+            if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+                text.compare(QLatin1String("#True#"), Qt::CaseInsensitive) == 0)
+                return true;
+            if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+                text.compare(QLatin1String("#False#"), Qt::CaseInsensitive) == 0)
+                return false;
             if (auto number = parseNumber(text)) return *number != 0;
             throw VbError(errc::TypeMismatch);
         }

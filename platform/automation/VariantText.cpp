@@ -57,9 +57,14 @@ std::optional<double> parseNumber(const QString &text) {
     qsizetype i = 0;
     if (s[i] == u'+' || s[i] == u'-') plain.append(char(s[i++].unicode()));
     int mantissaDigits = 0;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
-        plain.append(char(s[i++].unicode()));
-        ++mantissaDigits;
+    // The whole part may carry the (English) thousands separator after its first digit: "1,000".
+    while (i < s.size() &&
+           ((s[i].isDigit() && s[i].unicode() < 128) || (s[i] == u',' && mantissaDigits > 0))) {
+        if (s[i] != u',') {
+            plain.append(char(s[i].unicode()));
+            ++mantissaDigits;
+        }
+        ++i;
     }
     if (i < s.size() && s[i] == u'.') {
         plain.append('.');

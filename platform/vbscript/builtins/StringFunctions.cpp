@@ -2,6 +2,7 @@
 // (Len, Left, Mid, InStr, ...); where a number is needed it raises 94.
 
 #include <algorithm>
+#include <vector>
 
 #include <QStringList>
 
@@ -221,12 +222,14 @@ Variant AscW(Args a) {
     return Variant::fromInt16(static_cast<std::int16_t>(firstLetterOf(a[0]).at(0).unicode()));
 }
 
+// The texts as an array of Variants from index 0, the kind of array every
+// built-in returns ("Variant()" to TypeName).
 Variant stringArray(const QStringList &items) {
-    automation::SafeArray array({automation::ArrayBound{0, static_cast<std::int32_t>(items.size())}},
-                                VarType::String);
-    for (qsizetype i = 0; i < items.size(); ++i)
-        array.atFlat(i) = Variant::fromString(items[i]);
-    return Variant::fromArray(std::move(array));
+    std::vector<Variant> values;
+    values.reserve(static_cast<std::size_t>(items.size()));
+    for (const QString &item : items)
+        values.push_back(Variant::fromString(item));
+    return Variant::fromArray(automation::SafeArray::fromList(std::move(values)));
 }
 
 Variant Split(Args a) {

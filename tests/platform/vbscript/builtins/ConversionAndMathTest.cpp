@@ -51,6 +51,25 @@ TEST(ConversionFunctions, TypedResultsAndErrors) {
     });
 }
 
+// The English thousands separator is read; True is all bits set, so a Byte
+// takes it as 255; the #TRUE# and #FALSE# forms are Booleans.
+TEST(ConversionFunctions, SeparatorsAndBooleans) {
+    using namespace automation::errc;
+    expectCases({
+        {"CLng", {S("1,000")}, L(1000)},
+        {"CDbl", {S("-1,234.5")}, D(-1234.5)},
+        {"CInt", {S("12,345")}, I(12345)},
+        fails("CLng", {S(",1")}, TypeMismatch),
+        fails("CLng", {S("1.000,5")}, TypeMismatch),
+        {"CByte", {B(true)}, Y(255)},
+        {"CByte", {B(false)}, Y(0)},
+        {"CBool", {S("#TRUE#")}, B(true)},
+        {"CBool", {S("#false#")}, B(false)},
+        {"Round", {B(true)}, B(true)},
+        {"Round", {B(false), I(2)}, B(false)},
+    });
+}
+
 TEST(MathFunctions, RoundingKeepsTheType) {
     expectCases({
         {"Int", {D(-8.4)}, D(-9)},

@@ -160,7 +160,7 @@ TEST(StringFunctions, SplitJoinFilter) {
     for (size_t row = 0; row < rows.size(); ++row) {
         const auto [items, type] = elementsOf(call("Split", rows[row].args));
         EXPECT_EQ(items, rows[row].parts) << "row " << row;
-        EXPECT_EQ(type, int(VarType::Array | VarType::String)) << "row " << row;
+        EXPECT_EQ(type, int(VarType::Array | VarType::Variant)) << "row " << row;
     }
     const Outcome empty = call("Split", {S("")});
     ASSERT_TRUE(empty.value);
