@@ -224,6 +224,12 @@ double roundHalfEven(double value) {
 int16_t Variant::toInt16() const {
     const Variant &v = deref();
     if (v.m_type == Tag::Integer) return v.m_u.i16;
+    // Hexadecimal and octal text is a bit pattern: within 16 bits it is read
+    // as an Integer's, so "&HFFFF" is -1.
+    if (v.m_type == Tag::String && v.m_u.str.trimmed().startsWith(u'&')) {
+        const std::optional<double> pattern = parseNumber(v.m_u.str);
+        if (pattern && *pattern >= 32768.0 && *pattern <= 65535.0) return int16_t(*pattern - 65536.0);
+    }
     return int16_t(roundedInRange(v, -32768.0, 32767.0));
 }
 

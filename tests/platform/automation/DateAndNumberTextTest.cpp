@@ -82,7 +82,10 @@ TEST(NumberText, ReadsOnlyWhatTheRuntimeReads) {
         {"1,000", 1000},
         {"\xd9\xa3", {}}, // an Arabic-Indic digit
         {"-1,234.5", -1234.5},
+        {"12,345,678", 12345678},
         {",1", {}},
+        {"1,5", {}},
+        {"1,0000", {}},
         {"1.000,5", {}},
     };
     for (const auto &c : cases)
