@@ -166,17 +166,20 @@ private:
         i_ += digits;
     }
 
+    // A group that took no part in the match (yet) matches the empty text.
+    static QString backReference(int group) { return QStringLiteral("(?(%1)\\g{%1})").arg(group); }
+
     // A back reference to an existing group (two digits when such a group
     // exists), else an octal character code.
     void numberEscape(QChar first, bool inClass) {
         if (!inClass && first != u'0') {
             const int one = first.digitValue();
             if (i_ < p_.size() && p_[i_].isDigit() && one * 10 + p_[i_].digitValue() <= groups_) {
-                out_ += QStringLiteral("(?:\\g{%1})").arg(one * 10 + p_[i_++].digitValue());
+                out_ += backReference(one * 10 + p_[i_++].digitValue());
                 return;
             }
             if (one <= groups_) {
-                out_ += QStringLiteral("(?:\\g{%1})").arg(one);
+                out_ += backReference(one);
                 return;
             }
         }
