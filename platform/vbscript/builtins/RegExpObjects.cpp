@@ -74,6 +74,29 @@ void appendReplacement(QString &out, const QString &replacement, const QRegularE
     }
 }
 
+// The text as the expression searches it. The search is told the text is
+// valid UTF-16 so that it does not check the whole text again at each of its
+// steps, which would make a search through a long text quadratic: a lone
+// surrogate, which a script can make with ChrW, is searched as U+FFFD.
+QString searchableText(const QString &text) {
+    if (text.isValidUtf16()) return text;
+    QString copy = text;
+    for (qsizetype i = 0; i < copy.size(); ++i) {
+        const bool pair = copy[i].isHighSurrogate() && i + 1 < copy.size() && copy[i + 1].isLowSurrogate();
+        if (pair)
+            ++i;
+        else if (copy[i].isSurrogate())
+            copy[i] = QChar::ReplacementCharacter;
+    }
+    return copy;
+}
+
+QRegularExpressionMatch matchAt(const QRegularExpression &expression, const QString &subject,
+                                qsizetype offset) {
+    return expression.match(subject, offset, QRegularExpression::NormalMatch,
+                            QRegularExpression::DontCheckSubjectStringMatchOption);
+}
+
 } // namespace
 
 SubMatches::SubMatches(std::vector<Variant> groups) : groups_(std::move(groups)) {}
@@ -183,10 +206,11 @@ const QRegularExpression &RegExp::compiled() {
 
 std::vector<QRegularExpressionMatch> RegExp::matchesIn(const QString &text) {
     const QRegularExpression &expression = compiled();
+    const QString subject = searchableText(text);
     std::vector<QRegularExpressionMatch> found;
     qsizetype offset = 0;
-    while (offset <= text.size()) {
-        QRegularExpressionMatch match = expression.match(text, offset);
+    while (offset <= subject.size()) {
+        QRegularExpressionMatch match = matchAt(expression, subject, offset);
         if (!match.hasMatch()) break;
         // After an empty match the search goes on one character further.
         offset = match.capturedEnd(0) + (match.capturedLength(0) == 0 ? 1 : 0);
@@ -197,7 +221,7 @@ std::vector<QRegularExpressionMatch> RegExp::matchesIn(const QString &text) {
 }
 
 bool RegExp::test(const QString &text) {
-    return compiled().match(text).hasMatch();
+    return matchAt(compiled(), searchableText(text), 0).hasMatch();
 }
 
 automation::Ref<MatchCollection> RegExp::execute(const QString &text) {

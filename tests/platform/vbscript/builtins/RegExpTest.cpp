@@ -174,6 +174,15 @@ TEST(RegExp, CollectionsEnumerateAndCheckTheirIndex) {
     EXPECT_FALSE(vbscript::builtins::createBuiltinObject(QStringLiteral("Dictionary")));
 }
 
+// A lone surrogate (ChrW(&HD800)) is searched past like any other character.
+TEST(RegExp, TextWithALoneSurrogate) {
+    const QString text = QString(QChar(0xD800)) + QStringLiteral("ab");
+    EXPECT_EQ(describeMatches(regExp("b", "g"), text), QStringLiteral("b@2"));
+    EXPECT_TRUE(regExp("^.a")->call(QStringLiteral("Test"), {S(text)}).toBool());
+    EXPECT_EQ(regExp("a")->call(QStringLiteral("Replace"), {S(text), S("x")}).toString(),
+              QString(QChar(0xD800)) + QStringLiteral("xb"));
+}
+
 // A bad pattern fails where it is used, with the dialect's error.
 TEST(RegExp, SyntaxErrors) {
     using namespace vbscript::builtins::errc;
