@@ -81,11 +81,11 @@ TEST(ArrayFunctions, BoundsAndArrays) {
         {"UBound", {twoDimensions}, L(3)},
         {"LBound", {twoDimensions, I(1)}, L(1)},
         {"UBound", {twoDimensions, I(2)}, L(4)},
-        fails("UBound", {twoDimensions, I(3)}, 9),
-        fails("UBound", {three, I(0)}, 9),
-        fails("UBound", {S("a")}, 13),
-        fails("LBound", {N()}, 13),
-        fails("UBound", {Variant::fromArray(automation::SafeArray())}, 9),
+        fails("UBound", {twoDimensions, I(3)}, automation::errc::SubscriptOutOfRange),
+        fails("UBound", {three, I(0)}, automation::errc::SubscriptOutOfRange),
+        fails("UBound", {S("a")}, automation::errc::TypeMismatch),
+        fails("LBound", {N()}, automation::errc::TypeMismatch),
+        fails("UBound", {Variant::fromArray(automation::SafeArray())}, automation::errc::SubscriptOutOfRange),
     });
     EXPECT_EQ(three.type(), VarType::Array | VarType::Variant);
     EXPECT_EQ(three.arrayValue().atFlat(1), S("b"));
