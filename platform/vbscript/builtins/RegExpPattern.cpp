@@ -65,11 +65,11 @@ private:
             case u'.': out_ += kNotTerminator; return;
             case u'^':
                 out_ += multiline_ ? QStringLiteral("(?<!") + kNotTerminator + QLatin1Char(')')
-                                   : QStringLiteral("(?<![\\s\\S])");
+                                   : QStringLiteral("\\A");
                 return;
             case u'$':
                 out_ += multiline_ ? QStringLiteral("(?!") + kNotTerminator + QLatin1Char(')')
-                                   : QStringLiteral("(?![\\s\\S])");
+                                   : QStringLiteral("\\z");
                 return;
             case u'(':
                 // Only non-capturing groups and lookahead follow "(?".
