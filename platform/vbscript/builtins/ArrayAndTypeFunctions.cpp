@@ -22,8 +22,9 @@ Variant Array(Args a) {
 // have raises 9.
 template <bool upper>
 Variant bound(Args a) {
-    if (!a[0].isArray()) raise(automation::errc::TypeMismatch);
+    // A Null dimension is refused before the array is looked at.
     const std::int32_t dimension = optionalLong(a, 1, 1);
+    if (!a[0].isArray()) raise(automation::errc::TypeMismatch);
     const automation::SafeArray &array = a[0].deref().arrayValue();
     if (dimension < 1 || dimension > array.dimensions()) raise(automation::errc::SubscriptOutOfRange);
     const automation::ArrayBound b = array.bound(dimension);

@@ -261,10 +261,12 @@ const automation::SafeArray &oneDimensional(const Variant &value) {
     return array;
 }
 
+// Join and Filter refuse a Null among their other arguments before they
+// look at the array.
 Variant Join(Args a) {
-    const automation::SafeArray &array = oneDimensional(a[0]);
     const Variant *delimiterArg = optional(a, 1);
     const QString delimiter = delimiterArg ? stringOf(*delimiterArg) : QStringLiteral(" ");
+    const automation::SafeArray &array = oneDimensional(a[0]);
     QString result;
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString item = stringOf(array.atFlat(i));
@@ -276,10 +278,10 @@ Variant Join(Args a) {
 }
 
 Variant Filter(Args a) {
-    const automation::SafeArray &array = oneDimensional(a[0]);
     const QString value = stringOf(a[1]);
     const bool include = optionalBool(a, 2, true);
     const bool textMode = textCompare(a, 3);
+    const automation::SafeArray &array = oneDimensional(a[0]);
     QStringList kept;
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString item = stringOf(array.atFlat(i));

@@ -85,6 +85,8 @@ TEST(ArrayFunctions, BoundsAndArrays) {
         fails("UBound", {three, I(0)}, automation::errc::SubscriptOutOfRange),
         fails("UBound", {S("a")}, automation::errc::TypeMismatch),
         fails("LBound", {N()}, automation::errc::TypeMismatch),
+        fails("UBound", {S("a"), N()}, automation::errc::InvalidUseOfNull),
+        fails("LBound", {three, N()}, automation::errc::InvalidUseOfNull),
         fails("UBound", {Variant::fromArray(automation::SafeArray())}, automation::errc::SubscriptOutOfRange),
     });
     EXPECT_EQ(three.type(), VarType::Array | VarType::Variant);

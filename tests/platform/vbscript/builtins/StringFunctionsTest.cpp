@@ -177,6 +177,9 @@ TEST(StringFunctions, SplitJoinFilter) {
          {Variant::fromArray(automation::SafeArray::fromList({I(1), E(), B(true)})), S(",")},
          S("1,,True")},
         fails("Join", {S("abc")}, automation::errc::TypeMismatch),
+        fails("Join", {S("abc"), N()}, automation::errc::InvalidUseOfNull),
+        fails("Filter", {S("abc"), N()}, automation::errc::InvalidUseOfNull),
+        fails("Filter", {S("abc"), S("a"), N()}, automation::errc::InvalidUseOfNull),
         fails("Join", {Variant::fromArray(automation::SafeArray::fromList({N()}))},
               automation::errc::InvalidUseOfNull),
     });
