@@ -22,12 +22,8 @@ Variant groupText(const QRegularExpressionMatch &match, int group) {
 
 automation::Ref<Match> matchObject(const QRegularExpressionMatch &match) {
     std::vector<Variant> groups;
-    for (int group = 1; group <= match.lastCapturedIndex(); ++group)
+    for (int group = 1; group <= match.regularExpression().captureCount(); ++group)
         groups.push_back(groupText(match, group));
-    // Groups after the last one that took part still count.
-    for (int group = match.lastCapturedIndex() + 1; group <= match.regularExpression().captureCount();
-         ++group)
-        groups.emplace_back();
     return automation::makeRef<Match>(match.captured(0), static_cast<std::int32_t>(match.capturedStart(0)),
                                       automation::makeRef<SubMatches>(std::move(groups)));
 }
