@@ -164,11 +164,10 @@ QString charFromCode(std::int32_t code) {
 }
 
 // String(number, character): the character as a code (taken modulo 256) or
-// as the first letter of a text. A Null count is refused like any Null
-// number; a Null character gives Null.
+// as the first letter of a text.
 Variant String(Args a) {
-    const std::int32_t n = nonNegative(longOf(a[0]));
-    if (a[1].isNull()) return Variant::null();
+    if (a[0].isNull() || a[1].isNull()) return Variant::null();
+    const std::int32_t n = nonNegative(a[0].toInt32());
     QString c;
     if (a[1].isString()) {
         c = a[1].toString().left(1);

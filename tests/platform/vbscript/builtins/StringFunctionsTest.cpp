@@ -53,7 +53,7 @@ TEST(StringFunctions, LengthAndSlices) {
         {"String", {I(3), S("xyz")}, S("xxx")},
         {"String", {I(2), I(65)}, S("AA")},
         {"String", {I(2), L(321)}, S("AA")},
-        fails("String", {N(), S("x")}, automation::errc::InvalidUseOfNull),
+        {"String", {N(), S("x")}, N()},
         {"String", {I(2), N()}, N()},
         fails("String", {I(2), S("")}, automation::errc::InvalidProcedureCall),
         {"StrReverse", {S("abc")}, S("cba")},
