@@ -42,7 +42,11 @@ Polygon clipAgainst(const Polygon &in, Plane plane) {
         const ClipVertex &b = in.corners[(i + 1) % in.count];
         const float da = distanceTo(plane, a), db = distanceTo(plane, b);
         if (da >= 0.0f) out.corners[out.count++] = a;
-        if ((da >= 0.0f) != (db >= 0.0f)) out.corners[out.count++] = between(a, b, da / (da - db));
+        // The crossing is computed from the inside corner whichever way the
+        // edge is walked, so that two triangles sharing the edge meet at the
+        // same point and leave no gap between them.
+        if (da >= 0.0f && db < 0.0f) out.corners[out.count++] = between(a, b, da / (da - db));
+        if (da < 0.0f && db >= 0.0f) out.corners[out.count++] = between(b, a, db / (db - da));
     }
     return out;
 }
