@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include <array>
+#include <span>
 
 namespace render {
 
@@ -25,6 +25,11 @@ public:
     QRgb sample(int column, int row) const {
         return texels_[wrap(row, height_, heightMask_) * stride_ + wrap(column, width_, widthMask_)];
     }
+    // Power-of-two sizes wrap by masking: the masks, else -1.
+    int widthMask() const { return widthMask_; }
+    int heightMask() const { return heightMask_; }
+    int stride() const { return stride_; }
+    const QRgb *texels() const { return texels_; }
 
 private:
     static int wrap(int i, int size, int mask) {
@@ -39,13 +44,23 @@ private:
     int heightMask_ = -1;
 };
 
-// Clips a triangle to the view volume (-w <= x <= w, -w <= y <= w, 0 <= z),
-// projects it onto the whole target, drops it when it appears
-// counter-clockwise, and fills it with perspective-correct texture
-// coordinates. Pixel centres lie at half-pixel positions; a pixel belongs to
-// a triangle when its centre lies inside or on its top or left edge, so that
-// triangles sharing an edge never overlap or leave gaps.
-void drawClippedTriangle(QImage &target, const TextureView &texture,
-                         const std::array<ClipVertex, 3> &triangle);
+// The render target's pixels, taken once for many triangles.
+struct TargetView {
+    explicit TargetView(QImage &image);
+    QRgb *bits;
+    int stride; // in pixels
+    int width, height;
+};
+
+// Clips a convex polygon of three or four corners (a triangle, or a flat
+// quadrilateral whose texture coordinates vary linearly over it) to the view
+// volume (-w <= x <= w, -w <= y <= w, 0 <= z), projects it onto the whole
+// target, drops it when it appears counter-clockwise, and fills it with
+// perspective-correct texture coordinates. Pixel centres lie at half-pixel
+// positions; a pixel belongs to a polygon when its centre lies inside or on
+// its top or left edge, so that polygons sharing an edge never overlap or
+// leave gaps.
+void drawClippedPolygon(const TargetView &target, const TextureView &texture,
+                        std::span<const ClipVertex> corners);
 
 } // namespace render

@@ -52,6 +52,32 @@ TEST(Rasterizer, ScreenFillingQuadSamplesTheNearestTexel) {
             ASSERT_EQ(scene.pixel(x, y), texel(x / 2, y / 2)) << x << "," << y;
 }
 
+// One triangle over the upper-left half: a pixel whose centre lies on the
+// diagonal belongs to the triangle on its left, not to this one.
+TEST(Rasterizer, ATriangleCoversThePixelsWhoseCentresItHolds) {
+    Scene scene;
+    const std::vector<Vertex> strip{at(-1, 1, 0.5f, 0, 0), at(1, 1, 0.5f, 1, 0), at(-1, -1, 0.5f, 0, 1)};
+    scene.device.drawTriangleStrip(strip);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(scene.pixel(x, y), x + y < 7 ? texel(x / 2, y / 2) : qRgb(0, 0, 0)) << x << "," << y;
+}
+
+// A zigzag of five corners makes three triangles; the middle one is walked
+// the other way round and is still drawn.
+TEST(Rasterizer, LongerStripsKeepOneWinding) {
+    Scene scene;
+    const std::vector<Vertex> strip{at(-1, -1, 0.5f, 0, 1), at(-1, 1, 0.5f, 0, 0), at(0, -1, 0.5f, 0.5f, 1),
+                                    at(0, 1, 0.5f, 0.5f, 0), at(1, -1, 0.5f, 1, 1)};
+    scene.device.drawTriangleStrip(strip);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x)
+            ASSERT_EQ(scene.pixel(x, y), texel(x / 2, y / 2)) << x << "," << y;
+    // The third triangle covers the right half below its diagonal.
+    EXPECT_EQ(scene.pixel(7, 7), texel(3, 3));
+    EXPECT_EQ(scene.pixel(7, 0), qRgb(0, 0, 0));
+}
+
 TEST(Rasterizer, CounterClockwiseTrianglesAreNotDrawn) {
     Scene scene;
     const std::vector<Vertex> strip{at(1, 1, 0.5f, 1, 0), at(-1, 1, 0.5f, 0, 0), at(1, -1, 0.5f, 1, 1),
