@@ -100,6 +100,8 @@ bool MainControl_ID7::renderFrame() {
 }
 
 void MainControl_ID7::carryOutTextureRequests() {
+    // A message box lets the host run, and the host may destroy the control.
+    const QPointer<MainControl_ID7> alive(this);
     if (NewPictureRequest) {
         bool loaded = false;
         try {
@@ -108,6 +110,7 @@ void MainControl_ID7::carryOutTextureRequests() {
         }
         NewPictureRequest = false;
         if (!loaded) showError(TextureFailedText);
+        if (!alive) return;
     }
     if (DrawQueuePictures.size() > 1) {
         const std::vector<automation::Variant> pictures =
@@ -120,6 +123,7 @@ void MainControl_ID7::carryOutTextureRequests() {
             } catch (const automation::VbError &) {
             }
             if (!drawn) showError(DrawFailedText);
+            if (!alive) return;
         }
     }
 }

@@ -132,7 +132,10 @@ void MainControl_ID7::picMain_MouseDown(int button) {
         return;
     }
     if (!MouseLocked) {
+        // The host's menu code may run anything, the control's removal too.
+        const QPointer<MainControl_ID7> alive(this);
         callHost(HostActionObject, "HideMenu");
+        if (!alive) return;
         if (mayLock) LockMouse();
         acquireMouse();
         return;
