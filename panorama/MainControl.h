@@ -164,7 +164,6 @@ private:
     float HorizontalAngleRequest = 0;
     float VerticalAngleRequest = 0;
     automation::Ref<forms::PictureBoxObject> PanoramaPictureBox;
-    automation::ObjectRef panoramaPicture_;
     int32_t PictureWidthTwips = 0;
     int32_t PictureHeightTwips = 0;
     int16_t ClickedHotspot = 0;

@@ -75,9 +75,10 @@ private:
     MainControl_ID7 &control_;
 };
 
+// The picture gives the sizes only: the next frame still builds the texture
+// from the stored picture box.
 void MainControl_ID7::LoadPictureFromSTDPicture(const automation::Variant &stdPictureRef, const QString &) {
     const forms::StdPictureObject &picture = pictureOf(stdPictureRef);
-    panoramaPicture_ = stdPictureRef.toObject();
     PictureWidthTwips = forms::himetricToTwips(picture.widthHimetric());
     PictureHeightTwips = forms::himetricToTwips(picture.heightHimetric());
     NewPictureRequest = true;
