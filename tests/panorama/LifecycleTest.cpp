@@ -4,6 +4,9 @@
 #include "panorama/EventMonitor.h"
 #include "panorama/MainControlObject.h"
 
+#include "automation/ListEnumerator.h"
+#include "forms/HandlerGuard.h"
+
 #include <QTimer>
 
 namespace {
@@ -121,6 +124,37 @@ TEST_F(Lifecycle, ThePointerIsLetGoBeforeEveryMessageBox) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt, "ERROR: Could not load texture!");
     EXPECT_FALSE(confinedAtBox);
+}
+
+// A hotspot array whose element is no image: the frame's hover pick cannot
+// read it, and the frame fails.
+class NotImages : public automation::Scriptable<NotImages> {
+public:
+    static const automation::MemberTable<NotImages> &members() {
+        static const auto table =
+            automation::MemberTable<NotImages>("Object").method("_NewEnum", [](NotImages &) {
+                return Variant::fromObject(automation::makeRef<automation::ListEnumerator>(
+                    std::vector<Variant>{Variant::fromObject(automation::makeRef<FakeTimer>())}));
+            });
+        return table;
+    }
+};
+
+// A failing frame ends the engine with everything released and the pointer
+// free; the failure is reported, not thrown out of the timer's tick.
+TEST_F(Lifecycle, AFailingFrameEndsTheEngineAndLetsThePointerGo) {
+    loadCoordinatePicture();
+    int failures = 0;
+    const auto previous =
+        forms::setHandlerFailureReporter([&](const char *, const QString &) { ++failures; });
+    Variant brokenRef = Variant::fromObject(automation::makeRef<NotImages>());
+    call("PassHotspotsReference", {Variant::byRef(&brokenRef)});
+    call("StartEngine");
+    ASSERT_TRUE(waitUntil([&] { return failures > 0; }));
+    forms::setHandlerFailureReporter(previous);
+    EXPECT_FALSE(control->IsEngineRunning());
+    EXPECT_FALSE(pointer.log().confined);
+    EXPECT_TRUE(control->textureImage().isNull());
 }
 
 TEST_F(Lifecycle, StopDuringAFrameLetsThatFrameFinishAndPresent) {
