@@ -75,8 +75,6 @@ public:
     PanoramaView *picMain() const { return picMain_; }
     int32_t GetPictureWidthInTwips() const { return PictureWidthTwips; }
     int32_t GetPictureHeightInTwips() const { return PictureHeightTwips; }
-    // The window handle of picMain, as Init takes it.
-    int32_t PicMainWindow() const { return picMainWindow_; }
 
     // Renderer.
     bool Init(int32_t windowHandle);
@@ -92,7 +90,6 @@ public:
     double GetHorizontalCameraAngle() const { return Camera.yaw; }
     double GetVerticalCameraAngle() const { return verticalCameraAngle(Camera.pitch); }
     int32_t CylinderHeight() const { return cylinderHeight_; }
-    const CameraAngles &cameraAngles() const { return Camera; }
 
     // Textures.
     void LoadPictureFromSTDPicture(const automation::Variant &stdPictureRef, const QString &tempFolder);

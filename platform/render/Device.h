@@ -24,7 +24,6 @@ public:
 
     void setProjection(const Matrix &projection) { projection_ = projection; }
     void setView(const Matrix &view) { view_ = view; }
-    const Matrix &view() const { return view_; }
 
     // The texture of stage 0, shared with its owner; null for none.
     void setTexture(std::shared_ptr<Surface> texture) { texture_ = std::move(texture); }

@@ -27,7 +27,6 @@ public:
         window_.clear();
         confined_ = false;
     }
-    bool isConfined() const override { return confined_; }
     QPoint readMotion() override {
         const QPoint now = QCursor::pos();
         const QPoint motion = now - (confined_ ? centre_ : last_);

@@ -22,7 +22,6 @@ public:
     virtual void confine(QWidget *window, const QRect &screenRect) = 0;
     // Lets the pointer go; harmless when it is not held.
     virtual void releaseConfinement() = 0;
-    virtual bool isConfined() const = 0;
     // The movement since the previous read, in device counts.
     virtual QPoint readMotion() = 0;
 };
@@ -37,7 +36,6 @@ class RelativeMouse {
 public:
     void acquire() { acquired_ = true; }
     void unacquire() { acquired_ = false; }
-    bool isAcquired() const { return acquired_; }
     // The movement since the previous read; false when not acquired.
     bool readState(int &dx, int &dy);
 

@@ -62,7 +62,6 @@ public:
     explicit FakePointer(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     void confine(QWidget *, const QRect &screenRect) override;
     void releaseConfinement() override;
-    bool isConfined() const override { return log_->confined; }
     QPoint readMotion() override;
 
 private:
