@@ -30,11 +30,11 @@ Ref<Enumerator> Object::newEnum() {
     try {
         result = invokeById(DispIdNewEnum, InvokeKind::Get, {});
     } catch (const VbError &error) {
-        if (error.number() == errc::MemberNotSupported) throw VbError(451);
+        if (error.number() == errc::MemberNotSupported) throw VbError(errc::ObjectNotACollection);
         throw;
     }
     auto enumerator = result.isObject() ? result.objectValue().dynamicCast<Enumerator>() : Ref<Enumerator>();
-    if (!enumerator) throw VbError(451);
+    if (!enumerator) throw VbError(errc::ObjectNotACollection);
     return enumerator;
 }
 

@@ -120,7 +120,7 @@ int checkValue(const QCheckBox *box) {
 }
 
 void setCheckValue(QCheckBox *box, int value) {
-    if (value < 0 || value > 2) throw automation::VbError(380); // Invalid property value
+    if (value < 0 || value > 2) throw automation::VbError(automation::errc::InvalidPropertyValue);
     box->setTristate(value == 2);
     box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }

@@ -2,14 +2,18 @@
 
 #include "automation/VbError.h"
 
+#include <QString>
+
 #include <functional>
 
-// The number of the script error f raises, or 0 when it raises none.
-inline int errorOf(const std::function<void()> &f) {
+// The number of the run-time error `action` raises, or 0 when it raises none;
+// the error's description goes to `description` when one is asked for.
+inline int errorOf(const std::function<void()> &action, QString *description = nullptr) {
     try {
-        f();
-    } catch (const automation::VbError &e) {
-        return e.number();
+        action();
+    } catch (const automation::VbError &error) {
+        if (description) *description = error.description();
+        return error.number();
     }
     return 0;
 }

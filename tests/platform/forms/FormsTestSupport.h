@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ErrorNumber.h"
 #include "automation/VbError.h"
 
 #include <QColor>
@@ -24,17 +25,6 @@ inline bool pumpUntil(const std::function<bool()> &done, int milliseconds = 2000
 
 inline void pumpFor(int milliseconds) {
     pumpUntil([] { return false; }, milliseconds);
-}
-
-// The number of the VbError that `action` throws, or 0.
-inline int vbErrorOf(const std::function<void()> &action, QString *description = nullptr) {
-    try {
-        action();
-    } catch (const automation::VbError &error) {
-        if (description) *description = error.description();
-        return error.number();
-    }
-    return 0;
 }
 
 inline QImage filledImage(int width, int height, const QColor &color) {

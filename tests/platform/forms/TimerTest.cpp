@@ -1,6 +1,7 @@
 #include "FormsTestSupport.h"
 
 #include "forms/ControlArray.h"
+#include "automation/VbError.h"
 #include "forms/HandlerGuard.h"
 #include "forms/Timer.h"
 
@@ -10,7 +11,6 @@
 
 using formstest::pumpFor;
 using formstest::pumpUntil;
-using formstest::vbErrorOf;
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(Timer, IntervalLimits) {
         forms::Timer timer;
         timer.setInterval(250);
         QString description;
-        EXPECT_EQ(vbErrorOf([&] { timer.setInterval(c.interval); }, &description), c.error) << c.interval;
+        EXPECT_EQ(errorOf([&] { timer.setInterval(c.interval); }, &description), c.error) << c.interval;
         if (c.error) {
             EXPECT_EQ(description, "Invalid property value");
             EXPECT_EQ(timer.Interval(), 250) << "a refused value leaves the interval";
@@ -112,7 +112,7 @@ TEST(Timer, ExceptionInHandlerStaysInside) {
     forms::Timer timer;
     int ticks = 0;
     timer.onTimer([&] {
-        if (++ticks <= 2) throw automation::VbError(13);
+        if (++ticks <= 2) throw automation::VbError(automation::errc::TypeMismatch);
     });
     timer.setInterval(5);
     EXPECT_TRUE(pumpUntil([&] { return ticks >= 3; }));

@@ -50,7 +50,7 @@ TEST(FolderListing, BadPatternsRaiseInvalidPatternString) {
             sys::likeMatch("a", QString::fromUtf8(pattern));
             ADD_FAILURE() << "no error";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), 93);
+            EXPECT_EQ(error.number(), automation::errc::InvalidPatternString);
         }
     }
 }

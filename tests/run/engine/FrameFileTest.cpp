@@ -177,7 +177,7 @@ TEST_F(FrameFileTest, AFileEndingInsideAGroupIsAnError) {
             read(file);
             ADD_FAILURE() << "no error for a truncated file";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), 62);
+            EXPECT_EQ(error.number(), automation::errc::InputPastEndOfFile);
         }
     }
 }
