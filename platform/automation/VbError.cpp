@@ -75,9 +75,9 @@ QString standardErrorText(int number) {
 }
 
 VbError::VbError(int number, QString description, QString source)
-    : m_number(number),
-      m_description(description.isEmpty() ? standardErrorText(number) : std::move(description)),
-      m_source(std::move(source)),
-      m_what(QStringLiteral("Error %1: %2").arg(number).arg(m_description).toUtf8()) {}
+    : number_(number),
+      description_(description.isEmpty() ? standardErrorText(number) : std::move(description)),
+      source_(std::move(source)),
+      what_(QStringLiteral("Error %1: %2").arg(number).arg(description_).toUtf8()) {}
 
 } // namespace automation

@@ -52,16 +52,16 @@ class VbError : public std::exception {
 public:
     VbError(int number, QString description = {}, QString source = {});
 
-    int number() const { return m_number; }
-    QString description() const { return m_description; }
-    QString source() const { return m_source; }
-    const char *what() const noexcept override { return m_what.constData(); }
+    int number() const { return number_; }
+    QString description() const { return description_; }
+    QString source() const { return source_; }
+    const char *what() const noexcept override { return what_.constData(); }
 
 private:
-    int m_number;
-    QString m_description;
-    QString m_source;
-    QByteArray m_what;
+    int number_;
+    QString description_;
+    QString source_;
+    QByteArray what_;
 };
 
 // The runtime's text for an error number; "Application-defined or
