@@ -1,5 +1,6 @@
 #include "automation/VbError.h"
 #include "engine/FrameFile.h"
+#include "ErrorNumber.h"
 #include "GameFolderBuilder.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +186,7 @@ TEST_F(FrameFileTest, AFileEndingInsideAGroupIsAnError) {
 TEST_F(FrameFileTest, AValueOfTheWrongTypeIsAnError) {
     Values file = kBase;
     file[5] = "yes"; // the frame-timer switch must be a Boolean
-    EXPECT_THROW(read(file), automation::VbError);
+    EXPECT_EQ(errorOf([&] { read(file); }), automation::errc::TypeMismatch);
 }
 
 } // namespace

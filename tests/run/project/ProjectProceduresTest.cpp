@@ -37,8 +37,10 @@ TEST(TextDecipher, RoundTripsTheAuthoringToolsCipher) {
         EXPECT_NE(enciphered.mid(1), line);
         EXPECT_EQ(DecipherText(enciphered, key), line) << key;
     }
-    // Two projects whose names have the same code sum read the same lines.
-    const QString enciphered = GameFolderBuilder::encipherText(line, CharCodeSum("ab"));
+    // Two projects whose names have the same code sum read the same lines:
+    // "ab" and "ba" both sum to 97 + 98.
+    const QString enciphered = GameFolderBuilder::encipherText(line, 97 + 98);
+    EXPECT_EQ(DecipherText(enciphered, CharCodeSum("ab")), line);
     EXPECT_EQ(DecipherText(enciphered, CharCodeSum("ba")), line);
     EXPECT_NE(DecipherText(enciphered, CharCodeSum("abc")), line);
 }
