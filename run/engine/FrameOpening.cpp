@@ -114,14 +114,15 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     if (!frame.StopAllSounds) PlayOldFormatSounds();
     StopCheck();
     game_.soundPlayers().PlayEntrySound(frame);
-    // One-time video and rippling water (not built yet).
+    // One-time video and rippling water: the video played after the frame is
+    // built and the effect (not built yet).
     game_.StartFrameSounds();
     if (transition.bWithTransition)
         game_.TransitionStep2(transition.iTransNumber, transition.dTransitionDuration);
     else
         game_.TimerAudioFade->setEnabled(true);
-    // The dialogue and the video wait come with their features (not built
-    // yet).
+    // Dialogues and one-time video: the frame's dialogue and the wait for the
+    // video (not built yet).
     game_.hotspots().PlayVisibleLoopingVideos();
     // Rippling water: restarting the effect on the new frame (not built yet).
     StopCheck();
@@ -222,7 +223,7 @@ void FrameOpening::PaintTiledBackground() {
     };
     const int stepX = counted(qint64(tile.width()) * forms::TwipsPerPixel());
     const int stepY = counted(qint64(tile.height()) * forms::TwipsPerPixel());
-    if (stepX <= 0 || stepY <= 0) throw automation::VbError(481, QStringLiteral("Invalid picture"));
+    if (stepX <= 0 || stepY <= 0) throw automation::VbError(automation::errc::InvalidPicture);
     const int width = counted(gameArea->ScaleWidth());
     const int height = counted(gameArea->ScaleHeight());
     for (int x = 0; x <= width; x = counted(qint64(x) + stepX))
