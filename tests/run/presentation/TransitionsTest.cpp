@@ -120,6 +120,36 @@ TEST_F(TransitionsTest, EveryKindShowsItsGeometryAtTheStartHalfwayAndTheEnd) {
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 
+TEST_F(TransitionsTest, TheFirstHalfHidesTheFrameBuildBehindTheOldPicture) {
+    struct Case {
+        int16_t kind;
+        const char *shownBox;
+        QRect geometry; // in the game window (picWhere) or the game area
+    } cases[] = {
+        {1, "picWhere", QRect(0, 0, 640, 480)},  {2, "picEnd", QRect(-640, 0, 1280, 480)},
+        {3, "picStart", QRect(0, 0, 1280, 480)}, {4, "picEnd", QRect(0, -480, 640, 960)},
+        {5, "picStart", QRect(0, 0, 640, 960)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        game().OpenFrame("Old", false, 0, 0);
+        game().TransitionStep1(c.kind);
+        forms::PictureBox *shown = game().findChild<forms::PictureBox *>(c.shownBox);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->isHidden());
+        EXPECT_EQ(shown->geometry().size(), c.geometry.size());
+        if (c.kind != 1) EXPECT_EQ(shown->geometry(), c.geometry);
+        // The new frame is built behind the box: the player still sees the
+        // old one.
+        game().PictureBox->setBackColor(kNew);
+        for (const QPoint p : {kLeft, kRight, kTop, kBottom})
+            EXPECT_EQ(screen().pixelColor(p), kOld);
+        game().AbortPreparedTransition();
+        expectNoBoxLeft();
+        EXPECT_EQ(screen().pixelColor(kLeft), kNew);
+    }
+}
+
 TEST_F(TransitionsTest, TheLastPassIsTheFirstWhoseTimeWentBeyondTheDuration) {
     struct Case {
         double duration;
