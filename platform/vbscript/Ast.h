@@ -111,9 +111,9 @@ struct MeExpr final : Expr {
     automation::Variant eval(Interpreter &in, Frame &f) const override;
 };
 
-// The object of the innermost With block.
+// The object of the innermost With block (slot -1: outside any With).
 struct WithObjectExpr final : Expr {
-    int slot = 0;
+    int slot = -1;
     automation::Variant eval(Interpreter &in, Frame &f) const override;
 };
 

@@ -1,12 +1,13 @@
 #include "Interpreter.h"
 
+#include "ErrorCodes.h"
+#include "HostFunctions.h"
+
 #include "ErrObject.h"
 #include "Operators.h"
 #include "Parser.h"
 #include "ScriptObject.h"
 #include "builtins/Builtins.h"
-
-#include <QSet>
 
 namespace vbscript {
 
@@ -17,19 +18,13 @@ using automation::VarType;
 using automation::VbError;
 
 QString runtimeErrorText(int number) {
-    switch (number) {
-        case 500: return QStringLiteral("Variable is undefined");
-        case 501: return QStringLiteral("Illegal assignment");
-        case 505: return QStringLiteral("Invalid or unqualified reference");
-        case 506: return QStringLiteral("Class not defined");
-        case 507: return QStringLiteral("An exception occurred");
-        case 451: return QStringLiteral("Object not a collection");
-        case 10: return QStringLiteral("This array is fixed or temporarily locked");
-        default: break;
-    }
-    if (number >= 1000 && number < 1100) return compileErrorText(number);
+    if (number >= errc::CompileOutOfMemory && number <= errc::DefaultOnlyOnPropertyGet)
+        return compileErrorText(number);
+    // The runtime's texts serve the language's run-time errors; a number the
+    // language has no text for reads "Unknown runtime error".
+    static const QString noText = automation::standardErrorText(-1);
     const QString text = automation::standardErrorText(number);
-    return text;
+    return text == noText ? QStringLiteral("Unknown runtime error") : text;
 }
 
 void raise(int number) {
@@ -38,33 +33,6 @@ void raise(int number) {
 
 namespace {
 
-enum HostFunction {
-    FnEval,
-    FnExecute,
-    FnExecuteGlobal,
-    FnGetRef,
-    FnMsgBox,
-    FnInputBox,
-    FnCreateObject,
-    FnGetObject,
-    FnErr
-};
-
-const QHash<QString, int> &hostFunctions() {
-    static const QHash<QString, int> table = {
-        {"eval", FnEval},
-        {"execute", FnExecute},
-        {"executeglobal", FnExecuteGlobal},
-        {"getref", FnGetRef},
-        {"msgbox", FnMsgBox},
-        {"inputbox", FnInputBox},
-        {"createobject", FnCreateObject},
-        {"getobject", FnGetObject},
-        {"err", FnErr},
-    };
-    return table;
-}
-
 // Lower-case name to place in a built-in table.
 template <typename Entry>
 QHash<QString, int> indexByName(std::span<const Entry> entries) {
@@ -72,6 +40,11 @@ QHash<QString, int> indexByName(std::span<const Entry> entries) {
     for (size_t i = 0; i < entries.size(); ++i)
         t.insert(QString::fromLatin1(entries[i].name).toLower(), int(i));
     return t;
+}
+
+const QHash<QString, int> &hostFunctionNames() {
+    static const QHash<QString, int> table = indexByName(hostFunctions());
+    return table;
 }
 
 const QHash<QString, int> &builtinFunctions() {
@@ -84,14 +57,6 @@ const QHash<QString, int> &builtinConstants() {
     return table;
 }
 
-// Built-ins that look at what an argument is rather than at its value, so an
-// object is handed over as it is and not through its default member.
-bool takesObjects(const char *name) {
-    static const QSet<QString> names = {"isobject", "typename", "vartype", "isarray", "isempty", "isnull",
-                                        "array",    "ubound",   "lbound",  "join",    "filter"};
-    return names.contains(QString::fromLatin1(name).toLower());
-}
-
 constexpr int MaxCallDepth = 900;
 
 // Script text compiled for Eval or Execute; a compile error is raised as
@@ -102,15 +67,17 @@ std::shared_ptr<Program> compileText(Interpreter &in, std::unique_ptr<Program> (
         return compile(text);
     } catch (const CompileError &e) {
         in.lastErrorPlace = {true, e.line, e.column};
-        throw VbError(e.number, e.description(), QStringLiteral("VBScript compilation error"));
+        throw VbError(e.number, e.description(), QString::fromLatin1(errc::CompileErrorSource));
     }
 }
 
-// The frame of a program's top-level code.
+// The frame of a program's top-level code. The text of an Eval or Execute
+// run inside a method works on the method's object, so it sees its members.
 struct BodyFrame {
-    explicit BodyFrame(const Procedure &body) : locals(size_t(std::max(body.slotCount, 1))) {
+    BodyFrame(const Procedure &body, const Frame *caller) : locals(size_t(std::max(body.slotCount, 1))) {
         frame.locals = locals.data();
         frame.proc = &body;
+        frame.me = caller ? caller->me : nullptr;
     }
     std::vector<Variant> locals;
     Frame frame;
@@ -205,7 +172,7 @@ void Interpreter::addProgram(std::shared_ptr<Program> program) {
 
 Variant Interpreter::runBody(const Procedure &body) {
     RunScope scope(*this);
-    BodyFrame f(body);
+    BodyFrame f(body, callerScope);
     execBlock(body.body, f.frame);
     exiting = ExitKind::None;
     return {};
@@ -218,7 +185,7 @@ std::vector<const Procedure *> Interpreter::procedures() const {
 Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args) {
     auto it = globalIndex_.constFind(name.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc) {
-        raise(automation::errc::SubNotDefined);
+        raise(errc::SubNotDefined);
     }
     std::shared_ptr<Program> keep = it->program;
     RunScope scope(*this);
@@ -234,7 +201,7 @@ Variant Interpreter::evaluate(const QString &expression) {
     std::shared_ptr<Program> program = compileText(*this, compileExpression, expression);
     programs_.push_back(program);
     RunScope scope(*this);
-    BodyFrame f(*program->body);
+    BodyFrame f(*program->body, callerScope);
     return program->expression->eval(*this, f.frame).deref();
 }
 
@@ -289,9 +256,9 @@ ObjectRef Interpreter::errObject() {
 
 Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::span<Variant> args) {
     if (args.size() != p.params.size()) {
-        raise(automation::errc::WrongArgumentCount);
+        raise(errc::WrongArgumentCount);
     }
-    if (callDepth >= MaxCallDepth) raise(automation::errc::OutOfStackSpace);
+    if (callDepth >= MaxCallDepth) raise(errc::OutOfStackSpace);
     tick();
     automation::Ref<ScriptObject> keepMe(me);
 
@@ -341,7 +308,7 @@ void Interpreter::execBlock(const StmtList &body, Frame &f) {
             try {
                 s->exec(*this, f);
             } catch (const std::bad_alloc &) {
-                raise(automation::errc::OutOfMemory);
+                raise(errc::OutOfMemory);
             }
         } catch (const VbError &e) {
             if (!lastErrorPlace.set) lastErrorPlace = {true, s->line, s->column};
@@ -375,7 +342,7 @@ namespace {
 // and a stray exception from it becomes the run-time error "An exception occurred".
 template <typename Call>
 Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
-    if (!object) raise(automation::errc::ObjectRequired);
+    if (!object) raise(errc::ObjectRequired);
     if (dynamic_cast<ScriptObject *>(object.get())) return call();
     Interpreter::HostTime host(in);
     try {
@@ -385,7 +352,8 @@ Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
     } catch (const std::bad_alloc &) {
         throw;
     } catch (const std::exception &e) {
-        throw VbError(507, runtimeErrorText(507) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+        throw VbError(errc::ExceptionOccurred, runtimeErrorText(errc::ExceptionOccurred) +
+                                                   QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -400,7 +368,7 @@ Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &mem
                                   std::span<Variant> args) {
     if (auto *script = dynamic_cast<ScriptObject *>(object.get())) {
         const ClassMember *m = script->classDef().find(member.key);
-        if (!m || !m->isPublic) raise(automation::errc::MemberNotSupported);
+        if (!m || !m->isPublic) raise(errc::MemberNotSupported);
         return script->invokeMember(*m, kind, args);
     }
     return invoke(object, member.name, kind, args);
@@ -429,17 +397,17 @@ Variant Interpreter::callValue(const Variant &target, std::span<Variant> args) {
     }
     if (v.isObject()) {
         if (args.empty()) return v;
-        if (v.isNothing()) raise(automation::errc::ObjectVariableNotSet);
+        if (v.isNothing()) raise(errc::ObjectVariableNotSet);
         return invokeById(v.objectValue(), automation::DispIdValue, InvokeKind::Get, args);
     }
     if (args.empty()) return v;
-    raise(automation::errc::TypeMismatch);
+    raise(errc::TypeMismatch);
 }
 
 Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
     const builtins::Entry &e = builtins::functions()[size_t(index)];
     if (int(args.size()) < e.minArgs || (e.maxArgs >= 0 && int(args.size()) > e.maxArgs)) {
-        raise(automation::errc::WrongArgumentCount);
+        raise(errc::WrongArgumentCount);
     }
     Variant inlineArgs[4];
     std::vector<Variant> heap;
@@ -448,7 +416,7 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
         heap.resize(args.size());
         vals = heap.data();
     }
-    const bool raw = takesObjects(e.name);
+    const bool raw = (e.flags & builtins::TakesObjects) != 0;
     size_t n = args.size();
     for (size_t i = 0; i < args.size(); ++i) {
         if (!args[i]) {
@@ -526,7 +494,7 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
             return back.done(callProcedure(*b.procedure, nullptr, values));
         }
         case Binding::ClassMember: {
-            const ClassMember &m = n.inClass->members[size_t(b.index)];
+            const ClassMember &m = f.me->classDef().members[size_t(b.index)];
             ElementWriteBack back(*this, f, args, values);
             return back.done(f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, values));
         }
@@ -542,7 +510,7 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
         case Binding::Builtin: return callBuiltin(b.index, args, f);
         case Binding::HostFunction: return callHostFunction(b.index, n, args, f);
         case Binding::BuiltinConst:
-            if (!args.empty()) raise(automation::errc::TypeMismatch);
+            if (!args.empty()) raise(errc::TypeMismatch);
             return builtins::constants()[size_t(b.index)].value;
         default: break;
     }
@@ -557,9 +525,9 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
     else if (b.kind == Binding::Implicit)
         storage = &f.locals[n.implicitSlot];
     if (!storage) {
-        if (n.optionExplicit) raise(500);
+        if (n.optionExplicit) raise(errc::VariableUndefined);
         if (args.empty()) return {};
-        raise(automation::errc::TypeMismatch);
+        raise(errc::TypeMismatch);
     }
     if (args.empty()) return storage->deref();
     evalArguments(args, f, values);
@@ -573,20 +541,6 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
     if (b.generation == generation_) return b;
     b = Binding();
     b.generation = generation_;
-    if (n.inClass && f.me) {
-        auto it = n.inClass->memberIndex.constFind(n.key);
-        if (it != n.inClass->memberIndex.constEnd()) {
-            const ClassMember &m = n.inClass->members[size_t(*it)];
-            if (m.field >= 0) {
-                b.kind = Binding::ClassField;
-                b.index = m.field;
-            } else {
-                b.kind = Binding::ClassMember;
-                b.index = *it;
-            }
-            return b;
-        }
-    }
     // Text of an Eval or Execute run inside a procedure sees its locals:
     // declared ones before any global, undeclared ones after them.
     const bool seesCaller =
@@ -607,6 +561,23 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
         return false;
     };
     if (seesCaller && callerLocal(false)) return b;
+    // Inside a method the members of the object come first; the text of an
+    // Eval or Execute run there sees them after the method's own locals.
+    const ClassDef *cls = n.inClass ? n.inClass : f.me ? &f.me->classDef() : nullptr;
+    if (cls && f.me) {
+        auto it = cls->memberIndex.constFind(n.key);
+        if (it != cls->memberIndex.constEnd()) {
+            const ClassMember &m = cls->members[size_t(*it)];
+            if (m.field >= 0) {
+                b.kind = Binding::ClassField;
+                b.index = m.field;
+            } else {
+                b.kind = Binding::ClassMember;
+                b.index = *it;
+            }
+            return b;
+        }
+    }
     auto g = globalIndex_.constFind(n.key);
     if (g != globalIndex_.constEnd()) {
         switch (g->kind) {
@@ -647,8 +618,8 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
             return b;
         }
     }
-    if (inTable(hostFunctions(), Binding::HostFunction) || inTable(builtinFunctions(), Binding::Builtin) ||
-        inTable(builtinConstants(), Binding::BuiltinConst))
+    if (inTable(hostFunctionNames(), Binding::HostFunction) ||
+        inTable(builtinFunctions(), Binding::Builtin) || inTable(builtinConstants(), Binding::BuiltinConst))
         return b;
     if (seesCaller && callerLocal(true)) return b;
     if (n.implicitSlot >= 0) b.kind = Binding::Implicit;
@@ -663,7 +634,7 @@ const ClassDef *Interpreter::findClass(const QString &name) const {
 
 Variant Interpreter::newObject(const QString &className) {
     auto it = globalIndex_.constFind(className.toLower());
-    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(506);
+    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(errc::ClassNotDefined);
     automation::Ref<ScriptObject> object(new ScriptObject(shared_from_this(), it->program, it->classDef));
     object->initialize();
     return Variant::fromObject(object);
