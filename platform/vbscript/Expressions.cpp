@@ -215,7 +215,8 @@ Variant evalCall(const CallExpr &c, Interpreter &in, Frame &f, bool asStatement)
     const CallExpr::Callee kind = calleeOf(c);
     if (kind == CallExpr::Callee::Name)
         return in.callName(*static_cast<const NameExpr *>(c.callee.get()), f, c.args, asStatement);
-    std::vector<Variant> values;
+    Interpreter::Arguments arguments(in);
+    std::vector<Variant> &values = arguments.values;
     if (kind == CallExpr::Callee::Member) {
         const auto *m = static_cast<const MemberExpr *>(c.callee.get());
         const Variant target = m->object->eval(in, f);
@@ -239,7 +240,8 @@ void CallExpr::call(Interpreter &in, Frame &f) const {
 }
 
 void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
-    std::vector<Variant> values;
+    Interpreter::Arguments arguments(in);
+    std::vector<Variant> &values = arguments.values;
     const Callee what = calleeOf(*this);
     if (what == Callee::Name) {
         const auto *n = static_cast<const NameExpr *>(callee.get());

@@ -343,7 +343,7 @@ namespace {
 template <typename Call>
 Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
     if (!object) raise(errc::ObjectRequired);
-    if (dynamic_cast<ScriptObject *>(object.get())) return call();
+    if (typeid(*object) == typeid(ScriptObject)) return call();
     Interpreter::HostTime host(in);
     try {
         return call();
@@ -366,10 +366,16 @@ Variant Interpreter::invoke(const ObjectRef &object, const QString &name, Invoke
 
 Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &member, InvokeKind kind,
                                   std::span<Variant> args) {
-    if (auto *script = dynamic_cast<ScriptObject *>(object.get())) {
-        const ClassMember *m = script->classDef().find(member.key);
-        if (!m || !m->isPublic) raise(errc::MemberNotSupported);
-        return script->invokeMember(*m, kind, args);
+    if (typeid(*object) == typeid(ScriptObject)) {
+        auto *script = static_cast<ScriptObject *>(object.get());
+        const ClassDef &cls = script->classDef();
+        if (member.cachedClass != cls.serial) {
+            const ClassMember *m = cls.find(member.key);
+            if (!m || !m->isPublic) raise(errc::MemberNotSupported);
+            member.cachedMember = m;
+            member.cachedClass = cls.serial;
+        }
+        return script->invokeMember(*member.cachedMember, kind, args);
     }
     return invoke(object, member.name, kind, args);
 }
@@ -442,10 +448,10 @@ public:
         : in_(in), f_(f), args_(args) {
         in.evalArguments(args, f, values);
         for (size_t i = 0; i < args.size(); ++i) {
-            const auto *c = dynamic_cast<const CallExpr *>(args[i].get());
-            if (!c || values[i].isByRef()) continue;
-            const auto *n = dynamic_cast<const NameExpr *>(c->callee.get());
-            if (!n || !holdsArray(*n)) continue;
+            if (!args[i] || !args[i]->indexesName || values[i].isByRef()) continue;
+            const auto *n =
+                static_cast<const NameExpr *>(static_cast<const CallExpr *>(args[i].get())->callee.get());
+            if (!holdsArray(*n)) continue;
             if (copies_.empty()) copies_.reserve(args.size());
             copies_.push_back({i, values[i]});
         }
@@ -485,9 +491,22 @@ private:
     std::vector<Copy> copies_;
 };
 
+Interpreter::Arguments::Arguments(Interpreter &in) : in_(in) {
+    if (!in_.spareArguments_.empty()) {
+        values = std::move(in_.spareArguments_.back());
+        in_.spareArguments_.pop_back();
+    }
+}
+
+Interpreter::Arguments::~Arguments() {
+    values.clear();
+    in_.spareArguments_.push_back(std::move(values));
+}
+
 Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement) {
     const Binding &b = bind(n, f);
-    std::vector<Variant> values;
+    Arguments arguments(*this);
+    std::vector<Variant> &values = arguments.values;
     switch (b.kind) {
         case Binding::Procedure: {
             ElementWriteBack back(*this, f, args, values);

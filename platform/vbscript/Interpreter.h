@@ -113,6 +113,20 @@ public:
     // Arguments as passed to procedures and objects: variables by reference.
     void evalArguments(const ExprList &args, Frame &f, std::vector<automation::Variant> &out);
 
+    // Storage for the argument values of one call, taken from the engine's
+    // spares and given back after the call, so calls do not allocate.
+    class Arguments {
+    public:
+        explicit Arguments(Interpreter &in);
+        ~Arguments();
+        Arguments(const Arguments &) = delete;
+        Arguments &operator=(const Arguments &) = delete;
+        std::vector<automation::Variant> values;
+
+    private:
+        Interpreter &in_;
+    };
+
     automation::Variant newObject(const QString &className);
     const ClassDef *findClass(const QString &name) const;
 
@@ -164,6 +178,7 @@ private:
         std::chrono::steady_clock::duration excluded{};
     };
     std::vector<Clock> clocks_;
+    std::vector<std::vector<automation::Variant>> spareArguments_;
     int tickBudget_ = 1;
     int runDepth_ = 0;
 };

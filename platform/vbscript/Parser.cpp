@@ -631,6 +631,7 @@ private:
             auto s = node<AssignStmt>(start);
             s->target = std::move(target);
             s->value = parseExpr();
+            s->appendedParts = appendedParts(*s->target, *s->value);
             out.push_back(std::move(s));
             endStatement();
             return;
@@ -656,6 +657,21 @@ private:
         }
         out.push_back(std::move(s));
         endStatement();
+    }
+
+    // For "x = x & a & b": a and b, in order; nothing for any other assignment.
+    static std::vector<const Expr *> appendedParts(const Expr &target, const Expr &value) {
+        std::vector<const Expr *> parts;
+        const auto *name = dynamic_cast<const NameExpr *>(&target);
+        const Expr *e = &value;
+        while (const auto *b = dynamic_cast<const BinaryExpr *>(e)) {
+            if (b->op != BinOp::Concat) return {};
+            parts.insert(parts.begin(), b->right.get());
+            e = b->left.get();
+        }
+        const auto *first = dynamic_cast<const NameExpr *>(e);
+        if (!name || !first || first->key != name->key || parts.empty()) return {};
+        return parts;
     }
 
     static bool isAssignable(const Expr &e) {
@@ -1201,7 +1217,10 @@ private:
                 }
                 next();
                 auto c = node<CallExpr>(t);
-                if (auto *n = dynamic_cast<NameExpr *>(e.get())) n->calledWithParens = true;
+                if (auto *n = dynamic_cast<NameExpr *>(e.get())) {
+                    n->calledWithParens = true;
+                    c->indexesName = true;
+                }
                 c->callee = std::move(e);
                 if (peek().kind != Tok::RParen) {
                     for (;;) {

@@ -88,7 +88,36 @@ std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const Ex
 } // namespace
 
 void AssignStmt::exec(Interpreter &in, Frame &f) const {
-    target->assign(in, f, value->eval(in, f), isSet);
+    if (!appendedParts.empty())
+        appendInPlace(in, f);
+    else
+        target->assign(in, f, value->eval(in, f), isSet);
+}
+
+void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
+    Variant *slot = target->reference(in, f);
+    if (!slot || !slot->deref().isString()) {
+        target->assign(in, f, value->eval(in, f), isSet);
+        return;
+    }
+    Variant &variable = slot->deref();
+    // The left operand's value, taken before the parts are worked out; each
+    // part is turned into text as the operator would, in order.
+    QString text = variable.stringValue();
+    QString tail;
+    for (const Expr *part : appendedParts) {
+        const Variant v = part->eval(in, f);
+        const Variant &p = v.deref();
+        if (p.isObject() || p.isArray())
+            tail += binaryOp(BinOp::Concat, Variant::fromString(QString()), v).stringValue();
+        else if (!p.isNull())
+            tail += p.toString();
+    }
+    // When the parts left the variable as it was, it lets go of its text,
+    // which then grows in place, with room to spare for the next time.
+    if (variable.isString() && variable.stringValue().isSharedWith(text)) variable = Variant();
+    text += tail;
+    target->assign(in, f, Variant::fromString(std::move(text)), false);
 }
 
 void CallStmt::exec(Interpreter &in, Frame &f) const {
