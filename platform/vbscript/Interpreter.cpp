@@ -57,8 +57,6 @@ const QHash<QString, int> &builtinConstants() {
     return table;
 }
 
-constexpr int MaxCallDepth = 900;
-
 // Script text compiled for Eval or Execute; a compile error is raised as
 // a run-time error at the place the compiler names.
 std::shared_ptr<Program> compileText(Interpreter &in, std::unique_ptr<Program> (*compile)(const QString &),
@@ -227,7 +225,13 @@ RunScope::~RunScope() {
 }
 
 void Interpreter::checkTime() {
-    tickBudget_ = 4096;
+    constexpr int StepsBetweenChecks = 4096;
+    tickBudget_ = StepsBetweenChecks;
+    if (stepLimit >= 0) {
+        if (stepsCounted_ >= stepLimit) throw ScriptTimeout{};
+        tickBudget_ = int(std::min<int64_t>(StepsBetweenChecks, stepLimit - stepsCounted_));
+        stepsCounted_ += tickBudget_;
+    }
     if (timeoutMs < 0 || clocks_.empty()) return;
     const Clock &c = clocks_.back();
     const auto spent = std::chrono::steady_clock::now() - c.start - c.excluded;
@@ -258,7 +262,7 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     if (args.size() != p.params.size()) {
         raise(errc::WrongArgumentCount);
     }
-    if (callDepth >= MaxCallDepth) raise(errc::OutOfStackSpace);
+    if (callDepth >= maxCallDepth) raise(errc::OutOfStackSpace);
     tick();
     automation::Ref<ScriptObject> keepMe(me);
 
