@@ -59,10 +59,12 @@ const QHash<QString, int> &builtinConstants() {
 
 // Script text compiled for Eval or Execute; a compile error is raised as
 // a run-time error at the place the compiler names.
-std::shared_ptr<Program> compileText(Interpreter &in, std::unique_ptr<Program> (*compile)(const QString &),
+std::shared_ptr<Program> compileText(Interpreter &in,
+                                     std::unique_ptr<Program> (*compile)(const QString &, bool),
                                      const QString &text) {
     try {
-        return compile(text);
+        // Text run inside a method may name the method's object as Me.
+        return compile(text, in.callerScope && in.callerScope->me);
     } catch (const CompileError &e) {
         in.lastErrorPlace = {true, e.line, e.column};
         throw VbError(e.number, e.description(), QString::fromLatin1(errc::CompileErrorSource));
@@ -445,27 +447,52 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
 
 // Array elements passed to a script procedure are passed by reference
 // through a copy written back after the call, so a ReDim inside the call
-// can never leave a dangling reference.
+// can never leave a dangling reference. The element's indexes are worked out
+// once, before the call, and the copy goes back to the same element.
 class ElementWriteBack {
 public:
     ElementWriteBack(Interpreter &in, Frame &f, const ExprList &args, std::vector<Variant> &values)
-        : in_(in), f_(f), args_(args) {
-        in.evalArguments(args, f, values);
-        for (size_t i = 0; i < args.size(); ++i) {
-            if (!args[i] || !args[i]->indexesName || values[i].isByRef()) continue;
-            const auto *n =
-                static_cast<const NameExpr *>(static_cast<const CallExpr *>(args[i].get())->callee.get());
-            if (!holdsArray(*n)) continue;
-            if (copies_.empty()) copies_.reserve(args.size());
-            copies_.push_back({i, values[i]});
+        : in_(in) {
+        values.clear();
+        values.reserve(args.size());
+        for (const ExprPtr &a : args) {
+            if (!a) {
+                values.push_back(Variant::missing());
+                continue;
+            }
+            if (a->indexesName) {
+                const auto &call = static_cast<const CallExpr &>(*a);
+                const auto &name = static_cast<const NameExpr &>(*call.callee);
+                if (Variant *storage = arrayHeldBy(name, f)) {
+                    if (copies_.empty()) copies_.reserve(args.size());
+                    Copy &c = copies_.emplace_back();
+                    c.index = values.size();
+                    c.storage = &name;
+                    c.frame = &f;
+                    for (const ExprPtr &i : call.args) {
+                        if (!i) raise(errc::SubscriptOutOfRange);
+                        c.indexes.push_back(i->eval(in, f).deref().toInt32());
+                    }
+                    storage = arrayHeldBy(name, f); // the indexes may have run code
+                    if (!storage) raise(errc::TypeMismatch);
+                    c.value = storage->arrayValue().at(std::span<const int32_t>(c.indexes));
+                    values.push_back({});
+                    continue;
+                }
+            }
+            if (Variant *r = a->reference(in, f))
+                values.push_back(Variant::byRef(r));
+            else
+                values.push_back(a->eval(in, f));
         }
         for (Copy &c : copies_)
             values[c.index] = Variant::byRef(&c.value);
     }
     Variant done(Variant result) {
         for (Copy &c : copies_) {
+            Variant *storage = arrayHeldBy(*c.storage, *c.frame);
             try {
-                args_[c.index]->assign(in_, f_, c.value, c.value.isObject());
+                if (storage) storage->arrayRef().at(std::span<const int32_t>(c.indexes)) = c.value;
             } catch (const VbError &) {
                 // The element is gone (the array was resized): nothing to write back.
             }
@@ -474,24 +501,26 @@ public:
     }
 
 private:
-    bool holdsArray(const NameExpr &n) {
+    // The variable behind the name when it holds an array.
+    Variant *arrayHeldBy(const NameExpr &n, Frame &f) {
         if (n.localSlot < 0) {
-            const Binding::Kind k = in_.bind(n, f_).kind;
+            const Binding::Kind k = in_.bind(n, f).kind;
             if (k != Binding::Global && k != Binding::ClassField && k != Binding::Implicit &&
                 k != Binding::CallerLocal)
-                return false;
+                return nullptr;
         }
-        const Variant *storage = n.reference(in_, f_);
-        return storage && storage->isArray();
+        Variant *storage = n.reference(in_, f);
+        return storage && storage->isArray() ? storage : nullptr;
     }
 
     struct Copy {
-        size_t index;
+        size_t index = 0;
+        const NameExpr *storage = nullptr;
+        Frame *frame = nullptr;
+        std::vector<int32_t> indexes;
         Variant value;
     };
     Interpreter &in_;
-    Frame &f_;
-    const ExprList &args_;
     std::vector<Copy> copies_;
 };
 

@@ -68,7 +68,7 @@ struct Scope {
 
 class Parser {
 public:
-    explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+    Parser(std::vector<Token> tokens, bool inMethod) : t_(std::move(tokens)), inMethod_(inMethod) {}
 
     std::unique_ptr<Program> program() {
         prog_ = std::make_unique<Program>();
@@ -1181,7 +1181,7 @@ private:
             case Kw::Nothing: next(); return literal(t, Variant::nothing());
             case Kw::Me:
                 next();
-                if (!scope_->cls) failAt(errc::InvalidUseOfMe, t);
+                if (!scope_->cls && !(inMethod_ && scope_->topLevel)) failAt(errc::InvalidUseOfMe, t);
                 return node<MeExpr>(t);
             case Kw::New: {
                 next();
@@ -1268,6 +1268,7 @@ private:
     Scope *topScope_ = nullptr; // the program's top-level code
     std::vector<std::unique_ptr<Scope>> classScopes_;
     int inSingleLineIf_ = 0;
+    bool inMethod_ = false; // text run inside a method: Me is its object
     std::vector<NameExpr *> allNames_;
     int depth_ = 0;
     int exprDepth_ = 0;
@@ -1276,12 +1277,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<Program> compileProgram(const QString &source) {
-    return Parser(tokenize(source)).program();
+std::unique_ptr<Program> compileProgram(const QString &source, bool inMethod) {
+    return Parser(tokenize(source), inMethod).program();
 }
 
-std::unique_ptr<Program> compileExpression(const QString &source) {
-    return Parser(tokenize(source)).expression();
+std::unique_ptr<Program> compileExpression(const QString &source, bool inMethod) {
+    return Parser(tokenize(source), inMethod).expression();
 }
 
 } // namespace vbscript

@@ -136,8 +136,11 @@ void IfStmt::exec(Interpreter &in, Frame &f) const {
 
 void SelectStmt::exec(Interpreter &in, Frame &f) const {
     Variant value;
-    // An error resumed in the tested value skips the whole block.
-    if (!headerRuns(in, f, [&] { value = plainValue(test->eval(in, f)); })) return;
+    if (!headerRuns(in, f, [&] { value = plainValue(test->eval(in, f)); })) {
+        // Resumed with the first statement inside the block: the first Case's.
+        in.execBlock(cases.empty() ? elseBody : cases.front().body, f);
+        return;
+    }
     for (const Case &c : cases) {
         for (const ExprPtr &e : c.values) {
             if (isTrue(binaryOp(BinOp::Eq, value, e->eval(in, f)))) {
@@ -277,7 +280,11 @@ void ExitStmt::exec(Interpreter &in, Frame &) const {
 
 void WithStmt::exec(Interpreter &in, Frame &f) const {
     // An error resumed in the object runs the block without one.
-    headerRuns(in, f, [&] { f.locals[slot] = object->eval(in, f).deref(); });
+    headerRuns(in, f, [&] {
+        Variant v = object->eval(in, f).deref();
+        if (!v.isObject()) raise(errc::ObjectRequired);
+        f.locals[slot] = std::move(v);
+    });
     struct Clear {
         Variant &v;
         ~Clear() { v = Variant(); }

@@ -117,6 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
              "Function g : s = \"changed\" : g = \"!\" : End Function\ns = \"x\"\ns = s & g() & s\nr = s",
              "x!changed"},
         Case{"AppendedTextAndNull", "s = \"ab\"\ns = s & s & Null & \"c\"\nr = s", "ababc"},
+        Case{"MeInEvalInAMethod",
+             "Class K\nPublic Shown\nFunction Peek : Peek = Eval(\"Me.Shown\") : End Function\nEnd Class\n"
+             "Set k = New K\nk.Shown = \"field\"\nr = k.Peek",
+             "field"},
+        Case{"ElementIndexEvaluatedOnceForByRef",
+             "Dim list(1), idx\nFunction NextIndex : NextIndex = idx : idx = idx + 1 : End Function\n"
+             "Sub Times10(x) : x = x * 10 : End Sub\nlist(0) = 5 : list(1) = 6\nTimes10 list(NextIndex())\n"
+             "r = list(0) & \" \" & list(1) & \" \" & idx",
+             "50 6 1"},
         Case{"TextBuiltInALoop", "For i = 1 To 5\ns = s & i\nNext\nr = s", "12345"}),
     [](const testing::TestParamInfo<Case> &info) { return info.param.label; });
 
@@ -139,12 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ForRunsOnce", "On Error Resume Next\nFor i = 1 To 1/0\n r = r & i\nNext\nr = r & \"/\" & i",
              "1/1"},
         Case{"ForEachRunsOnce", "On Error Resume Next\nFor Each x In 1/0\n r = r + 1\nNext", "1"},
-        Case{"SelectIsSkipped",
+        Case{"SelectRunsTheFirstCase",
              "On Error Resume Next\nr = \"none\"\nSelect Case 1/0\nCase 1\n r = \"one\"\nCase Else\n r = "
              "\"else\"\n"
              "End Select",
-             "none"},
+             "one"},
         Case{"WithRunsItsBody", "On Error Resume Next\nWith 1/0\n r = \"body\"\nEnd With", "body"},
+        Case{"WithOnANumber", "On Error Resume Next\nWith 5\n r = \"body \"\nEnd With\nr = r & Err.Number",
+             "body 424"},
         Case{"MemberOutsideWith", "On Error Resume Next\nx = .foo\nr = Err.Number & \" \" & Err.Description",
              "505 Invalid or unqualified reference"}),
     [](const testing::TestParamInfo<Case> &info) { return info.param.label; });
