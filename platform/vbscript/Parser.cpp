@@ -798,11 +798,22 @@ private:
             if (isKw(Kw::End) && isKw(Kw::If, 1)) {
                 next();
                 next();
+            } else if (inSingleLineIf_ == 0 && openBlockIfs_ == 0 && strayEndIfFollows()) {
+                // A stray "End If" on the next line, outside any block If
+                // it could close, ends the one-line If too.
+                skipNewlines();
+                next();
+                next();
             }
             out.push_back(std::move(s));
             if (peek().kind == Tok::Newline && inSingleLineIf_ == 0) next();
             return;
         }
+        ++openBlockIfs_;
+        struct Close {
+            int &depth;
+            ~Close() { --depth; }
+        } close{openBlockIfs_};
         StmtList body = parseBlock();
         s->branches.push_back({std::move(cond), std::move(body)});
         while (acceptKw(Kw::ElseIf)) {
@@ -817,6 +828,15 @@ private:
         expectKw(Kw::If, errc::ExpectedIf);
         out.push_back(std::move(s));
         endStatement();
+    }
+
+    // A line break and then "End If".
+    bool strayEndIfFollows() const {
+        if (peek().kind != Tok::Newline || peek().closedByColon) return false;
+        int ahead = 0;
+        while (peek(ahead).kind == Tok::Newline)
+            ++ahead;
+        return isKw(Kw::End, ahead) && isKw(Kw::If, ahead + 1);
     }
 
     // The body of an ElseIf or Else part of a block If: "ElseIf x Then stmt"
@@ -1269,6 +1289,7 @@ private:
     std::vector<std::unique_ptr<Scope>> classScopes_;
     int inSingleLineIf_ = 0;
     bool inMethod_ = false; // text run inside a method: Me is its object
+    int openBlockIfs_ = 0;  // block Ifs whose End If is still to come
     std::vector<NameExpr *> allNames_;
     int depth_ = 0;
     int exprDepth_ = 0;

@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     LenientForms, Programs,
     testing::Values(
         Case{"OneLineIfWithEndIf", "x = 1\nIf x = 1 Then r = 1 Else r = 2 End If", "1"},
+        Case{"StrayEndIfOnTheNextLine", "If True Then r = 1 Else r = 2\nEnd If\nr = r + 1", "2"},
         Case{"OneLineIfInsideBlockIf", "If True Then\n If 1 Then r = 1 Else r = 2\nEnd If", "1"},
         Case{"CaseValueFollowedByStatement",
              "Select Case 2\nCase 1 r = \"one\"\nCase 2 r = \"two\"\nEnd Select", "two"},
