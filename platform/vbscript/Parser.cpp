@@ -70,6 +70,7 @@ class Parser {
 public:
     Parser(std::vector<Token> tokens, bool inMethod) : t_(std::move(tokens)), inMethod_(inMethod) {}
 
+    // program := { class | procedure | statement } end-of-text
     std::unique_ptr<Program> program() {
         prog_ = std::make_unique<Program>();
         auto body = std::make_unique<Procedure>();
@@ -94,6 +95,7 @@ public:
         return std::move(prog_);
     }
 
+    // eval-text := expression end-of-text
     std::unique_ptr<Program> expression() {
         prog_ = std::make_unique<Program>();
         auto body = std::make_unique<Procedure>();
@@ -188,6 +190,8 @@ private:
     }
 
     // ---------------------------------------------------------- top level
+    // top-level-item := class | ["Public" | "Private"] ["Default"] (procedure | dim-list | const-list)
+    //                 | statement
     void parseTopLevelItem(StmtList &out) {
         if (isKw(Kw::Class)) {
             parseClass();
@@ -223,6 +227,7 @@ private:
 
     // A procedure of the program. One declared again under the same name
     // replaces the earlier one when the code is loaded: the last one wins.
+    // global-procedure := procedure
     void parseGlobalProcedure(bool isPublic) {
         Scope *outer = scope_;
         scope_ = topScope_;
@@ -231,6 +236,8 @@ private:
     }
 
     // ----------------------------------------------------------- classes
+    // class := "Class" name eol { ["Public" | "Private"] ["Default"] (procedure | ["Dim"] field-list) }
+    //          "End" "Class"
     void parseClass() {
         const Token &kw = next();
         (void)kw;
@@ -355,6 +362,9 @@ private:
     }
 
     // -------------------------------------------------------- procedures
+    // procedure := ("Sub" | "Function" | "Property" ("Get" | "Let" | "Set")) name
+    //              ["(" [parameter {"," parameter}] ")"] eol block "End" ("Sub" | "Function" | "Property")
+    // parameter := ["ByVal" | "ByRef"] name ["()"]
     std::unique_ptr<Procedure> parseProcedure(ClassDef *cls, bool isPublic) {
         const Token &start = peek();
         auto proc = std::make_unique<Procedure>();
@@ -465,6 +475,7 @@ private:
 
     // ------------------------------------------------------------ blocks
     // Statements up to (not including) a block-ending word.
+    // block := { statement } (up to End, Else, ElseIf, Case, Loop, Next or Wend)
     StmtList parseBlock() {
         StmtList out;
         for (;;) {
@@ -623,6 +634,7 @@ private:
         parseAssignOrCall(out, true);
     }
 
+    // assign-or-call := postfix "=" expression | postfix [argument-list]
     void parseAssignOrCall(StmtList &out, bool allowCallSyntax) {
         const Token &start = peek();
         ExprPtr target = parsePostfix(true);
@@ -680,6 +692,7 @@ private:
     }
 
     // Arguments of a call written without parentheses; an empty one is left out.
+    // argument-list := [expression] {"," [expression]}
     void parseArgumentList(ExprList &args) {
         for (;;) {
             if (peek().kind == Tok::Comma)
@@ -691,6 +704,8 @@ private:
         }
     }
 
+    // dim := ("Dim" | "Public" | "Private") name ["(" [expression {"," expression}] ")"]
+    //        {"," name [...]}
     void parseDim(StmtList &out, const Token &start) {
         auto arrays = node<DimArrayStmt>(start);
         do {
@@ -735,6 +750,7 @@ private:
         if (isConst) scope_->constLocals.insert(key);
     }
 
+    // redim := "ReDim" ["Preserve"] name "(" expression {"," expression} ")" {"," ...}
     void parseReDim(StmtList &out, const Token &start) {
         auto s = node<DimArrayStmt>(start);
         s->isReDim = true;
@@ -755,6 +771,7 @@ private:
         endStatement();
     }
 
+    // const := "Const" name "=" expression {"," name "=" expression}
     void parseConst(StmtList &out) {
         auto s = node<ConstStmt>(peek());
         do {
@@ -781,6 +798,8 @@ private:
         return std::nullopt;
     }
 
+    // if := "If" expression "Then" (line-statements ["Else" line-statements] ["End" "If"]
+    //       | eol block {"ElseIf" expression "Then" branch-body} ["Else" branch-body] "End" "If")
     void parseIf(StmtList &out) {
         const Token &start = next();
         auto s = node<IfStmt>(start);
@@ -841,6 +860,7 @@ private:
 
     // The body of an ElseIf or Else part of a block If: "ElseIf x Then stmt"
     // may put statements on its own line before the block goes on.
+    // branch-body := [line-statements] block
     void parseBranchBody(StmtList &body) {
         if (peek().kind != Tok::Newline) {
             ++inSingleLineIf_;
@@ -854,6 +874,7 @@ private:
 
     // Statements of a single-line If part, separated by ':' up to Else or
     // the end of the line.
+    // line-statements := statement {":" statement} (up to Else or the end of the line)
     void parseLineStatements(StmtList &out) {
         for (;;) {
             if (peek().kind == Tok::End || isKw(Kw::Else)) return;
@@ -867,6 +888,8 @@ private:
         }
     }
 
+    // select := "Select" "Case" expression eol {"Case" expression {"," expression} [eol] block}
+    //           ["Case" "Else" [eol] block] "End" "Select"
     void parseSelect(StmtList &out) {
         const Token &start = next();
         expectKw(Kw::Case, errc::ExpectedCase);
@@ -899,6 +922,8 @@ private:
         endStatement();
     }
 
+    // for := "For" name "=" expression "To" expression ["Step" expression] for-body
+    //      | "For" "Each" name "In" expression for-body
     void parseFor(StmtList &out) {
         const Token &start = next();
         if (acceptKw(Kw::Each)) {
@@ -927,6 +952,7 @@ private:
     }
 
     // From the end of the For line to "Next", and the counter's name after it.
+    // for-body := eol block "Next" [name]
     StmtList parseForBody() {
         endStatement();
         StmtList body = parseLoopBody(scope_->loopDepthFor);
@@ -936,6 +962,7 @@ private:
     }
 
     // A loop's statements; the depth lets Exit Do / Exit For know they are inside one.
+    // loop-body := block
     StmtList parseLoopBody(int &depth) {
         ++depth;
         StmtList body = parseBlock();
@@ -943,6 +970,7 @@ private:
         return body;
     }
 
+    // do := "Do" [("While" | "Until") expression] eol block "Loop" [("While" | "Until") expression]
     void parseDo(StmtList &out) {
         const Token &start = next();
         auto s = node<DoStmt>(start);
@@ -964,6 +992,7 @@ private:
         endStatement();
     }
 
+    // while := "While" expression eol block "Wend"
     void parseWhile(StmtList &out) {
         const Token &start = next();
         auto s = node<DoStmt>(start);
@@ -975,6 +1004,7 @@ private:
         endStatement();
     }
 
+    // exit := "Exit" ("Do" | "For" | "Sub" | "Function" | "Property")
     void parseExit(StmtList &out) {
         const Token &start = next();
         auto s = node<ExitStmt>(start);
@@ -1001,6 +1031,7 @@ private:
         endStatement();
     }
 
+    // with := "With" expression eol block "End" "With"
     void parseWith(StmtList &out) {
         const Token &start = next();
         auto s = node<WithStmt>(start);
@@ -1016,6 +1047,7 @@ private:
         endStatement();
     }
 
+    // on-error := "On" "Error" ("Resume" "Next" | "GoTo" "0")
     void parseOnError(StmtList &out) {
         const Token &start = next();
         expectKw(Kw::Error, errc::SyntaxError);
@@ -1135,6 +1167,7 @@ private:
         }
     }
 
+    // name := identifier | "[" any-text "]"
     ExprPtr nameNode(const Token &at, const QString &name) {
         auto n = node<NameExpr>(at);
         n->name = name;
@@ -1145,6 +1178,7 @@ private:
     }
 
     // ".Name" after an object: the name is read here, after the dot.
+    // member := "." any-word
     ExprPtr memberNode(const Token &at, ExprPtr object) {
         auto m = node<MemberExpr>(at);
         m->object = std::move(object);
@@ -1153,12 +1187,15 @@ private:
         return m;
     }
 
+    // literal := number | string | date
     ExprPtr literal(const Token &at, Variant v) {
         auto c = node<ConstExpr>(at);
         c->value = std::move(v);
         return c;
     }
 
+    // primary := literal | "True" | "False" | "Empty" | "Null" | "Nothing" | "Me" | "New" name
+    //          | "(" expression ")" | member | name
     ExprPtr parsePrimary() {
         const Token &t = peek();
         switch (t.kind) {
@@ -1218,6 +1255,7 @@ private:
 
     // A primary followed by members and argument lists. In a statement a '('
     // after a blank starts the first argument of a call without parentheses.
+    // postfix := primary {member | "(" [argument-list] ")"}
     ExprPtr parsePostfix(bool statementStart) {
         ExprPtr e = parsePrimary();
         for (;;) {

@@ -5,6 +5,8 @@
 #include "vbscript/ScriptControl.h"
 
 #include "vbscript/ErrorCodes.h"
+#include "vbscript/Parser.h"
+#include "vbscript/ProgramPrinter.h"
 
 #include "automation/VbError.h"
 
@@ -227,6 +229,12 @@ TEST(Language, ReDimPreserveKeepsElementsWhileGrowingAndShrinking) {
         "r = ok & \" \" & UBound(a) & \" \" & a(9) & \" \" & IsEmpty(a(10))\n"
         "Dim g()\nReDim g(1, 0)\ng(1, 0) = \"kept\"\nReDim Preserve g(1, 5)\nr = r & \" \" & g(1, 0)";
     EXPECT_EQ(resultOf(code), "True 19 18 True kept");
+}
+
+TEST(Language, ThePrintedProgramShowsWhatTheParserMade) {
+    // The minus belongs to the base: the power's left operand is -3.
+    EXPECT_EQ(vbscript::printProgram(*vbscript::compileProgram("x = -3 ^ 2 & \"a\"")),
+              "Let\n  x\n  &\n    ^\n      -3 (Integer)\n      2 (Integer)\n    \"a\"\n");
 }
 
 } // namespace
