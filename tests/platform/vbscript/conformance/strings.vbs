@@ -1,9 +1,77 @@
-' The built-in functions as the engine calls them (counts, optional arguments).
-WScript.Echo Left("hello", 2), Right("hello", 3), Mid("hello", 2, 3), Mid("hello", 4)
-WScript.Echo InStr("hello", "l"), InStr(4, "hello", "l"), InStrRev("hello", "l"), InStr(1, "HeLLo", "l", 1)
-WScript.Echo Replace("a-b-c", "-", "+"), Replace("aaa", "a", "b", 1, 2), UCase("x"), LCase("Y")
-WScript.Echo "[" & Trim("  t  ") & "][" & LTrim("  t") & "][" & RTrim("t  ") & "]"
-WScript.Echo Join(Split("a,b,c", ","), "|"), UBound(Split("")), Join(Array(1, 2, 3))
-WScript.Echo StrComp("a", "B"), StrComp("a", "A", 1), StrReverse("abc"), String(3, "z"), Space(2) & "|"
-WScript.Echo Chr(65), Asc("a"), Len(123), Len(Null) & "", IsNull(Len(Null))
-WScript.Echo FormatNumber(1234.5, 2), Round(1234.5678, 2), Abs(-3), Sgn(-2), Sqr(16)
+' The string functions as scripts call them (counts, optional arguments,
+' compare modes, Null). Each case assigns v and then shows it, or its error.
+Dim v
+Sub Show(label)
+    If Err.Number <> 0 Then
+        WScript.Echo label & " -> error " & Err.Number & " " & Err.Description
+    ElseIf IsNull(v) Then
+        WScript.Echo label & " -> Null"
+    Else
+        WScript.Echo label & " -> [" & CStr(v) & "] (" & TypeName(v) & ")"
+    End If
+    Err.Clear
+    v = Empty
+End Sub
+On Error Resume Next
+
+v = Left("hello", 2) : Show "Left(""hello"", 2)"
+v = Right("hello", 3) : Show "Right(""hello"", 3)"
+v = Mid("hello", 2, 3) : Show "Mid(""hello"", 2, 3)"
+v = Mid("hello", 4) : Show "Mid(""hello"", 4)"
+v = Mid("hello", 9) : Show "Mid(""hello"", 9)"
+v = Left("hello", 9) : Show "Left(""hello"", 9)"
+v = Left("hello", -1) : Show "Left(""hello"", -1)"
+v = InStr("hello", "l") : Show "InStr(""hello"", ""l"")"
+v = InStr(4, "hello", "l") : Show "InStr(4, ""hello"", ""l"")"
+v = InStr(1, "HeLLo", "l", 1) : Show "InStr(1, ""HeLLo"", ""l"", 1)"
+v = InStr("abc", "") : Show "InStr(""abc"", """")"
+v = InStr(9, "abc", "c") : Show "InStr(9, ""abc"", ""c"")"
+v = InStr(0, "abc", "c") : Show "InStr(0, ""abc"", ""c"")"
+v = InStr(Null, "a") : Show "InStr(Null, ""a"")"
+v = InStrRev("hello", "l") : Show "InStrRev(""hello"", ""l"")"
+v = InStrRev("hello", "l", 3) : Show "InStrRev(""hello"", ""l"", 3)"
+v = InStrRev("hello", "l", 0) : Show "InStrRev(""hello"", ""l"", 0)"
+v = InStrRev("hello", "L", -1, 1) : Show "InStrRev(""hello"", ""L"", -1, 1)"
+v = Replace("a-b-c", "-", "+") : Show "Replace(""a-b-c"", ""-"", ""+"")"
+v = Replace("aaa", "a", "b", 1, 2) : Show "Replace(""aaa"", ""a"", ""b"", 1, 2)"
+v = Replace("aaa", "a", "b", 2) : Show "Replace(""aaa"", ""a"", ""b"", 2)"
+v = Replace("ABab", "a", "x", 1, -1, 1) : Show "Replace(""ABab"", ""a"", ""x"", 1, -1, 1)"
+v = Replace("abc", "", "x") : Show "Replace(""abc"", """", ""x"")"
+v = UCase("x") & LCase("Y") : Show "UCase & LCase"
+v = Trim("  t  ") : Show "Trim"
+v = LTrim("  t  ") : Show "LTrim"
+v = RTrim("  t  ") : Show "RTrim"
+v = Join(Split("a,b,c", ","), "|") : Show "Join(Split)"
+v = UBound(Split("")) : Show "UBound(Split(""""))"
+v = Join(Array(1, 2, 3)) : Show "Join(Array(1, 2, 3))"
+v = UBound(Split("a,b,,c", ",")) : Show "UBound(Split(""a,b,,c"", "",""))"
+v = Split("a b c", " ", 2)(1) : Show "Split(""a b c"", "" "", 2)(1)"
+v = Split("aXbxc", "x", -1, 1)(2) : Show "Split(""aXbxc"", ""x"", -1, 1)(2)"
+v = StrComp("a", "B") : Show "StrComp(""a"", ""B"")"
+v = StrComp("a", "A", 1) : Show "StrComp(""a"", ""A"", 1)"
+v = StrComp("b", "a") : Show "StrComp(""b"", ""a"")"
+v = StrComp("a", Null) : Show "StrComp(""a"", Null)"
+v = StrReverse("abc") : Show "StrReverse(""abc"")"
+v = String(3, "zy") : Show "String(3, ""zy"")"
+v = String(2, 65) : Show "String(2, 65)"
+v = Space(2) : Show "Space(2)"
+v = Chr(65) : Show "Chr(65)"
+v = Asc("a") : Show "Asc(""a"")"
+v = Asc("") : Show "Asc("""")"
+v = AscW("A") : Show "AscW(""A"")"
+v = ChrW(66) : Show "ChrW(66)"
+v = Len(123) : Show "Len(123)"
+v = Len(Null) : Show "Len(Null)"
+v = Len(Empty) : Show "Len(Empty)"
+v = UCase(Null) : Show "UCase(Null)"
+v = FormatNumber(1234.5, 2) : Show "FormatNumber(1234.5, 2)"
+v = FormatNumber(0.25, 2, 0) : Show "FormatNumber(0.25, 2, 0)"
+v = FormatNumber(-3, 1, , -1) : Show "FormatNumber(-3, 1, , -1)"
+v = FormatNumber(12345, 0, , , 0) : Show "FormatNumber(12345, 0, , , 0)"
+v = FormatPercent(0.256, 1) : Show "FormatPercent(0.256, 1)"
+v = FormatCurrency(1234.5) : Show "FormatCurrency(1234.5)"
+v = FormatNumber("abc") : Show "FormatNumber(""abc"")"
+v = Round(1234.5678, 2) : Show "Round(1234.5678, 2)"
+v = Abs(-3) & " " & Sgn(-2) & " " & Sqr(16) : Show "Abs Sgn Sqr"
+v = "a" & 1 & True & Null & 2.5 : Show "concatenation"
+v = "abc" = "ABC" : Show """abc"" = ""ABC"""
