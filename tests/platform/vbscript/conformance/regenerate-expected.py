@@ -8,7 +8,9 @@ Usage: regenerate-expected.py [feature.vbs ...]   (default: every script)
 Environment: WINEPREFIX (default /tmp/vbs-oracle-wine/prefix), WINE (default wine).
 
 Each script runs through oracle/host.vbs, which hands its whole text to the
-reference engine's script control in one AddCode call, as our vbs runner does.
+reference engine's script control in one AddCode call, as our vbs runner does
+(with "New RegExp" spelt as CreateObject("VBScript.RegExp"), the one form of
+the class that engine knows).
 What the script printed is kept line by line (CR LF turned into LF). How the
 reference engine's report is turned into what the vbs runner prints:
 
