@@ -30,8 +30,8 @@ WScript.Echo "counter changed in the body " & s & " counter " & i
 s = ""
 For Each x In Split("a,b,c", ",") : s = s & x : Next
 WScript.Echo "for each split " & s
-For Each x In Array() : WScript.Echo "never" : Next
-WScript.Echo "for each empty array leaves " & x
+n = 0 : For Each x In Array() : n = n + 1 : Next
+WScript.Echo "for each empty array passes " & n
 
 ' Exit leaves only the innermost loop; Exit Do inside For
 s = ""
