@@ -1,7 +1,8 @@
 ' Forms of the language that the reference engine cannot compile or run:
 ' octal literals, names in brackets, several fields in one class
 ' declaration, dynamic arrays declared with empty parentheses, keywords as
-' member names after a dot, and a stray End If after a one-line If.
+' member names after a dot, a stray End If after a one-line If, and the type
+' functions on Nothing.
 WScript.Echo "octal " & &O17 & " " & &17 & " " & &O777 & " " & TypeName(&O17) & " " & &O37777777777
 Dim [my var] : [my var] = "brackets"
 WScript.Echo [my var]
@@ -37,3 +38,5 @@ On Error GoTo 0
 If True Then WScript.Echo "one-line If" Else WScript.Echo "one-line Else"
 End If
 WScript.Echo "after a stray End If"
+
+WScript.Echo "Nothing: " & TypeName(Nothing) & " " & VarType(Nothing) & " " & CStr(IsObject(Nothing)) & " " & CStr(IsNumeric(Nothing)) & " " & CStr(IsEmpty(Nothing))
