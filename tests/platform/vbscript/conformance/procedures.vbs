@@ -116,6 +116,42 @@ Function Depth(n)
 End Function
 WScript.Echo "recursion " & Depth(500)
 
+' ByRef of a field inside its class, of a global, of the same variable twice
+Class Tally
+    Public Total
+    Private count_
+    Public Sub Run()
+        Total = 1 : count_ = 2
+        Plain Total
+        Plain count_
+        Plain Me.Total
+        WScript.Echo "fields byref " & Total & " " & count_
+    End Sub
+End Class
+Dim tally : Set tally = New Tally
+tally.Run
+Dim g : g = 3
+Sub TouchGlobal()
+    Plain g
+End Sub
+TouchGlobal
+WScript.Echo "global byref " & g
+Sub AddBoth(x, y)
+    x = x + 1
+    y = y + 10
+End Sub
+g = 0
+AddBoth g, g
+WScript.Echo "same variable twice " & g
+Function Inc(x) : x = x + 1 : Inc = x : End Function
+g = 1
+WScript.Echo "byref inside an expression " & (Inc(g) + g) & " " & g
+Dim idx : idx = 0
+Function NextIndex() : NextIndex = idx : idx = idx + 1 : End Function
+list(0) = 5 : list(1) = 6
+Plain list(NextIndex())
+WScript.Echo "index evaluated once " & list(0) & " " & list(1) & " " & idx
+
 ' Wrong argument counts and undefined procedures
 On Error Resume Next
 Twice 1, 2
