@@ -135,3 +135,68 @@ Sub KeepsHandler()
     WScript.Echo "handler kept: Err " & Err.Number
 End Sub
 KeepsHandler
+
+' Where Resume Next goes on: after a failing call inside an expression (the
+' assignment is skipped), with the next statement on the same line, after a
+' failing property; Err keeps the last error until cleared
+Function Half(n)
+    Half = n / 2
+    If n = 0 Then Err.Raise 5
+End Function
+Sub FailingCall()
+    On Error Resume Next
+    Dim r : r = Half(0) + 1
+    WScript.Echo "expression with a failing call: [" & r & "] " & Err.Number
+End Sub
+FailingCall
+Sub SameLine()
+    On Error Resume Next
+    Dim r : r = "start" : r = CInt("x") : r = r & " next on the line"
+    WScript.Echo "same line: " & r & " " & Err.Number
+End Sub
+SameLine
+Class Prop
+    Public Property Get Bad : Bad = CInt("x") : End Property
+End Class
+Sub FailingProperty()
+    On Error Resume Next
+    Dim p, r : Set p = New Prop
+    r = "before" : r = p.Bad
+    WScript.Echo "property error: " & r & " " & Err.Number
+End Sub
+FailingProperty
+Sub LoopGoesOn()
+    On Error Resume Next
+    Dim i, n
+    For i = 1 To 3
+        n = n + CInt(Mid("1x3", i, 1))
+    Next
+    WScript.Echo "loop goes on: " & n & " " & Err.Number
+End Sub
+LoopGoesOn
+Sub InnerHandled()
+    On Error Resume Next
+    Err.Raise 7
+End Sub
+Sub CalleeHandles()
+    On Error Resume Next
+    InnerHandled
+    WScript.Echo "callee handled, caller sees " & Err.Number
+    Err.Clear
+    InnerHandled
+    On Error GoTo 0
+    WScript.Echo "after goto 0 " & Err.Number
+End Sub
+CalleeHandles
+Sub ErrKeepsLast()
+    On Error Resume Next
+    Dim a(1)
+    a(5) = 1
+    WScript.Echo "first " & Err.Number
+    a(0) = 1
+    WScript.Echo "success keeps Err " & Err.Number
+    Err.Raise 6
+    Err.Raise 9
+    WScript.Echo "last raise wins " & Err.Number
+End Sub
+ErrKeepsLast
