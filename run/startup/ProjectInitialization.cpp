@@ -3,7 +3,6 @@
 #include "scripting/ControlLibraryRegistration.h"
 #include "startup/DisplayModes.h"
 #include "project/FrameDescriptions.h"
-#include "common/ListFiles.h"
 #include "project/MultiCD.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -30,11 +29,7 @@ void ignoringFailure(F &&step) {
 bool InitializeProject() {
     ignoringFailure(SaveDisplayMode);
     ignoringFailure([] { SetProjectFolders(QCoreApplication::applicationDirPath()); });
-    ignoringFailure([] {
-        const QStringList libraries = ListFiles(ProjectFolders.RADuziFolder, QStringLiteral("*.ocx"));
-        for (qsizetype i = 1; i < libraries.size(); ++i)
-            RegisterComponentFile(ProjectFolders.RADuziFolder + libraries.at(i));
-    });
+    ignoringFailure(RegisterGameControlLibraries);
     ignoringFailure([] {
         if (!sys::fileExists(ProjectFolders.ConfigFolder + QStringLiteral("Texts"))) SetDefaultTexts(false);
     });

@@ -19,10 +19,18 @@ extern "C" long DllRegisterServer() {
     return 0;
 }
 #elif defined(FIXTURE_UNMARKED)
-extern "C" long DllRegisterServer() {
+// Registers its class as soon as it is loaded, so a test sees whether the
+// player loaded it at all.
+namespace {
+const bool registeredOnLoad = [] {
     automation::ComponentRegistry::registerClass(QStringLiteral("FixtureControl.Unmarked"),
                                                  [](QWidget *) { return automation::Component{}; });
-    return 0;
+    return true;
+}();
+} // namespace
+
+extern "C" long DllRegisterServer() {
+    return registeredOnLoad ? 0 : 1;
 }
 #elif defined(FIXTURE_HANGS)
 extern "C" long DllRegisterServer() {
