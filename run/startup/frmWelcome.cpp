@@ -546,14 +546,9 @@ bool frmWelcome::AskToOpen(const QString &question, const QString &address) {
         MakeTopMost();
         return false;
     }
-    // Only web and mail addresses are handed to the desktop, never a file or a
-    // command line; a refusal ends the question silently.
-    const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    const bool web =
-        (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
-    const bool mail = scheme == QLatin1String("mailto") && !url.path().isEmpty();
-    if (url.isValid() && (web || mail)) sys::shellOpen(address);
+    // Only well-formed web and mail addresses are handed to the desktop, never
+    // a file or a command line; a refusal ends the question silently.
+    sys::openAddress(address);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "forms/Twips.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -326,6 +327,36 @@ TEST_F(WelcomeClicksTest, ContactLinesOpenOnlyWebAndMailAddresses) {
         EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
         EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList{} : QStringList{c.opened});
     }
+}
+
+// Addresses with a blank are no addresses; the player stands in the game
+// folder, where files of those names could lie, and opens neither.
+TEST_F(WelcomeClicksTest, ContactLinesWithABlankOpenNothing) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(game.folder());
+    game.writeText("http:\\example.org\\ x.desktop", "[Desktop Entry]");
+    game.writeText("mailto:a b.sh", "#!/bin/sh");
+    struct Case {
+        const char *name;
+        QString email, homepage;
+        bool clickEmail;
+    };
+    const Case cases[] = {
+        {"web address with a blank", "x@example.org", "http://example.org/ x.desktop", false},
+        {"mail address with a blank", "a b.sh", "https://example.org", true},
+        {"web address with a tab", "x@example.org", "http://example.org/\tx", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        general.AuthorEmail = c.email;
+        general.AuthorHomepage = c.homepage;
+        frmWelcome &w = loadWithGeneral();
+        opened.clear();
+        boxes.queueButtons({forms::vbYes});
+        click(c.clickEmail ? w.txtEmail : w.txtHomepage);
+        EXPECT_EQ(opened, QStringList{});
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST_F(WelcomeClicksTest, PictureAndTextButtonsLeadToTheSameAction) {
