@@ -54,8 +54,10 @@ bool RegisterComponentFile(const QString &sFile) {
 }
 
 bool RegisterComponentFile(const QString &sFile, std::chrono::milliseconds timeLimit) {
-    const QString file = sys::resolveExisting(sFile);
-    if (file.isEmpty() || !isBuiltForThisPlayer(file)) return false;
+    // The complete path of a library that the start-up found, not a name
+    // from game data.
+    const QString file = QFileInfo(sFile).absoluteFilePath();
+    if (!isBuiltForThisPlayer(file)) return false;
     void *library = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) return false;
     auto entry = reinterpret_cast<RegisterServerEntry>(dlsym(library, kRegisterServer));

@@ -3,6 +3,7 @@
 #include "automation/OleDate.h"
 #include "automation/Variant.h"
 #include "automation/VbError.h"
+#include "system/PathResolver.h"
 
 #include "TempFolder.h"
 
@@ -219,6 +220,22 @@ TEST(ValueFileWriter, KeepsTheOldFileWhenWritingFailsPartWay) {
     EXPECT_EQ(root.read("Slot.sav"), QByteArray("\"old\"\r\n2\r\n"));
 
     EXPECT_EQ(errorOf([&] { sys::ValueFileWriter(root.path() + "/Missing\\x.sav"); }), 76);
+}
+
+TEST(ValueFileWriter, ReadsAndWritesOnlyInsideTheAllowedFolders) {
+    TempFolder game, outside;
+    outside.write("Secret.dat", "\"s\"\r\n");
+    sys::setAllowedFolders({game.path()});
+    EXPECT_EQ(errorOf([&] { sys::ValueFileReader(outside.at("Secret.dat")); }),
+              automation::errc::FileNotFound);
+    EXPECT_EQ(errorOf([&] { sys::ValueFileWriter(outside.at("Written.dat")); }),
+              automation::errc::FileNotFound);
+    EXPECT_EQ(errorOf([&] {
+                  sys::ValueFileWriter(game.path() + "/Written.dat").writeLine({Variant::fromInt16(1)});
+              }),
+              0);
+    sys::setAllowedFolders({});
+    EXPECT_FALSE(QFile::exists(outside.at("Written.dat")));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include "forms/MessageBox.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 TEST(MakeEncryptedFileName, ScrambledNamesWithTheDefaultCodes) {
@@ -87,6 +90,21 @@ TEST_F(ResolveMediaFileTest, MissingFilesWarnUnlessTheGameIsStopped) {
     EverythingStopped = true;
     EXPECT_EQ(ResolveMediaFile(tune), tune);
     EXPECT_EQ(boxes.count(), 2);
+}
+
+// A game's media names lead into its own folder only: a picture beside the
+// game folder, named by ".." or by its absolute path, is missing.
+TEST_F(ResolveMediaFileTest, FilesOutsideTheGameFolderAreMissing) {
+    fixture::GameFolderBuilder outside;
+    outside.writePicture("Secret.bmp", QSize(4, 4), Qt::red);
+    const QString upward = ProjectFolders.FramesFolder + "..\\..\\" +
+                           QFileInfo(outside.path("")).dir().dirName() + "\\Secret.bmp";
+    for (const QString &path : {upward, outside.path("Secret.bmp")}) {
+        boxes.clear();
+        EXPECT_EQ(ResolveMediaFile(path), path);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().prompt, missingWarning(path));
+    }
 }
 
 } // namespace
