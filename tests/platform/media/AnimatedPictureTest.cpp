@@ -6,10 +6,13 @@
 #include "media/AnimatedPicture.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using media::AnimatedPicture;
 using mediatest::waitUntil;
@@ -47,6 +50,32 @@ TEST(AnimatedPicture, LoadsSizesRunsAndRestartsFromTheFirstImage) {
     picture->start();
     EXPECT_EQ(picture->currentImageNumber(), 0);
     EXPECT_EQ(picture->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+}
+
+long residentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// A long animation of large images costs the memory of the image on show,
+// not of all of them: 120 images of 500 x 500 would hold about 120 MB.
+TEST(AnimatedPicture, ImagesAreDecodedAsTheyAreShown) {
+    QList<QColor> colours;
+    for (int i = 0; i < 120; ++i)
+        colours << QColor::fromHsv(i * 3, 255, 255);
+    const QString path = mediafixtures::writeGif("long.gif", 500, 500, colours, 2);
+    AnimatedPicture picture;
+    picture.setFileName(path);
+    picture.setSpeed(500);
+    const long before = residentBytes();
+    ASSERT_GT(before, 0);
+    picture.start();
+    ASSERT_TRUE(waitUntil([&] { return picture.currentImageNumber() == 119; }, 60000));
+    EXPECT_LT(residentBytes() - before, 40L * 1024 * 1024);
+    // Round again, from the file.
+    ASSERT_TRUE(waitUntil([&] { return picture.currentImageNumber() == 1; }, 60000));
 }
 
 // The speed sets the pace: 50 the picture's own, below 1 taken as 1.
