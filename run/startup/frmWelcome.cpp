@@ -30,11 +30,15 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <cmath>
 #include <optional>
 
 namespace {
 
 QPointer<frmWelcome> theWelcomeWindow;
+
+// The scheme's picture count is a Long: 2^31 and beyond overflow.
+constexpr double kPictureCountLimit = 2147483648.0;
 
 // Design values of the window, in twips.
 constexpr int kWindowWidth = 4800;
@@ -372,6 +376,9 @@ void frmWelcome::UseScheme(const QString &SchemeName) {
     } catch (const std::exception &) {
     }
     if (pictureCount == 0) return;
+    // The pictures are counted in whole numbers: a count beyond them
+    // overflows, and like any failure before the colours that skips the step.
+    if (!(std::fabs(pictureCount) < kPictureCountLimit)) pictureCount = 0;
     const QString pictureFolder =
         ProjectFolders.SchemesFolder + ProjectInformation.WelcomeSchemeName + QLatin1Char('\\');
     for (long long i = 0; i < static_cast<long long>(pictureCount); ++i) {

@@ -264,6 +264,25 @@ TEST_F(WelcomeSchemeTest, MalformedSchemesNeverFail) {
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// Counts and colours beyond any whole number overflow; the scheme goes on
+// or ends as with any other failing value, without a message.
+TEST_F(WelcomeSchemeTest, NumbersOutOfRangeOverflowQuietly) {
+    using fixture::Value;
+    const fixture::Values files[] = {
+        {"a", "b", "c", Value::raw("1E30"), "[none]"},
+        {"a", "b", "c", Value::raw("-1E30"), "[none]"},
+        {"a", "b", "c", 1, "[none]", 3, Value::raw("1E300"), 1, 2},
+    };
+    for (const auto &values : files) {
+        general.WelcomeSchemeName = "Broken";
+        game.writeValues("Schemes\\Broken\\Scheme.txt", values);
+        frmWelcome &w = loadWithGeneral();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.lblButton[0]->isVisibleTo(&w));
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 class WelcomeClicksTest : public WelcomeTest {};
 
 TEST_F(WelcomeClicksTest, ResolutionLabelTogglesAndStoresTheOffer) {
