@@ -143,12 +143,15 @@ void readGroups(sys::ValueFileReader &in) {
 
 } // namespace
 
-void LoadProjectInformation() {
+bool LoadProjectInformation() {
     ResetProjectInformation();
+    const QString file = ProjectFolders.ConfigFolder + QStringLiteral("General");
     try {
-        sys::ValueFileReader in(ProjectFolders.ConfigFolder + QStringLiteral("General"));
+        sys::ValueFileReader in(file);
         readGroups(in);
-    } catch (const std::exception &) {
-        ShowErrorBox(QStringLiteral(" Error loading project information."));
+        return true;
+    } catch (const std::exception &error) {
+        ShowFileErrorBox(QStringLiteral(" Error loading project information."), file, error);
+        return false;
     }
 }

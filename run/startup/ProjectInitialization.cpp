@@ -1,5 +1,6 @@
 #include "startup/ProjectInitialization.h"
 
+#include "common/ErrorBox.h"
 #include "scripting/ControlLibraryRegistration.h"
 #include "startup/DisplayModes.h"
 #include "project/FrameDescriptions.h"
@@ -24,7 +25,13 @@ void ignoringFailure(F &&step) {
     }
 }
 
+bool projectInformationRead = false;
+
 } // namespace
+
+bool ProjectInformationRead() {
+    return projectInformationRead;
+}
 
 bool InitializeProject() {
     ignoringFailure(SaveDisplayMode);
@@ -37,10 +44,12 @@ bool InitializeProject() {
     ignoringFailure(LoadInterfaceTexts);
     const QString general = ProjectFolders.ConfigFolder + QStringLiteral("General");
     if (!sys::fileExists(general)) {
-        forms::MsgBox(UiStrings[33] + QLatin1Char(' ') + general, forms::vbExclamation, UiStrings[29]);
+        forms::MsgBox(UiStrings[33] + QLatin1Char(' ') + ShownFileName(general), forms::vbExclamation,
+                      UiStrings[29]);
         return false;
     }
-    ignoringFailure(LoadProjectInformation);
+    projectInformationRead = false;
+    ignoringFailure([] { projectInformationRead = LoadProjectInformation(); });
     ignoringFailure(LoadCDIndex);
     return true;
 }

@@ -244,7 +244,10 @@ void frmWelcome::Form_Load() {
         Unload();
         return;
     }
-    step([] { SaveUserSetting(QStringLiteral("Path"), ProjectFolders.ProgramFolder); });
+    // Without a project name from a Config\General that failed (already
+    // reported) there is nowhere to keep the folder.
+    if (ProjectInformationRead() || !ProjectInformation.ProjectName.isEmpty())
+        step([] { SaveUserSetting(QStringLiteral("Path"), ProjectFolders.ProgramFolder); });
     if (ProjectInformation.SkipWelcomeScreen) {
         hide();
         ClickButton(0);
