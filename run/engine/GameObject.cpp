@@ -1,10 +1,10 @@
 #include "engine/GameObject.h"
 
 #include "automation/Variant.h"
-#include "engine/Game.h"
 #include "common/MultiColumnsList.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "engine/Game.h"
 
 namespace {
 Game &game() {
