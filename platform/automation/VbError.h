@@ -33,6 +33,7 @@ inline constexpr int InvalidUseOfNull = 94;
 inline constexpr int InvalidFileFormat = 321;
 inline constexpr int ObjectRequired = 424;
 inline constexpr int CannotCreateObject = 429;
+inline constexpr int InvalidPicture = 481;
 inline constexpr int MemberNotSupported = 438;
 inline constexpr int WrongArgumentCount = 450;
 inline constexpr int DuplicateKey = 457;

@@ -201,7 +201,7 @@ void FrameOpening::PaintTiledBackground() {
     };
     const int stepX = counted(qint64(tile.width()) * forms::TwipsPerPixel());
     const int stepY = counted(qint64(tile.height()) * forms::TwipsPerPixel());
-    if (stepX <= 0 || stepY <= 0) throw automation::VbError(481, QStringLiteral("Invalid picture"));
+    if (stepX <= 0 || stepY <= 0) throw automation::VbError(automation::errc::InvalidPicture);
     const int width = counted(gameArea->ScaleWidth());
     const int height = counted(gameArea->ScaleHeight());
     for (int x = 0; x <= width; x = counted(qint64(x) + stepX))
