@@ -1,14 +1,19 @@
 #include "EngineTestGame.h"
 
+#include "automation/VbError.h"
+
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameOpening.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
+#include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
+#include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"
 #include "project/FrameDescriptions.h"
+#include "project/UiStrings.h"
 
 using fixture::Values;
 
@@ -119,6 +124,64 @@ TEST_F(OpenFrameTest, MusicThatAlreadyPlaysGoesOnUnlessTheFrameStopsIt) {
     game().OpenFrame("C", false, 0, 0);
     EXPECT_EQ(music.calls().first(), "Stop");
     EXPECT_EQ(music.playState(), 2);
+}
+
+// A music or entry sound that cannot be played costs only that sound: one
+// box naming it (a missing file has the media-file warning alone), and the
+// frame opens whole, with its hotspot and its frame timer.
+TEST_F(OpenFrameTest, ASoundThatCannotBePlayedCostsOnlyItself) {
+    builder->writeBytes("Areas\\theme.wav", "not a sound");
+    builder->writeBytes("Frames\\door.wav", "not a sound");
+    struct Case {
+        const char *name;
+        QString music, entrySound;
+        int channel; // whose player refuses the file
+        int error;
+        QStringList sentences;
+    };
+    const QString unplayable = " Unable to play the sound. File '%1': Cannot play the media file \"%1\".";
+    const Case cases[] = {
+        {"music not a sound",
+         "theme.wav",
+         "",
+         6,
+         automation::errc::InvalidFileFormat,
+         {unplayable.arg(builder->path("Areas/theme.wav"))}},
+        {"entry sound not a sound",
+         "",
+         "door.wav",
+         7,
+         automation::errc::InvalidFileFormat,
+         {unplayable.arg(builder->path("Frames/door.wav"))}},
+        {"music missing",
+         "gone.wav",
+         "",
+         6,
+         automation::errc::FileNotFound,
+         {UiStrings[33] + "\n" + builder->path("Areas/gone.wav") + "\n\n" + UiStrings[34]}},
+    };
+    Hotspot door;
+    writeHotspots("F", {door});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::FrameFile frame;
+        frame.backgroundKind = 0;
+        frame.background = "255";
+        frame.rest = {false, c.music, true, 5, "Next", "", 0, false, false, c.entrySound};
+        builder->writeFrame("F", frame);
+        writeColourFrame("Start");
+        game().OpenFrame("Start", false, 0, 0);
+        boxes->clear();
+        player(game().soundPlayers().SoundChannels[c.channel].iPlayer).setRefuseFiles(c.error);
+
+        game().OpenFrame("F", false, 0, 0);
+
+        player(game().soundPlayers().SoundChannels[c.channel].iPlayer).setRefuseFiles(0);
+        EXPECT_EQ(errorSentences().join("|").toStdString(), c.sentences.join("|").toStdString());
+        EXPECT_EQ(game().PictureBox->BackColor(), QColor(255, 0, 0));
+        EXPECT_EQ(game().Area().count(), 2);
+        EXPECT_TRUE(game().Timer1()->Enabled());
+    }
 }
 
 TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLooksForTheSpecialVariables) {
