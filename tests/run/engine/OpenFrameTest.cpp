@@ -184,6 +184,55 @@ TEST_F(OpenFrameTest, ASoundThatCannotBePlayedCostsOnlyItself) {
     }
 }
 
+// Each failure of a frame's files gets one box: a hotspot count that is no
+// number, a hotspot whose rectangle overflows, a hotspot record that cannot
+// be read (whose rest is read as the next record; no visibility box follows
+// about the elements they never got), a colour beyond a Long.
+TEST_F(OpenFrameTest, EachFailureOfTheFrameFilesGetsOneBox) {
+    fixture::Values overflowing = hotspotValues(Hotspot{});
+    overflowing[10] = fixture::Value::raw("1E30");
+    builder->writeRecords("FramesData\\Rect.fm2", {overflowing, hotspotValues(Hotspot{})});
+    writeColourFrame("Rect");
+    Hotspot unreadable;
+    unreadable.format = Hotspot::Format::Old22;
+    fixture::Values unreadableValues = hotspotValues(unreadable);
+    unreadableValues.back() = "x"; // the count of the second name list
+    builder->writeRecords("FramesData\\Record.fm2", {unreadableValues});
+    writeColourFrame("Record");
+    writeColourFrame("Count");
+    builder->writeHotspotCount("Count", "many");
+    fixture::FrameFile colour;
+    colour.backgroundKind = 0;
+    colour.background = "1E300";
+    builder->writeFrame("Colour", colour);
+    struct Case {
+        const char *frame;
+        QStringList sentences;
+        int areas; // hotspot elements after the opening, the template included
+    };
+    const Case cases[] = {
+        {"Rect", {" Unable to load hotspot #1. Overflow"}, 3},
+        {"Record",
+         {" Unable to load hotspot #1. Type mismatch", " Unable to load hotspot #2. Input past end of file"},
+         1},
+        {"Count",
+         {"Error reading the hotspots count from the file \"" + builder->path("Frames/Count.lks") +
+          "\".\n\nType mismatch"},
+         1},
+        {"Colour",
+         {" Unable to load the frame called 'Colour'. Verify that the 'Initial Frame' exists and that the "
+          "'Go to another frame' option in the Hotspot Properties is linked to an existing frame. Overflow"},
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.frame);
+        boxes->clear();
+        game().OpenFrame(c.frame, false, 0, 0);
+        EXPECT_EQ(errorSentences().join("|").toStdString(), c.sentences.join("|").toStdString());
+        EXPECT_EQ(game().Area().count(), c.areas);
+    }
+}
+
 TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLooksForTheSpecialVariables) {
     builder->writeVariables({"Door"}, {"Reference_All_Controls"});
     resetGame();
