@@ -160,4 +160,42 @@ TEST_F(ProjectInformationTest, TruncatedAndUnreadableFilesNeverCrash) {
     }
 }
 
+// A game area no screen can show (none at all, or gigabytes of picture) is
+// one failure of the file: its box, and the game plays at 640 x 480.
+TEST_F(ProjectInformationTest, AGameAreaNoScreenCanShowIsReplacedWithABox) {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{0, 480}, {-640, 480}, {640, 0}, {640, -1}, {32767, 32767}, {8193, 600}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        boxes.clear();
+        GeneralFile general;
+        general.ProjectWidth = c.width;
+        general.ProjectHeight = c.height;
+        game.writeGeneral(general);
+
+        EXPECT_FALSE(LoadProjectInformation());
+
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(
+            boxes.last().prompt,
+            loadErrorText(game, QStringLiteral("The game area of %1 x %2 pixels cannot be shown (1 to 8192 "
+                                               "pixels each way); the game plays at 640 x 480.")
+                                    .arg(c.width)
+                                    .arg(c.height)));
+        EXPECT_EQ(ProjectInformation.ProjectWidth, 640);
+        EXPECT_EQ(ProjectInformation.ProjectHeight, 480);
+        EXPECT_EQ(ProjectInformation.AuthorHomepage, "https://example.org/");
+    }
+    boxes.clear();
+    GeneralFile largest;
+    largest.ProjectWidth = 8192;
+    largest.ProjectHeight = 1;
+    game.writeGeneral(largest);
+    EXPECT_TRUE(LoadProjectInformation());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(ProjectInformation.ProjectWidth, 8192);
+}
+
 } // namespace
