@@ -34,9 +34,10 @@ bool isBuiltForThisPlayer(const QString &file) {
     const auto mark = exports->find(PLAYER_CONTROL_LIBRARY_SYMBOL);
     if (entry == exports->end() || !entry->second.function) return false;
     if (mark == exports->end() || mark->second.function) return false;
+    // The symbol may be larger than its int (a sanitizer build pads it).
     const QByteArray &bytes = mark->second.initialBytes;
     int value = 0;
-    if (bytes.size() != sizeof value) return false;
+    if (bytes.size() < qsizetype(sizeof value)) return false;
     std::memcpy(&value, bytes.constData(), sizeof value);
     return value == 1;
 }

@@ -6,13 +6,21 @@
 #include "media/AnimatedPicture.h"
 
 #include <QCursor>
-#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAYER_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if PLAYER_TEST_UNDER_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 using media::AnimatedPicture;
 using mediatest::waitUntil;
@@ -52,11 +60,15 @@ TEST(AnimatedPicture, LoadsSizesRunsAndRestartsFromTheFirstImage) {
     EXPECT_EQ(picture->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
 }
 
-long residentBytes() {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
+// The bytes the program holds on its heap now (freed memory that a sanitizer
+// keeps in quarantine does not count).
+long heapBytesInUse() {
+#if PLAYER_TEST_UNDER_ASAN
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+#endif
 }
 
 // A long animation of large images costs the memory of the image on show,
@@ -69,11 +81,11 @@ TEST(AnimatedPicture, ImagesAreDecodedAsTheyAreShown) {
     AnimatedPicture picture;
     picture.setFileName(path);
     picture.setSpeed(500);
-    const long before = residentBytes();
+    const long before = heapBytesInUse();
     ASSERT_GT(before, 0);
     picture.start();
     ASSERT_TRUE(waitUntil([&] { return picture.currentImageNumber() == 119; }, 60000));
-    EXPECT_LT(residentBytes() - before, 40L * 1024 * 1024);
+    EXPECT_LT(heapBytesInUse() - before, 40L * 1024 * 1024);
     // Round again, from the file.
     ASSERT_TRUE(waitUntil([&] { return picture.currentImageNumber() == 1; }, 60000));
 }

@@ -123,7 +123,8 @@ TEST(ElfExportsTest, ReadsTheEntryAndTheMarkOfALibrary) {
     const sys::ElfExport &mark = exports->at("player_control_library");
     EXPECT_FALSE(mark.function);
     const int one = 1;
-    EXPECT_EQ(mark.initialBytes, QByteArray(reinterpret_cast<const char *>(&one), sizeof one));
+    EXPECT_EQ(mark.initialBytes.left(sizeof one),
+              QByteArray(reinterpret_cast<const char *>(&one), sizeof one));
     EXPECT_FALSE(sys::readElfExports(fixtureLibrary("unmarked"))->contains("player_control_library"));
 }
 
@@ -160,7 +161,7 @@ TEST(ElfExportsTest, TruncatedLibrariesAreReadSafely) {
         const QByteArray cut = library.left(size);
         const auto exports = sys::readElfExports(cut);
         if (exports && exports->contains("player_control_library"))
-            EXPECT_EQ(exports->at("player_control_library").initialBytes.size(), qsizetype(sizeof(int)))
+            EXPECT_GE(exports->at("player_control_library").initialBytes.size(), qsizetype(sizeof(int)))
                 << size;
     }
 }
