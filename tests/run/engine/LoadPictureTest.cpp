@@ -11,18 +11,19 @@
 namespace {
 
 // A picture file that changes while the game runs, so large that its new
-// version no longer fits beside the old one in the picture cache: the new
-// picture comes back, and the one a caller still holds stays whole.
+// version no longer fits beside the old one in the picture cache (64 MB and
+// 73.6 MB of pixels, beyond its 128 MiB): the new picture comes back, and the
+// one a caller still holds stays whole.
 TEST(LoadPicture, AChangedPictureThatOverflowsTheCacheIsReadAnew) {
     fixture::GameFolderBuilder game;
     game.writePicture("Frames\\Big.png", QSize(4000, 4000), Qt::red, "png");
     const QImage first = LoadPicture(game.path("Frames\\Big.png"));
     ASSERT_EQ(first.size(), QSize(4000, 4000));
 
-    game.writePicture("Frames\\Big.png", QSize(4000, 4200), Qt::blue, "png");
+    game.writePicture("Frames\\Big.png", QSize(4000, 4600), Qt::blue, "png");
     const QImage second = LoadPicture(game.path("Frames\\Big.png"));
-    EXPECT_EQ(second.size(), QSize(4000, 4200));
-    EXPECT_EQ(second.pixelColor(10, 4100), QColor(Qt::blue));
+    EXPECT_EQ(second.size(), QSize(4000, 4600));
+    EXPECT_EQ(second.pixelColor(10, 4500), QColor(Qt::blue));
     EXPECT_EQ(first.pixelColor(10, 10), QColor(Qt::red));
 }
 
