@@ -38,7 +38,6 @@ inline constexpr int CantUnloadDesignTimeControl = 362;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int ObjectRequired = 424;
 inline constexpr int CannotCreateObject = 429;
-inline constexpr int InvalidPicture = 481;
 inline constexpr int MemberNotSupported = 438;
 inline constexpr int WrongArgumentCount = 450;
 inline constexpr int ObjectNotACollection = 451;
