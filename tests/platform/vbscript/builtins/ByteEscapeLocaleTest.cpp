@@ -77,8 +77,7 @@ TEST(PictureFunctions, LoadPictureGoesThroughTheHostsLoader) {
     EXPECT_EQ(call("LoadPicture", {S("a.bmp")}).error, automation::errc::FileNotFound);
 
     vbscript::builtins::setPictureLoader([](const QString &file) -> automation::ObjectRef {
-        if (file == QLatin1String("bad.bmp"))
-            throw automation::VbError(automation::errc::InvalidPicture);
+        if (file == QLatin1String("bad.bmp")) throw automation::VbError(automation::errc::InvalidPicture);
         return automation::makeRef<Picture>(file);
     });
     const Outcome loaded = call("LoadPicture", {S("a.bmp")});
