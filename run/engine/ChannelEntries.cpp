@@ -123,7 +123,8 @@ void SoundChannelPlayers::LoadChannelPlayer(int player, int i, double volume) {
         target = InitializeMediaPlayerControl(channel.iPlayer);
         target->setPlayCount(playCount);
     }
-    target->setFileName(PlayablePath(ResolveMediaFile(ProjectFolders.AreasFolder + channel.sSoundFile)));
+    if (!LoadSound(target, PlayablePath(ResolveMediaFile(ProjectFolders.AreasFolder + channel.sSoundFile))))
+        return;
     target->setVolume(ToPlayerVolume(volume));
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ChannelPlayers.h"
 
 #include "automation/Variant.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
 #include "engine/FrameFile.h"
 #include "engine/Game.h"
 #include "engine/PlayablePath.h"
@@ -8,6 +10,7 @@
 #include "media/SoundPlayerInterface.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
+#include "system/PathResolver.h"
 
 #include <QTime>
 
@@ -20,6 +23,18 @@ constexpr double kFrameMusicLevel = 7;
 constexpr double kEntrySoundLevel = 8;
 
 } // namespace
+
+bool LoadSound(media::SoundPlayerInterface *player, const QString &file) {
+    try {
+        player->setFileName(file);
+        return true;
+    } catch (const std::exception &error) {
+        // A missing file has had its warning from the media-file lookup.
+        if (!EverythingStopped && sys::fileExists(file))
+            ShowFileErrorBox(QStringLiteral(" Unable to play the sound."), file, error);
+        return false;
+    }
+}
 
 int ToPlayerVolume(double level) {
     return static_cast<int>(automation::roundHalfEven((level - 10) * 400));
@@ -89,7 +104,7 @@ void SoundChannelPlayers::PlayFrameMusic(const FrameFileValues &frame) {
     if (!frame.StopMusic && IsFilePlaying(file)) return;
     media::SoundPlayerInterface *player = GetMediaPlayerControlRef(SoundChannels[kMusicChannel].iPlayer);
     player->stop();
-    player->setFileName(file);
+    if (!LoadSound(player, file)) return;
     player->setPlayCount(frame.MusicLoops ? 0 : 1);
     player->setVolume(ToPlayerVolume(kFrameMusicLevel));
     player->play();
@@ -99,7 +114,8 @@ void SoundChannelPlayers::PlayEntrySound(const FrameFileValues &frame) {
     if (frame.EntrySound.isEmpty()) return;
     media::SoundPlayerInterface *player = GetMediaPlayerControlRef(SoundChannels[kEffectChannel].iPlayer);
     player->stop();
-    player->setFileName(PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + frame.EntrySound)));
+    if (!LoadSound(player, PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + frame.EntrySound))))
+        return;
     player->setPlayCount(1);
     player->setVolume(ToPlayerVolume(kEntrySoundLevel));
     player->play();

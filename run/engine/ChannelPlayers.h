@@ -17,6 +17,10 @@ class ValueFileReader;
 class Game;
 struct FrameFileValues;
 
+// Loads and starts a sound file on a player. A sound that cannot be played
+// costs only itself: its box, False, and the caller goes on without it.
+bool LoadSound(media::SoundPlayerInterface *player, const QString &file);
+
 // A volume level 0 to 10 as a player volume in hundredths of a decibel
 // (level 10 is full volume, each level 4 dB less).
 int ToPlayerVolume(double level);

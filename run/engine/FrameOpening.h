@@ -40,7 +40,6 @@ private:
     void PlayOldFormatSounds();
     void PaintBackground();
     void PaintTiledBackground();
-    void BuildHotspots();
 
     Game &game_;
 };

@@ -1,5 +1,6 @@
 #include "presentation/FrameCapture.h"
 
+#include "automation/Variant.h"
 #include "common/LeadingNumber.h"
 #include "engine/AniGifElements.h"
 #include "engine/Game.h"
@@ -54,8 +55,9 @@ void FrameCapture::DrawBackground(forms::PictureBox &PicBox) {
     switch (CurrentFrameBackgroundKind) {
         case kColourBackground: {
             if (!PicBox.Picture().isNull()) PicBox.setPicture(QImage());
-            const QColor color =
-                forms::colorFromNumber(static_cast<qint64>(LeadingNumber(CurrentFrameBackground)));
+            // A colour is a Long: a number beyond it overflows and fails.
+            const QColor color = forms::colorFromNumber(
+                automation::Variant::fromDouble(LeadingNumber(CurrentFrameBackground)).toInt32());
             if (PicBox.BackColor() != color) PicBox.setBackColor(color);
             break;
         }
