@@ -1,5 +1,6 @@
 #include "EngineTestGame.h"
 
+#include "automation/VbError.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/Game.h"
 #include "forms/Timer.h"
@@ -269,6 +270,21 @@ TEST_F(SoundChannelsTest, APlayerThatRefusesTheRepeatCountIsCreatedAgain) {
     EXPECT_NE(&player(1), refusing);
     EXPECT_EQ(shortCalls(1),
               (QStringList{"EnableContextMenu=False", "PlayCount=0", "FileName=b.wav", "Volume=0"}));
+}
+
+TEST_F(SoundChannelsTest, AChannelFileThePlayerCannotPlayCostsOnlyItsOwnSound) {
+    freshChannels();
+    player(1).setRefuseFiles(automation::errc::InvalidFileFormat);
+    writeEntry({1, 0, false, 10, 10, "a.wav", false});
+    writeEntry({2, 0, false, 10, 8, "b.wav", false});
+    sound().StartFrameSounds();
+    EXPECT_EQ(errorSentences(),
+              QStringList{" Unable to play the sound. File '" + builder->path("Areas/a.wav") +
+                          "': Cannot play the media file \"" + builder->path("Areas/a.wav") + "\"."});
+    EXPECT_EQ(player(1).playState(), kStopped);
+    EXPECT_EQ(nameOf(player(2).fileName()), "b.wav");
+    EXPECT_EQ(player(2).volume(), kLevel8);
+    EXPECT_EQ(sound().SoundChannels[1].sSoundFile, "");
 }
 
 TEST_F(SoundChannelsTest, TheFadeClockStartsOnTheFirstTickAndEndsTheFadeOnTime) {
