@@ -24,3 +24,6 @@ std::array<SoundChannelRecord, 8> InitialChannels() {
 std::array<SoundChannelRecord, 8> SoundChannels = InitialChannels();
 double AudioFadeDuration = 0;
 double AudioFadeStart = 0;
+
+bool VideoStarting = false;
+bool TransitionRunning = false;

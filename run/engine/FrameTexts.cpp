@@ -39,13 +39,19 @@ int ScaledTwips(const automation::Variant &stored) {
 
 } // namespace
 
-FrameTexts::FrameTexts(QWidget *gameArea, QWidget *window) : window_(window) {
+FrameTexts::FrameTexts(QWidget *gameArea, QWidget *window, std::function<void(forms::LabelControl &)> wire)
+    : window_(window) {
     auto *textTemplate = new forms::LabelControl(gameArea);
     textTemplate->setObjectName(QStringLiteral("Text"));
     textTemplate->setBackStyle(0);
     textTemplate->setFont(forms::windowsFont(QStringLiteral("MS Sans Serif"), 8, kStoredTwipsPerPixel));
     textTemplate->hide();
-    text_ = std::make_unique<forms::ControlArray<forms::LabelControl>>(textTemplate);
+    text_ = std::make_unique<forms::ControlArray<forms::LabelControl>>(
+        textTemplate, [wire = std::move(wire)](const forms::LabelControl &templateElement) {
+            forms::LabelControl *label = templateElement.cloneSettings();
+            if (wire) wire(*label);
+            return label;
+        });
 }
 
 FrameTexts::~FrameTexts() = default;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -20,7 +21,8 @@ class FrameTexts {
 public:
     // The labels are made inside `gameArea`; `window` is the game window,
     // whose visibility decides whether a new label is brought to the front.
-    FrameTexts(QWidget *gameArea, QWidget *window);
+    // `wire` gives each new label its handlers.
+    FrameTexts(QWidget *gameArea, QWidget *window, std::function<void(forms::LabelControl &)> wire = {});
     ~FrameTexts();
     FrameTexts(const FrameTexts &) = delete;
     FrameTexts &operator=(const FrameTexts &) = delete;

@@ -2,12 +2,17 @@
 // box and the deferred unload.
 #include "engine/Game.h"
 
+#include "engine/ActionInterpreter.h"
 #include "engine/AniGifElements.h"
+#include "engine/FrameTexts.h"
+#include "engine/GameInput.h"
+#include "engine/MessageStrip.h"
 #include "engine/ChannelPlayers.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"
@@ -25,6 +30,7 @@
 #include "vbscript/ScriptControl.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -39,6 +45,25 @@ forms::Timer *NewTimer(QObject *parent, bool enabled, int interval, std::functio
     timer->setEnabled(enabled);
     timer->onTimer(std::move(handler));
     return timer;
+}
+
+// A control-array factory that wires each new element's handlers.
+template <typename T>
+std::function<T *(const T &)> WiredElements(std::function<void(T &)> wire) {
+    return [wire = std::move(wire)](const T &templateElement) {
+        T *element = templateElement.cloneSettings();
+        wire(*element);
+        return element;
+    };
+}
+
+int MouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return forms::vbLeftButton;
+        case Qt::RightButton: return forms::vbRightButton;
+        case Qt::MiddleButton: return forms::vbMiddleButton;
+        default: return 0;
+    }
 }
 
 } // namespace
@@ -58,27 +83,47 @@ Game::Game() : QWidget(nullptr) {
 Game::~Game() = default;
 
 void Game::BuildControls() {
+    input_ = new GameInput(*this);
+    actions_ = std::make_unique<ActionInterpreter>(*this);
+
     PictureBox = new forms::PictureBox(this);
     PictureBox->setObjectName(QStringLiteral("PictureBox"));
     PictureBox->setBorderStyle(0);
 
     BackImage = new forms::ImageControl(PictureBox);
     BackImage->setObjectName(QStringLiteral("BackImage"));
+    input_->WireBackImage(*BackImage);
+
+    frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this,
+                                               [this](forms::LabelControl &text) { input_->WireText(text); });
 
     auto *areaTemplate = new forms::ImageControl(PictureBox);
     areaTemplate->setObjectName(QStringLiteral("Area"));
     areaTemplate->hide();
-    Area = std::make_unique<forms::ControlArray<forms::ImageControl>>(areaTemplate);
+    Area = std::make_unique<forms::ControlArray<forms::ImageControl>>(
+        areaTemplate,
+        WiredElements<forms::ImageControl>([this](forms::ImageControl &area) { input_->WireArea(area); }));
 
     auto *boxTemplate = new AniGifFrame(PictureBox);
     boxTemplate->setObjectName(QStringLiteral("AniGifBox"));
     boxTemplate->hide();
-    AniGifBox = std::make_unique<forms::ControlArray<AniGifFrame>>(boxTemplate);
+    AniGifBox = std::make_unique<forms::ControlArray<AniGifFrame>>(
+        boxTemplate, WiredElements<AniGifFrame>([this](AniGifFrame &box) { input_->WireAniGifBox(box); }));
 
     auto *gifTemplate = new AniGifPicture(PictureBox);
     gifTemplate->setObjectName(QStringLiteral("AniGif"));
     gifTemplate->hide();
-    AniGif = std::make_unique<forms::ControlArray<AniGifPicture>>(gifTemplate);
+    AniGif = std::make_unique<forms::ControlArray<AniGifPicture>>(
+        gifTemplate, WiredElements<AniGifPicture>([this](AniGifPicture &gif) { input_->WireAniGif(gif); }));
+
+    // The inventory items; the inventory bar that holds them comes with the
+    // inventory.
+    auto *itemTemplate = new forms::ImageControl(this);
+    itemTemplate->setObjectName(QStringLiteral("PickedObject"));
+    itemTemplate->hide();
+    PickedObject = std::make_unique<forms::ControlArray<forms::ImageControl>>(itemTemplate);
+
+    messageStrip_ = std::make_unique<MessageStrip>(PictureBox);
 
     auto *videoBoxTemplate = new forms::PictureBox(PictureBox);
     videoBoxTemplate->setObjectName(QStringLiteral("LoopingVideoContainer"));
@@ -91,7 +136,7 @@ void Game::BuildControls() {
     Frame1->hide();
 
     Timer1 = NewTimer(this, false, 0, [this] { Timer1_Timer(); });
-    TimerMessageBox = NewTimer(this, false, 0, {});
+    TimerMessageBox = messageStrip_->TimerMessageBox;
     TimerUnloadMe = NewTimer(this, false, 100, [this] { TimerUnloadMe_Timer(); });
     TimerAudioFade = NewTimer(this, false, 100, {});
     TimerRipplingWater = NewTimer(this, true, 30, {});
@@ -152,6 +197,15 @@ void Game::closeEvent(QCloseEvent *event) {
     // The close box asks the player first; only the unload itself closes.
     event->ignore();
     forms::guardHandler("Game.Form_QueryUnload", [this] { mnuExit_Click(); });
+}
+
+void Game::mousePressEvent(QMouseEvent *event) {
+    forms::guardHandler("Game.Form_MouseDown",
+                        [&] { input_->BackgroundMouseDown(MouseButton(event->button())); });
+}
+
+forms::ControlArray<forms::LabelControl> &Game::Text() {
+    return frameTexts_->Text();
 }
 
 void Game::StartUnloading() {

@@ -2,6 +2,7 @@
 
 #include "automation/Object.h"
 #include "engine/FramesHistory.h"
+#include "scripting/VBScriptActionModule.h"
 
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,7 @@ namespace forms {
 class Timer;
 class PictureBox;
 class ImageControl;
+class LabelControl;
 template <typename T>
 class ControlArray;
 } // namespace forms
@@ -30,6 +32,13 @@ class AnimatedPicture;
 namespace vbscript {
 class ScriptControl;
 }
+namespace sys {
+class ValueFileReader;
+}
+class ActionInterpreter;
+class FrameTexts;
+class GameInput;
+class MessageStrip;
 class AniGifFrame;
 class AniGifPicture;
 class VariablesCollection;
@@ -66,6 +75,11 @@ public:
     bool StopMovie = false;
     // The inventory bar is sliding: hotspot clicks and the frame timer wait.
     bool InventoryMoving = false;
+    // A menu of the full-screen menu bar is open: the next hotspot press only
+    // closes the menus.
+    bool MenuOpened = false;
+    // The scripting object with the requests scripts leave.
+    VBScriptActionModule VBScriptAction;
 
     // --- Public members ---------------------------------------------------
     void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
@@ -94,6 +108,63 @@ public:
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
 
+    // Actions, input, the message strip and the frame texts; each forwards to
+    // its subsystem.
+    void MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
+    int16_t MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
+    void AreaClick(int16_t AreaIndex, int16_t Button);
+    void SaveClickPos(float sglLeft, float sglTop);
+    void TimerMessageBox_Timer();
+    void ResetFrameTexts();
+    void LoadTexts();
+    ActionInterpreter &actions() { return *actions_; }
+    GameInput &input() { return *input_; }
+    MessageStrip &messageStrip() { return *messageStrip_; }
+    FrameTexts &frameTexts() { return *frameTexts_; }
+
+    // Called where they belong, built with their own features; until then
+    // each does nothing (or answers what an idle feature answers).
+    // Script host: runs a script text on the script engine.
+    bool ExecuteVBScript(const QString &sText);
+    // Plug-ins: plug-in action text as script calls.
+    QString ExpandPluginActions(const QString &sText, bool bAction);
+    // Inventory.
+    void AddPickedObject(const QString &ObjectName, bool bDoNotPopup);
+    void RemovePickedObject(int16_t ObjectIndex);
+    void PickOrNotPickObject(int16_t AreaIndex);
+    void RequestHideInventory();
+    void HideInventoryIfItem(QWidget *Source);
+    // Dialogues.
+    void CloseDialogue();
+    // Timed events.
+    void StartTimedEvents();
+    // Transitions: captures the old frame before the new one is built.
+    void TransitionStep1(int16_t iTransNumber);
+    // Menus.
+    void HideMenus();
+    void ShowMenus(bool bPopup);
+    void HandleShowHideMenus(int16_t Button);
+    void mnuLoadGame_Click();
+    void mnuSaveGame_Click();
+    void ShowDebugMenu();
+    bool DebugMenuShown = false;
+    // Mouse pointer.
+    void SetScreenPointerArrow();
+    void SetScreenPointerDefault();
+    // Sound channels.
+    void StopAnyWavOrMP3();
+    void PlaySoundChannels(sys::ValueFileReader &file);
+    void StartFrameSounds();
+    void AudioFadeStep(double fraction);
+    // One-time video.
+    void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
+                           int32_t lTop, int32_t lWidth, int32_t lheight);
+    bool IsOneTimeVideoPlaying();
+    void StopOneTimeVideoPlayer();
+    // Load and save windows.
+    void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
+    void ShowSaveGameWindow();
+
     // --- Controls ---------------------------------------------------------
     forms::PictureBox *PictureBox = nullptr;
     forms::ImageControl *BackImage = nullptr;
@@ -101,6 +172,8 @@ public:
     std::unique_ptr<forms::ControlArray<AniGifFrame>> AniGifBox;
     std::unique_ptr<forms::ControlArray<AniGifPicture>> AniGif;
     std::unique_ptr<forms::ControlArray<forms::PictureBox>> LoopingVideoContainer;
+    std::unique_ptr<forms::ControlArray<forms::ImageControl>> PickedObject;
+    forms::ControlArray<forms::LabelControl> &Text();
     QWidget *Frame1 = nullptr;
     FramesHistoryList FramesHistory;
     automation::Ref<vbscript::ScriptControl> ScriptControl;
@@ -123,6 +196,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A press on the window around the game area.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     Game();
@@ -151,6 +226,10 @@ private:
     automation::Ref<VariantCollection> variablesVariant_;
     automation::Ref<VariablesCollection> disappear_;
     automation::Ref<MultiColumnsList> componentsList_;
+    std::unique_ptr<ActionInterpreter> actions_;
+    GameInput *input_ = nullptr;
+    std::unique_ptr<MessageStrip> messageStrip_;
+    std::unique_ptr<FrameTexts> frameTexts_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

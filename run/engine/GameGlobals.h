@@ -17,3 +17,9 @@ extern int16_t FirstMergedHotspotIndex;
 extern int16_t FirstMergedTextIndex;
 // The desktop work area, in pixels, as the new-game reset found it.
 extern QRect WorkAreaRect;
+
+// A one-time video is about to start: hotspot clicks are ignored meanwhile.
+extern bool VideoStarting;
+// A frame transition is being rendered: the Escape key then does not open the
+// menus.
+extern bool TransitionRunning;

@@ -104,14 +104,17 @@ void Game::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransN
         if (frame.StopMusic) GetMediaPlayerControlRef(SoundChannels[6].iPlayer)->stop();
         // 16
         PlayFrameMusic(frame);
-        // 17 (removing the frame texts comes with the frame texts)
+        // 17
+        StopCheck();
+        ResetFrameTexts();
         StopCheck();
         ResetFrameAreas();
         // 18
         StopCheck();
         PaintBackground();
-        // 19 (building the frame texts comes with the frame texts)
+        // 19
         StopCheck();
+        LoadTexts();
         CurrentFrameHotspotCount = CountFrameHotspots(CurrentFrameName);
         LoadAreas();
         // 20: the on-load script comes with the script host.

@@ -4,6 +4,7 @@
 #include "automation/VbError.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/GameGlobals.h"
+#include "engine/MessageStrip.h"
 #include "automation/Variant.h"
 #include "common/LeadingNumber.h"
 #include "forms/Colors.h"
@@ -49,6 +50,8 @@ void RemoveAllFromLast(Collection &collection) {
 
 void Game::ResetAll(bool bDoNotChangeWindowStyle) {
     GameHandlerScope running(*this);
+    // Whatever the old game was waiting for ends there.
+    ++NewGameGeneration;
     try {
         // 1
         Timer1->setEnabled(false);
@@ -89,7 +92,9 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         const int t = forms::TwipsPerPixel();
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
-        // 17 to 23: the message strip, the default pointer, the inventory bar,
+        // 17
+        messageStrip().Reset();
+        // 18 to 23: the default pointer, the inventory bar,
         // the debug frame menus and the plug-ins come with their features.
         // 24
         LoadVariables();

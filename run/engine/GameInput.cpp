@@ -1,0 +1,178 @@
+#include "engine/GameInput.h"
+
+#include "automation/Variant.h"
+#include "common/GlobalFlags.h"
+#include "common/WaitSeconds.h"
+#include "engine/AniGifElements.h"
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "forms/ControlArray.h"
+#include "forms/Control.h"
+#include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
+#include "forms/PictureBox.h"
+#include "forms/Twips.h"
+#include "project/ProjectInformation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+int16_t LastClickX = 0;
+int16_t LastClickY = 0;
+int16_t DraggedItemIndex = 0;
+
+namespace {
+
+// How long a hotspot press keeps the window busy before the pointer returns.
+constexpr double kPressSettleSeconds = 0.1;
+
+bool IsInventoryItem(const QWidget *source) {
+    return source && source->objectName().toLower() == QLatin1String("pickedobject");
+}
+
+int ShiftMask(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= forms::vbShiftMask;
+    if (modifiers & Qt::ControlModifier) shift |= forms::vbCtrlMask;
+    if (modifiers & Qt::AltModifier) shift |= forms::vbAltMask;
+    return shift;
+}
+
+// An element's top-left corner in twips within the game area.
+QPoint GameAreaOrigin(const QWidget *element, const QWidget *gameArea) {
+    const QPoint pixels = element->mapTo(gameArea, QPoint(0, 0));
+    return {forms::pixelsToTwips(pixels.x()), forms::pixelsToTwips(pixels.y())};
+}
+
+} // namespace
+
+GameInput::GameInput(Game &game) : QObject(&game), game_(game) {
+    qApp->installEventFilter(this);
+}
+
+void GameInput::AreaClick(int16_t AreaIndex, int16_t Button) {
+    if (EverythingStopped) return;
+    if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
+    UserClicked = true;
+    if (game_.IsOneTimeVideoPlaying() || VideoStarting || game_.InventoryMoving) return;
+    game_.HandleShowHideMenus(Button);
+    if (Button != forms::vbLeftButton) return;
+    if (game_.MenuOpened) {
+        // This press only closes the menus.
+        game_.HideMenus();
+        return;
+    }
+    game_.HideMenus();
+    game_.PickOrNotPickObject(AreaIndex);
+    game_.AudioFadeStep(1);
+    game_.MakeActionAndConsequences(AreaIndex, 0, false);
+}
+
+void GameInput::SaveClickPos(float sglLeft, float sglTop) {
+    const int t = forms::TwipsPerPixel();
+    LastClickX = automation::Variant::fromDouble(double(sglLeft) / t).toInt16();
+    LastClickY = automation::Variant::fromDouble(double(sglTop) / t).toInt16();
+}
+
+void GameInput::WireArea(forms::ImageControl &area) {
+    forms::ImageControl *element = &area;
+    area.events.MouseDown = [this, element](int button, int, float x, float y) {
+        const int index = forms::indexOf(element);
+        SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
+        AreaClick(static_cast<int16_t>(index), static_cast<int16_t>(button));
+        WaitSeconds(kPressSettleSeconds, false);
+        game_.unsetCursor();
+    };
+    area.events.DragDrop = [this, element](QWidget *source, float x, float y) {
+        DropOnHotspot(element, source, x, y);
+    };
+    area.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    area.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::WireAniGifBox(AniGifFrame &box) {
+    AniGifFrame *element = &box;
+    box.events.MouseDown = [this, element](int button, int, float x, float y) {
+        SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
+        AreaClick(static_cast<int16_t>(forms::indexOf(element)), static_cast<int16_t>(button));
+    };
+    box.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    box.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::WireAniGif(AniGifPicture &gif) {
+    AniGifPicture *element = &gif;
+    gif.events.DragDrop = [this, element](QWidget *source, float x, float y) {
+        DropOnHotspot(element, source, x, y);
+    };
+    gif.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::WireBackImage(forms::ImageControl &backImage) {
+    backImage.events.MouseDown = [this](int button, int, float, float) { BackgroundMouseDown(button); };
+    backImage.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    backImage.events.DragOver = [this](QWidget *source, float, float, int) {
+        game_.HideInventoryIfItem(source);
+    };
+}
+
+void GameInput::WireText(forms::LabelControl &text) {
+    text.events.MouseDown = [this](int button, int, float, float) { BackgroundMouseDown(button); };
+    text.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    text.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::BackgroundMouseDown(int Button) {
+    if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
+    UserClicked = true;
+    if (!game_.IsOneTimeVideoPlaying()) game_.HandleShowHideMenus(static_cast<int16_t>(Button));
+}
+
+void GameInput::DropOnHotspot(QWidget *element, QWidget *source, float x, float y) {
+    if (!IsInventoryItem(source)) return;
+    // The element's place within the game area, so the position is where the
+    // player dropped whatever box the element stands in.
+    const QPoint origin = GameAreaOrigin(element, game_.PictureBox);
+    SaveClickPos(origin.x() + x, origin.y() + y);
+    game_.MakeActionAndConsequences(static_cast<int16_t>(forms::indexOf(element)), DraggedItemIndex, false);
+}
+
+void GameInput::Form_KeyDown(int KeyCode, int Shift) {
+    if (KeyCode == Qt::Key_Escape) {
+        if (!game_.IsOneTimeVideoPlaying() && !TransitionRunning) game_.ShowMenus(false);
+        // A video ends even when it is not skippable; a transition ends.
+        game_.StopMovie = true;
+        UserClicked = true;
+    }
+    if (!game_.isEnabled()) return;
+    if (Shift == forms::vbCtrlMask) {
+        if (KeyCode == Qt::Key_L && !ProjectInformation.HideLoadGame) game_.mnuLoadGame_Click();
+        if (KeyCode == Qt::Key_S && !ProjectInformation.HideSaveGame) game_.mnuSaveGame_Click();
+        if (KeyCode == Qt::Key_Q) game_.mnuExit_Click();
+    }
+    AdvanceDebugSequence(KeyCode);
+}
+
+void GameInput::AdvanceDebugSequence(int KeyCode) {
+    if (KeyCode != kDebugSequence[debugKeysMatched_]) {
+        debugKeysMatched_ = 0;
+        return;
+    }
+    if (++debugKeysMatched_ < static_cast<int>(std::size(kDebugSequence))) return;
+    debugKeysMatched_ = 0;
+    game_.ShowDebugMenu();
+}
+
+bool GameInput::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != &game_) return false;
+    // A key no child takes passes on to each parent in turn, and the filter
+    // sees it at every step: it counts once, where it arrived first.
+    if (event == lastKey_ && lastKeyWidget_ && widget->isAncestorOf(lastKeyWidget_)) return false;
+    lastKey_ = event;
+    lastKeyWidget_ = widget;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    Form_KeyDown(key->key(), ShiftMask(key->modifiers()));
+    return false;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+class Game;
+namespace forms {
+class ImageControl;
+class LabelControl;
+} // namespace forms
+class AniGifFrame;
+class AniGifPicture;
+
+// The last click position in pixels within the game area, for scripts.
+extern int16_t LastClickX;
+extern int16_t LastClickY;
+// The inventory item whose drag started last.
+extern int16_t DraggedItemIndex;
+
+// Mouse presses, drops and keys on the game window turned into game
+// behaviour: a left press on a hotspot gives its item and runs its action, an
+// inventory item dropped on a hotspot runs the item's action there, presses
+// elsewhere stop a skippable video and show or hide the menus, and a few keys
+// open the menus, the load and save windows, quit, or reveal the debug menu.
+class GameInput : public QObject {
+public:
+    // The four function keys that reveal the debug menu, in order.
+    static constexpr int kDebugSequence[] = {Qt::Key_F12, Qt::Key_F9, Qt::Key_F11, Qt::Key_F10};
+
+    explicit GameInput(Game &game);
+
+    void AreaClick(int16_t AreaIndex, int16_t Button);
+    // A position in twips within the game area, stored in pixels.
+    void SaveClickPos(float sglLeft, float sglTop);
+    // `Shift` holds the shift, control and alt masks.
+    void Form_KeyDown(int KeyCode, int Shift);
+
+    // Handlers of the elements as they are made.
+    void WireArea(forms::ImageControl &area);
+    void WireAniGifBox(AniGifFrame &box);
+    void WireAniGif(AniGifPicture &gif);
+    void WireBackImage(forms::ImageControl &backImage);
+    void WireText(forms::LabelControl &text);
+    // A press on the window around the game area, on the background or on a
+    // text label.
+    void BackgroundMouseDown(int Button);
+
+    int DebugKeysMatched() const { return debugKeysMatched_; }
+
+protected:
+    // Keys reach the window whatever child has the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void DropOnHotspot(QWidget *element, QWidget *source, float x, float y);
+    void AdvanceDebugSequence(int KeyCode);
+
+    Game &game_;
+    int debugKeysMatched_ = 0;
+    const QEvent *lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyWidget_;
+};
