@@ -38,6 +38,11 @@ int ShiftMask(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+}
+
 // An element's top-left corner in twips within the game area.
 QPoint GameAreaOrigin(const QWidget *element, const QWidget *gameArea) {
     const QPoint pixels = element->mapTo(gameArea, QPoint(0, 0));
@@ -154,6 +159,8 @@ void GameInput::Form_KeyDown(int KeyCode, int Shift) {
 }
 
 void GameInput::AdvanceDebugSequence(int KeyCode) {
+    // Holding Ctrl or another modifier is no key of the sequence.
+    if (IsModifierKey(KeyCode)) return;
     if (KeyCode != kDebugSequence[debugKeysMatched_]) {
         debugKeysMatched_ = 0;
         return;
@@ -169,7 +176,9 @@ bool GameInput::eventFilter(QObject *watched, QEvent *event) {
     if (!widget || widget->window() != &game_) return false;
     // A key no child takes passes on to each parent in turn, and the filter
     // sees it at every step: it counts once, where it arrived first.
-    if (event == lastKey_ && lastKeyWidget_ && widget->isAncestorOf(lastKeyWidget_)) return false;
+    if (event == lastKey_ && lastKeyWidget_ && widget != lastKeyWidget_ &&
+        widget->isAncestorOf(lastKeyWidget_))
+        return false;
     lastKey_ = event;
     lastKeyWidget_ = widget;
     const auto *key = static_cast<QKeyEvent *>(event);
