@@ -186,7 +186,7 @@ void BM_ClickToNewFramePainted(benchmark::State &state) {
         watch.painted = {};
         watch.armed = true;
         const auto start = Clock::now();
-        Press(&game.Area->at(1));
+        Press(&game.Area().at(1));
         while (watch.painted == Clock::time_point{})
             QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(watch.painted - start).count());

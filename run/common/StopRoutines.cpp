@@ -1,11 +1,11 @@
 #include "common/StopRoutines.h"
 
+#include "common/GlobalFlags.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"
-#include "common/GlobalFlags.h"
 #include "system/ValueFile.h"
 
 void StopMediaAndTimers() {
@@ -13,11 +13,11 @@ void StopMediaAndTimers() {
     game.StopMovie = true;
     UserClicked = true;
     forms::processPendingEvents();
-    game.Timer1->setEnabled(false);
+    game.Timer1()->setEnabled(false);
     game.TimerMessageBox->setEnabled(false);
     // Pausing the timed events and stopping the one-time video come with those
     // features.
-    StopAllChannels();
+    game.soundPlayers().StopAllChannels();
     sys::closeAllValueFiles();
 }
 

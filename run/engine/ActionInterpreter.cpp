@@ -6,6 +6,7 @@
 #include "common/VariablesCollection.h"
 #include "engine/ActionRecord.h"
 #include "engine/ChannelPlayers.h"
+#include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "engine/PlayablePath.h"
 #include "engine/SoundChannels.h"
@@ -37,7 +38,7 @@ constexpr int kChannelCount = 7;
 constexpr double kMillisecondsPerSecond = 1000;
 
 media::SoundPlayerInterface *ChannelPlayer(Game &game, int channel) {
-    return game.GetMediaPlayerControlRef(SoundChannels[channel].iPlayer);
+    return game.GetMediaPlayerControlRef(game.soundPlayers().SoundChannels[channel].iPlayer);
 }
 
 // What a record does while it is read, applied to the game at once.
@@ -56,14 +57,14 @@ public:
         else
             game_.Disappear().Add(CurrentFrameName, areaIndex_);
     }
-    void StopMusic() override { ChannelPlayer(game_, kMusicChannel)->stop(); }
+    void StopMusic() override { game_.soundPlayers().StopMusic(); }
     void StopAllSounds() override { game_.StopAnyWavOrMP3(); }
     void SetFadeDuration(double milliseconds) override {
-        AudioFadeDuration = milliseconds / kMillisecondsPerSecond;
+        game_.soundPlayers().AudioFadeDuration = milliseconds / kMillisecondsPerSecond;
     }
     void WriteChannelEntry(int number, const SoundChannelEntryValues &entry) override {
         if (number > kChannelCount) return;
-        SoundChannelRecord &channel = SoundChannels[number];
+        SoundChannelRecord &channel = game_.soundPlayers().SoundChannels[number];
         channel.iMode = entry.iMode;
         channel.bFade = entry.bFade;
         channel.bLoop = entry.bLoop;
@@ -231,7 +232,7 @@ private:
 
     bool FrameChangeFollows() const {
         return !game_.VBScriptAction.sFrameToLoad.isEmpty() || record_.GoToFrameOn ||
-               (record_.GoBack && !record_.GoToFrameOn && game_.FramesHistory.ListCount() > 1);
+               (record_.GoBack && !record_.GoToFrameOn && game_.FramesHistory().ListCount() > 1);
     }
 
     // Without a frame change the channels start now; with one, the entries
@@ -291,7 +292,7 @@ private:
 
     void ChangeFrame() {
         VBScriptActionModule &requests = game_.VBScriptAction;
-        FramesHistoryList &history = game_.FramesHistory;
+        FramesHistoryList &history = game_.FramesHistory();
         if (requests.sFrameToLoad.toLower() == QLatin1String("last visited frame")) {
             if (history.ListCount() < 2) {
                 requests.sFrameToLoad.clear();

@@ -1,28 +1,88 @@
 #include "engine/ChannelPlayers.h"
 
-#include "engine/Game.h"
 #include "automation/Variant.h"
-#include "engine/SoundChannels.h"
+#include "engine/FrameFile.h"
+#include "engine/PlayablePath.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
+#include "project/MediaFiles.h"
+#include "project/ProjectFolders.h"
+
+namespace {
+
+constexpr int kMusicChannel = 6;
+constexpr int kEffectChannel = 7;
+// Volume levels of the frame's own music and entry sound.
+constexpr double kFrameMusicLevel = 7;
+constexpr double kEntrySoundLevel = 8;
+
+} // namespace
 
 int ToPlayerVolume(double level) {
     return static_cast<int>(automation::roundHalfEven((level - 10) * 400));
 }
 
-bool IsFilePlaying(const QString &path) {
-    Game &game = Game::instance();
+SoundChannelArray InitialSoundChannels() {
+    SoundChannelArray channels;
+    for (int16_t i = 1; i <= 7; ++i)
+        channels[i].iPlayer = i;
+    return channels;
+}
+
+SoundChannelPlayers::SoundChannelPlayers() = default;
+SoundChannelPlayers::~SoundChannelPlayers() = default;
+
+media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(int i) {
+    MediaPlayers[i] = media::createSoundPlayer();
+    MediaPlayers[i]->setEnableContextMenu(false);
+    return MediaPlayers[i].get();
+}
+
+media::SoundPlayerInterface *SoundChannelPlayers::GetMediaPlayerControlRef(int i) const {
+    return i >= 0 && i <= 7 ? MediaPlayers[i].get() : nullptr;
+}
+
+bool SoundChannelPlayers::IsFilePlaying(const QString &path) const {
     for (int i = 1; i <= 7; ++i) {
-        media::SoundPlayerInterface *player = game.GetMediaPlayerControlRef(i);
+        const media::SoundPlayerInterface *player = GetMediaPlayerControlRef(i);
         if (player && player->fileName() == path && player->playState() == media::Playing) return true;
     }
     return false;
 }
 
-void StopAllChannels() {
-    Game &game = Game::instance();
+void SoundChannelPlayers::StopAllChannels() {
     for (int i = 1; i <= 7; ++i)
-        if (media::SoundPlayerInterface *player = game.GetMediaPlayerControlRef(i)) player->stop();
+        if (media::SoundPlayerInterface *player = GetMediaPlayerControlRef(i)) player->stop();
     for (int16_t i = 1; i <= 7; ++i)
         SoundChannels[i].iPlayer = i;
+}
+
+void SoundChannelPlayers::StopMusic() {
+    GetMediaPlayerControlRef(SoundChannels[kMusicChannel].iPlayer)->stop();
+}
+
+void SoundChannelPlayers::StopEffect() {
+    GetMediaPlayerControlRef(SoundChannels[kEffectChannel].iPlayer)->stop();
+}
+
+void SoundChannelPlayers::PlayFrameMusic(const FrameFileValues &frame) {
+    if (frame.Music.isEmpty()) return;
+    const QString file = PlayablePath(ResolveMediaFile(ProjectFolders.AreasFolder + frame.Music));
+    if (!frame.StopMusic && IsFilePlaying(file)) return;
+    media::SoundPlayerInterface *player = GetMediaPlayerControlRef(SoundChannels[kMusicChannel].iPlayer);
+    player->stop();
+    player->setFileName(file);
+    player->setPlayCount(frame.MusicLoops ? 0 : 1);
+    player->setVolume(ToPlayerVolume(kFrameMusicLevel));
+    player->play();
+}
+
+void SoundChannelPlayers::PlayEntrySound(const FrameFileValues &frame) {
+    if (frame.EntrySound.isEmpty()) return;
+    media::SoundPlayerInterface *player = GetMediaPlayerControlRef(SoundChannels[kEffectChannel].iPlayer);
+    player->stop();
+    player->setFileName(PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + frame.EntrySound)));
+    player->setPlayCount(1);
+    player->setVolume(ToPlayerVolume(kEntrySoundLevel));
+    player->play();
 }

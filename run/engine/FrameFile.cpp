@@ -1,8 +1,6 @@
 #include "engine/FrameFile.h"
 
-#include "engine/FrameTimerGlobals.h"
 #include "common/LeadingNumber.h"
-#include "engine/SoundChannels.h"
 #include "common/QuoteConversions.h"
 #include "system/ValueFile.h"
 
@@ -15,13 +13,14 @@ using automation::Variant;
 // Entries of the frame's sound channels: each entry's values land in a
 // five-slot buffer emptied once, so a short entry inherits the higher slots of
 // the entry before it.
-void ReadChannelEntries(sys::ValueFileReader &file, const FrameFileValues &frame, bool &anyFadedChange) {
+void ReadChannelEntries(sys::ValueFileReader &file, const FrameFileValues &frame, SoundChannelArray &channels,
+                        bool &anyFadedChange) {
     std::array<Variant, 6> slot; // 1 to 5
     for (int entry = 1; entry <= frame.ChannelEntryCount; ++entry) {
         for (int s = 1; s <= frame.ValuesPerChannelEntry; ++s)
             slot[s] = file.readValue();
         if (entry > 7) continue;
-        SoundChannelRecord &channel = SoundChannels[entry];
+        SoundChannelRecord &channel = channels[entry];
         const bool asksMode = slot[1].toDouble() > 1 && channel.iMode <= 1;
         const bool bringsFile = !slot[5].toString().isEmpty() && channel.sSoundFile.isEmpty();
         if (!asksMode && !bringsFile) continue;
@@ -42,12 +41,12 @@ QString DoubleQuotes(QString text) {
 
 } // namespace
 
-FrameFileValues ReadFrameFile(const QString &path) {
+FrameFileValues ReadFrameFile(const QString &path, const FrameFileTargets &targets) {
     sys::ValueFileReader file(path);
-    return ReadFrameFile(file);
+    return ReadFrameFile(file, targets);
 }
 
-FrameFileValues ReadFrameFile(sys::ValueFileReader &file) {
+FrameFileValues ReadFrameFile(sys::ValueFileReader &file, const FrameFileTargets &targets) {
     FrameFileValues frame;
 
     frame.BackgroundKind = file.readValue();
@@ -80,11 +79,11 @@ FrameFileValues ReadFrameFile(sys::ValueFileReader &file) {
     frame.MusicLoops = file.readBoolean();
 
     if (file.atEnd()) return frame;
-    FrameTimerUsesTransition = file.readBoolean();
-    FrameTimerTransitionDuration = file.readLong();
+    targets.TimerTransition.FrameTimerUsesTransition = file.readBoolean();
+    targets.TimerTransition.FrameTimerTransitionDuration = file.readLong();
 
     if (file.atEnd()) return frame;
-    FrameTimerTransitionNumber = file.readInteger();
+    targets.TimerTransition.FrameTimerTransitionNumber = file.readInteger();
 
     if (file.atEnd()) return frame;
     frame.RunScript = file.readBoolean();
@@ -100,8 +99,8 @@ FrameFileValues ReadFrameFile(sys::ValueFileReader &file) {
     if (frame.ValuesPerChannelEntry > 5) return frame;
 
     bool anyFadedChange = false;
-    ReadChannelEntries(file, frame, anyFadedChange);
-    if (anyFadedChange) AudioFadeDuration = LeadingNumber(fadeDuration.toString()) / 1000;
+    ReadChannelEntries(file, frame, targets.SoundChannels, anyFadedChange);
+    if (anyFadedChange) targets.AudioFadeDuration = LeadingNumber(fadeDuration.toString()) / 1000;
 
     if (file.atEnd()) return frame;
     frame.VideoFirst = file.readBoolean();

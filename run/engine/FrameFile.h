@@ -1,6 +1,8 @@
 #pragma once
 
 #include "automation/Variant.h"
+#include "engine/FrameTimerTransition.h"
+#include "engine/SoundChannels.h"
 
 #include <QString>
 
@@ -13,38 +15,48 @@ class ValueFileReader;
 // The values of a frame file (Frames\<frame>.fme) that the frame opening uses.
 // Groups appended by newer versions of the authoring tool may be missing; their
 // values then keep the defaults below. The frame-timer transition (values 24
-// to 26) is not here: it goes straight into the frame-timer globals.
+// to 26) and the sound channel entries are not here: they go straight into
+// the state they change (FrameFileTargets).
 struct FrameFileValues {
-    automation::Variant BackgroundKind;       // 1
-    automation::Variant Background;           // 2
-    automation::Variant Tiled;                // 3
-    bool StopMusic = false;                   // 4
-    QString Music;                            // 5
-    bool FrameTimerOn = false;                // 6
-    automation::Variant FrameTimerDelay;      // 7, seconds
-    QString FrameTimerTarget;                 // 8
-    QString Video;                            // 9
-    bool StopAllSounds = false;               // 11
-    bool StopEffectWithoutEntrySound = false; // 12
-    QString EntrySound;                       // 13
-    bool VideoOwnSizeTopLeft = false;         // 17
-    bool VideoOwnSizeAt = false;              // 18
-    int32_t VideoLeft = 0;                    // 19
-    int32_t VideoTop = 0;                     // 20
-    int32_t VideoWidth = 0;                   // 21
-    int32_t VideoHeight = 0;                  // 22
-    bool MusicLoops = true;                   // 23
-    bool RunScript = false;                   // 27
-    QString Script;                           // 28, quotes restored
-    int16_t ValuesPerChannelEntry = 0;        // 37
-    int16_t ChannelEntryCount = 0;            // 38
-    bool VideoFirst = false;                  // 39
-    QString PluginActions;                    // 40, quotes restored and doubled
+    automation::Variant BackgroundKind;       // value 1
+    automation::Variant Background;           // value 2
+    automation::Variant Tiled;                // value 3
+    bool StopMusic = false;                   // value 4
+    QString Music;                            // value 5
+    bool FrameTimerOn = false;                // value 6
+    automation::Variant FrameTimerDelay;      // value 7, seconds
+    QString FrameTimerTarget;                 // value 8
+    QString Video;                            // value 9
+    bool StopAllSounds = false;               // value 11
+    bool StopEffectWithoutEntrySound = false; // value 12
+    QString EntrySound;                       // value 13
+    bool VideoOwnSizeTopLeft = false;         // value 17
+    bool VideoOwnSizeAt = false;              // value 18
+    int32_t VideoLeft = 0;                    // value 19
+    int32_t VideoTop = 0;                     // value 20
+    int32_t VideoWidth = 0;                   // value 21
+    int32_t VideoHeight = 0;                  // value 22
+    bool MusicLoops = true;                   // value 23
+    bool RunScript = false;                   // value 27
+    QString Script;                           // value 28, quotes restored
+    int16_t ValuesPerChannelEntry = 0;        // value 37
+    int16_t ChannelEntryCount = 0;            // value 38
+    bool VideoFirst = false;                  // value 39
+    QString PluginActions;                    // value 40, quotes restored and doubled
 };
 
-// Reads the frame file at `path` (a game path). Channel entries change
-// `SoundChannels` and the fade duration as they are read, and values 24 to 26
-// the frame-timer globals. Throws automation::VbError for a missing file, a
-// value of the wrong type or a file that ends inside a group.
-FrameFileValues ReadFrameFile(const QString &path);
-FrameFileValues ReadFrameFile(sys::ValueFileReader &file);
+// What reading a frame file changes as it reads: the sound channels its
+// entries ask for (and the fade duration they share), and the frame timer's
+// transition. Each is written only when the file carries it, so what an older
+// frame file lacks stays as the last newer one left it.
+struct FrameFileTargets {
+    SoundChannelArray &SoundChannels;
+    double &AudioFadeDuration; // seconds
+    FrameTimerTransition &TimerTransition;
+};
+
+// Reads the frame file at `path` (a game path). Throws automation::VbError for
+// a missing file, a value of the wrong type or a file that ends inside a
+// group; what was read before the fault has reached `targets`.
+FrameFileValues ReadFrameFile(const QString &path, const FrameFileTargets &targets);
+FrameFileValues ReadFrameFile(sys::ValueFileReader &file, const FrameFileTargets &targets);

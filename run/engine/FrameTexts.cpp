@@ -2,7 +2,6 @@
 
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "engine/GameGlobals.h"
 #include "engine/TextLabelRecord.h"
 #include "forms/Colors.h"
 #include "forms/ControlArray.h"

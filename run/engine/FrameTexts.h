@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,9 @@ public:
     FrameTexts &operator=(const FrameTexts &) = delete;
 
     forms::ControlArray<forms::LabelControl> &Text() { return *text_; }
+    // The first label, other than the first, that came from a merged frame
+    // part (1 when none did); set by every LoadTexts that finds a file.
+    int16_t FirstMergedTextIndex = 1;
 
     // Removes every label but the template.
     void ResetFrameTexts();

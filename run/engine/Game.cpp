@@ -1,13 +1,24 @@
-// The game window's structure and lifetime: its controls, its load, the close
-// box and the deferred unload.
+// The game window's structure and lifetime: its controls and subsystems, its
+// load, the close box and the deferred unload; and the members it forwards to
+// its subsystems.
 #include "engine/Game.h"
 
+#include "common/BusyState.h"
+#include "common/GlobalFlags.h"
+#include "common/MultiColumnsList.h"
+#include "common/StopRoutines.h"
+#include "common/VariablesCollection.h"
+#include "common/VariantCollection.h"
 #include "engine/ActionInterpreter.h"
 #include "engine/AniGifElements.h"
-#include "engine/FrameTexts.h"
-#include "engine/GameInput.h"
-#include "engine/MessageStrip.h"
 #include "engine/ChannelPlayers.h"
+#include "engine/FrameHotspots.h"
+#include "engine/FrameOpening.h"
+#include "engine/FrameTexts.h"
+#include "engine/FrameTimer.h"
+#include "engine/GameInput.h"
+#include "engine/GameVariables.h"
+#include "engine/MessageStrip.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
@@ -18,15 +29,9 @@
 #include "forms/Timer.h"
 #include "media/SoundPlayerInterface.h"
 #include "media/VideoPlayer.h"
-#include "common/BusyState.h"
-#include "startup/GameHandover.h"
-#include "common/GlobalFlags.h"
-#include "common/MultiColumnsList.h"
 #include "project/ProjectInformation.h"
-#include "common/StopRoutines.h"
-#include "common/VariablesCollection.h"
-#include "common/VariantCollection.h"
 #include "startup/frmWelcome.h"
+#include "startup/GameHandover.h"
 #include "vbscript/ScriptControl.h"
 
 #include <QCloseEvent>
@@ -45,16 +50,6 @@ forms::Timer *NewTimer(QObject *parent, bool enabled, int interval, std::functio
     timer->setEnabled(enabled);
     timer->onTimer(std::move(handler));
     return timer;
-}
-
-// A control-array factory that wires each new element's handlers.
-template <typename T>
-std::function<T *(const T &)> WiredElements(std::function<void(T &)> wire) {
-    return [wire = std::move(wire)](const T &templateElement) {
-        T *element = templateElement.cloneSettings();
-        wire(*element);
-        return element;
-    };
 }
 
 int MouseButton(Qt::MouseButton button) {
@@ -78,65 +73,41 @@ Game &Game::instance() {
 Game::Game() : QWidget(nullptr) {
     setObjectName(QStringLiteral("Game"));
     BuildControls();
+    // Each subsystem may build its controls inside those of the window, so
+    // they come after them.
+    variables_ = std::make_unique<GameVariables>();
+    soundPlayers_ = std::make_unique<SoundChannelPlayers>();
+    hotspots_ = std::make_unique<FrameHotspots>(*this);
+    frameTimer_ = std::make_unique<FrameTimer>(*this);
+    frameOpening_ = std::make_unique<FrameOpening>(*this);
+    input_ = std::make_unique<GameInput>(*this);
+    actions_ = std::make_unique<ActionInterpreter>(*this);
+    messageStrip_ = std::make_unique<MessageStrip>(PictureBox);
+    TimerMessageBox = messageStrip_->TimerMessageBox;
+    frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this,
+                                               [this](forms::LabelControl &text) { input_->WireText(text); });
+    input_->WireBackImage(*BackImage);
 }
 
 Game::~Game() = default;
 
 void Game::BuildControls() {
-    input_ = new GameInput(*this);
-    actions_ = std::make_unique<ActionInterpreter>(*this);
-
     PictureBox = new forms::PictureBox(this);
     PictureBox->setObjectName(QStringLiteral("PictureBox"));
     PictureBox->setBorderStyle(0);
 
     BackImage = new forms::ImageControl(PictureBox);
     BackImage->setObjectName(QStringLiteral("BackImage"));
-    input_->WireBackImage(*BackImage);
-
-    frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this,
-                                               [this](forms::LabelControl &text) { input_->WireText(text); });
-
-    auto *areaTemplate = new forms::ImageControl(PictureBox);
-    areaTemplate->setObjectName(QStringLiteral("Area"));
-    areaTemplate->hide();
-    Area = std::make_unique<forms::ControlArray<forms::ImageControl>>(
-        areaTemplate,
-        WiredElements<forms::ImageControl>([this](forms::ImageControl &area) { input_->WireArea(area); }));
-
-    auto *boxTemplate = new AniGifFrame(PictureBox);
-    boxTemplate->setObjectName(QStringLiteral("AniGifBox"));
-    boxTemplate->hide();
-    AniGifBox = std::make_unique<forms::ControlArray<AniGifFrame>>(
-        boxTemplate, WiredElements<AniGifFrame>([this](AniGifFrame &box) { input_->WireAniGifBox(box); }));
-
-    auto *gifTemplate = new AniGifPicture(PictureBox);
-    gifTemplate->setObjectName(QStringLiteral("AniGif"));
-    gifTemplate->hide();
-    AniGif = std::make_unique<forms::ControlArray<AniGifPicture>>(
-        gifTemplate, WiredElements<AniGifPicture>([this](AniGifPicture &gif) { input_->WireAniGif(gif); }));
-
-    // The inventory items; the inventory bar that holds them comes with the
-    // inventory.
-    auto *itemTemplate = new forms::ImageControl(this);
-    itemTemplate->setObjectName(QStringLiteral("PickedObject"));
-    itemTemplate->hide();
-    PickedObject = std::make_unique<forms::ControlArray<forms::ImageControl>>(itemTemplate);
-
-    messageStrip_ = std::make_unique<MessageStrip>(PictureBox);
-
-    auto *videoBoxTemplate = new forms::PictureBox(PictureBox);
-    videoBoxTemplate->setObjectName(QStringLiteral("LoopingVideoContainer"));
-    videoBoxTemplate->setBorderStyle(0);
-    videoBoxTemplate->hide();
-    LoopingVideoContainer = std::make_unique<forms::ControlArray<forms::PictureBox>>(videoBoxTemplate);
 
     Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->hide();
 
-    Timer1 = NewTimer(this, false, 0, [this] { Timer1_Timer(); });
-    TimerMessageBox = messageStrip_->TimerMessageBox;
+    auto *itemTemplate = new forms::ImageControl(this);
+    itemTemplate->setObjectName(QStringLiteral("PickedObject"));
+    itemTemplate->hide();
+    PickedObject = std::make_unique<forms::ControlArray<forms::ImageControl>>(itemTemplate);
+
     TimerUnloadMe = NewTimer(this, false, 100, [this] { TimerUnloadMe_Timer(); });
     TimerAudioFade = NewTimer(this, false, 100, {});
     TimerRipplingWater = NewTimer(this, true, 30, {});
@@ -159,33 +130,7 @@ void Game::Form_Load() {
         InitializeMediaPlayerControl(i);
     // The one-time video player, the component sinks, the transition names and
     // the menu captions come with their features.
-    LoopingVideos.assign(1, nullptr);
     loaded_ = true;
-}
-
-media::SoundPlayerInterface *Game::InitializeMediaPlayerControl(int i) {
-    MediaPlayers[i] = media::createSoundPlayer();
-    MediaPlayers[i]->setEnableContextMenu(false);
-    return MediaPlayers[i].get();
-}
-
-media::SoundPlayerInterface *Game::GetMediaPlayerControlRef(int i) {
-    return i >= 0 && i <= 7 ? MediaPlayers[i].get() : nullptr;
-}
-
-VariablesCollection &Game::Variables() {
-    if (!variables_) variables_ = automation::makeRef<VariablesCollection>();
-    return *variables_;
-}
-
-VariantCollection &Game::VariablesVariant() {
-    if (!variablesVariant_) variablesVariant_ = automation::makeRef<VariantCollection>();
-    return *variablesVariant_;
-}
-
-VariablesCollection &Game::Disappear() {
-    if (!disappear_) disappear_ = automation::makeRef<VariablesCollection>();
-    return *disappear_;
 }
 
 MultiColumnsList &Game::ComponentsList() {
@@ -202,10 +147,6 @@ void Game::closeEvent(QCloseEvent *event) {
 void Game::mousePressEvent(QMouseEvent *event) {
     forms::guardHandler("Game.Form_MouseDown",
                         [&] { input_->BackgroundMouseDown(MouseButton(event->button())); });
-}
-
-forms::ControlArray<forms::LabelControl> &Game::Text() {
-    return frameTexts_->Text();
 }
 
 void Game::StartUnloading() {
@@ -233,9 +174,9 @@ void Game::Form_Unload() {
     forms::processPendingEvents();
     StopMediaAndTimers();
     // Removing the run-time components comes with the components.
-    const std::vector<int> gifs = AniGif->indices();
+    const std::vector<int> gifs = AniGif().indices();
     for (auto index = gifs.rbegin(); index != gifs.rend() && *index != 0; ++index)
-        forms::guardHandler("Game.Form_Unload", [&] { AniGif->unload(*index); });
+        forms::guardHandler("Game.Form_Unload", [&] { AniGif().unload(*index); });
     // Restoring the display mode comes with the display modes.
     loaded_ = false;
     if (ProjectInformation.SkipWelcomeScreen) {
@@ -244,4 +185,108 @@ void Game::Form_Unload() {
         forms::processPendingEvents();
         if (frmWelcome *welcome = WelcomeWindow()) welcome->show();
     }
+}
+
+// --- Members forwarded to the subsystems ------------------------------------
+
+VariablesCollection &Game::Variables() {
+    return variables_->Variables();
+}
+
+VariantCollection &Game::VariablesVariant() {
+    return variables_->VariablesVariant();
+}
+
+void Game::LoadVariables() {
+    variables_->LoadVariables();
+}
+
+void Game::ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue) {
+    variables_->ChangeVariableValue(VariableName, NewValue, bNeverInvertValue);
+}
+
+void Game::ChangeVariableVariantValue(const QString &VariableName, const automation::Variant &NewValue) {
+    variables_->ChangeVariableVariantValue(VariableName, NewValue);
+}
+
+int16_t Game::GetVariableValue(const QString &VariableName) {
+    return variables_->GetVariableValue(VariableName);
+}
+
+bool Game::DoesIntergerVariableExist(const QString &sVariableName) {
+    return variables_->DoesIntergerVariableExist(sVariableName);
+}
+
+bool Game::DoesVariantVariableExist(const QString &sVariableName) {
+    return variables_->DoesVariantVariableExist(sVariableName);
+}
+
+media::SoundPlayerInterface *Game::InitializeMediaPlayerControl(int i) {
+    return soundPlayers_->InitializeMediaPlayerControl(i);
+}
+
+media::SoundPlayerInterface *Game::GetMediaPlayerControlRef(int i) {
+    return soundPlayers_->GetMediaPlayerControlRef(i);
+}
+
+VariablesCollection &Game::Disappear() {
+    return hotspots_->Disappear();
+}
+
+forms::ControlArray<forms::ImageControl> &Game::Area() {
+    return *hotspots_->Area;
+}
+
+forms::ControlArray<AniGifFrame> &Game::AniGifBox() {
+    return *hotspots_->AniGifBox;
+}
+
+forms::ControlArray<AniGifPicture> &Game::AniGif() {
+    return *hotspots_->AniGif;
+}
+
+forms::ControlArray<forms::PictureBox> &Game::LoopingVideoContainer() {
+    return *hotspots_->LoopingVideoContainer;
+}
+
+void Game::LoadAreas() {
+    hotspots_->LoadAreas();
+}
+
+void Game::ResetFrameAreas() {
+    hotspots_->ResetFrameAreas();
+}
+
+void Game::ShowOrNotShowAreas() {
+    hotspots_->ShowOrNotShowAreas();
+}
+
+int16_t Game::AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int16_t x, int16_t y,
+                                 int16_t Speed) {
+    return hotspots_->AniGifNewWithIndex(NewIndex, FileName, x, y, Speed);
+}
+
+void Game::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
+    hotspots_->AniGifUpdate(index, FileName, Speed);
+}
+
+FramesHistoryList &Game::FramesHistory() {
+    return frameTimer_->FramesHistory;
+}
+
+forms::Timer *Game::Timer1() {
+    return frameTimer_->Timer1;
+}
+
+void Game::FramesHistoryAdd(const QString &sFrameName) {
+    frameTimer_->FramesHistoryAdd(sFrameName);
+}
+
+void Game::Timer1_Timer() {
+    frameTimer_->Timer1_Timer();
+}
+
+void Game::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
+                     double dTransitionDuration) {
+    frameOpening_->OpenFrame(std::move(CurrentFrame), bWithTransition, iTransNumber, dTransitionDuration);
 }

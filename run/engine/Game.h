@@ -1,17 +1,13 @@
 #pragma once
 
 #include "automation/Object.h"
-#include "engine/FramesHistory.h"
 #include "scripting/VBScriptActionModule.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace automation {
 class Variant;
@@ -26,9 +22,7 @@ class ControlArray;
 } // namespace forms
 namespace media {
 class SoundPlayerInterface;
-class VideoPlayer;
-class AnimatedPicture;
-} // namespace media
+}
 namespace vbscript {
 class ScriptControl;
 }
@@ -44,14 +38,21 @@ class AniGifPicture;
 class VariablesCollection;
 class VariantCollection;
 class MultiColumnsList;
-struct FrameFileValues;
-struct HotspotRecord;
+class FramesHistoryList;
+class FrameHotspots;
+class FrameOpening;
+class FrameTimer;
+class GameVariables;
+class SoundChannelPlayers;
 
-// The one game window. It owns the game area with the frame on screen and its
-// hotspot elements, the visited frames, the media players, the script engines
-// and the timers. The object lives as long as the program: loading builds its
-// controls (Form_Load), unloading tears it down to a clean state (Form_Unload)
-// so that a new Start can load it again.
+// The one game window. It owns the game area and each subsystem of the game:
+// the variables, the sound channel players, the hotspots of the frame on
+// screen, the frame timer with the visited frames, and the frame opening that
+// puts a frame on screen. The members that scripts and the other subsystems
+// reach by name are the window's own and forward to the subsystem that does
+// the work. The object lives as long as the program: loading builds its
+// script engines and players (Form_Load), unloading tears it down to a clean
+// state (Form_Unload) so that a new Start can load it again.
 class Game : public QWidget {
     Q_OBJECT
 
@@ -64,6 +65,17 @@ public:
     // Runs Form_Load unless the window is loaded already.
     void Load();
     bool IsLoaded() const { return loaded_; }
+
+    // --- Subsystems -------------------------------------------------------
+    GameVariables &variableStore() { return *variables_; }
+    SoundChannelPlayers &soundPlayers() { return *soundPlayers_; }
+    FrameHotspots &hotspots() { return *hotspots_; }
+    FrameTimer &frameTimer() { return *frameTimer_; }
+    FrameOpening &frameOpening() { return *frameOpening_; }
+    ActionInterpreter &actions() { return *actions_; }
+    GameInput &input() { return *input_; }
+    MessageStrip &messageStrip() { return *messageStrip_; }
+    FrameTexts &frameTexts() { return *frameTexts_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -104,26 +116,23 @@ public:
     void FramesHistoryAdd(const QString &sFrameName);
     void CenterWindowAndPictureBox();
     void StartUnloading();
+    // Spelt as game scripts call it.
     bool DoesIntergerVariableExist(const QString &sVariableName);
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
-
-    // Actions, input, the message strip and the frame texts; each forwards to
-    // its subsystem.
+    // Actions, input, the message strip and the frame texts.
     void MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
     int16_t MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
     void AreaClick(int16_t AreaIndex, int16_t Button);
+    // The window's key handler; `Shift` holds the shift, control and alt masks.
+    void Form_KeyDown(int16_t KeyCode, int16_t Shift);
     void SaveClickPos(float sglLeft, float sglTop);
     void TimerMessageBox_Timer();
     void ResetFrameTexts();
     void LoadTexts();
-    ActionInterpreter &actions() { return *actions_; }
-    GameInput &input() { return *input_; }
-    MessageStrip &messageStrip() { return *messageStrip_; }
-    FrameTexts &frameTexts() { return *frameTexts_; }
 
     // Called where they belong, built with their own features; until then
-    // each does nothing (or answers what an idle feature answers).
+    // each does nothing (or answers what the idle feature answers).
     // Script host: runs a script text on the script engine.
     bool ExecuteVBScript(const QString &sText);
     // Plug-ins: plug-in action text as script calls.
@@ -168,23 +177,25 @@ public:
     // --- Controls ---------------------------------------------------------
     forms::PictureBox *PictureBox = nullptr;
     forms::ImageControl *BackImage = nullptr;
-    std::unique_ptr<forms::ControlArray<forms::ImageControl>> Area;
-    std::unique_ptr<forms::ControlArray<AniGifFrame>> AniGifBox;
-    std::unique_ptr<forms::ControlArray<AniGifPicture>> AniGif;
-    std::unique_ptr<forms::ControlArray<forms::PictureBox>> LoopingVideoContainer;
-    std::unique_ptr<forms::ControlArray<forms::ImageControl>> PickedObject;
+    // The hotspot elements, kept by the hotspots subsystem.
+    forms::ControlArray<forms::ImageControl> &Area();
+    forms::ControlArray<AniGifFrame> &AniGifBox();
+    forms::ControlArray<AniGifPicture> &AniGif();
+    forms::ControlArray<forms::PictureBox> &LoopingVideoContainer();
+    // The text labels, kept by the frame texts.
     forms::ControlArray<forms::LabelControl> &Text();
+    // The inventory items; the bar that holds them comes with the inventory.
+    std::unique_ptr<forms::ControlArray<forms::ImageControl>> PickedObject;
     QWidget *Frame1 = nullptr;
-    FramesHistoryList FramesHistory;
+    // The visited frames and the frame timer, kept by the frame timer.
+    FramesHistoryList &FramesHistory();
+    forms::Timer *Timer1();
     automation::Ref<vbscript::ScriptControl> ScriptControl;
     automation::Ref<vbscript::ScriptControl> ScriptControl2;
-    forms::Timer *Timer1 = nullptr;
     forms::Timer *TimerMessageBox = nullptr;
     forms::Timer *TimerUnloadMe = nullptr;
     forms::Timer *TimerRipplingWater = nullptr;
     forms::Timer *TimerAudioFade = nullptr;
-    // The frame timer's target ("Tag" of the timer).
-    QString Timer1Tag;
 
     // The frame timer's tick; public so that tests can drive it.
     void Timer1_Timer();
@@ -203,31 +214,22 @@ private:
     Game();
     void Form_Load();
     void BuildControls();
-    void PaintBackground();
-    void PlayFrameMusic(const FrameFileValues &frame);
-    void PlayEntrySound(const FrameFileValues &frame);
-    void StartFrameTimer(const FrameFileValues &frame);
-    void FrameTimerTick();
-    void DecideControlReferencesMode();
-    void PlayVisibleLoopingVideos();
-    void LoadAnimatedHotspot(int i, const HotspotRecord &record);
-    void LoadPlainHotspot(int i, const HotspotRecord &record);
-    void LoadLoopingVideo(int i, const HotspotRecord &record);
-    void ApplyHotspotVisibility(int i, bool visible);
+    void PaintBlack();
+    void ApplyProjectScriptTimeOut();
 
     friend class GameHandlerScope;
 
     QString ProjectProcedures;
     bool loaded_ = false;
     int handlerDepth_ = 0;
-    std::array<std::unique_ptr<media::SoundPlayerInterface>, 8> MediaPlayers;
-    std::vector<QPointer<media::VideoPlayer>> LoopingVideos;
-    automation::Ref<VariablesCollection> variables_;
-    automation::Ref<VariantCollection> variablesVariant_;
-    automation::Ref<VariablesCollection> disappear_;
     automation::Ref<MultiColumnsList> componentsList_;
+    std::unique_ptr<GameVariables> variables_;
+    std::unique_ptr<SoundChannelPlayers> soundPlayers_;
+    std::unique_ptr<FrameHotspots> hotspots_;
+    std::unique_ptr<FrameTimer> frameTimer_;
+    std::unique_ptr<FrameOpening> frameOpening_;
+    std::unique_ptr<GameInput> input_;
     std::unique_ptr<ActionInterpreter> actions_;
-    GameInput *input_ = nullptr;
     std::unique_ptr<MessageStrip> messageStrip_;
     std::unique_ptr<FrameTexts> frameTexts_;
 };

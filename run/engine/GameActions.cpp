@@ -24,12 +24,21 @@ void Game::AreaClick(int16_t AreaIndex, int16_t Button) {
     input_->AreaClick(AreaIndex, Button);
 }
 
+void Game::Form_KeyDown(int16_t KeyCode, int16_t Shift) {
+    GameHandlerScope running(*this);
+    input_->Form_KeyDown(KeyCode, Shift);
+}
+
 void Game::SaveClickPos(float sglLeft, float sglTop) {
     input_->SaveClickPos(sglLeft, sglTop);
 }
 
 void Game::TimerMessageBox_Timer() {
     messageStrip_->TimerMessageBox_Timer();
+}
+
+forms::ControlArray<forms::LabelControl> &Game::Text() {
+    return frameTexts_->Text();
 }
 
 void Game::ResetFrameTexts() {

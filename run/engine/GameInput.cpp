@@ -38,9 +38,9 @@ int ShiftMask(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
-bool IsModifierKey(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-           key == Qt::Key_AltGr;
+bool IsModifierKey(int keyCode) {
+    return keyCode == GameInput::vbKeyShift || keyCode == GameInput::vbKeyControl ||
+           keyCode == GameInput::vbKeyMenu;
 }
 
 // An element's top-left corner in twips within the game area.
@@ -51,7 +51,7 @@ QPoint GameAreaOrigin(const QWidget *element, const QWidget *gameArea) {
 
 } // namespace
 
-GameInput::GameInput(Game &game) : QObject(&game), game_(game) {
+GameInput::GameInput(Game &game) : game_(game) {
     qApp->installEventFilter(this);
 }
 
@@ -142,8 +142,24 @@ void GameInput::DropOnHotspot(QWidget *element, QWidget *source, float x, float 
     game_.MakeActionAndConsequences(static_cast<int16_t>(forms::indexOf(element)), DraggedItemIndex, false);
 }
 
+int GameInput::KeyCodeOf(int qtKey) {
+    // Letters, digits and the space bar have the same codes in both.
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
+        qtKey == Qt::Key_Space)
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return vbKeyF1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+        case Qt::Key_Escape: return vbKeyEscape;
+        case Qt::Key_Shift: return vbKeyShift;
+        case Qt::Key_Control: return vbKeyControl;
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr: return vbKeyMenu;
+        default: return 0;
+    }
+}
+
 void GameInput::Form_KeyDown(int KeyCode, int Shift) {
-    if (KeyCode == Qt::Key_Escape) {
+    if (KeyCode == vbKeyEscape) {
         if (!game_.IsOneTimeVideoPlaying() && !TransitionRunning) game_.ShowMenus(false);
         // A video ends even when it is not skippable; a transition ends.
         game_.StopMovie = true;
@@ -151,9 +167,9 @@ void GameInput::Form_KeyDown(int KeyCode, int Shift) {
     }
     if (!game_.isEnabled()) return;
     if (Shift == forms::vbCtrlMask) {
-        if (KeyCode == Qt::Key_L && !ProjectInformation.HideLoadGame) game_.mnuLoadGame_Click();
-        if (KeyCode == Qt::Key_S && !ProjectInformation.HideSaveGame) game_.mnuSaveGame_Click();
-        if (KeyCode == Qt::Key_Q) game_.mnuExit_Click();
+        if (KeyCode == vbKeyL && !ProjectInformation.HideLoadGame) game_.mnuLoadGame_Click();
+        if (KeyCode == vbKeyS && !ProjectInformation.HideSaveGame) game_.mnuSaveGame_Click();
+        if (KeyCode == vbKeyQ) game_.mnuExit_Click();
     }
     AdvanceDebugSequence(KeyCode);
 }
@@ -182,6 +198,7 @@ bool GameInput::eventFilter(QObject *watched, QEvent *event) {
     lastKey_ = event;
     lastKeyWidget_ = widget;
     const auto *key = static_cast<QKeyEvent *>(event);
-    Form_KeyDown(key->key(), ShiftMask(key->modifiers()));
+    game_.Form_KeyDown(static_cast<int16_t>(KeyCodeOf(key->key())),
+                       static_cast<int16_t>(ShiftMask(key->modifiers())));
     return false;
 }

@@ -27,8 +27,21 @@ extern int16_t DraggedItemIndex;
 // open the menus, the load and save windows, quit, or reveal the debug menu.
 class GameInput : public QObject {
 public:
-    // The four function keys that reveal the debug menu, in order.
-    static constexpr int kDebugSequence[] = {Qt::Key_F12, Qt::Key_F9, Qt::Key_F11, Qt::Key_F10};
+    // Key codes as games know them (the Windows virtual-key codes).
+    static constexpr int vbKeyShift = 16;
+    static constexpr int vbKeyControl = 17;
+    static constexpr int vbKeyMenu = 18; // Alt
+    static constexpr int vbKeyEscape = 27;
+    static constexpr int vbKeyL = 'L';
+    static constexpr int vbKeyQ = 'Q';
+    static constexpr int vbKeyS = 'S';
+    static constexpr int vbKeyF1 = 112;
+    // The four function keys that reveal the debug menu, in order: F12, F9,
+    // F11, F10.
+    static constexpr int kDebugSequence[] = {vbKeyF1 + 11, vbKeyF1 + 8, vbKeyF1 + 10, vbKeyF1 + 9};
+
+    // A key of the keyboard as its key code; 0 for a key games have no code for.
+    static int KeyCodeOf(int qtKey);
 
     explicit GameInput(Game &game);
 

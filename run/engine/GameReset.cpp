@@ -1,26 +1,27 @@
 // The new-game reset and the start of a new game.
 #include "engine/Game.h"
 
+#include "automation/Variant.h"
 #include "automation/VbError.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
+#include "common/LeadingNumber.h"
+#include "common/SettingsFiles.h"
+#include "common/VariablesCollection.h"
+#include "common/VariantCollection.h"
 #include "engine/ChannelPlayers.h"
+#include "engine/FrameOpening.h"
+#include "engine/FrameTimer.h"
 #include "engine/GameGlobals.h"
 #include "engine/MessageStrip.h"
-#include "automation/Variant.h"
-#include "common/LeadingNumber.h"
-#include "forms/Colors.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
-#include "common/ErrorBox.h"
 #include "project/FrameDescriptions.h"
-#include "common/GlobalFlags.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/ProjectProcedures.h"
-#include "common/SettingsFiles.h"
-#include "common/VariablesCollection.h"
-#include "common/VariantCollection.h"
 #include "vbscript/ScriptControl.h"
 
 #include <QGuiApplication>
@@ -50,71 +51,69 @@ void RemoveAllFromLast(Collection &collection) {
 
 void Game::ResetAll(bool bDoNotChangeWindowStyle) {
     GameHandlerScope running(*this);
-    // Whatever the old game was waiting for ends there.
+    // Whatever the previous game was waiting for ends there.
     ++NewGameGeneration;
     try {
-        // 1
-        Timer1->setEnabled(false);
-        Timer1->setInterval(0);
+        // Nothing of the previous game may fire into the new one.
+        frameTimer_->Stop();
         TimerRipplingWater->setEnabled(false);
-        // 2, 3: the timed events and the dialogue come with their features.
-        // 4
+        // Timed events and the dialogue: closing the previous game's (not built yet).
         RemoveAllFromLast(Variables());
         RemoveAllFromLast(VariablesVariant());
-        // 5: the run-time components come with their feature.
-        // 6
+        // Run-time components: removing the previous game's (not built yet).
         RemoveAllFromLast(Disappear());
-        // 7 (unloading the inventory items comes with the inventory)
+        // Inventory: unloading the items (not built yet).
         ObjectsCount = 0;
-        // 8
-        FramesHistory.Clear();
-        // 9
-        QPalette black = palette();
-        black.setColor(QPalette::Window, Qt::black);
-        setPalette(black);
-        setAutoFillBackground(true);
-        PictureBox->setBackColor(Qt::black);
-        // 10
+        FramesHistory().Clear();
+        PaintBlack();
+        // What scripts of the previous game asked for ends with it.
         LoadGameResolutionIndex = 0;
-        ControlReferencesMode = 0;
+        frameOpening_->ControlReferencesMode = 0;
         RightClickWasDisabledViaVBScript = false;
-        // 11 (stopping the one-time video comes with that video)
+        // One-time video: stopping it (not built yet); a video wait still
+        // running ends.
         StopMovie = true;
         UserClicked = true;
-        // 12: the rippling-water surface comes with that effect.
-        // 13
+        // Rippling water: disabling its surface (not built yet).
         EverythingStopped = false;
-        // 14
         if (QScreen *screen = QGuiApplication::primaryScreen()) WorkAreaRect = screen->availableGeometry();
-        // 15
         if (!bDoNotChangeWindowStyle) CenterWindowAndPictureBox();
-        // 16
+        // The click catcher covers the whole game area.
         const int t = forms::TwipsPerPixel();
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
-        // 17
-        messageStrip().Reset();
-        // 18 to 23: the default pointer, the inventory bar,
-        // the debug frame menus and the plug-ins come with their features.
-        // 24
+        messageStrip_->Reset();
+        // The default pointer, the inventory bar, the debug frame menus and the
+        // plug-ins: set up for the new game (not built yet).
         LoadVariables();
-        // 25
         ProjectProcedures = LoadProcedures();
-        // 26 to 29: the event engine's code, the events list and the menu check
-        // marks come with the script host, the components and the menus.
-        // 30
-        StopAllChannels();
-        // 31
-        if (const int timeout = ScriptTimeOutMilliseconds(); timeout != 0) ScriptControl->setTimeout(timeout);
+        // Script host, components and menus: the event engine's code, the
+        // events list and the menu check marks (not built yet).
+        soundPlayers_->StopAllChannels();
+        ApplyProjectScriptTimeOut();
     } catch (const std::exception &error) {
         ShowErrorBox(QStringLiteral(" Unable to initialize the program. ") + ErrorDescription(error));
     }
 }
 
+void Game::PaintBlack() {
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    PictureBox->setBackColor(Qt::black);
+}
+
+void Game::ApplyProjectScriptTimeOut() {
+    // The event engine keeps its own; the first frame may switch both off.
+    if (const int timeout = ScriptTimeOutMilliseconds(); timeout != 0) ScriptControl->setTimeout(timeout);
+}
+
 void Game::StartNewGame() {
     GameHandlerScope running(*this);
+    // The game-start script already sees the start frame's name.
     CurrentFrameName = ProjectInformation.StartFrameName;
-    // 2: the game-start script comes with the script host.
+    // Script host: the game-start script (not built yet).
     OpenFrame(CurrentFrameName, false, 0, 0);
 }
 

@@ -1,32 +1,46 @@
-// The game window's variable members over its two collections.
-#include "engine/Game.h"
+#include "engine/GameVariables.h"
 
 #include "automation/Variant.h"
-#include "project/ProjectVariables.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "project/ProjectVariables.h"
 
-void Game::LoadVariables() {
+GameVariables::GameVariables() = default;
+GameVariables::~GameVariables() = default;
+
+VariablesCollection &GameVariables::Variables() {
+    if (!variables_) variables_ = automation::makeRef<VariablesCollection>();
+    return *variables_;
+}
+
+VariantCollection &GameVariables::VariablesVariant() {
+    if (!variablesVariant_) variablesVariant_ = automation::makeRef<VariantCollection>();
+    return *variablesVariant_;
+}
+
+void GameVariables::LoadVariables() {
     // The plug-ins' variables come with the plug-ins.
     ::LoadVariables(Variables(), VariablesVariant(), {});
 }
 
-void Game::ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue) {
+void GameVariables::ChangeVariableValue(const QString &VariableName, int16_t NewValue,
+                                        bool bNeverInvertValue) {
     ::ChangeVariableValue(Variables(), VariableName, NewValue, bNeverInvertValue);
 }
 
-void Game::ChangeVariableVariantValue(const QString &VariableName, const automation::Variant &NewValue) {
+void GameVariables::ChangeVariableVariantValue(const QString &VariableName,
+                                               const automation::Variant &NewValue) {
     ::ChangeVariableVariantValue(VariablesVariant(), VariableName, NewValue);
 }
 
-int16_t Game::GetVariableValue(const QString &VariableName) {
+int16_t GameVariables::GetVariableValue(const QString &VariableName) {
     return ::GetVariableValue(Variables(), VariableName);
 }
 
-bool Game::DoesIntergerVariableExist(const QString &sVariableName) {
+bool GameVariables::DoesIntergerVariableExist(const QString &sVariableName) {
     return ::DoesIntergerVariableExist(Variables(), sVariableName);
 }
 
-bool Game::DoesVariantVariableExist(const QString &sVariableName) {
+bool GameVariables::DoesVariantVariableExist(const QString &sVariableName) {
     return ::DoesVariantVariableExist(VariablesVariant(), sVariableName);
 }

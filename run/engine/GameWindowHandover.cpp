@@ -1,8 +1,8 @@
 #include "engine/GameWindowHandover.h"
 
 #include "engine/Game.h"
-#include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"
+#include "startup/GameHandover.h"
 
 void InstallGameWindowHandover() {
     StartNewGameHandover = [](frmWelcome &welcome) {

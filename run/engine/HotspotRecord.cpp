@@ -1,11 +1,16 @@
 #include "engine/HotspotRecord.h"
 
-#include "project/ProjectFolders.h"
 #include "common/RecordFiles.h"
+#include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
 namespace {
+
+void Skip(sys::ValueFileReader &file, int count) {
+    for (int n = 0; n < count; ++n)
+        file.readValue();
+}
 
 QStringList ReadNameList(sys::ValueFileReader &file) {
     QStringList names;
@@ -15,20 +20,53 @@ QStringList ReadNameList(sys::ValueFileReader &file) {
     return names;
 }
 
+// Values of a record the player does not use.
+constexpr int kUnusedBeforeMarker = 1;
+constexpr int kUnusedBeforeRectangle = 8;
+constexpr int kUnusedBeforeRate = 3;
+constexpr int kUnusedAtEnd = 2;
+// The rectangle (4 values), the animated-picture switch, the picture switch,
+// the picture file, the stretch switch and the cursor.
+constexpr int kRectanglePictureAndCursor = 9;
+
 } // namespace
+
+void SkipToHotspotRectangle(sys::ValueFileReader &file) {
+    Skip(file, kUnusedBeforeMarker + 1 + kUnusedBeforeRectangle);
+}
+
+void SkipToDisplayConditions(sys::ValueFileReader &file) {
+    Skip(file, kRectanglePictureAndCursor);
+}
 
 HotspotRecord ReadHotspotRecord(sys::ValueFileReader &file) {
     HotspotRecord record;
-    for (int n = 1; n <= 20; ++n)
-        record.values[n] = file.readValue();
+    Skip(file, kUnusedBeforeMarker);
+    record.MergedMarker = file.readValue();
+    Skip(file, kUnusedBeforeRectangle);
+    record.Left = file.readValue();
+    record.Top = file.readValue();
+    record.Width = file.readValue();
+    record.Height = file.readValue();
+    record.AnimatedPicture = file.readValue();
+    record.PictureOn = file.readValue();
+    record.PictureFile = file.readValue();
+    record.Stretch = file.readValue();
+    record.Cursor = file.readValue();
+    record.ConditionsOn = file.readValue();
     record.MustBeZero = ReadNameList(file);
     record.MustBeOne = ReadNameList(file);
     if (!IsSeparatorOrEOFNext(file)) {
-        record.values[23] = file.readValue();
+        record.AnimationSpeed = file.readValue();
         record.HasAnimationSpeed = true;
         if (!IsSeparatorOrEOFNext(file)) {
-            for (int n = 24; n <= 33; ++n)
-                record.values[n] = file.readValue();
+            record.LoopingVideoOn = file.readValue();
+            record.LoopingVideoFile = file.readValue();
+            record.VideoSize = file.readValue();
+            Skip(file, kUnusedBeforeRate);
+            record.VideoRate = file.readValue();
+            record.VideoPlayCount = file.readValue();
+            Skip(file, kUnusedAtEnd);
             record.HasLoopingVideo = true;
         }
     }

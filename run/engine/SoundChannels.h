@@ -20,7 +20,8 @@ struct SoundChannelRecord {
     bool bKeepIfPlaying = false;
 };
 
-// Channels 1 to 7; element 0 is never used. Channel i starts on player i.
-extern std::array<SoundChannelRecord, 8> SoundChannels;
-extern double AudioFadeDuration; // seconds
-extern double AudioFadeStart;
+// Channels 1 to 7; element 0 is never used.
+using SoundChannelArray = std::array<SoundChannelRecord, 8>;
+
+// The channels as a new game finds them: channel i on player i, nothing asked.
+SoundChannelArray InitialSoundChannels();

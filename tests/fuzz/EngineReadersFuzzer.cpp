@@ -12,7 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     try {
         sys::ValueFileReader frame = sys::ValueFileReader::fromBytes(bytes);
-        ReadFrameFile(frame);
+        SoundChannelArray channels;
+        double fadeDuration = 0;
+        FrameTimerTransition timerTransition;
+        ReadFrameFile(frame, {channels, fadeDuration, timerTransition});
     } catch (const automation::VbError &) {
     }
     sys::ValueFileReader hotspots = sys::ValueFileReader::fromBytes(bytes);

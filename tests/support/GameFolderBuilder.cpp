@@ -75,21 +75,21 @@ Values GeneralFile::values() const {
         AuthorName,
         AuthorEmail,
         AuthorHomepage,
-        // 12
+        // value 12
         OfferResolutionChange,
-        // 13 to 16
+        // values 13 to 16
         0,
         0,
         0,
         WelcomeSchemeName,
-        // 17 to 22
+        // values 17 to 22
         0,
         0,
         0,
         HideLoadGame,
         HideSaveGame,
         0,
-        // 23 to 38
+        // values 23 to 38
         "",
         0,
         InventorySpacingX,
@@ -106,22 +106,22 @@ Values GeneralFile::values() const {
         0,
         0,
         DefaultCursorName,
-        // 39 to 41
+        // values 39 to 41
         0,
         0,
         WindowedMode,
-        // 42 to 44
+        // values 42 to 44
         0,
         SkipWelcomeScreen,
         false,
-        // 45, 46
+        // values 45, 46
         0,
         false,
-        // 47
+        // value 47
         HideOptionsMenu,
-        // 48
+        // value 48
         DisableMenus,
-        // 49 to 55
+        // values 49 to 55
         0,
         0,
         0,
@@ -129,17 +129,17 @@ Values GeneralFile::values() const {
         storedScript(GameStartScript),
         UseEveryFrameScript,
         storedScript(EveryFrameScript),
-        // 56
+        // value 56
         false,
-        // 57
+        // value 57
         0,
-        // 58
+        // value 58
         RightClickTogglesInventory,
-        // 59 to 61
+        // values 59 to 61
         UseCustomMenuScript,
         storedScript(CustomMenuScript),
         InventoryMenuButtonImage,
-        // 62 to 64
+        // values 62 to 64
         ShowFullScreenToggle,
         HideCursorDuringVideos,
         VideosNotSkippable,

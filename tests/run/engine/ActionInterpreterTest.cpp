@@ -4,8 +4,10 @@
 #include "ActionFixtures.h"
 #include "EngineTestGame.h"
 
+#include "common/BusyState.h"
 #include "common/GlobalFlags.h"
 #include "common/VariablesCollection.h"
+#include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "engine/GameInput.h"
 #include "engine/MessageStrip.h"
@@ -34,6 +36,9 @@ protected:
         game().OpenFrame("Room", false, 0, 0);
     }
     void TearDown() override {
+        // A quitting action began the unload: the next test finds the window
+        // as a new game does.
+        if (game().TimerUnloadMe->Enabled()) EndBusy(&game());
         game().TimerUnloadMe->setEnabled(false);
         EverythingStopped = false;
         game().messageStrip().TimerMessageBox_Timer();
@@ -150,7 +155,7 @@ TEST_F(ActionInterpreterTest, GoBackOpensTheLastVisitedFrame) {
     fixture::writeHotspotActions(*builder, "Hall", {r});
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_EQ(CurrentFrameName, "Room");
-    EXPECT_EQ(game().FramesHistory.entries(), QStringList({"Room"}));
+    EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Room"}));
     // With one visited frame there is nowhere to go back to.
     fixture::writeHotspotActions(*builder, "Room", {r});
     game().MakeActionAndConsequences(1, 0, false);

@@ -59,9 +59,9 @@ TEST_F(ActionsEndToEndTest, AClickChangesTheGameAndTheTimerBringsThePlayerBack) 
     game().StartNewGame();
     game().show();
     ASSERT_EQ(CurrentFrameName, "Start");
-    EXPECT_TRUE(game().Area->at(2).isVisible());
+    EXPECT_TRUE(game().Area().at(2).isVisible());
 
-    QTest::mousePress(&game().Area->at(1), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(&game().Area().at(1), Qt::LeftButton, {}, QPoint(10, 10));
 
     EXPECT_EQ(game().GetVariableValue("Key"), 1);
     EXPECT_EQ(CurrentFrameName, "Second");
@@ -80,11 +80,11 @@ TEST_F(ActionsEndToEndTest, AClickChangesTheGameAndTheTimerBringsThePlayerBack) 
         QThread::msleep(5);
     }
     ASSERT_EQ(CurrentFrameName, "Start");
-    EXPECT_FALSE(game().Area->at(1).isVisible()) << "the taken key's hotspot was removed";
-    EXPECT_FALSE(game().Area->at(2).isVisible()) << "the lock shows only while the key is not taken";
+    EXPECT_FALSE(game().Area().at(1).isVisible()) << "the taken key's hotspot was removed";
+    EXPECT_FALSE(game().Area().at(2).isVisible()) << "the lock shows only while the key is not taken";
     EXPECT_EQ(game().grab().toImage().pixelColor(110, 110), QColor(Qt::blue));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
-    game().Timer1->setEnabled(false);
+    game().Timer1()->setEnabled(false);
     game().TimerMessageBox_Timer();
 }
 

@@ -6,10 +6,10 @@
 #include "engine/GameWindowHandover.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
-#include "startup/GameHandover.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "startup/frmWelcome.h"
+#include "startup/GameHandover.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -72,7 +72,7 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 
     StartNewGameHandover = nullptr;
-    game().Timer1->setEnabled(false);
+    game().Timer1()->setEnabled(false);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "EngineTestGame.h"
 
+#include "common/GlobalFlags.h"
 #include "engine/Game.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/SoundPlayerInterface.h"
 #include "project/FrameDescriptions.h"
-#include "common/GlobalFlags.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -40,7 +40,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     // Nothing of this test may tick into the next one.
     Game &g = Game::instance();
-    g.Timer1->setEnabled(false);
+    g.Timer1()->setEnabled(false);
     g.hide();
     boxes.reset();
     builder.reset();

@@ -1,8 +1,6 @@
-#include "GameFolderBuilder.h"
 #include "automation/VbError.h"
 #include "engine/FrameFile.h"
-#include "engine/FrameTimerGlobals.h"
-#include "engine/SoundChannels.h"
+#include "GameFolderBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,21 +33,22 @@ Values GroupG(int k, int n, std::initializer_list<Values> entries, Value fade = 
 class FrameFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (SoundChannelRecord &channel : SoundChannels) {
-            const int16_t player = channel.iPlayer;
-            channel = SoundChannelRecord{};
-            channel.iPlayer = player;
-        }
+        SoundChannels = SoundChannelArray{};
+        for (int16_t i = 1; i <= 7; ++i)
+            SoundChannels[i].iPlayer = i;
         AudioFadeDuration = 9;
-        FrameTimerUsesTransition = true;
-        FrameTimerTransitionDuration = 777;
-        FrameTimerTransitionNumber = 7;
+        TimerTransition = {true, 777, 7};
     }
     FrameFileValues read(const Values &values) {
         builder.writeValues("Frames\\F.fme", values);
-        return ReadFrameFile(builder.path("Frames\\F.fme"));
+        return ReadFrameFile(builder.path("Frames\\F.fme"),
+                             {SoundChannels, AudioFadeDuration, TimerTransition});
     }
     fixture::GameFolderBuilder builder;
+    // What an earlier frame and action left.
+    SoundChannelArray SoundChannels;
+    double AudioFadeDuration = 0;
+    FrameTimerTransition TimerTransition;
 };
 
 TEST_F(FrameFileTest, TenValuesKeepEveryDefaultAndTheEarlierTimerTransition) {
@@ -65,9 +64,9 @@ TEST_F(FrameFileTest, TenValuesKeepEveryDefaultAndTheEarlierTimerTransition) {
     EXPECT_EQ(f.EntrySound, "");
     EXPECT_FALSE(f.RunScript);
     EXPECT_EQ(f.ChannelEntryCount, 0);
-    EXPECT_TRUE(FrameTimerUsesTransition);
-    EXPECT_EQ(FrameTimerTransitionDuration, 777);
-    EXPECT_EQ(FrameTimerTransitionNumber, 7);
+    EXPECT_TRUE(TimerTransition.FrameTimerUsesTransition);
+    EXPECT_EQ(TimerTransition.FrameTimerTransitionDuration, 777);
+    EXPECT_EQ(TimerTransition.FrameTimerTransitionNumber, 7);
 }
 
 TEST_F(FrameFileTest, GroupsDAndEGoToTheTimerGlobalsOnlyWhenPresent) {
@@ -88,9 +87,9 @@ TEST_F(FrameFileTest, GroupsDAndEGoToTheTimerGlobalsOnlyWhenPresent) {
         EXPECT_EQ(f.EntrySound, "door.wav");
         EXPECT_TRUE(f.VideoOwnSizeAt);
         EXPECT_EQ(f.VideoHeight, 200);
-        EXPECT_EQ(FrameTimerUsesTransition, c.uses);
-        EXPECT_EQ(FrameTimerTransitionDuration, c.duration);
-        EXPECT_EQ(FrameTimerTransitionNumber, c.number);
+        EXPECT_EQ(TimerTransition.FrameTimerUsesTransition, c.uses);
+        EXPECT_EQ(TimerTransition.FrameTimerTransitionDuration, c.duration);
+        EXPECT_EQ(TimerTransition.FrameTimerTransitionNumber, c.number);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "common/GlobalFlags.h"
 #include "engine/FrameTexts.h"
-#include "engine/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
@@ -56,9 +55,9 @@ TEST_P(FirstMergedText, IsTheFirstMergedLabelAfterTheFirst) {
     for (int marker : GetParam().markers)
         labels.push_back(label(marker));
     fixture::writeFrameTexts(game, "Room", labels);
-    FirstMergedTextIndex = 9;
+    texts->FirstMergedTextIndex = 9;
     texts->LoadTexts("Room");
-    EXPECT_EQ(FirstMergedTextIndex, GetParam().expected);
+    EXPECT_EQ(texts->FirstMergedTextIndex, GetParam().expected);
     EXPECT_EQ(texts->Text().ubound(), static_cast<int>(GetParam().markers.size()));
 }
 

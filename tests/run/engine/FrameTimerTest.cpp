@@ -1,11 +1,11 @@
 #include "EngineTestGame.h"
 
-#include "engine/FrameTimerGlobals.h"
+#include "common/BusyState.h"
+#include "common/GlobalFlags.h"
+#include "engine/FrameTimer.h"
 #include "engine/Game.h"
 #include "forms/Timer.h"
-#include "common/BusyState.h"
 #include "project/FrameDescriptions.h"
-#include "common/GlobalFlags.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ protected:
         EndBusy(&game());
         EngineTest::TearDown();
     }
-    QStringList history() const { return Game::instance().FramesHistory.entries(); }
+    QStringList history() const { return Game::instance().FramesHistory().entries(); }
 };
 
 TEST_F(FrameTimerTest, HistoryKeepsTwentyEntriesWithoutNeighbouringRepeats) {
@@ -30,12 +30,12 @@ TEST_F(FrameTimerTest, HistoryKeepsTwentyEntriesWithoutNeighbouringRepeats) {
         {{"A", "a"}, {"A", "a"}}, // the repeat test counts letter case
     };
     for (const Case &c : cases) {
-        game().FramesHistory.Clear();
+        game().FramesHistory().Clear();
         for (const QString &frame : c.opened)
             game().FramesHistoryAdd(frame);
         EXPECT_EQ(history(), c.expected);
     }
-    game().FramesHistory.Clear();
+    game().FramesHistory().Clear();
     QStringList all;
     for (int n = 1; n <= 25; ++n) {
         all << QString("F%1").arg(n);
@@ -54,9 +54,9 @@ TEST_F(FrameTimerTest, DelayBecomesTheTimerIntervalInMilliseconds) {
         boxes->clear();
         writeColourFrame("T", 0, true, c.delay, "Next");
         game().OpenFrame("T", false, 0, 0);
-        EXPECT_TRUE(game().Timer1->Enabled());
-        EXPECT_EQ(game().Timer1->Interval(), c.interval);
-        EXPECT_EQ(game().Timer1Tag, "Next");
+        EXPECT_TRUE(game().Timer1()->Enabled());
+        EXPECT_EQ(game().Timer1()->Interval(), c.interval);
+        EXPECT_EQ(game().frameTimer().Timer1Tag, "Next");
         EXPECT_EQ(errorSentences(), c.box ? QStringList{" Unable to load timer duration."} : QStringList{});
     }
 }
@@ -80,7 +80,7 @@ TEST_F(FrameTimerTest, TickOpensTheTargetGoesBackOrQuits) {
         writeColourFrame("T", 0, true, 1, c.target);
         game().OpenFrame("A", false, 0, 0);
         game().OpenFrame("T", false, 0, 0);
-        FrameTimerUsesTransition = false;
+        game().frameTimer().Transition.FrameTimerUsesTransition = false;
 
         game().Timer1_Timer();
 
@@ -102,13 +102,13 @@ TEST_F(FrameTimerTest, TickWaitsWhileTheInventorySlidesAndStopsWhenHalted) {
     game().Timer1_Timer();
     game().InventoryMoving = false;
     EXPECT_EQ(CurrentFrameName, "T");
-    EXPECT_EQ(game().Timer1->Interval(), 1000);
+    EXPECT_EQ(game().Timer1()->Interval(), 1000);
 
     EverythingStopped = true;
     game().Timer1_Timer();
     EverythingStopped = false;
     EXPECT_EQ(CurrentFrameName, "T");
-    EXPECT_FALSE(game().Timer1->Enabled());
+    EXPECT_FALSE(game().Timer1()->Enabled());
 }
 
 } // namespace

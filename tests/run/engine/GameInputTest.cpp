@@ -145,19 +145,19 @@ TEST_F(GameInputTest, ClickPositionIsRoundedToThePixelHalvesToEven) {
 
 TEST_F(GameInputTest, APressOnAHotspotStoresItsPlaceInTheGameAreaAndRunsTheAction) {
     // The element stands 2 pixels inside the stored rectangle (102, 52).
-    QTest::mousePress(&game().Area->at(1), Qt::LeftButton, {}, QPoint(7, 3));
+    QTest::mousePress(&game().Area().at(1), Qt::LeftButton, {}, QPoint(7, 3));
     EXPECT_EQ(LastClickX, 109);
     EXPECT_EQ(LastClickY, 55);
     EXPECT_EQ(door(), 1);
-    QTest::mouseRelease(&game().Area->at(1), Qt::LeftButton, {}, QPoint(7, 3));
+    QTest::mouseRelease(&game().Area().at(1), Qt::LeftButton, {}, QPoint(7, 3));
 }
 
 TEST_F(GameInputTest, APressOnAnAnimatedHotspotRunsItsAction) {
-    QTest::mousePress(&game().AniGifBox->at(2), Qt::LeftButton, {}, QPoint(4, 6));
+    QTest::mousePress(&game().AniGifBox().at(2), Qt::LeftButton, {}, QPoint(4, 6));
     EXPECT_EQ(LastClickX, 304);
     EXPECT_EQ(LastClickY, 206);
     EXPECT_EQ(door(), 1);
-    QTest::mouseRelease(&game().AniGifBox->at(2), Qt::LeftButton, {}, QPoint(4, 6));
+    QTest::mouseRelease(&game().AniGifBox().at(2), Qt::LeftButton, {}, QPoint(4, 6));
 }
 
 TEST_F(GameInputTest, PressesBesideTheHotspotsOnlyStopTheVideo) {
@@ -179,7 +179,7 @@ TEST_F(GameInputTest, PressesBesideTheHotspotsOnlyStopTheVideo) {
 
 TEST_F(GameInputTest, AnItemDroppedOnAHotspotRunsItsItemAction) {
     forms::ImageControl &item = dragItem("PickedObject");
-    drop(&item, &game().Area->at(1), QPoint(10, 20));
+    drop(&item, &game().Area().at(1), QPoint(10, 20));
     EXPECT_EQ(door(), 1);
     EXPECT_EQ(LastClickX, 112);
     EXPECT_EQ(LastClickY, 72);
@@ -187,7 +187,7 @@ TEST_F(GameInputTest, AnItemDroppedOnAHotspotRunsItsItemAction) {
 
 TEST_F(GameInputTest, AnItemDroppedOnAnAnimatedHotspotStoresTheGameAreaPosition) {
     forms::ImageControl &item = dragItem("pickedOBJECT");
-    drop(&item, &game().AniGif->at(2), QPoint(4, 6));
+    drop(&item, &game().AniGif().at(2), QPoint(4, 6));
     EXPECT_EQ(door(), 1);
     EXPECT_EQ(LastClickX, 304);
     EXPECT_EQ(LastClickY, 206);
@@ -195,7 +195,7 @@ TEST_F(GameInputTest, AnItemDroppedOnAnAnimatedHotspotStoresTheGameAreaPosition)
 
 TEST_F(GameInputTest, OnlyInventoryItemsDroppedOnHotspotsDoAnything) {
     forms::ImageControl &other = dragItem("Other");
-    drop(&other, &game().Area->at(1), QPoint(10, 20));
+    drop(&other, &game().Area().at(1), QPoint(10, 20));
     EXPECT_EQ(door(), 0);
     forms::ImageControl &item = game().PickedObject->at(1);
     item.setObjectName("PickedObject");
@@ -268,12 +268,28 @@ TEST_F(GameInputTest, FourFunctionKeysInOrderRevealTheDebugMenu) {
 TEST_F(GameInputTest, KeysReachTheWindowWhateverChildTakesThem) {
     for (QWidget *child :
          {static_cast<QWidget *>(game().PictureBox), static_cast<QWidget *>(&game().Text().at(1)),
-          static_cast<QWidget *>(&game().Area->at(1))}) {
+          static_cast<QWidget *>(&game().Area().at(1))}) {
         boxes->clear();
         boxes->queueButtons({forms::vbNo});
         QTest::keyClick(child, Qt::Key_Q, Qt::ControlModifier);
         EXPECT_EQ(boxes->count(), 1) << child->objectName().toStdString() << ": once, not once per parent";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameInputKeys, KeysBecomeTheCodesGamesKnow) {
+    struct Case {
+        int qtKey;
+        int code;
+    };
+    for (const Case &c : {Case{Qt::Key_Escape, 27}, Case{Qt::Key_L, 76}, Case{Qt::Key_Q, 81},
+                          Case{Qt::Key_S, 83}, Case{Qt::Key_5, 53}, Case{Qt::Key_F1, 112},
+                          Case{Qt::Key_F9, 120}, Case{Qt::Key_F12, 123}, Case{Qt::Key_Control, 17},
+                          Case{Qt::Key_Shift, 16}, Case{Qt::Key_Alt, 18}, Case{Qt::Key_Launch0, 0}})
+        EXPECT_EQ(GameInput::KeyCodeOf(c.qtKey), c.code) << c.qtKey;
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "EngineTestGame.h"
 
+#include "automation/VbError.h"
+#include "engine/AniGifElements.h"
+#include "engine/FrameHotspots.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/HotspotGeometry.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/Twips.h"
-#include "engine/AniGifElements.h"
 
 using fixture::Values;
 
@@ -33,6 +35,20 @@ TEST(HotspotGeometry, ElementSitsTwoPixelsInsideItsStoredRectangle) {
     }
 }
 
+TEST(HotspotGeometry, AValueBeyondThirtyTwoBitTwipsOverflows) {
+    const double huge = 1e12;
+    const double cases[][4] = {
+        {huge, 0, 150, 150}, {0, -huge, 150, 150}, {0, 0, huge, 150}, {0, 0, 150, huge}};
+    for (const auto &c : cases) {
+        try {
+            HotspotElementRectangle(c[0], c[1], c[2], c[3], 15);
+            ADD_FAILURE() << "no error for " << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3];
+        } catch (const automation::VbError &error) {
+            EXPECT_EQ(error.number(), automation::errc::Overflow);
+        }
+    }
+}
+
 class HotspotsTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -41,7 +57,7 @@ protected:
         builder->writePicture("Areas\\lamp.png", QSize(20, 10), Qt::yellow);
         builder->writePicture("Areas\\spin.gif", QSize(12, 12), Qt::green);
     }
-    forms::ImageControl &area(int i) { return game().Area->at(i); }
+    forms::ImageControl &area(int i) { return game().Area().at(i); }
 };
 
 TEST_F(HotspotsTest, EachKindOfRecordBuildsItsElement) {
@@ -69,11 +85,30 @@ TEST_F(HotspotsTest, EachKindOfRecordBuildsItsElement) {
     EXPECT_EQ(area(3).WhatsThisHelpID, 3);
     EXPECT_TRUE(area(3).Picture().isNull());
     EXPECT_EQ(area(3).pos(), QPoint(0, 0));
-    QWidget &box = game().AniGifBox->at(3);
+    QWidget &box = game().AniGifBox().at(3);
     EXPECT_EQ(box.pos(), QPoint(102, 52));
     EXPECT_EQ(box.size(), QSize(12, 12));
     EXPECT_FALSE(box.isHidden());
-    EXPECT_EQ(game().AniGif->at(3).speed(), 50);
+    EXPECT_EQ(game().AniGif().at(3).speed(), 50);
+}
+
+TEST_F(HotspotsTest, AnAnimatedHotspotIsPlacedAtItsCornerInSixteenBitTwips) {
+    // 39990 units are 2666 pixels: the plain hotspot's element starts at 2668
+    // pixels, 40020 twips, beyond what the animated picture's corner holds.
+    Hotspot plain;
+    plain.left = 39990;
+    Hotspot animated;
+    animated.left = 39990, animated.animated = true, animated.picture = true;
+    animated.pictureFile = "spin.gif";
+    Hotspot animatedInside = animated;
+    animatedInside.left = 30, animatedInside.top = 45;
+    writeHotspots("F", {plain, animated, animatedInside});
+
+    game().OpenFrame("F", false, 0, 0);
+
+    EXPECT_EQ(errorSentences(), QStringList{" Unable to load hotspot #2. Overflow"});
+    EXPECT_EQ(area(1).pos(), QPoint(2668, 2));
+    EXPECT_EQ(game().AniGifBox().at(3).pos(), QPoint(4, 5));
 }
 
 TEST_F(HotspotsTest, OlderRecordFormatsBuildEveryHotspot) {
@@ -88,8 +123,8 @@ TEST_F(HotspotsTest, OlderRecordFormatsBuildEveryHotspot) {
     game().OpenFrame("F", false, 0, 0);
 
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
-    EXPECT_EQ(game().Area->count(), 4);
-    EXPECT_EQ(game().AniGif->at(2).speed(), 80);
+    EXPECT_EQ(game().Area().count(), 4);
+    EXPECT_EQ(game().AniGif().at(2).speed(), 80);
 }
 
 TEST_F(HotspotsTest, TheMergedFileWinsAndMarksItsFirstMergedHotspot) {
@@ -100,8 +135,8 @@ TEST_F(HotspotsTest, TheMergedFileWinsAndMarksItsFirstMergedHotspot) {
 
     game().OpenFrame("F", false, 0, 0);
 
-    EXPECT_EQ(game().Area->ubound(), 3);
-    EXPECT_EQ(FirstMergedHotspotIndex, 2);
+    EXPECT_EQ(game().Area().ubound(), 3);
+    EXPECT_EQ(game().hotspots().FirstMergedHotspotIndex, 2);
 }
 
 TEST_F(HotspotsTest, AFailingRecordLosesOnlyItsOwnHotspot) {
@@ -126,8 +161,8 @@ TEST_F(HotspotsTest, AFailingRecordLosesOnlyItsOwnHotspot) {
         << sentences.join("|").toStdString();
     EXPECT_TRUE(sentences.contains(" Unable to load hotspot #3. Input past end of file"))
         << sentences.join("|").toStdString();
-    EXPECT_TRUE(game().Area->exists(1));
-    EXPECT_FALSE(game().Area->exists(3));
+    EXPECT_TRUE(game().Area().exists(1));
+    EXPECT_FALSE(game().Area().exists(3));
     // The frame itself is complete: its hotspot before the failures shows.
     EXPECT_FALSE(area(1).isHidden());
 }
@@ -142,9 +177,9 @@ TEST_F(HotspotsTest, OpeningTheNextFrameRemovesTheElementsOfThePrevious) {
     game().OpenFrame("F", false, 0, 0);
     game().OpenFrame("G", false, 0, 0);
 
-    EXPECT_EQ(game().Area->ubound(), 1);
-    EXPECT_EQ(game().AniGif->ubound(), 0);
-    EXPECT_EQ(game().AniGifBox->ubound(), 0);
+    EXPECT_EQ(game().Area().ubound(), 1);
+    EXPECT_EQ(game().AniGif().ubound(), 0);
+    EXPECT_EQ(game().AniGifBox().ubound(), 0);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "EngineTestGame.h"
 
+#include "common/GlobalFlags.h"
+#include "common/StopRoutines.h"
 #include "engine/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"
-#include "common/GlobalFlags.h"
-#include "common/StopRoutines.h"
 #include "project/UiStrings.h"
 
 #include <QCoreApplication>
@@ -66,14 +66,14 @@ TEST_F(LifecycleTest, HaltGameStopsEverythingAndHidesTheGameArea) {
     file.rest = {false, "theme.wav", true, 5, "Next", "", 0};
     builder->writeFrame("A", file);
     game().OpenFrame("A", false, 0, 0);
-    ASSERT_TRUE(game().Timer1->Enabled());
+    ASSERT_TRUE(game().Timer1()->Enabled());
 
     HaltGame();
 
     EXPECT_TRUE(EverythingStopped);
     EXPECT_TRUE(UserClicked);
     EXPECT_TRUE(game().PictureBox->isHidden());
-    EXPECT_FALSE(game().Timer1->Enabled());
+    EXPECT_FALSE(game().Timer1()->Enabled());
     for (int i = 1; i <= 7; ++i)
         EXPECT_NE(player(i).playState(), 2) << i;
     game().PictureBox->show();

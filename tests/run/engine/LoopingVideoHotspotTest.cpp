@@ -51,7 +51,7 @@ protected:
         return v;
     }
 
-    forms::PictureBox &container(int i) { return game().LoopingVideoContainer->at(i); }
+    forms::PictureBox &container(int i) { return game().LoopingVideoContainer().at(i); }
     media::VideoPlayer *video(int i) {
         return container(i).findChild<media::VideoPlayer *>(QStringLiteral("LoopingVideoControl") +
                                                             QString::number(i));
@@ -74,8 +74,8 @@ TEST_F(LoopingVideoHotspotTest, TheVideoSitsOnItsHotspotAndPlaysOrStopsWithItsVi
     ASSERT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
     for (int i = 1; i <= 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(game().Area->at(i).geometry(), kAreaPixels);
-        EXPECT_EQ(game().Area->at(i).WhatsThisHelpID, -1);
+        EXPECT_EQ(game().Area().at(i).geometry(), kAreaPixels);
+        EXPECT_EQ(game().Area().at(i).WhatsThisHelpID, -1);
         EXPECT_EQ(container(i).parentWidget(), static_cast<QWidget *>(game().PictureBox));
         EXPECT_EQ(container(i).geometry(), QRect(kAreaPixels.topLeft(), cases[i - 1].containerPixels));
         ASSERT_NE(video(i), nullptr);
@@ -113,8 +113,8 @@ TEST_F(LoopingVideoHotspotTest, AMissingVideoFileCostsOnlyItsHotspotWithABox) {
     EXPECT_TRUE(sentences[0].startsWith(UiStrings[33])) << sentences[0].toStdString();
     EXPECT_TRUE(sentences[1].startsWith(" Unable to load hotspot #1. File not found"))
         << sentences[1].toStdString();
-    EXPECT_NE(game().Area->at(1).WhatsThisHelpID, -1);
-    EXPECT_EQ(game().Area->at(2).WhatsThisHelpID, -1);
+    EXPECT_NE(game().Area().at(1).WhatsThisHelpID, -1);
+    EXPECT_EQ(game().Area().at(2).WhatsThisHelpID, -1);
     EXPECT_EQ(video(2)->playState(), media::Playing);
 
     game().ShowOrNotShowAreas(); // the broken hotspot is shown as a plain one

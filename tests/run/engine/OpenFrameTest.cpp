@@ -1,8 +1,10 @@
 #include "EngineTestGame.h"
 
+#include "engine/ChannelPlayers.h"
+#include "engine/FrameOpening.h"
+#include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
-#include "engine/SoundChannels.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "media/FakeSoundPlayer.h"
@@ -42,7 +44,7 @@ TEST_F(OpenFrameTest, ANameThatNamesNoFrameShowsItsBoxAndChangesNothing) {
         game().OpenFrame(c.name, false, 0, 0);
         EXPECT_EQ(errorSentences(), QStringList{c.sentence});
         EXPECT_EQ(CurrentFrameName, "Hall");
-        EXPECT_EQ(game().FramesHistory.entries(), QStringList{"Hall"});
+        EXPECT_EQ(game().FramesHistory().entries(), QStringList{"Hall"});
     }
 }
 
@@ -100,8 +102,8 @@ TEST_F(OpenFrameTest, MusicThatAlreadyPlaysGoesOnUnlessTheFrameStopsIt) {
     writeFrameWithSounds("C", true, "theme.wav");
 
     game().OpenFrame("A", false, 0, 0);
-    media::FakeSoundPlayer &music = player(SoundChannels[6].iPlayer);
-    media::FakeSoundPlayer &effect = player(SoundChannels[7].iPlayer);
+    media::FakeSoundPlayer &music = player(game().soundPlayers().SoundChannels[6].iPlayer);
+    media::FakeSoundPlayer &effect = player(game().soundPlayers().SoundChannels[7].iPlayer);
     EXPECT_TRUE(music.fileName().endsWith("Areas/theme.wav")) << music.fileName().toStdString();
     EXPECT_EQ(music.playCount(), 0);
     EXPECT_EQ(music.volume(), -1200);
@@ -123,21 +125,21 @@ TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLooksForTheSpecialVariables) {
     builder->writeVariables({"Door"}, {"Reference_All_Controls"});
     resetGame();
     writeColourFrame("A");
-    EXPECT_EQ(ControlReferencesMode, 0);
+    EXPECT_EQ(game().frameOpening().ControlReferencesMode, 0);
     game().OpenFrame("A", false, 0, 0);
-    EXPECT_EQ(ControlReferencesMode, 2);
+    EXPECT_EQ(game().frameOpening().ControlReferencesMode, 2);
 
     builder->writeVariables({"Door"});
     resetGame();
     game().OpenFrame("A", false, 0, 0);
-    EXPECT_EQ(ControlReferencesMode, 1);
+    EXPECT_EQ(game().frameOpening().ControlReferencesMode, 1);
 }
 
 TEST_F(OpenFrameTest, FrameNamesAreKeptAsGiven) {
     writeColourFrame("Hall");
     game().OpenFrame("HALL", false, 0, 0);
     EXPECT_EQ(CurrentFrameName, "HALL");
-    EXPECT_EQ(game().FramesHistory.entries(), QStringList{"HALL"});
+    EXPECT_EQ(game().FramesHistory().entries(), QStringList{"HALL"});
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "EngineTestGame.h"
 
+#include "common/GlobalFlags.h"
+#include "common/VariablesCollection.h"
+#include "common/VariantCollection.h"
+#include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
-#include "common/GlobalFlags.h"
-#include "common/VariablesCollection.h"
-#include "common/VariantCollection.h"
 #include "vbscript/ScriptControl.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(ResetAllTest, ANewGameStartsFromAFreshState) {
     game().Disappear().Add("Hall", 2, "");
     game().FramesHistoryAdd("Hall");
     game().ObjectsCount = 3;
-    game().Timer1->setEnabled(true);
+    game().Timer1()->setEnabled(true);
     EverythingStopped = true;
 
     game().ResetAll(false);
@@ -51,9 +52,9 @@ TEST_F(ResetAllTest, ANewGameStartsFromAFreshState) {
     EXPECT_EQ(game().GetVariableValue("Door"), 0);
     EXPECT_EQ(game().VariablesVariant().Count(), 1);
     EXPECT_EQ(game().Disappear().Count(), 0);
-    EXPECT_EQ(game().FramesHistory.ListCount(), 0);
+    EXPECT_EQ(game().FramesHistory().ListCount(), 0);
     EXPECT_EQ(game().ObjectsCount, 0);
-    EXPECT_FALSE(game().Timer1->Enabled());
+    EXPECT_FALSE(game().Timer1()->Enabled());
     EXPECT_FALSE(EverythingStopped);
     EXPECT_TRUE(game().StopMovie);
     EXPECT_EQ(forms::widthTwips(game().BackImage), 640 * 15);

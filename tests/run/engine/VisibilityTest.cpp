@@ -1,9 +1,9 @@
 #include "EngineTestGame.h"
 
+#include "common/VariablesCollection.h"
 #include "engine/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
-#include "common/VariablesCollection.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(VisibilityTest, ConditionsAndRemovalsDecideEachHotspot) {
     game().OpenFrame("F", false, 0, 0);
     for (int run = 1; run <= 2; ++run) {
         for (int i = 1; i <= count; ++i)
-            EXPECT_EQ(!game().Area->at(i).isHidden(), cases[i - 1].visible)
+            EXPECT_EQ(!game().Area().at(i).isHidden(), cases[i - 1].visible)
                 << "hotspot " << i << ", run " << run;
         game().ShowOrNotShowAreas();
     }
@@ -69,12 +69,12 @@ TEST_F(VisibilityTest, AChangedVariableShowsTheHotspotOnTheNextRefresh) {
     h.mustBeOne = {"Z0"};
     writeHotspots("F", {h});
     game().OpenFrame("F", false, 0, 0);
-    ASSERT_TRUE(game().Area->at(1).isHidden());
+    ASSERT_TRUE(game().Area().at(1).isHidden());
 
     game().ChangeVariableValue("Z0", -1, false); // toggles 0 to 1
     game().ShowOrNotShowAreas();
 
-    EXPECT_FALSE(game().Area->at(1).isHidden());
+    EXPECT_FALSE(game().Area().at(1).isHidden());
 }
 
 TEST_F(VisibilityTest, ARecordWithoutSeparatorAtTheEndShowsTheBoxAfterSettingTheOthers) {
@@ -92,7 +92,7 @@ TEST_F(VisibilityTest, ARecordWithoutSeparatorAtTheEndShowsTheBoxAfterSettingThe
     game().ShowOrNotShowAreas();
 
     EXPECT_EQ(errorSentences(), QStringList{" Unable to set hotspots visibility. Input past end of file"});
-    EXPECT_FALSE(game().Area->at(1).isHidden());
+    EXPECT_FALSE(game().Area().at(1).isHidden());
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // The hotspot elements of the frame on screen: built from the hotspots file,
 // removed before the next frame is built.
-#include "engine/Game.h"
+#include "engine/FrameHotspots.h"
 
 #include "automation/VbError.h"
-#include "engine/GameGlobals.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
+#include "common/VariablesCollection.h"
+#include "engine/AniGifElements.h"
+#include "engine/Game.h"
+#include "engine/GameInput.h"
 #include "engine/HotspotGeometry.h"
 #include "engine/HotspotRecord.h"
 #include "engine/LoadPicture.h"
@@ -14,11 +19,8 @@
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
-#include "engine/AniGifElements.h"
 #include "media/VideoPlayer.h"
-#include "common/ErrorBox.h"
 #include "project/FrameDescriptions.h"
-#include "common/GlobalFlags.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
@@ -53,9 +55,61 @@ void Quietly(F &&step) {
     }
 }
 
+// A control-array factory that gives each new element the handlers of the
+// game window's input.
+template <typename T>
+std::function<T *(const T &)> WiredElements(std::function<void(T &)> wire) {
+    return [wire = std::move(wire)](const T &templateElement) {
+        T *element = templateElement.cloneSettings();
+        wire(*element);
+        return element;
+    };
+}
+
 } // namespace
 
-void Game::LoadAreas() {
+FrameHotspots::FrameHotspots(Game &game) : game_(game), LoopingVideos(1) {
+    forms::PictureBox *gameArea = game.PictureBox;
+    auto *areaTemplate = new forms::ImageControl(gameArea);
+    areaTemplate->setObjectName(QStringLiteral("Area"));
+    areaTemplate->hide();
+    Area = std::make_unique<forms::ControlArray<forms::ImageControl>>(
+        areaTemplate, WiredElements<forms::ImageControl>(
+                          [&game](forms::ImageControl &area) { game.input().WireArea(area); }));
+
+    auto *boxTemplate = new AniGifFrame(gameArea);
+    boxTemplate->setObjectName(QStringLiteral("AniGifBox"));
+    boxTemplate->hide();
+    AniGifBox = std::make_unique<forms::ControlArray<AniGifFrame>>(
+        boxTemplate,
+        WiredElements<AniGifFrame>([&game](AniGifFrame &box) { game.input().WireAniGifBox(box); }));
+
+    auto *gifTemplate = new AniGifPicture(gameArea);
+    gifTemplate->setObjectName(QStringLiteral("AniGif"));
+    gifTemplate->hide();
+    AniGif = std::make_unique<forms::ControlArray<AniGifPicture>>(
+        gifTemplate,
+        WiredElements<AniGifPicture>([&game](AniGifPicture &gif) { game.input().WireAniGif(gif); }));
+
+    auto *videoBoxTemplate = new forms::PictureBox(gameArea);
+    videoBoxTemplate->setObjectName(QStringLiteral("LoopingVideoContainer"));
+    videoBoxTemplate->setBorderStyle(0);
+    videoBoxTemplate->hide();
+    LoopingVideoContainer = std::make_unique<forms::ControlArray<forms::PictureBox>>(videoBoxTemplate);
+}
+
+FrameHotspots::~FrameHotspots() = default;
+
+VariablesCollection &FrameHotspots::Disappear() {
+    if (!disappear_) disappear_ = automation::makeRef<VariablesCollection>();
+    return *disappear_;
+}
+
+media::VideoPlayer *FrameHotspots::LoopingVideo(int i) const {
+    return i >= 0 && i < static_cast<int>(LoopingVideos.size()) ? LoopingVideos[i].data() : nullptr;
+}
+
+void FrameHotspots::LoadAreas() {
     const QString path = HotspotsFileOf(CurrentFrameName);
     if (path.isEmpty()) return;
     sys::ValueFileReader file(path);
@@ -66,9 +120,9 @@ void Game::LoadAreas() {
         ++i;
         try {
             const HotspotRecord record = ReadHotspotRecord(file);
-            if (record.Value(2).toDouble() == 1 && i != 1 && FirstMergedHotspotIndex == 1)
+            if (record.MergedMarker.toDouble() == 1 && i != 1 && FirstMergedHotspotIndex == 1)
                 FirstMergedHotspotIndex = static_cast<int16_t>(i);
-            if (record.Value(16).toBool() && record.Value(15).toDouble() != 0)
+            if (record.PictureOn.toBool() && record.AnimatedPicture.toDouble() != 0)
                 LoadAnimatedHotspot(i, record);
             else
                 LoadPlainHotspot(i, record);
@@ -83,47 +137,50 @@ void Game::LoadAreas() {
     // Keeping the one-time video in front comes with that video.
 }
 
-void Game::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
+void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
     forms::ImageControl &area = Area->load(i);
     area.hide();
     area.setPicture(QImage());
+    // The area is only a placeholder; the animated picture is the element
+    // placed at the hotspot's corner.
     forms::placeTwips(&area, 0, 0, 15, 15);
-    const int t = forms::TwipsPerPixel();
-    const int16_t x = ToInteger(record.Value(11).toDouble() * t / 15 + 2 * t);
-    const int16_t y = ToInteger(record.Value(12).toDouble() * t / 15 + 2 * t);
-    const int16_t speed = record.HasAnimationSpeed ? ToInteger(record.Value(23).toDouble()) : 0;
+    const QPoint corner =
+        HotspotElementCorner(record.Left.toDouble(), record.Top.toDouble(), forms::TwipsPerPixel());
+    const int16_t x = ToInteger(corner.x());
+    const int16_t y = ToInteger(corner.y());
+    const int16_t speed = record.HasAnimationSpeed ? ToInteger(record.AnimationSpeed.toDouble()) : 0;
     const int16_t g = AniGifNewWithIndex(
-        static_cast<int16_t>(i), ResolveMediaFile(ProjectFolders.AreasFolder + record.Value(17).toString()),
+        static_cast<int16_t>(i), ResolveMediaFile(ProjectFolders.AreasFolder + record.PictureFile.toString()),
         x, y, speed);
     area.WhatsThisHelpID = g;
-    const QString cursor = record.Value(19).toString();
+    const QString cursor = record.Cursor.toString();
     if (HasCustomCursor(cursor)) SetCustomCursor(&AniGifBox->at(g), cursor);
     // The project's default pointer comes with the mouse pointer.
 }
 
-void Game::LoadPlainHotspot(int i, const HotspotRecord &record) {
+void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
     if (EverythingStopped) return;
     forms::ImageControl &area = Area->load(i);
-    const HotspotRectangle r = HotspotElementRectangle(
-        record.Value(11).toDouble(), record.Value(12).toDouble(), record.Value(13).toDouble(),
-        record.Value(14).toDouble(), forms::TwipsPerPixel());
+    const HotspotRectangle r =
+        HotspotElementRectangle(record.Left.toDouble(), record.Top.toDouble(), record.Width.toDouble(),
+                                record.Height.toDouble(), forms::TwipsPerPixel());
     forms::placeTwips(&area, r.left, r.top, r.width, r.height);
-    area.setStretch(record.Value(18).toDouble() == 1);
-    area.setPicture(record.Value(16).toBool() ? LoadPicture(ResolveMediaFile(ProjectFolders.AreasFolder +
-                                                                             record.Value(17).toString()))
+    area.setStretch(record.Stretch.toDouble() == 1);
+    area.setPicture(record.PictureOn.toBool() ? LoadPicture(ResolveMediaFile(ProjectFolders.AreasFolder +
+                                                                             record.PictureFile.toString()))
                                               : QImage());
     if (EverythingStopped) return;
-    const QString cursor = record.Value(19).toString();
+    const QString cursor = record.Cursor.toString();
     if (HasCustomCursor(cursor)) SetCustomCursor(&area, cursor);
     // The project's default pointer comes with the mouse pointer.
-    if (record.HasLoopingVideo && record.Value(24).toBool()) LoadLoopingVideo(i, record);
+    if (record.HasLoopingVideo && record.LoopingVideoOn.toBool()) LoadLoopingVideo(i, record);
     forms::bringToFront(&area);
 }
 
-void Game::LoadLoopingVideo(int i, const HotspotRecord &record) {
+void FrameHotspots::LoadLoopingVideo(int i, const HotspotRecord &record) {
     if (static_cast<int>(LoopingVideos.size()) <= i) LoopingVideos.resize(i + 1);
     forms::PictureBox &container = LoopingVideoContainer->load(i);
-    container.setParent(PictureBox);
+    container.setParent(game_.PictureBox);
     auto *video = new media::VideoPlayer(&container);
     video->setObjectName(QStringLiteral("LoopingVideoControl") + QString::number(i));
     LoopingVideos[i] = video;
@@ -131,35 +188,34 @@ void Game::LoadLoopingVideo(int i, const HotspotRecord &record) {
     forms::moveTwips(&container, forms::leftTwips(&area), forms::topTwips(&area));
     video->setAutoStart(false);
     video->setFileName(
-        PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + record.Value(25).toString())));
+        PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + record.LoopingVideoFile.toString())));
     const int t = forms::TwipsPerPixel();
-    if (record.Value(26).toDouble() == 0) {
+    if (record.VideoSize.toDouble() == 0) {
         forms::resizeTwips(&container, video->imageSourceWidth() * t, video->imageSourceHeight() * t);
     } else {
         forms::resizeTwips(&container, forms::widthTwips(&area), forms::heightTwips(&area));
     }
     video->setGeometry(0, 0, container.width(), container.height());
-    const double rate = record.Value(30).toDouble();
+    const double rate = record.VideoRate.toDouble();
     video->setRate(rate == 0 ? 1 : rate);
-    video->setPlayCount(record.Value(31).toInt32());
+    video->setPlayCount(record.VideoPlayCount.toInt32());
     video->setEnableContextMenu(false);
     container.setEnabled(false);
     forms::bringToFront(&container);
     Area->at(i).WhatsThisHelpID = -1;
 }
 
-void Game::ResetFrameAreas() {
+void FrameHotspots::ResetFrameAreas() {
     const std::vector<int> areas = Area->indices();
     for (auto n = areas.rbegin(); n != areas.rend() && *n != 0; ++n)
         Quietly([&] { Area->unload(*n); });
     const std::vector<int> containers = LoopingVideoContainer->indices();
     for (auto n = containers.rbegin(); n != containers.rend() && *n != 0; ++n) {
         Quietly([&] {
-            if (*n < static_cast<int>(LoopingVideos.size()) && LoopingVideos[*n]) LoopingVideos[*n]->stop();
+            if (media::VideoPlayer *video = LoopingVideo(*n)) video->stop();
         });
         Quietly([&] {
-            if (*n < static_cast<int>(LoopingVideos.size()) && LoopingVideos[*n])
-                LoopingVideos[*n]->deleteLater();
+            if (media::VideoPlayer *video = LoopingVideo(*n)) video->deleteLater();
         });
         Quietly([&] { LoopingVideoContainer->unload(*n); });
     }
@@ -173,8 +229,8 @@ void Game::ResetFrameAreas() {
         Quietly([&] { AniGifBox->unload(*n); });
 }
 
-int16_t Game::AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int16_t x, int16_t y,
-                                 int16_t Speed) {
+int16_t FrameHotspots::AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int16_t x, int16_t y,
+                                          int16_t Speed) {
     if (FileName.isEmpty() || NewIndex <= 0) return 0;
     AniGifFrame &box = AniGifBox->load(NewIndex);
     AniGifPicture &gif = AniGif->load(NewIndex);
@@ -185,7 +241,7 @@ int16_t Game::AniGifNewWithIndex(int16_t NewIndex, const QString &FileName, int1
     return NewIndex;
 }
 
-void Game::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
+void FrameHotspots::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
     if (EverythingStopped) return;
     try {
         if (!FileName.isEmpty()) {
@@ -197,12 +253,19 @@ void Game::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
             gif.start();
             gif.show();
             AniGifBox->at(index).resize(gif.size());
-            if (isVisible()) setFocus();
+            if (game_.isVisible()) game_.setFocus();
         } else {
             AniGif->unload(index);
             AniGifBox->unload(index);
         }
     } catch (const std::exception &) {
         ShowErrorBox(QStringLiteral(" Unable to load '") + FileName + QStringLiteral("'."));
+    }
+}
+
+void FrameHotspots::PlayVisibleLoopingVideos() {
+    for (int index : LoopingVideoContainer->indices()) {
+        if (index == 0 || LoopingVideoContainer->at(index).isHidden()) continue;
+        if (media::VideoPlayer *video = LoopingVideo(index)) video->play();
     }
 }

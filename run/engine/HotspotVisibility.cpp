@@ -1,35 +1,26 @@
 // Which hotspots of the frame on screen are shown: recomputed from the
 // hotspots file every time, since nothing is cached between runs.
-#include "engine/Game.h"
+#include "engine/FrameHotspots.h"
 
 #include "automation/VbError.h"
-#include "engine/HotspotRecord.h"
-#include "forms/ControlArray.h"
-#include "engine/AniGifElements.h"
-#include "forms/ImageControl.h"
-#include "forms/PictureBox.h"
-#include "media/VideoPlayer.h"
 #include "common/ErrorBox.h"
-#include "project/FrameDescriptions.h"
 #include "common/GlobalFlags.h"
 #include "common/RecordFiles.h"
 #include "common/VariablesCollection.h"
+#include "engine/AniGifElements.h"
+#include "engine/Game.h"
+#include "engine/HotspotRecord.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
+#include "forms/PictureBox.h"
+#include "media/VideoPlayer.h"
+#include "project/FrameDescriptions.h"
 #include "system/ValueFile.h"
 
 namespace {
 
 const QString kSeparator = QStringLiteral("----- SEPARATOR -----");
 constexpr int16_t kNoSuchVariable = -32000;
-
-bool RemovedFromThisFrame(VariablesCollection &removed, int i) {
-    for (int n = 1; n <= removed.Count(); ++n) {
-        ClassVariable &entry = removed.Item(n);
-        // The frame name compares exactly: a frame reached under another letter
-        // case keeps its hotspots.
-        if (entry.Name == CurrentFrameName && entry.Value == i) return true;
-    }
-    return false;
-}
 
 void SkipToEndOfRecord(sys::ValueFileReader &file) {
     if (IsSeparatorOrEOFNext(file)) {
@@ -42,7 +33,7 @@ void SkipToEndOfRecord(sys::ValueFileReader &file) {
 
 } // namespace
 
-void Game::ShowOrNotShowAreas() {
+void FrameHotspots::ShowOrNotShowAreas() {
     const QString path = HotspotsFileOf(CurrentFrameName);
     if (path.isEmpty()) return;
     try {
@@ -51,18 +42,17 @@ void Game::ShowOrNotShowAreas() {
         while (!file.atEnd()) {
             if (EverythingStopped) return;
             ++i;
-            for (int n = 1; n <= 10; ++n)
-                file.readValue();
-            bool visible = !RemovedFromThisFrame(Disappear(), i);
+            SkipToHotspotRectangle(file);
+            bool visible = !RemovedFromThisFrame(i);
             if (visible) {
-                for (int n = 11; n <= 19; ++n)
-                    file.readValue();
-                if (file.readValue().toDouble() != 0) {
+                SkipToDisplayConditions(file);
+                const bool conditionsOn = file.readValue().toDouble() != 0;
+                if (conditionsOn) {
                     // A variable that does not exist never hides the hotspot.
                     auto holds = [this, &file](int16_t wanted) {
                         const int count = file.readValue().toInt32();
                         for (int n = 1; n <= count; ++n) {
-                            const int16_t v = GetVariableValue(file.readValue().toString());
+                            const int16_t v = game_.GetVariableValue(file.readValue().toString());
                             if (v != wanted && v != kNoSuchVariable) return false;
                         }
                         return true;
@@ -79,7 +69,18 @@ void Game::ShowOrNotShowAreas() {
     }
 }
 
-void Game::ApplyHotspotVisibility(int i, bool visible) {
+bool FrameHotspots::RemovedFromThisFrame(int i) {
+    VariablesCollection &removed = Disappear();
+    for (int n = 1; n <= removed.Count(); ++n) {
+        ClassVariable &entry = removed.Item(n);
+        // The frame name compares exactly: a frame reached under another letter
+        // case keeps its hotspots.
+        if (entry.Name == CurrentFrameName && entry.Value == i) return true;
+    }
+    return false;
+}
+
+void FrameHotspots::ApplyHotspotVisibility(int i, bool visible) {
     forms::ImageControl &area = Area->at(i);
     area.setVisible(visible);
     const int kind = area.WhatsThisHelpID;
@@ -89,8 +90,7 @@ void Game::ApplyHotspotVisibility(int i, bool visible) {
     }
     if (kind != -1) return;
     forms::PictureBox &container = LoopingVideoContainer->at(i);
-    media::VideoPlayer *video =
-        i < static_cast<int>(LoopingVideos.size()) ? LoopingVideos[i].data() : nullptr;
+    media::VideoPlayer *video = LoopingVideo(i);
     if (!container.isHidden() && !visible) {
         container.hide();
         if (video) video->stop();

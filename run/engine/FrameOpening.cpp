@@ -1,0 +1,212 @@
+#include "engine/FrameOpening.h"
+
+#include "automation/Variant.h"
+#include "automation/VbError.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
+#include "common/LeadingNumber.h"
+#include "engine/ChannelPlayers.h"
+#include "engine/FrameFile.h"
+#include "engine/FrameHotspots.h"
+#include "engine/FrameTexts.h"
+#include "engine/FrameTimer.h"
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "engine/LoadPicture.h"
+#include "forms/Colors.h"
+#include "forms/PictureBox.h"
+#include "forms/Twips.h"
+#include "project/FrameDescriptions.h"
+#include "project/MediaFiles.h"
+#include "project/ProjectFolders.h"
+#include "system/PathResolver.h"
+#include "vbscript/ScriptControl.h"
+
+namespace {
+
+// Thrown out of a build step when EverythingStopped was found set: the frame
+// opening ends quietly, leaving the frame half built.
+struct BuildStopped {};
+
+// Every step that could take long or show something first looks whether the
+// player quit or the game was halted meanwhile.
+void StopCheck() {
+    if (EverythingStopped) throw BuildStopped{};
+}
+
+// Background kinds of a frame description.
+constexpr int kColourBackground = 0;
+constexpr int kPictureBackground = 1;
+
+QString BrokenLinkSentence(const QString &name) {
+    return QStringLiteral(" A program link is broken. The frame named \"") + name +
+           QStringLiteral("\" could not be found. Verify that the 'Initial Frame' exists and "
+                          "that the 'Go to another frame' option in the Hotspot Properties is "
+                          "linked to an existing frame.");
+}
+
+QString FrameFailureSentence(const QString &name, const QString &description) {
+    return QStringLiteral(" Unable to load the frame called '") + name +
+           QStringLiteral("'. Verify that the 'Initial Frame' exists and that the 'Go to another "
+                          "frame' option in the Hotspot Properties is linked to an existing "
+                          "frame. ") +
+           description;
+}
+
+} // namespace
+
+FrameOpening::FrameOpening(Game &game) : game_(game) {}
+
+void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
+                             double dTransitionDuration) {
+    GameHandlerScope running(game_);
+    // The transition's second half comes with the transitions.
+    Q_UNUSED(bWithTransition);
+    Q_UNUSED(iTransNumber);
+    Q_UNUSED(dTransitionDuration);
+
+    // A name that names no frame file leaves the frame on screen as it is.
+    if (CurrentFrame.isEmpty()) {
+        ShowErrorBox(QStringLiteral(" A program link is broken."));
+        return;
+    }
+    if (!sys::fileExists(ProjectFolders.FramesFolder + CurrentFrame + QStringLiteral(".fme"))) {
+        ShowErrorBox(BrokenLinkSentence(CurrentFrame));
+        return;
+    }
+    try {
+        BuildFrame(CurrentFrame);
+    } catch (const BuildStopped &) {
+    } catch (const std::exception &error) {
+        if (!EverythingStopped) ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
+    }
+}
+
+void FrameOpening::BuildFrame(const QString &CurrentFrame) {
+    MakeCurrent(CurrentFrame);
+    StopCheck();
+    if (ControlReferencesMode == 0) DecideControlReferencesMode();
+    game_.FramesHistoryAdd(CurrentFrame);
+    StopCheck();
+    const FrameFileValues frame = ReadCurrentFrameFile();
+    // Rippling water: stopping the previous frame's effect (not built yet).
+    // One-time video: the video played before the frame is built (not built yet).
+    SetFrameSounds(frame);
+    StopCheck();
+    game_.ResetFrameTexts();
+    StopCheck();
+    game_.ResetFrameAreas();
+    StopCheck();
+    PaintBackground();
+    StopCheck();
+    game_.LoadTexts();
+    BuildHotspots();
+    // Script host: the frame's on-load script, which may change variables and
+    // so the hotspots' visibility just below (not built yet).
+    StopCheck();
+    game_.ShowOrNotShowAreas();
+    // Inventory: keeping the bar and its items above the new hotspots (not
+    // built yet). Sound channels: the older channel file format (not built yet).
+    StopCheck();
+    game_.soundPlayers().PlayEntrySound(frame);
+    // One-time video, rippling water, the frame's channel sounds, the
+    // transition's second half, the dialogue and the video wait come with
+    // their features (not built yet).
+    game_.hotspots().PlayVisibleLoopingVideos();
+    // Rippling water: restarting the effect on the new frame (not built yet).
+    StopCheck();
+    game_.frameTimer().Start(frame);
+    // Timed events: starting the new frame's events (not built yet).
+}
+
+void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
+    // The previous frame's timer must not fire into the new one.
+    game_.frameTimer().Stop();
+    // Timed events: discarding the previous frame's events (not built yet).
+    // Transitions: forgetting the destination named for the previous frame
+    // (not built yet).
+    game_.hotspots().FirstMergedHotspotIndex = 1;
+    game_.frameTexts().FirstMergedTextIndex = 1;
+    // From here on scripts and saves see the new frame as the current one.
+    ResetCurrentFrameInfo();
+    LoadFrameInfo(CurrentFrame);
+}
+
+void FrameOpening::DecideControlReferencesMode() {
+    auto exists = [this](const QString &name) {
+        return game_.DoesIntergerVariableExist(name) || game_.DoesVariantVariableExist(name);
+    };
+    ControlReferencesMode = exists(QStringLiteral("reference_all_controls")) ? 2 : 1;
+    if (exists(QStringLiteral("disable_script_timeout"))) {
+        game_.ScriptControl->setTimeout(-1);
+        game_.ScriptControl2->setTimeout(-1);
+    }
+}
+
+FrameFileValues FrameOpening::ReadCurrentFrameFile() {
+    SoundChannelPlayers &sound = game_.soundPlayers();
+    return ReadFrameFile(ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".fme"),
+                         {sound.SoundChannels, sound.AudioFadeDuration, game_.frameTimer().Transition});
+}
+
+void FrameOpening::SetFrameSounds(const FrameFileValues &frame) {
+    SoundChannelPlayers &sound = game_.soundPlayers();
+    // Sound channels: stopping every sound the frame asks to stop (not built yet).
+    StopCheck();
+    if (frame.EntrySound.isEmpty() && frame.StopEffectWithoutEntrySound) sound.StopEffect();
+    StopCheck();
+    if (frame.StopMusic) sound.StopMusic();
+    sound.PlayFrameMusic(frame);
+}
+
+void FrameOpening::BuildHotspots() {
+    CurrentFrameHotspotCount = CountFrameHotspots(CurrentFrameName);
+    game_.LoadAreas();
+}
+
+void FrameOpening::PaintBackground() {
+    forms::PictureBox *gameArea = game_.PictureBox;
+    switch (CurrentFrameBackgroundKind) {
+        case kPictureBackground:
+            if (CurrentFrameTiled) {
+                PaintTiledBackground();
+            } else {
+                gameArea->setBackColor(Qt::black);
+                gameArea->Cls();
+                gameArea->setPicture(
+                    LoadPicture(ResolveMediaFile(ProjectFolders.FramesFolder + CurrentFrameBackground)));
+            }
+            break;
+        case kColourBackground: {
+            gameArea->setPicture(QImage());
+            gameArea->Cls();
+            const QColor color =
+                forms::colorFromNumber(static_cast<qint64>(LeadingNumber(CurrentFrameBackground)));
+            if (gameArea->BackColor() != color) gameArea->setBackColor(color);
+            break;
+        }
+        default:
+            // Any other kind leaves the background as it is.
+            break;
+    }
+}
+
+void FrameOpening::PaintTiledBackground() {
+    forms::PictureBox *gameArea = game_.PictureBox;
+    gameArea->setPicture(QImage());
+    const QImage tile = LoadPicture(ResolveMediaFile(ProjectFolders.FramesFolder + CurrentFrameBackground));
+    // The tiling is counted in 16-bit twips: a game area or tile beyond 32767
+    // twips overflows the count and fails the frame.
+    auto counted = [](qint64 twips) {
+        if (twips > INT16_MAX) throw automation::VbError(automation::errc::Overflow);
+        return static_cast<int>(twips);
+    };
+    const int stepX = counted(qint64(tile.width()) * forms::TwipsPerPixel());
+    const int stepY = counted(qint64(tile.height()) * forms::TwipsPerPixel());
+    if (stepX <= 0 || stepY <= 0) throw automation::VbError(481, QStringLiteral("Invalid picture"));
+    const int width = counted(gameArea->ScaleWidth());
+    const int height = counted(gameArea->ScaleHeight());
+    for (int x = 0; x <= width; x = counted(qint64(x) + stepX))
+        for (int y = 0; y <= height; y = counted(qint64(y) + stepY))
+            gameArea->PaintPicture(tile, x, y);
+}

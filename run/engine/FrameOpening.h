@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class Game;
+struct FrameFileValues;
+
+// Opening a frame, the one way a frame is put on screen: it makes the frame
+// the current one, reads its frame file, sets its sounds, background and
+// hotspots going and turns its frame timer on. Each part is the business of
+// the subsystem it belongs to; the opening decides their order.
+class FrameOpening {
+public:
+    explicit FrameOpening(Game &game);
+
+    // The name is taken by value: callers pass CurrentFrameName itself, which
+    // the opening resets.
+    void OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
+                   double dTransitionDuration);
+
+    // Whether the script engines also receive the whole game window: 0 = not
+    // yet decided (the first frame after a new-game reset decides), 1 = no,
+    // 2 = yes.
+    int16_t ControlReferencesMode = 0;
+
+private:
+    void BuildFrame(const QString &CurrentFrame);
+    void MakeCurrent(const QString &CurrentFrame);
+    void DecideControlReferencesMode();
+    FrameFileValues ReadCurrentFrameFile();
+    void SetFrameSounds(const FrameFileValues &frame);
+    void PaintBackground();
+    void PaintTiledBackground();
+    void BuildHotspots();
+
+    Game &game_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/FramesHistory.h"
+#include "engine/FrameTimerTransition.h"
+
+#include <QString>
+
+class Game;
+struct FrameFileValues;
+namespace forms {
+class Timer;
+}
+
+// Frame navigation by itself and back: the frame timer `Timer1`, which moves
+// on from a frame after the delay its frame file gives (to another frame,
+// back to the previous one, or to the end of the game), and the visited
+// frames that going back follows.
+class FrameTimer {
+public:
+    explicit FrameTimer(Game &game);
+
+    // Appends a visited frame unless it repeats the last one (exact
+    // comparison); the oldest entries go beyond twenty.
+    void FramesHistoryAdd(const QString &sFrameName);
+
+    // Disabled with interval 0: the state from a reset or the start of a
+    // frame opening until a frame turns the timer on.
+    void Stop();
+    // Turns the timer on when the frame file asks for it.
+    void Start(const FrameFileValues &frame);
+
+    // The timer's tick; public so that tests can drive it.
+    void Timer1_Timer();
+
+    forms::Timer *Timer1 = nullptr;
+    // The target: a frame name, "[quit]" or "[last visited frame]".
+    QString Timer1Tag;
+    FramesHistoryList FramesHistory;
+    FrameTimerTransition Transition;
+
+private:
+    void Tick();
+    void OpenWithTimerTransition(const QString &frame, const FrameTimerTransition &transition);
+
+    Game &game_;
+};
