@@ -145,6 +145,7 @@ public:
     void HideInventoryIfItem(QWidget *Source);
     // Dialogues.
     void CloseDialogue();
+    void RuntimeQuestionClick(int16_t Index);
     // Timed events.
     void StartTimedEvents();
     // Transitions: captures the old frame before the new one is built.

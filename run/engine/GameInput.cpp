@@ -43,6 +43,36 @@ bool IsModifierKey(int keyCode) {
            keyCode == GameInput::vbKeyMenu;
 }
 
+// The greys of the dialogue's question labels: questions not yet asked, and
+// those already asked, each with its colour under the mouse.
+constexpr int kQuestionGrey = 200;
+constexpr int kQuestionHighlightedGrey = 255;
+constexpr int kAskedQuestionGrey = 120;
+constexpr int kAskedQuestionHighlightedGrey = 230;
+
+QColor Grey(int level) {
+    return QColor(level, level, level);
+}
+
+// The colour of a question label under the mouse, and away from it; a
+// colour that is neither stays as it is.
+QColor Highlighted(const QColor &colour) {
+    if (colour == Grey(kQuestionGrey)) return Grey(kQuestionHighlightedGrey);
+    if (colour == Grey(kAskedQuestionGrey)) return Grey(kAskedQuestionHighlightedGrey);
+    return colour;
+}
+
+QColor Normal(const QColor &colour) {
+    if (colour == Grey(kQuestionHighlightedGrey)) return Grey(kQuestionGrey);
+    if (colour == Grey(kAskedQuestionHighlightedGrey)) return Grey(kAskedQuestionGrey);
+    return colour;
+}
+
+void UnhighlightQuestions(forms::ControlArray<forms::LabelControl> &questions, const QWidget *except) {
+    for (forms::LabelControl *question : questions.elements())
+        if (question != except) question->setForeColor(Normal(question->ForeColor()));
+}
+
 // An element's top-left corner in twips within the game area.
 QPoint GameAreaOrigin(const QWidget *element, const QWidget *gameArea) {
     const QPoint pixels = element->mapTo(gameArea, QPoint(0, 0));
@@ -84,7 +114,7 @@ void GameInput::WireArea(forms::ImageControl &area) {
     area.events.MouseDown = [this, element](int button, int, float x, float y) {
         const int index = forms::indexOf(element);
         SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
-        AreaClick(static_cast<int16_t>(index), static_cast<int16_t>(button));
+        game_.AreaClick(static_cast<int16_t>(index), static_cast<int16_t>(button));
         WaitSeconds(kPressSettleSeconds, false);
         game_.unsetCursor();
     };
@@ -99,7 +129,7 @@ void GameInput::WireAniGifBox(AniGifFrame &box) {
     AniGifFrame *element = &box;
     box.events.MouseDown = [this, element](int button, int, float x, float y) {
         SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
-        AreaClick(static_cast<int16_t>(forms::indexOf(element)), static_cast<int16_t>(button));
+        game_.AreaClick(static_cast<int16_t>(forms::indexOf(element)), static_cast<int16_t>(button));
     };
     box.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
     box.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
@@ -131,6 +161,22 @@ void GameInput::BackgroundMouseDown(int Button) {
     if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
     UserClicked = true;
     if (!game_.IsOneTimeVideoPlaying()) game_.HandleShowHideMenus(static_cast<int16_t>(Button));
+}
+
+void GameInput::WireDialogueBox(forms::Control &box, forms::ControlArray<forms::LabelControl> &questions) {
+    box.events.MouseMove = [&questions](int, int, float, float) { UnhighlightQuestions(questions, nullptr); };
+}
+
+void GameInput::WireQuestion(forms::LabelControl &question,
+                             forms::ControlArray<forms::LabelControl> &questions) {
+    forms::LabelControl *element = &question;
+    question.events.MouseMove = [element, &questions](int, int, float, float) {
+        element->setForeColor(Highlighted(element->ForeColor()));
+        UnhighlightQuestions(questions, element);
+    };
+    question.events.Click = [this, element] {
+        game_.RuntimeQuestionClick(static_cast<int16_t>(forms::indexOf(element)));
+    };
 }
 
 void GameInput::DropOnHotspot(QWidget *element, QWidget *source, float x, float y) {

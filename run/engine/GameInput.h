@@ -8,8 +8,11 @@
 
 class Game;
 namespace forms {
+class Control;
 class ImageControl;
 class LabelControl;
+template <typename T>
+class ControlArray;
 } // namespace forms
 class AniGifFrame;
 class AniGifPicture;
@@ -60,6 +63,10 @@ public:
     // A press on the window around the game area, on the background or on a
     // text label.
     void BackgroundMouseDown(int Button);
+    // The dialogue box and its question labels: the question under the mouse
+    // is highlighted, a click on it asks it.
+    void WireDialogueBox(forms::Control &box, forms::ControlArray<forms::LabelControl> &questions);
+    void WireQuestion(forms::LabelControl &question, forms::ControlArray<forms::LabelControl> &questions);
 
     int DebugKeysMatched() const { return debugKeysMatched_; }
 

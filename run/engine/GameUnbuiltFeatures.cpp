@@ -27,6 +27,8 @@ void Game::HideInventoryIfItem(QWidget *) {}
 
 // Dialogues: closes an open in-frame dialogue.
 void Game::CloseDialogue() {}
+// Dialogues: asks the question of label n.
+void Game::RuntimeQuestionClick(int16_t) {}
 
 // Timed events: restarts the frame's active timed events.
 void Game::StartTimedEvents() {}

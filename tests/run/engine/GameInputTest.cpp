@@ -293,3 +293,40 @@ TEST(GameInputKeys, KeysBecomeTheCodesGamesKnow) {
 }
 
 } // namespace
+
+namespace {
+
+class DialogueHoverTest : public EngineTest {};
+
+TEST_F(DialogueHoverTest, TheQuestionUnderTheMouseIsHighlightedAndTheOthersNot) {
+    QWidget window;
+    auto *box = new forms::PictureBox(&window);
+    auto *questionTemplate = new forms::LabelControl(box);
+    forms::ControlArray<forms::LabelControl> questions(questionTemplate);
+    game().input().WireDialogueBox(*box, questions);
+    const QColor grey200(200, 200, 200), grey255(255, 255, 255), grey120(120, 120, 120),
+        grey230(230, 230, 230);
+    for (const QColor &colour : {grey200, grey120, grey255, QColor(Qt::red)}) {
+        forms::LabelControl &question = questions.load(questions.ubound() + 1);
+        question.setForeColor(colour);
+        game().input().WireQuestion(question, questions);
+    }
+    auto colours = [&] {
+        std::vector<QColor> list;
+        for (int n = 1; n <= 4; ++n)
+            list.push_back(questions.at(n).ForeColor());
+        return list;
+    };
+    auto moveOver = [](forms::Control &control) { control.events.MouseMove(0, 0, 1, 1); };
+    moveOver(questions.at(1));
+    EXPECT_EQ(colours(), (std::vector<QColor>{grey255, grey120, grey200, Qt::red}));
+    moveOver(questions.at(2));
+    EXPECT_EQ(colours(), (std::vector<QColor>{grey200, grey230, grey200, Qt::red}));
+    moveOver(questions.at(4));
+    EXPECT_EQ(colours(), (std::vector<QColor>{grey200, grey120, grey200, Qt::red}));
+    moveOver(questions.at(2));
+    moveOver(*box);
+    EXPECT_EQ(colours(), (std::vector<QColor>{grey200, grey120, grey200, Qt::red}));
+}
+
+} // namespace
