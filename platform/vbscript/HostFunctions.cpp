@@ -2,10 +2,10 @@
 // ExecuteGlobal, GetRef, MsgBox, InputBox, CreateObject, GetObject and Err.
 #include "ErrObject.h"
 #include "Interpreter.h"
+#include "ScriptDialogs.h"
 #include "ScriptObject.h"
 
 #include "automation/ComponentRegistry.h"
-#include "forms/MessageBox.h"
 
 namespace vbscript {
 
@@ -90,7 +90,7 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
             const int buttons = present(1) ? v[1].toInt32() : 0;
             const QString title = present(2) && !v[2].isNull() ? v[2].toString() : DefaultTitle;
             HostTime host(*this);
-            return Variant::fromInt16(int16_t(forms::MsgBox(prompt, buttons, title, parentWindow.data())));
+            return Variant::fromInt16(int16_t(showMsgBox(prompt, buttons, title, parentWindow.data())));
         }
         case FnInputBox: {
             count(1, 7);
@@ -98,7 +98,7 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
             const QString title = present(1) ? v[1].toString() : DefaultTitle;
             const QString initial = present(2) ? v[2].toString() : QString();
             HostTime host(*this);
-            return Variant::fromString(forms::InputBox(prompt, title, initial, parentWindow.data()));
+            return Variant::fromString(showInputBox(prompt, title, initial, parentWindow.data()));
         }
         case FnCreateObject: {
             count(1, 2);

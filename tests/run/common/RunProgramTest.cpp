@@ -10,13 +10,14 @@
 
 namespace {
 
-// Copies the program and its runtime library into the game folder, as a
+// Copies the program and its runtime libraries into the game folder, as a
 // user installs it.
 bool installProgram(const fixture::GameFolderBuilder &game) {
     const QString built = QCoreApplication::applicationDirPath();
-    for (const char *file : {"run", "libplatform.so"}) {
-        const QString target = game.path(QString::fromLatin1(file));
-        if (!QFile::copy(built + QLatin1Char('/') + QLatin1String(file), target)) return false;
+    const QStringList files =
+        QStringList{QStringLiteral("run")} + QStringLiteral(PLAYER_RUNTIME_FILES).split(QLatin1Char(':'));
+    for (const QString &file : files) {
+        if (!QFile::copy(built + QLatin1Char('/') + file, game.path(file))) return false;
     }
     return QFile::setPermissions(game.path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

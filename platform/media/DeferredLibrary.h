@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+
+namespace media {
+
+// A shared library opened at the first call into it rather than when the
+// program starts: libmpv brings the whole ffmpeg stack (some two hundred
+// libraries) and FluidSynth its audio drivers, which a program that has not
+// played anything yet need not load. A library that cannot be opened ends
+// the program with a message naming it, as the loader would have at start.
+class DeferredLibrary {
+public:
+    explicit DeferredLibrary(const char *fileName) : m_fileName(fileName) {}
+    void *symbol(const char *name);
+
+private:
+    const char *m_fileName;
+    std::once_flag m_opened;
+    void *m_handle = nullptr;
+};
+
+// The library's own function behind `Forwarder`, one of our definitions with
+// the same name and type, looked up once.
+template <auto Forwarder>
+decltype(Forwarder) resolved(DeferredLibrary &library, const char *name) {
+    static const auto function = reinterpret_cast<decltype(Forwarder)>(library.symbol(name));
+    return function;
+}
+
+} // namespace media
+
+#define DEFERRED_FUNCTION(library, function) ::media::resolved<&function>(library, #function)

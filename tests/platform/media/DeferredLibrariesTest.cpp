@@ -1,0 +1,75 @@
+// The media layer opens libmpv and FluidSynth when the first player plays a
+// file, not when a program that links it starts: this program links them
+// only through the media layer.
+#include "MediaTestSupport.h"
+
+#include "media/PlayState.h"
+#include "media/SoundPlayer.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+bool isLoaded(const char *library) {
+    void *handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+// A tenth of a second of silence: 8 kHz, mono, 16-bit PCM.
+QString writeSilentWav(const QTemporaryDir &folder) {
+    const QString path = folder.filePath(QStringLiteral("silence.wav"));
+    constexpr quint32 sampleRate = 8000;
+    constexpr quint32 dataBytes = sampleRate / 10 * 2;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << sampleRate << quint32(sampleRate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    out.writeRawData(QByteArray(dataBytes, '\0').constData(), dataBytes);
+    return path;
+}
+
+// One middle C for a quarter note: a format-0 standard MIDI file.
+QString writeOneNoteMidi(const QTemporaryDir &folder) {
+    const QString path = folder.filePath(QStringLiteral("note.mid"));
+    static const char bytes[] = "MThd\0\0\0\6\0\0\0\1\0\x60"
+                                "MTrk\0\0\0\x0c"
+                                "\0\x90\x3c\x40"
+                                "\x60\x80\x3c\x40"
+                                "\0\xff\x2f\0";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes, sizeof bytes - 1);
+    return path;
+}
+
+TEST(DeferredMediaLibraries, OpenWhenTheFirstPlayerPlaysAFile) {
+    ASSERT_FALSE(isLoaded(MPV_LIBRARY_FILE));
+    ASSERT_FALSE(isLoaded(FLUIDSYNTH_LIBRARY_FILE));
+    QTemporaryDir folder;
+
+    media::SoundPlayer sound;
+    sound.setFileName(writeSilentWav(folder));
+    EXPECT_EQ(sound.playState(), media::Playing);
+    EXPECT_TRUE(isLoaded(MPV_LIBRARY_FILE));
+
+    media::SoundPlayer music;
+    music.setFileName(writeOneNoteMidi(folder));
+    EXPECT_EQ(music.playState(), media::Playing);
+    EXPECT_TRUE(isLoaded(FLUIDSYNTH_LIBRARY_FILE));
+}
+
+} // namespace
