@@ -87,6 +87,7 @@ Game::Game() : QWidget(nullptr) {
     frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this,
                                                [this](forms::LabelControl &text) { input_->WireText(text); });
     input_->WireBackImage(*BackImage);
+    input_->WireMessageStrip(*messageStrip_);
 }
 
 Game::~Game() = default;

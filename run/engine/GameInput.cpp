@@ -6,6 +6,7 @@
 #include "engine/AniGifElements.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
+#include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/Control.h"
 #include "forms/ImageControl.h"
@@ -155,6 +156,16 @@ void GameInput::WireText(forms::LabelControl &text) {
     text.events.MouseDown = [this](int button, int, float, float) { BackgroundMouseDown(button); };
     text.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
     text.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::WireMessageStrip(MessageStrip &strip) {
+    for (forms::Control *control : {static_cast<forms::Control *>(strip.FrameMessageBox),
+                                    static_cast<forms::Control *>(strip.LabelMessageBox)}) {
+        control->events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+        control->events.DragOver = [this](QWidget *source, float, float, int) {
+            game_.HideInventoryIfItem(source);
+        };
+    }
 }
 
 void GameInput::BackgroundMouseDown(int Button) {

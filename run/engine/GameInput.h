@@ -15,6 +15,7 @@ template <typename T>
 class ControlArray;
 } // namespace forms
 class AniGifFrame;
+class MessageStrip;
 class AniGifPicture;
 
 // The last click position in pixels within the game area, for scripts.
@@ -60,6 +61,8 @@ public:
     void WireAniGif(AniGifPicture &gif);
     void WireBackImage(forms::ImageControl &backImage);
     void WireText(forms::LabelControl &text);
+    // The message strip slides the inventory bar away like the frame under it.
+    void WireMessageStrip(MessageStrip &strip);
     // A press on the window around the game area, on the background or on a
     // text label.
     void BackgroundMouseDown(int Button);
