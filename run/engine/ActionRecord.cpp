@@ -14,11 +14,6 @@ using automation::Variant;
 // stops before its entries.
 constexpr int kChannelEntrySlots = 5;
 
-const QString &Separator() {
-    static const QString separator = QStringLiteral("----- SEPARATOR -----");
-    return separator;
-}
-
 // A flag stored as a number: on when not zero.
 bool IsOn(const Variant &value) {
     return value.toDouble() != 0;
@@ -190,6 +185,6 @@ ActionRecord ReadActionRecord(sys::ValueFileReader &file, ActionRecordEffects &e
 void SkipPastSeparator(sys::ValueFileReader &file, bool stopAtEnd) {
     while (!(stopAtEnd && file.atEnd())) {
         const Variant value = file.readValue();
-        if (value.isString() && value.toString() == Separator()) return;
+        if (value.isString() && value.toString() == RecordSeparator) return;
     }
 }

@@ -4,6 +4,7 @@
 // frame that now shows the changes.
 #include "ActionFixtures.h"
 #include "EngineTestGame.h"
+#include "EventPump.h"
 
 #include "common/VariablesCollection.h"
 #include "engine/Game.h"
@@ -14,10 +15,7 @@
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 
 namespace {
 
@@ -73,13 +71,8 @@ TEST_F(ActionsEndToEndTest, AClickChangesTheGameAndTheTimerBringsThePlayerBack) 
     EXPECT_GT(CountColour(shot, band, Qt::white), 50) << "the caption is drawn in the strip";
     EXPECT_EQ(CountColour(shot, QRect(0, 0, 640, band.top()), Qt::white), 0);
 
-    QElapsedTimer clock;
-    clock.start();
-    while (CurrentFrameName != "Start" && clock.elapsed() < 5000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    ASSERT_EQ(CurrentFrameName, "Start");
+    ASSERT_TRUE(pumpUntil([] { return CurrentFrameName == "Start"; }))
+        << "the frame timer brings the player back";
     EXPECT_FALSE(game().Area().at(1).isVisible()) << "the taken key's hotspot was removed";
     EXPECT_FALSE(game().Area().at(2).isVisible()) << "the lock shows only while the key is not taken";
     EXPECT_EQ(game().grab().toImage().pixelColor(110, 110), QColor(Qt::blue));
