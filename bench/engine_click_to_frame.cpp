@@ -133,21 +133,20 @@ void MakeGame(const QString &folder) {
     MakeFrame(folder, "West", "East", Qt::darkMagenta);
 }
 
-// Notes when the game area has been painted after the click: the note is
-// queued from the paint event, so it runs once that paint is done.
-class PaintWatch : public QObject {
+// Notes when the game area has been painted after the click: a one-pixel
+// widget above the frame's elements, painted last in the pass that paints
+// the new frame.
+class PaintMarker : public QWidget {
 public:
+    using QWidget::QWidget;
     bool armed = false;
     Clock::time_point painted;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (armed && event->type() == QEvent::Paint) {
-            armed = false;
-            QMetaObject::invokeMethod(
-                this, [this] { painted = Clock::now(); }, Qt::QueuedConnection);
-        }
-        return false;
+    void paintEvent(QPaintEvent *) override {
+        if (!armed) return;
+        armed = false;
+        painted = Clock::now();
     }
 };
 
@@ -179,17 +178,19 @@ void BM_ClickToNewFramePainted(benchmark::State &state) {
     game.OpenFrame("West", false, 0, 0);
     game.OpenFrame("East", false, 0, 0);
     QCoreApplication::processEvents();
-    PaintWatch watch;
-    game.PictureBox->installEventFilter(&watch);
+    auto *watch = new PaintMarker(game.PictureBox);
+    watch->setGeometry(0, 0, 1, 1);
+    watch->show();
+    watch->raise();
     for (auto _ : state) {
         const QString before = CurrentFrameName;
-        watch.painted = {};
-        watch.armed = true;
+        watch->painted = {};
+        watch->armed = true;
         const auto start = Clock::now();
         Press(&game.Area().at(1));
-        while (watch.painted == Clock::time_point{})
+        while (watch->painted == Clock::time_point{})
             QCoreApplication::processEvents();
-        state.SetIterationTime(std::chrono::duration<double>(watch.painted - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(watch->painted - start).count());
         if (CurrentFrameName == before) state.SkipWithError("the click did not change the frame");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
