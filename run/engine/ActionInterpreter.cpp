@@ -31,7 +31,8 @@
 namespace {
 
 constexpr int kHotspotHeaderValues = 10;
-constexpr int kItemHeaderValues = 8;
+// Item and hotspot-sound records: values after the key, before the record.
+constexpr int kValuesAfterKey = 8;
 constexpr int kMusicChannel = 6;
 constexpr int kEffectChannel = 7;
 constexpr int kChannelCount = 7;
@@ -143,7 +144,7 @@ private:
             if (Stopped()) return std::nullopt;
             file.readValue();
             if (file.readString().toLower() == wanted) {
-                for (int n = 0; n < kItemHeaderValues; ++n)
+                for (int n = 0; n < kValuesAfterKey; ++n)
                     file.readValue();
                 return std::move(file);
             }
@@ -220,7 +221,7 @@ private:
         while (!file.atEnd()) {
             file.readValue();
             if (file.readInteger() == areaIndex_) {
-                for (int n = 0; n < kItemHeaderValues; ++n)
+                for (int n = 0; n < kValuesAfterKey; ++n)
                     file.readValue();
                 game_.PlaySoundChannels(file);
                 break;
