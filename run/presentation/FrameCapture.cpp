@@ -8,6 +8,7 @@
 #include "forms/Colors.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
@@ -25,8 +26,11 @@ constexpr int kPictureBackground = 1;
 FrameCapture::FrameCapture(Game &game) : game_(game) {}
 
 void FrameCapture::CaptureActualFrame(forms::PictureBox &PicBox) {
-    // Inventory: the bar and its items are taken out of the picture and put
-    // back afterwards (they come with the inventory).
+    // Inventory: with the bar, its handle is hidden and the bar put out of
+    // view (it comes with the inventory); without it, the item icons lying on
+    // the game area are taken out of the picture.
+    const bool itemsOnTheArea = !ProjectInformation.InventoryEnabled;
+    if (itemsOnTheArea) SetItemIconsVisible(false);
     const QSize size(ProjectInformation.ProjectWidth, ProjectInformation.ProjectHeight);
     const QRect area(game_.PictureBox->mapTo(&game_, QPoint(0, 0)), size);
     // The window renders what lies over the game area too (message strip,
@@ -38,14 +42,21 @@ void FrameCapture::CaptureActualFrame(forms::PictureBox &PicBox) {
     PicBox.Cls();
     PicBox.setBackColor(Qt::black);
     PicBox.PaintPicture(grabbed, 0, 0);
+    if (itemsOnTheArea) SetItemIconsVisible(true);
+}
+
+void FrameCapture::SetItemIconsVisible(bool visible) {
+    for (int i = 1; i <= game_.ObjectsCount; ++i)
+        game_.PickedObject->at(i).setVisible(visible);
 }
 
 void FrameCapture::CaptureCurrentFrame(forms::PictureBox &PicBox) {
     PicBox.setScaleMode(forms::vbPixels);
     PicBox.Cls();
+    // The template's caption is cleared first, so that it prints nothing.
+    game_.Text().at(0).setCaption(QString());
     DrawBackground(PicBox);
-    // Frame texts: each label printed from its top-left corner (they come
-    // with the frame texts).
+    PrintTextLabels(PicBox);
     DrawHotspots(PicBox);
     // Rippling water: the current wave image over everything (it comes with
     // the effect).
@@ -71,6 +82,35 @@ void FrameCapture::DrawBackground(forms::PictureBox &PicBox) {
             }
             break;
         default: break;
+    }
+}
+
+void FrameCapture::PrintTextLabels(forms::PictureBox &PicBox) {
+    // Every label, hidden ones too, printed plainly from its top-left corner:
+    // alignment, word wrap, background and border play no part.
+    for (int i : game_.Text().indices()) {
+        const forms::LabelControl &label = game_.Text().at(i);
+        PicBox.setForeColor(label.ForeColor());
+        PicBox.setFont(label.font());
+        PicBox.CurrentX = label.x();
+        PicBox.CurrentY = label.y();
+        if (i != 0) PrintCaptionLines(PicBox, label.Caption(), label.x());
+    }
+}
+
+void FrameCapture::PrintCaptionLines(forms::PictureBox &PicBox, const QString &caption, int left) {
+    const QChar carriageReturn(13);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = caption.indexOf(carriageReturn, start);
+        QString line = caption.mid(start, end < 0 ? -1 : end - start);
+        if (line.startsWith(QLatin1Char(' '))) line.remove(0, 1);
+        PicBox.Print(line);
+        PicBox.CurrentX = left;
+        // A line break at the very end (or one character before it) starts
+        // no further line; otherwise the line feed after it is skipped.
+        if (end < 0 || end >= caption.size() - 2) break;
+        start = end + 2;
     }
 }
 

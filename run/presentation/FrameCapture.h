@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Game;
 namespace forms {
 class PictureBox;
@@ -23,7 +25,10 @@ public:
     void CaptureCurrentFrame(forms::PictureBox &PicBox);
 
 private:
+    void SetItemIconsVisible(bool visible);
     void DrawBackground(forms::PictureBox &PicBox);
+    void PrintTextLabels(forms::PictureBox &PicBox);
+    static void PrintCaptionLines(forms::PictureBox &PicBox, const QString &caption, int left);
     void DrawHotspots(forms::PictureBox &PicBox);
 
     Game &game_;

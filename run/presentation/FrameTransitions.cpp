@@ -134,8 +134,8 @@ void FrameTransitions::TransitionStep2(int16_t iTransNumber, double dTransitionD
     try {
         frameTimerWasEnabled_ = game_.Timer1()->Enabled();
         holdsFrameTimer_ = true;
-        // Message strip: an open message is hidden first (it comes with the
-        // message strip).
+        // An open message is hidden: it would cover both pictures.
+        if (game_.TimerMessageBox->Enabled()) game_.TimerMessageBox_Timer();
         game_.Timer1()->setEnabled(false);
         // Run-time components riding on the new half of a strip move onto it
         // (they come with the components).

@@ -3,7 +3,9 @@
 #include "engine/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "project/ProjectInformation.h"
 
 #include <QImage>
 
@@ -77,6 +79,69 @@ TEST_F(FrameCaptureTest, AHiddenHotspotPictureIsLeftOutOfTheRedraw) {
     auto redrawn = newBox();
     game().CaptureCurrentFrame(redrawn.get());
     EXPECT_EQ(redrawn->Image().pixelColor(102, 102), QColor(102, 102, 204));
+}
+
+TEST_F(FrameCaptureTest, LabelsArePrintedLineByLineFromTheirLeftEdge) {
+    writeColourFrame("Hall", 0);
+    game().OpenFrame("Hall", false, 0, 0);
+    forms::LabelControl &label = game().Text().load(1);
+    label.move(40, 30);
+    QFont font = label.font();
+    font.setPointSize(14);
+    label.setFont(font);
+    label.setForeColor(Qt::white);
+    label.hide(); // printed whether shown or not
+    struct Case {
+        QString caption;
+        QStringList lines; // as printed, one text line apart
+    } cases[] = {
+        {"One\r\n Two", {"One", "Two"}},
+        {"One\r\nTwo\r\n", {"One", "Two"}},
+        {" Alone", {"Alone"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        label.setCaption(c.caption);
+        auto redrawn = newBox();
+        game().CaptureCurrentFrame(redrawn.get());
+        // The same lines printed by hand on a black box in the label's font.
+        auto expected = newBox();
+        expected->setScaleMode(forms::vbPixels);
+        expected->setBackColor(Qt::black);
+        expected->setFont(font);
+        expected->setForeColor(Qt::white);
+        expected->CurrentY = 30;
+        for (const QString &line : c.lines) {
+            expected->CurrentX = 40;
+            expected->Print(line);
+        }
+        EXPECT_EQ(redrawn->Image(), expected->Image());
+    }
+    game().Text().unload(1);
+}
+
+TEST_F(FrameCaptureTest, TheInventoryItemsAreLeftOutOfTheGrabAndShownAgain) {
+    writeColourFrame("Hall", 0);
+    game().show();
+    game().OpenFrame("Hall", false, 0, 0);
+    ProjectInformation.InventoryEnabled = false;
+    forms::ImageControl &item = game().PickedObject->load(1);
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    item.setPicture(picture);
+    // Without the inventory bar the icons lie on the game area.
+    item.setParent(game().PictureBox);
+    item.move(10, 10);
+    item.show();
+    item.raise();
+    game().ObjectsCount = 1;
+    auto shown = newBox();
+    game().CaptureActualFrame(shown.get());
+    EXPECT_EQ(shown->Image().pixelColor(20, 20), QColor(Qt::black));
+    EXPECT_FALSE(item.isHidden());
+    game().ObjectsCount = 0;
+    item.setParent(&game());
+    game().PickedObject->unload(1);
 }
 
 TEST_F(FrameCaptureTest, AColourBackgroundDropsTheBoxsPicture) {
