@@ -46,6 +46,11 @@ double MonotonicSeconds() {
 
 FrameTransitions::FrameTransitions(Game &game) : Clock(MonotonicSeconds), game_(game) {
     picWhere = NewTransitionBox(&game_, Qt::black, "picWhere");
+    // A press on the blend box only reaches the menus; it neither clicks the
+    // hotspot below nor ends the transition.
+    picWhere->events.MouseDown = [this](int button, int, float, float) {
+        game_.HandleShowHideMenus(static_cast<int16_t>(button));
+    };
     picStart = NewTransitionBox(game_.PictureBox, kStripColour, "picStart");
     picEnd = NewTransitionBox(game_.PictureBox, kStripColour, "picEnd");
 }

@@ -11,6 +11,7 @@
 #include "project/FrameDescriptions.h"
 
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QImage>
 
 using fixture::Values;
@@ -200,6 +201,23 @@ TEST_F(TransitionsTest, AClickEndsTheTransitionWithTheNewFrameShown) {
         EXPECT_FALSE(UserClicked);
         for (const QPoint p : {kLeft, kRight, kTop, kBottom})
             EXPECT_EQ(screen().pixelColor(p), kNew);
+        expectNoBoxLeft();
+    }
+}
+
+TEST_F(TransitionsTest, APressOnTheBoxInFrontOfTheGameAreaDoesNotEndTheTransition) {
+    for (int16_t kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        game().OpenFrame("Old", false, 0, 0);
+        driveClock({0, 0, 0.5, 1, 2});
+        onRead = [this, kind](size_t n) {
+            if (n != 3) return;
+            QWidget *box = kind == 1 ? transitions().picWhere : transitions().picStart;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(100, 100));
+        };
+        changeFrame(kind, 1.0);
+        onRead = nullptr;
+        EXPECT_EQ(reads, 5u);
         expectNoBoxLeft();
     }
 }
