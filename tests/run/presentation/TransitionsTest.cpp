@@ -4,6 +4,7 @@
 #include "engine/ChannelPlayers.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
+#include "engine/GameObject.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"
@@ -330,7 +331,8 @@ TEST_F(TransitionsTest, ABoxNamedBeforeTheFrameChangeIsNotTheNewPicture) {
 
 TEST_F(TransitionsTest, TheSwitchIsStoredAndReadBackAtTheNextReset) {
     EXPECT_FALSE(transitions().TransitionsDisabled);
-    game().EnableOrDisableTransitions();
+    // Scripts flip it through the game window's member of that name.
+    GameObject::instance()->call("enableordisabletransitions");
     EXPECT_TRUE(transitions().TransitionsDisabled);
     resetGame();
     EXPECT_TRUE(transitions().TransitionsDisabled);
