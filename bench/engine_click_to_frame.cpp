@@ -2,6 +2,8 @@
 // the new frame painted, with 50 picture hotspots and 20 text labels a frame
 // and the pictures in the file cache: the whole road must fit well inside one
 // 60 Hz refresh.
+#include "RunBenchmarks.h"
+
 #include "automation/Variant.h"
 #include "engine/Game.h"
 #include "forms/ControlArray.h"
@@ -202,8 +204,5 @@ BENCHMARK(BM_ClickToNewFramePainted)->UseManualTime()->Unit(benchmark::kMillisec
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

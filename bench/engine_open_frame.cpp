@@ -1,5 +1,7 @@
 // Opening a frame with 50 picture hotspots once the pictures are in the file
 // cache: the whole frame build must fit well inside one 60 Hz refresh.
+#include "RunBenchmarks.h"
+
 #include "automation/Variant.h"
 #include "engine/Game.h"
 #include "forms/MessageBox.h"
@@ -122,8 +124,5 @@ BENCHMARK(BM_OpenFrameWithFiftyHotspots)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
