@@ -2,19 +2,13 @@
 // the new frame painted, with 50 picture hotspots and 20 text labels a frame
 // and the pictures in the file cache: the whole road must fit well inside one
 // 60 Hz refresh.
+#include "BenchGame.h"
 #include "RunBenchmarks.h"
 
-#include "automation/Variant.h"
-#include "engine/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
-#include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
-#include "project/ProjectFolders.h"
-#include "project/ProjectInformation.h"
-#include "project/UiStrings.h"
-#include "system/ValueFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,32 +22,11 @@
 
 namespace {
 
-using automation::Variant;
+using namespace bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kHotspots = 50;
 constexpr int kLabels = 20;
-
-Variant S(const QString &text) {
-    return Variant::fromString(text);
-}
-Variant I(int value) {
-    return Variant::fromInt32(value);
-}
-Variant B(bool value) {
-    return Variant::fromBool(value);
-}
-
-void WriteValues(const QString &path, const std::vector<Variant> &values) {
-    sys::ValueFileWriter file(path);
-    for (const Variant &value : values)
-        file.writeLine({value});
-    file.close();
-}
-
-void Append(std::vector<Variant> &to, std::initializer_list<Variant> values) {
-    to.insert(to.end(), values);
-}
 
 // A frame with a picture background, 50 picture hotspots, 20 labels, and a
 // first hotspot whose action goes to `next`.
@@ -123,14 +96,8 @@ void MakeFrame(const QString &folder, const QString &name, const QString &next, 
 }
 
 void MakeGame(const QString &folder) {
-    for (const char *sub : {"Frames", "FramesData", "Areas", "Config"})
-        QDir(folder).mkpath(sub);
-    WriteValues(folder + "/Config/Variables", {S("Variables")});
-    for (int n = 0; n < kHotspots; ++n) {
-        QImage picture(32, 32, QImage::Format_ARGB32);
-        picture.fill(QColor::fromHsv(n * 7, 200, 220));
-        picture.save(folder + QString("/Areas/item%1.png").arg(n));
-    }
+    MakeGameFolders(folder);
+    SaveItemPictures(folder, kHotspots);
     MakeFrame(folder, "East", "West", Qt::darkCyan);
     MakeFrame(folder, "West", "East", Qt::darkMagenta);
 }
@@ -165,16 +132,7 @@ void Press(QWidget *target) {
 void BM_ClickToNewFramePainted(benchmark::State &state) {
     QTemporaryDir folder;
     MakeGame(folder.path());
-    forms::setMessageBoxPresenter([](const forms::MessageBoxRequest &) { return forms::vbOK; });
-    ClearProjectFolders();
-    SetProjectFolders(folder.path());
-    SetDefaultTexts(false);
-    ProjectInformation.ProjectWidth = 640;
-    ProjectInformation.ProjectHeight = 480;
-    ProjectInformation.WindowedMode = true;
-    Game &game = Game::instance();
-    game.Load();
-    game.ResetAll(false);
+    Game &game = bench::StartGame(folder.path());
     game.show();
     // Both frames once, so that their files and pictures are cached.
     game.OpenFrame("West", false, 0, 0);
