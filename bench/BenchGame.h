@@ -38,6 +38,12 @@ inline void Append(std::vector<Variant> &to, std::initializer_list<Variant> valu
     to.insert(to.end(), values);
 }
 
+// A frame record's header: the element's name, then nine zeros.
+inline void AppendRecordHeader(std::vector<Variant> &to, const QString &name) {
+    to.push_back(S(name));
+    to.insert(to.end(), 9, I(0));
+}
+
 // A record file: one value a line, in the form the game's reader reads.
 // Written directly, not through the game's own writer, which writes only
 // where a running game may write.

@@ -40,56 +40,20 @@ void MakeFrame(const QString &folder, const QString &name, const QString &next, 
     for (int n = 0; n < kHotspots; ++n) {
         const QString picture = QString("item%1.png").arg(n);
         const int x = (n % 10) * 60 * 15, y = (n / 10) * 80 * 15;
-        Append(hotspots, {S("hotspot"),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(x),
-                          I(y),
-                          I(40 * 15),
-                          I(40 * 15),
-                          I(0),
-                          B(true),
-                          S(picture),
-                          I(0),
-                          S(""),
-                          I(0),
-                          I(0),
-                          I(0),
-                          S("----- SEPARATOR -----")});
+        AppendRecordHeader(hotspots, "hotspot");
+        Append(hotspots, {I(x), I(y), I(40 * 15), I(40 * 15), I(0), B(true), S(picture), I(0), S(""), I(0),
+                          I(0), I(0), S("----- SEPARATOR -----")});
     }
     WriteValues(folder + "/FramesData/" + name + ".fm2", hotspots);
     std::vector<Variant> labels;
-    for (int n = 0; n < kLabels; ++n)
-        Append(labels, {S("label"),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        S(QString("Label number %1").arg(n)),
-                        I(20 * 15),
-                        I((20 + n * 22) * 15),
-                        B(n % 2 == 0),
-                        B(false),
-                        S("Arial"),
-                        I(12),
-                        B(false),
-                        B(false),
-                        I(0xFFFFFF),
-                        I(0)});
+    for (int n = 0; n < kLabels; ++n) {
+        AppendRecordHeader(labels, "label");
+        Append(labels, {S(QString("Label number %1").arg(n)), I(20 * 15), I((20 + n * 22) * 15),
+                        B(n % 2 == 0), B(false), S("Arial"), I(12), B(false), B(false), I(0xFFFFFF), I(0)});
+    }
     WriteValues(folder + "/FramesData/" + name + ".fm1", labels);
-    std::vector<Variant> actions = {S("hotspot"), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0)};
+    std::vector<Variant> actions;
+    AppendRecordHeader(actions, "hotspot");
     Append(actions, {I(0), S(""), I(0), I(0), I(0), I(0), S(""), I(0), S(""), I(0), I(0), I(1), S(next),
                      S("----- SEPARATOR -----")});
     WriteValues(folder + "/FramesData/" + name + ".fm3", actions);

@@ -28,12 +28,12 @@ void MakeGame(const QString &folder) {
     for (int n = 0; n < 50; ++n) {
         const QString name = QString("item%1.png").arg(n);
         const int x = (n % 10) * 60 * 15, y = (n / 10) * 80 * 15;
-        Append(records,
-               {S("hotspot"), I(0),    I(0),    I(0),     I(0),  I(0),       I(0),
-                I(0),         I(0),    I(0),    I(x),     I(y),  I(40 * 15), I(40 * 15),
-                I(0),         B(true), S(name), I(0),     S(""), I(1),       I(1),
-                S("Door"),    I(0),    I(0),    B(false), S(""), I(0),       I(0),
-                I(0),         I(0),    I(0),    I(1),     I(0),  I(0),       S("----- SEPARATOR -----")});
+        AppendRecordHeader(records, "hotspot");
+        Append(records, {I(x),    I(y),      I(40 * 15), I(40 * 15), I(0),
+                         B(true), S(name),   I(0),       S(""),      I(1),
+                         I(1),    S("Door"), I(0),       I(0),       B(false),
+                         S(""),   I(0),      I(0),       I(0),       I(0),
+                         I(0),    I(1),      I(0),       I(0),       S("----- SEPARATOR -----")});
     }
     WriteValues(folder + "/FramesData/Hall.fm2", records);
 }
