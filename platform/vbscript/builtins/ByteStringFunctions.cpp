@@ -81,7 +81,7 @@ Variant MidB(Args a) {
 }
 
 // Text comparison folds each unit's letter case without changing the length,
-// so byte positions stay those of the original text.
+// so byte positions stay those of the text searched.
 QString folded(const QString &s, bool textMode) {
     if (!textMode) return s;
     QString out = s;
