@@ -25,6 +25,7 @@
 #include "media/SoundPlayerInterface.h"
 #include "media/VideoPlayer.h"
 #include "project/ProjectInformation.h"
+#include "savegames/SavedGames.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 #include "vbscript/ScriptControl.h"
@@ -65,6 +66,7 @@ Game::Game() : QWidget(nullptr) {
     hotspots_ = std::make_unique<FrameHotspots>(*this);
     frameTimer_ = std::make_unique<FrameTimer>(*this);
     frameOpening_ = std::make_unique<FrameOpening>(*this);
+    savedGames_ = std::make_unique<SavedGames>(*this);
 }
 
 Game::~Game() = default;
@@ -196,6 +198,14 @@ media::SoundPlayerInterface *Game::InitializeMediaPlayerControl(int i) {
 
 media::SoundPlayerInterface *Game::GetMediaPlayerControlRef(int i) {
     return soundPlayers_->GetMediaPlayerControlRef(i);
+}
+
+void Game::ShowLoadGameWindow(bool bAbortIfATimerIsEnabled) {
+    savedGames_->ShowLoadGameWindow(bAbortIfATimerIsEnabled);
+}
+
+void Game::ShowSaveGameWindow() {
+    savedGames_->ShowSaveGameWindow();
 }
 
 VariablesCollection &Game::Disappear() {

@@ -34,6 +34,7 @@ class FrameHotspots;
 class FrameOpening;
 class FrameTimer;
 class GameVariables;
+class SavedGames;
 class SoundChannelPlayers;
 
 // The one game window. It owns the game area and each subsystem of the game:
@@ -63,6 +64,7 @@ public:
     FrameHotspots &hotspots() { return *hotspots_; }
     FrameTimer &frameTimer() { return *frameTimer_; }
     FrameOpening &frameOpening() { return *frameOpening_; }
+    SavedGames &savedGames() { return *savedGames_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -102,6 +104,9 @@ public:
     bool DoesIntergerVariableExist(const QString &sVariableName);
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
+    // Load and save windows.
+    void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
+    void ShowSaveGameWindow();
 
     // --- Controls ---------------------------------------------------------
     forms::PictureBox *PictureBox = nullptr;
@@ -151,6 +156,7 @@ private:
     std::unique_ptr<FrameHotspots> hotspots_;
     std::unique_ptr<FrameTimer> frameTimer_;
     std::unique_ptr<FrameOpening> frameOpening_;
+    std::unique_ptr<SavedGames> savedGames_;
 };
 
 // Counts a running handler of the game window for as long as it lives.
