@@ -99,10 +99,14 @@ TEST_F(SavedGameEndToEndTest, TheLoadedGameEqualsTheSavedOne) {
     game().OpenFrame("Start", false, 0, 0);
     ASSERT_NE(state(), saved);
 
+    // A frame timer that was on before the load: the loaded frame has none.
+    game().Timer1()->setInterval(60000);
+    game().Timer1()->setEnabled(true);
     loadFirstWhenShown();
     game().ShowLoadGameWindow(false);
 
     EXPECT_EQ(state(), saved);
+    EXPECT_FALSE(game().Timer1()->Enabled());
     EXPECT_FALSE(LoadGameCancelled);
     EXPECT_TRUE(game().isVisible());
     EXPECT_TRUE(game().PictureBox->isVisibleTo(&game()));
