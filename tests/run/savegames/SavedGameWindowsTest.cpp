@@ -53,7 +53,10 @@ protected:
 
     void writeSavedFile(const QString &fileName, const QByteArray &bytes) {
         QDir().mkpath(savedGamesFolder());
-        QFile file(savedGamesFolder() + fileName);
+        writeSavedFileAt(savedGamesFolder() + fileName, bytes);
+    }
+    static void writeSavedFileAt(const QString &path, const QByteArray &bytes) {
+        QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         file.close();
@@ -201,6 +204,49 @@ TEST_F(SavedGameWindowsTest, RemoveAsksWithTheWholePathAndRefreshesTheList) {
     EXPECT_EQ(boxes->boxes()[2].prompt, question);
     EXPECT_EQ(listCounts, (std::vector<int>{1, 0}));
     EXPECT_FALSE(QFile::exists(savedGamesFolder() + "Gone.SAV"));
+}
+
+TEST_F(SavedGameWindowsTest, ASaveThatCannotBeWrittenSaysSoAndTheWindowStays) {
+    // A file where the project's folder should be: the folder cannot be made.
+    QDir().mkpath(documentsFolder() + "Savegames");
+    writeSavedFileAt(documentsFolder() + "Savegames/Window Game", "in the way");
+    bool stayedOpen = false;
+    WhenShown<frmSaveGame>([&](frmSaveGame &window) {
+        window.Text1->setText("slot");
+        window.Command2->click();
+        stayedOpen = window.isVisible();
+        window.Command1->click();
+    });
+    game().ShowSaveGameWindow();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(errorSentences().size(), 1);
+    EXPECT_EQ(errorSentences()[0],
+              " Unable to save '" + savedGamesFolder() +
+                  "slot.sav'.\nVerify that this file is not Read-Only and that it does not "
+                  "contain any of the following characters: \" \\ / : * ? < > | ,");
+}
+
+TEST_F(SavedGameWindowsTest, ADoubleClickSavesUnderTheEntryAndARemoveThatFailsSaysSo) {
+    writeSavedFile("Twice.sav", "old");
+    WhenShown<frmSaveGame>([&](frmSaveGame &window) {
+        select(*window.List1, 0);
+        window.List1_DblClick();
+    });
+    game().ShowSaveGameWindow();
+    ASSERT_EQ(boxes->count(), 1); // the overwrite question, answered OK
+    EXPECT_TRUE(FileBytes(savedGamesFolder() + "Twice.sav").startsWith("\"Start\""));
+
+    boxes->clear();
+    WhenShown<frmSaveGame>([&](frmSaveGame &window) {
+        select(*window.List1, 0);
+        QFile::remove(savedGamesFolder() + "Twice.sav"); // gone behind the window's back
+        window.Command3->click();
+        EXPECT_EQ(window.List1->count(), 1); // not refilled
+        window.close();
+    });
+    game().ShowSaveGameWindow();
+    ASSERT_EQ(errorSentences().size(), 2);
+    EXPECT_EQ(errorSentences()[1], " Unable to remove '" + savedGamesFolder() + "Twice.sav'.");
 }
 
 TEST_F(SavedGameWindowsTest, LoadWindowClosedWithoutALoadCountsAsCancelled) {
