@@ -1,14 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
 // Runs `action` on the modal window of type Window once it is shown, from the
-// window's own event loop; polls every few milliseconds without a deadline of
-// its own (a window that never shows fails the test by its time-out).
+// window's own event loop. A window that the action leaves open is closed
+// after a deadline of seconds and fails the test, so no test hangs.
+inline constexpr int kModalWindowDeadlineMs = 30000;
+
 template <typename Window>
 void WhenShown(std::function<void(Window &)> action) {
     auto *poll = new QTimer;
@@ -18,7 +24,14 @@ void WhenShown(std::function<void(Window &)> action) {
         if (!window || !window->isVisible()) return;
         poll->stop();
         poll->deleteLater();
+        QPointer<Window> shown(window);
         action(*window);
+        if (!shown || !shown->isVisible()) return;
+        QTimer::singleShot(kModalWindowDeadlineMs, shown, [shown] {
+            if (!shown->isVisible()) return;
+            ADD_FAILURE() << "a modal window was left open";
+            shown->reject();
+        });
     });
     poll->start();
 }

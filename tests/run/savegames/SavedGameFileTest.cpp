@@ -1,6 +1,7 @@
 // The saved-game file: its exact written form, every kind of variant value
 // and awkward texts through a write and a read, the shorter files of older
 // players, broken files, and the resume redirection.
+#include "ErrorNumber.h"
 #include "SavedGamesTestGame.h"
 
 #include "automation/OleDate.h"
@@ -44,14 +45,9 @@ protected:
         return ReadSavedGameFile(savePath());
     }
 
-    int readError(const QByteArray &bytes) {
+    static int readError(const QByteArray &bytes) {
         auto reader = sys::ValueFileReader::fromBytes(bytes);
-        try {
-            ReadSavedGame(reader);
-        } catch (const automation::VbError &error) {
-            return error.number();
-        }
-        return 0;
+        return errorOf([&] { ReadSavedGame(reader); });
     }
 };
 
