@@ -33,7 +33,6 @@ private:
     void SetFrameSounds(const FrameFileValues &frame);
     void PaintBackground();
     void PaintTiledBackground();
-    void BuildHotspots();
 
     Game &game_;
 };
