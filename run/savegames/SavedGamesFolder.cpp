@@ -38,11 +38,24 @@ SavedGamesLevels LevelsBelow(const QString &documents) {
     return levels;
 }
 
-// Creates the folder unless it exists; every failure is left to the write
-// that follows.
+// The documents folder and its "Savegames" are the player's own, not the
+// game's: they are made directly, and once "Savegames" exists the paths of
+// saved games resolve inside it like the game's own paths.
+void MakeOwnFolderQuietly(const QString &folder) {
+    QDir().mkdir(folder);
+    sys::invalidatePathCache(folder);
+}
+
+void AllowSavedGames(const SavedGamesLevels &levels) {
+    if (QDir(levels.savegames).exists()) sys::allowFolder(levels.savegames);
+}
+
+// Creates the project's folder unless it exists; every failure is left to
+// the write that follows.
 void MakeFolderQuietly(const QString &folder) {
     if (sys::folderExists(folder)) return;
     const QString real = sys::resolveForWrite(folder);
+    if (real.isEmpty()) return;
     QDir().mkdir(real);
     sys::invalidatePathCache(real);
 }
@@ -75,17 +88,19 @@ QString SavedGamesFolderName(const QString &projectTitle) {
 QString SavedGamesFolderForListing() {
     const QString documents = DocumentsFolder();
     if (documents.isEmpty()) return ProjectFolders.ProgramFolder;
-    const QString project = LevelsBelow(documents).project;
-    if (!sys::folderExists(project)) return ProjectFolders.ProgramFolder;
-    return AsOnDisk(project);
+    const SavedGamesLevels levels = LevelsBelow(documents);
+    AllowSavedGames(levels);
+    if (!sys::folderExists(levels.project)) return ProjectFolders.ProgramFolder;
+    return AsOnDisk(levels.project);
 }
 
 QString SavedGamesFolderForSaving() {
     const QString documents = DocumentsFolder();
     if (documents.isEmpty()) return ProjectFolders.ProgramFolder;
     const SavedGamesLevels levels = LevelsBelow(documents);
-    MakeFolderQuietly(levels.documents);
-    MakeFolderQuietly(levels.savegames);
+    MakeOwnFolderQuietly(levels.documents);
+    MakeOwnFolderQuietly(levels.savegames);
+    AllowSavedGames(levels);
     MakeFolderQuietly(levels.project);
     return AsOnDisk(levels.project);
 }

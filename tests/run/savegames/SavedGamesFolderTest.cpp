@@ -85,7 +85,7 @@ TEST_F(SavedGamesFolderTest, TheTitleCannotLeaveTheSavedGamesFolder) {
 }
 
 TEST_F(SavedGamesFolderTest, ListedOldestFirstWhateverTheirNames) {
-    const QString folder = documentsFolder();
+    const QString folder = SavedGamesFolderForSaving();
     writeSaved(folder, "alpha.sav", 60);  // 10:00
     writeSaved(folder, "beta.sav", 0);    // 09:00
     writeSaved(folder, "gamma.sav", 120); // 11:00
@@ -95,7 +95,7 @@ TEST_F(SavedGamesFolderTest, ListedOldestFirstWhateverTheirNames) {
 }
 
 TEST_F(SavedGamesFolderTest, NamesInOtherLetterCaseAreListedOnceUnderTheirOwnFile) {
-    const QString folder = documentsFolder();
+    const QString folder = SavedGamesFolderForSaving();
     writeSaved(folder, "Game.SAV", 0);
     writeSaved(folder, "game.sav", 5);
     writeSaved(folder, ".sav", 1);
