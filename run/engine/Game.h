@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/Object.h"
+#include "scripting/VBScriptActionModule.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,7 @@ namespace forms {
 class Timer;
 class PictureBox;
 class ImageControl;
+class LabelControl;
 template <typename T>
 class ControlArray;
 } // namespace forms
@@ -24,6 +26,13 @@ class SoundPlayerInterface;
 namespace vbscript {
 class ScriptControl;
 }
+namespace sys {
+class ValueFileReader;
+}
+class ActionInterpreter;
+class FrameTexts;
+class GameInput;
+class MessageStrip;
 class AniGifFrame;
 class AniGifPicture;
 class VariablesCollection;
@@ -64,6 +73,10 @@ public:
     FrameHotspots &hotspots() { return *hotspots_; }
     FrameTimer &frameTimer() { return *frameTimer_; }
     FrameOpening &frameOpening() { return *frameOpening_; }
+    ActionInterpreter &actions() { return *actions_; }
+    GameInput &input() { return *input_; }
+    MessageStrip &messageStrip() { return *messageStrip_; }
+    FrameTexts &frameTexts() { return *frameTexts_; }
     SavedGames &savedGames() { return *savedGames_; }
 
     // --- Public state -----------------------------------------------------
@@ -76,6 +89,11 @@ public:
     bool StopMovie = false;
     // The inventory bar is sliding: hotspot clicks and the frame timer wait.
     bool InventoryMoving = false;
+    // A menu of the full-screen menu bar is open: the next hotspot press only
+    // closes the menus.
+    bool MenuOpened = false;
+    // The scripting object with the requests scripts leave.
+    VBScriptActionModule VBScriptAction;
 
     // --- Public members ---------------------------------------------------
     void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
@@ -104,6 +122,57 @@ public:
     bool DoesIntergerVariableExist(const QString &sVariableName);
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
+    // Actions, input, the message strip and the frame texts.
+    void MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
+    int16_t MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
+    void AreaClick(int16_t AreaIndex, int16_t Button);
+    // The window's key handler; `Shift` holds the shift, control and alt masks.
+    void Form_KeyDown(int16_t KeyCode, int16_t Shift);
+    void SaveClickPos(float sglLeft, float sglTop);
+    void TimerMessageBox_Timer();
+    void ResetFrameTexts();
+    void LoadTexts();
+
+    // Called where they belong, built with their own features; until then
+    // each does nothing (or answers what the idle feature answers).
+    // Script host: runs a script text on the script engine.
+    bool ExecuteVBScript(const QString &sText);
+    // Plug-ins: plug-in action text as script calls.
+    QString ExpandPluginActions(const QString &sText, bool bAction);
+    // Inventory.
+    void AddPickedObject(const QString &ObjectName, bool bDoNotPopup);
+    void RemovePickedObject(int16_t ObjectIndex);
+    void PickOrNotPickObject(int16_t AreaIndex);
+    void RequestHideInventory();
+    void HideInventoryIfItem(QWidget *Source);
+    // Dialogues.
+    void CloseDialogue();
+    void RuntimeQuestionClick(int16_t Index);
+    // Timed events.
+    void StartTimedEvents();
+    // Transitions: captures the old frame before the new one is built.
+    void TransitionStep1(int16_t iTransNumber);
+    // Menus.
+    void HideMenus();
+    void ShowMenus(bool bPopup);
+    void HandleShowHideMenus(int16_t Button);
+    void mnuLoadGame_Click();
+    void mnuSaveGame_Click();
+    void ShowDebugMenu();
+    bool DebugMenuShown = false;
+    // Mouse pointer.
+    void SetScreenPointerArrow();
+    void SetScreenPointerDefault();
+    // Sound channels.
+    void StopAnyWavOrMP3();
+    void PlaySoundChannels(sys::ValueFileReader &file);
+    void StartFrameSounds();
+    void AudioFadeStep(double fraction);
+    // One-time video.
+    void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
+                           int32_t lTop, int32_t lWidth, int32_t lheight);
+    bool IsOneTimeVideoPlaying();
+    void StopOneTimeVideoPlayer();
     // Load and save windows.
     void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
     void ShowSaveGameWindow();
@@ -116,6 +185,10 @@ public:
     forms::ControlArray<AniGifFrame> &AniGifBox();
     forms::ControlArray<AniGifPicture> &AniGif();
     forms::ControlArray<forms::PictureBox> &LoopingVideoContainer();
+    // The text labels, kept by the frame texts.
+    forms::ControlArray<forms::LabelControl> &Text();
+    // The inventory items; the bar that holds them comes with the inventory.
+    std::unique_ptr<forms::ControlArray<forms::ImageControl>> PickedObject;
     QWidget *Frame1 = nullptr;
     // The visited frames and the frame timer, kept by the frame timer.
     FramesHistoryList &FramesHistory();
@@ -137,6 +210,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A press on the window around the game area.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     Game();
@@ -156,6 +231,10 @@ private:
     std::unique_ptr<FrameHotspots> hotspots_;
     std::unique_ptr<FrameTimer> frameTimer_;
     std::unique_ptr<FrameOpening> frameOpening_;
+    std::unique_ptr<GameInput> input_;
+    std::unique_ptr<ActionInterpreter> actions_;
+    std::unique_ptr<MessageStrip> messageStrip_;
+    std::unique_ptr<FrameTexts> frameTexts_;
     std::unique_ptr<SavedGames> savedGames_;
 };
 

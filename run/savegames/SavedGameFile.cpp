@@ -210,7 +210,7 @@ void RestoreSavedGame(Game &game, const SavedGame &saved) {
     for (const auto &[frame, index] : saved.removedHotspots)
         game.Disappear().Add(frame, index);
     for (const QString &item : saved.items)
-        RestoreInventoryItem(game, item);
+        game.AddPickedObject(item, false);
     if (saved.visitedFrames) {
         FramesHistoryList &history = game.FramesHistory();
         history.Clear();

@@ -17,7 +17,7 @@ bool SavedGames::PauseTimers() {
 
 void SavedGames::ResumeTimers(bool frameTimerWasEnabled) {
     game_.Timer1()->setEnabled(frameTimerWasEnabled);
-    StartTimedEvents(game_);
+    game_.StartTimedEvents();
 }
 
 void SavedGames::ShowSaveGameWindow() {

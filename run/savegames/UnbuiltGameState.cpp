@@ -11,16 +11,10 @@ QStringList InventoryItemNames(Game &) {
     return {};
 }
 
-void RestoreInventoryItem(Game &, const QString &) {}
-
 void PauseTimedEvents(Game &) {}
-
-void StartTimedEvents(Game &) {}
 
 bool IsScriptTimerRunning(Game &) {
     return false;
 }
 
 void RunGameStartScript(Game &) {}
-
-void HideMenus(Game &) {}

@@ -83,7 +83,7 @@ void ContinueLoadedGame(Game &game, const QString &resumeFrame) {
     game.OpenFrame(CurrentFrameName, false, 0, 0);
     Pause(kAfterOpeningTheFrame);
     game.show();
-    HideMenus(game);
+    game.HideMenus();
     LoadGameCancelled = false;
     if (!ProjectInformation.SkipWelcomeScreen) {
         if (frmWelcome *welcome = WelcomeWindow()) welcome->hide();

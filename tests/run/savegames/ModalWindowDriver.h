@@ -12,11 +12,12 @@
 
 // Runs `action` on the modal window of type Window once it is shown, from the
 // window's own event loop. A window that the action leaves open is closed
-// after a deadline of seconds and fails the test, so no test hangs.
+// after a deadline of seconds and fails the test, so no test hangs. Returns
+// the poll, for a test that expects no window to delete it.
 inline constexpr int kModalWindowDeadlineMs = 30000;
 
 template <typename Window>
-void WhenShown(std::function<void(Window &)> action) {
+QPointer<QTimer> WhenShown(std::function<void(Window &)> action) {
     auto *poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, action] {
@@ -34,4 +35,5 @@ void WhenShown(std::function<void(Window &)> action) {
         });
     });
     poll->start();
+    return poll;
 }

@@ -7,6 +7,7 @@
 #include "common/ClassVariable.h"
 #include "common/VariablesCollection.h"
 #include "engine/Game.h"
+#include "engine/GameInput.h"
 #include "forms/BusyPointer.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
@@ -327,6 +328,29 @@ TEST_F(SavedGameWindowsTest, AScriptAskingToAbortOnARunningTimerStillSeesTheWind
     });
     game().ShowLoadGameWindow(true);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(SavedGameWindowsTest, CtrlLAndCtrlSOpenTheWindowsUnlessTheProjectHidesThem) {
+    struct Case {
+        int key;
+        bool hidden;
+        bool shown;
+    };
+    for (const Case &c : {Case{GameInput::vbKeyS, false, true}, Case{GameInput::vbKeyL, false, true},
+                          Case{GameInput::vbKeyS, true, false}, Case{GameInput::vbKeyL, true, false}}) {
+        SCOPED_TRACE(c.key);
+        ProjectInformation.HideLoadGame = ProjectInformation.HideSaveGame = c.hidden;
+        bool shown = false;
+        auto close = [&shown](QDialog &window) {
+            shown = true;
+            window.reject();
+        };
+        QPointer<QTimer> poll =
+            c.key == GameInput::vbKeyS ? WhenShown<frmSaveGame>(close) : WhenShown<frmLoadGame>(close);
+        game().Form_KeyDown(static_cast<int16_t>(c.key), static_cast<int16_t>(forms::vbCtrlMask));
+        EXPECT_EQ(shown, c.shown);
+        delete poll.data(); // still waiting when no window showed
+    }
 }
 
 } // namespace
