@@ -39,6 +39,8 @@ class VariablesCollection;
 class VariantCollection;
 class MultiColumnsList;
 class FramesHistoryList;
+class FrameCapture;
+class FrameTransitions;
 class FrameHotspots;
 class FrameOpening;
 class FrameTimer;
@@ -77,6 +79,8 @@ public:
     GameInput &input() { return *input_; }
     MessageStrip &messageStrip() { return *messageStrip_; }
     FrameTexts &frameTexts() { return *frameTexts_; }
+    FrameCapture &frameCapture() { return *frameCapture_; }
+    FrameTransitions &transitions() { return *transitions_; }
     SavedGames &savedGames() { return *savedGames_; }
 
     // --- Public state -----------------------------------------------------
@@ -132,6 +136,24 @@ public:
     void TimerMessageBox_Timer();
     void ResetFrameTexts();
     void LoadTexts();
+    // Frame capture into a picture box: the game area as shown, or the
+    // frame redrawn from its parts.
+    void CaptureActualFrame(forms::PictureBox *PicBox);
+    void CaptureCurrentFrame(forms::PictureBox *PicBox);
+    // Frame transitions: the first half before a frame is opened with a
+    // transition, the second half inside the frame opening.
+    void TransitionStep1(int16_t iTransNumber);
+    void TransitionStep2(int16_t iTransNumber, double dTransitionDuration);
+    void AbortPreparedTransition();
+    void EnableOrDisableTransitions();
+    // Run-time components, paused around every transition.
+    void PauseComponents();
+    void ResumeComponents();
+    // Sound channels.
+    void StopAnyWavOrMP3();
+    void PlaySoundChannels(sys::ValueFileReader &file);
+    void StartFrameSounds();
+    void AudioFadeStep(double fraction);
 
     // Called where they belong, built with their own features; until then
     // each does nothing (or answers what the idle feature answers).
@@ -150,8 +172,6 @@ public:
     void RuntimeQuestionClick(int16_t Index);
     // Timed events.
     void StartTimedEvents();
-    // Transitions: captures the old frame before the new one is built.
-    void TransitionStep1(int16_t iTransNumber);
     // Menus.
     void HideMenus();
     void ShowMenus(bool bPopup);
@@ -163,11 +183,6 @@ public:
     // Mouse pointer.
     void SetScreenPointerArrow();
     void SetScreenPointerDefault();
-    // Sound channels.
-    void StopAnyWavOrMP3();
-    void PlaySoundChannels(sys::ValueFileReader &file);
-    void StartFrameSounds();
-    void AudioFadeStep(double fraction);
     // One-time video.
     void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
                            int32_t lTop, int32_t lWidth, int32_t lheight);
@@ -203,6 +218,7 @@ public:
     // The frame timer's tick; public so that tests can drive it.
     void Timer1_Timer();
     void TimerUnloadMe_Timer();
+    void TimerAudioFade_Timer();
 
     // True while some handler of the window runs: the deferred unload waits
     // until none does, so the window is never torn down under its own code.
@@ -235,6 +251,8 @@ private:
     std::unique_ptr<ActionInterpreter> actions_;
     std::unique_ptr<MessageStrip> messageStrip_;
     std::unique_ptr<FrameTexts> frameTexts_;
+    std::unique_ptr<FrameCapture> frameCapture_;
+    std::unique_ptr<FrameTransitions> transitions_;
     std::unique_ptr<SavedGames> savedGames_;
 };
 

@@ -88,12 +88,19 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("AreaClick", [](G &, int16_t area, int16_t button) { game().AreaClick(area, button); })
             .method("FramesHistoryAdd", [](G &, const QString &frame) { game().FramesHistoryAdd(frame); })
             .method("TimerMessageBox_Timer", [](G &) { game().TimerMessageBox_Timer(); })
+            .method("TransitionStep1", [](G &, int16_t kind) { game().TransitionStep1(kind); })
+            .method("TransitionStep2",
+                    [](G &, int16_t kind, double duration) { game().TransitionStep2(kind, duration); })
+            .method("StopAnyWavOrMP3", [](G &) { game().StopAnyWavOrMP3(); })
             .method("SaveClickPos", [](G &, float left, float top) { game().SaveClickPos(left, top); })
+            .method("EnableOrDisableTransitions", [](G &) { game().EnableOrDisableTransitions(); })
             .method("CenterWindowAndPictureBox", [](G &) { game().CenterWindowAndPictureBox(); })
             .method("StartUnloading", [](G &) { game().StartUnloading(); })
             .method("DoesIntergerVariableExist",
                     [](G &, const QString &name) { return game().DoesIntergerVariableExist(name); })
             .method("DoesVariantVariableExist",
-                    [](G &, const QString &name) { return game().DoesVariantVariableExist(name); });
+                    [](G &, const QString &name) { return game().DoesVariantVariableExist(name); })
+            .method("PauseComponents", [](G &) { game().PauseComponents(); })
+            .method("ResumeComponents", [](G &) { game().ResumeComponents(); });
     return table;
 }

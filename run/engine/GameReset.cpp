@@ -14,6 +14,7 @@
 #include "engine/FrameTimer.h"
 #include "engine/GameGlobals.h"
 #include "engine/MessageStrip.h"
+#include "presentation/FrameTransitions.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
@@ -88,7 +89,8 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         // Script host, components and menus: the event engine's code, the
-        // events list and the menu check marks (not built yet).
+        // events list and the effects switch (not built yet).
+        transitions_->ReadTransitionsSwitch();
         soundPlayers_->StopAllChannels();
         ApplyProjectScriptTimeOut();
     } catch (const std::exception &error) {

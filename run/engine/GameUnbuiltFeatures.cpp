@@ -33,9 +33,6 @@ void Game::RuntimeQuestionClick(int16_t) {}
 // Timed events: restarts the frame's active timed events.
 void Game::StartTimedEvents() {}
 
-// Transitions: captures the old frame before the new one is built.
-void Game::TransitionStep1(int16_t) {}
-
 // Menus: hides the full-screen menu bar. No menu is open afterwards.
 void Game::HideMenus() {
     MenuOpened = false;
@@ -53,15 +50,6 @@ void Game::ShowDebugMenu() {
 // Mouse pointer: the arrow over the whole screen, and back to the default.
 void Game::SetScreenPointerArrow() {}
 void Game::SetScreenPointerDefault() {}
-
-// Sound channels: stops every sound but the music.
-void Game::StopAnyWavOrMP3() {}
-// Sound channels: reads a sound block of the older format into the channels.
-void Game::PlaySoundChannels(sys::ValueFileReader &) {}
-// Sound channels: starts what the channel entries ask.
-void Game::StartFrameSounds() {}
-// Sound channels: moves every running fade on; 1 finishes them.
-void Game::AudioFadeStep(double) {}
 
 // One-time video: plays a video over the game area.
 void Game::PlayMovieWithStop(const QString &, QWidget *, bool, int32_t, int32_t, int32_t, int32_t) {}
