@@ -42,9 +42,10 @@ void MakeGame(const QString &folder) {
 // The game window as a player leaves it after a while: every variable set,
 // 100 hotspots removed, a few frames visited.
 Game &PlayedGame(QTemporaryDir &folder) {
+    // The previous game folder no longer confines the paths.
+    ClearProjectFolders();
     MakeGame(folder.path());
     forms::setMessageBoxPresenter([](const forms::MessageBoxRequest &) { return forms::vbOK; });
-    ClearProjectFolders();
     SetProjectFolders(folder.path());
     SetDefaultTexts(false);
     ProjectInformation.ProjectWidth = 640;
