@@ -15,12 +15,19 @@ ScreenPointer current = ScreenPointer::Default;
 std::optional<QCursor> dragPointer;
 bool overridden = false;
 
+Qt::CursorShape shapeOf(ScreenPointer pointer) {
+    switch (pointer) {
+        case ScreenPointer::Hourglass: return Qt::WaitCursor;
+        case ScreenPointer::ArrowAndHourglass: return Qt::BusyCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
 // One override cursor at most: the drag pointer while a drag runs, else the
 // screen pointer unless it is the default.
 void applyOverride() {
     std::optional<QCursor> wanted = dragPointer;
-    if (!wanted && current != ScreenPointer::Default)
-        wanted = QCursor(current == ScreenPointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+    if (!wanted && current != ScreenPointer::Default) wanted = QCursor(shapeOf(current));
     if (!wanted) {
         if (overridden) QApplication::restoreOverrideCursor();
         overridden = false;

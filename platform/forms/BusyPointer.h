@@ -3,7 +3,8 @@
 namespace forms {
 
 // The screen-wide mouse pointer that overrides every window's own pointer.
-enum class ScreenPointer { Default, Arrow, Hourglass };
+// ArrowAndHourglass: work goes on while the pointer still points.
+enum class ScreenPointer { Default, Arrow, Hourglass, ArrowAndHourglass };
 
 // Sets it; it is one state, not a stack: Default removes the override however
 // often another pointer was set.

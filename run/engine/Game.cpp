@@ -33,6 +33,7 @@
 #include "media/SoundPlayerInterface.h"
 #include "media/VideoPlayer.h"
 #include "project/ProjectInformation.h"
+#include "savegames/SavedGames.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 #include "vbscript/ScriptControl.h"
@@ -93,6 +94,7 @@ Game::Game() : QWidget(nullptr) {
     input_->WireMessageStrip(*messageStrip_);
     frameCapture_ = std::make_unique<FrameCapture>(*this);
     transitions_ = std::make_unique<FrameTransitions>(*this);
+    savedGames_ = std::make_unique<SavedGames>(*this);
 }
 
 Game::~Game() = default;
@@ -286,6 +288,14 @@ void Game::AudioFadeStep(double fraction) {
 void Game::TimerAudioFade_Timer() {
     GameHandlerScope running(*this);
     soundPlayers_->TimerAudioFade_Timer();
+}
+
+void Game::ShowLoadGameWindow(bool bAbortIfATimerIsEnabled) {
+    savedGames_->ShowLoadGameWindow(bAbortIfATimerIsEnabled);
+}
+
+void Game::ShowSaveGameWindow() {
+    savedGames_->ShowSaveGameWindow();
 }
 
 VariablesCollection &Game::Disappear() {

@@ -45,6 +45,7 @@ class FrameHotspots;
 class FrameOpening;
 class FrameTimer;
 class GameVariables;
+class SavedGames;
 class SoundChannelPlayers;
 
 // The one game window. It owns the game area and each subsystem of the game:
@@ -80,6 +81,7 @@ public:
     FrameTexts &frameTexts() { return *frameTexts_; }
     FrameCapture &frameCapture() { return *frameCapture_; }
     FrameTransitions &transitions() { return *transitions_; }
+    SavedGames &savedGames() { return *savedGames_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -251,6 +253,7 @@ private:
     std::unique_ptr<FrameTexts> frameTexts_;
     std::unique_ptr<FrameCapture> frameCapture_;
     std::unique_ptr<FrameTransitions> transitions_;
+    std::unique_ptr<SavedGames> savedGames_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

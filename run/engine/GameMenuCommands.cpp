@@ -1,4 +1,5 @@
-// Menu commands of the game window that its own lifetime needs.
+// Menu commands of the game window that its own lifetime needs, and those
+// that open the load and save windows.
 #include "engine/Game.h"
 
 #include "forms/MessageBox.h"
@@ -9,4 +10,12 @@ void Game::mnuExit_Click() {
     if (forms::MsgBox(UiStrings[10], forms::vbYesNo + forms::vbQuestion, ProjectInformation.ProjectTitle,
                       this) == forms::vbYes)
         StartUnloading();
+}
+
+void Game::mnuLoadGame_Click() {
+    ShowLoadGameWindow(false);
+}
+
+void Game::mnuSaveGame_Click() {
+    ShowSaveGameWindow();
 }

@@ -6,6 +6,8 @@
 #include "common/VariantCollection.h"
 #include "engine/Game.h"
 
+#include <optional>
+
 namespace {
 Game &game() {
     return Game::instance();
@@ -72,6 +74,11 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("StartNewGame", [](G &) { game().StartNewGame(); })
             .method("LoadTexts", [](G &) { game().LoadTexts(); })
             .method("ResetFrameTexts", [](G &) { game().ResetFrameTexts(); })
+            .method("ShowLoadGameWindow",
+                    [](G &, std::optional<bool> bAbortIfATimerIsEnabled) {
+                        game().ShowLoadGameWindow(bAbortIfATimerIsEnabled.value_or(false));
+                    })
+            .method("ShowSaveGameWindow", [](G &) { game().ShowSaveGameWindow(); })
             .method("AniGifNewWithIndex",
                     [](G &, int16_t index, const QString &file, int16_t x, int16_t y, int16_t speed) {
                         return game().AniGifNewWithIndex(index, file, x, y, speed);

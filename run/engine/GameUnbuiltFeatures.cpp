@@ -42,10 +42,6 @@ void Game::ShowMenus(bool) {}
 // Menus: a left press hides the menus and the inventory bar; a right press
 // shows or hides them as the project asks.
 void Game::HandleShowHideMenus(int16_t) {}
-// Menus: the load window, unless the project hides it.
-void Game::mnuLoadGame_Click() {}
-// Menus: the save window, unless the project hides it.
-void Game::mnuSaveGame_Click() {}
 // Menus: makes the debug menu visible.
 void Game::ShowDebugMenu() {
     DebugMenuShown = true;
@@ -61,7 +57,3 @@ bool Game::IsOneTimeVideoPlaying() {
     return false;
 }
 void Game::StopOneTimeVideoPlayer() {}
-
-// Saved games: the modal load and save windows.
-void Game::ShowLoadGameWindow(bool) {}
-void Game::ShowSaveGameWindow() {}

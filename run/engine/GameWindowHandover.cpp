@@ -1,6 +1,7 @@
 #include "engine/GameWindowHandover.h"
 
 #include "engine/Game.h"
+#include "savegames/frmLoadGame.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 
@@ -14,4 +15,5 @@ void InstallGameWindowHandover() {
         game.StartNewGame();
         game.show();
     };
+    LoadGameHandover = [](frmWelcome &) { RunLoadGameWindow(false); };
 }

@@ -1,0 +1,20 @@
+#include "savegames/UnbuiltGameState.h"
+
+#include "engine/Game.h"
+#include "project/FrameDescriptions.h"
+
+QString ResumeFrameOfGame(Game &) {
+    return CurrentFrameName;
+}
+
+QStringList InventoryItemNames(Game &) {
+    return {};
+}
+
+void PauseTimedEvents(Game &) {}
+
+bool IsScriptTimerRunning(Game &) {
+    return false;
+}
+
+void RunGameStartScript(Game &) {}

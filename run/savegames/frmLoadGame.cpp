@@ -1,0 +1,206 @@
+#include "savegames/frmLoadGame.h"
+
+#include "common/ErrorBox.h"
+#include "common/WaitSeconds.h"
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "forms/BusyPointer.h"
+#include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/PictureBox.h"
+#include "forms/Pump.h"
+#include "forms/Twips.h"
+#include "project/FrameDescriptions.h"
+#include "project/ProjectInformation.h"
+#include "project/UiStrings.h"
+#include "savegames/SavedGameFile.h"
+#include "savegames/SavedGameWindowLayout.h"
+#include "savegames/SavedGamesFolder.h"
+#include "savegames/UnbuiltGameState.h"
+#include "startup/DisplayModes.h"
+#include "startup/GameHandover.h"
+#include "startup/frmWelcome.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+bool LoadGameCancelled = false;
+
+// The arrow with the hourglass for as long as a load runs; set once and
+// taken back exactly once, whichever way the load ends.
+class LoadPointer {
+public:
+    LoadPointer() { forms::setScreenPointer(forms::ScreenPointer::ArrowAndHourglass); }
+    ~LoadPointer() { forms::setScreenPointer(forms::ScreenPointer::Default); }
+    LoadPointer(const LoadPointer &) = delete;
+    LoadPointer &operator=(const LoadPointer &) = delete;
+};
+
+namespace {
+
+constexpr int kClientWidth = 4080;
+constexpr int kClientHeight = 3852;
+
+// The pauses of a load, in seconds: the screen settles between its steps.
+constexpr double kAfterHidingTheGame = 0.3;
+constexpr double kAfterTheResolution = 0.3;
+constexpr double kAfterTheReset = 0.5;
+constexpr double kBeforeTheStartScript = 0.2;
+constexpr double kAfterShowingTheGame = 0.2;
+constexpr double kAfterOpeningTheFrame = 0.3;
+constexpr double kBeforeTheDefaultPointer = 0.3;
+
+void Pause(double seconds) {
+    forms::processPendingEvents();
+    WaitSeconds(seconds, false);
+}
+
+// A script may ask for a resolution for loaded games of a project that skips
+// the welcome screen; otherwise the welcome window's offer counts.
+void ChangeResolutionForTheLoad(frmLoadGame &window) {
+    if (ProjectInformation.SkipWelcomeScreen) {
+        if (LoadGameResolutionIndex != 0) ChangeResolutionByIndex(LoadGameResolutionIndex);
+        return;
+    }
+    frmWelcome *welcome = WelcomeWindow();
+    if (ProjectInformation.OfferResolutionChange != 1 || !welcome || welcome->chkResolution->isHidden() ||
+        !welcome->chkResolution->isChecked())
+        return;
+    window.hide();
+    welcome->hide();
+    ChangeResolutionByIndex(static_cast<int16_t>(ProjectInformation.ProjectResolutionIndex + 1));
+}
+
+// The steps of a load after its window closed.
+void ContinueLoadedGame(Game &game, const QString &resumeFrame) {
+    CurrentFrameName = resumeFrame;
+    Pause(kBeforeTheStartScript);
+    RunGameStartScript(game);
+    game.PictureBox->show();
+    Pause(kAfterShowingTheGame);
+    game.OpenFrame(CurrentFrameName, false, 0, 0);
+    Pause(kAfterOpeningTheFrame);
+    game.show();
+    game.HideMenus();
+    LoadGameCancelled = false;
+    if (!ProjectInformation.SkipWelcomeScreen) {
+        if (frmWelcome *welcome = WelcomeWindow()) welcome->hide();
+    }
+    Pause(kBeforeTheDefaultPointer);
+}
+
+} // namespace
+
+frmLoadGame::frmLoadGame(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmLoadGame"));
+    setModal(true);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    forms::placeTwips(List1, 120, 120, 3855, 2736);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    forms::placeTwips(Label1, 120, 3000, 3855, 495);
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setDefault(true);
+    forms::placeTwips(Command2, 1680, 3360, 1095, 375);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    forms::placeTwips(Command1, 2880, 3360, 1095, 375);
+    MakeSavedGameToolWindow(*this, kClientWidth, kClientHeight);
+
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { forms::guardHandler("frmLoadGame.Command2_Click", [this] { Command2_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { forms::guardHandler("frmLoadGame.Command1_Click", [this] { Command1_Click(); }); });
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this] { forms::guardHandler("frmLoadGame.List1_DblClick", [this] { List1_DblClick(); }); });
+}
+
+frmLoadGame::~frmLoadGame() = default;
+
+void frmLoadGame::Form_Load() {
+    setWindowTitle(UiStrings[17]);
+    Label1->setText(UiStrings[18]);
+    Command2->setText(UiStrings[19]);
+    Command1->setText(UiStrings[11]);
+    entries_ = FillSavedGamesList(*List1);
+}
+
+void frmLoadGame::Command2_Click() {
+    setEnabled(false);
+    const int row = List1->currentRow();
+    if (row < 0 || row >= entries_.size() || !List1->currentItem()->isSelected()) {
+        forms::MsgBox(UiStrings[9], forms::vbInformation, UiStrings[17]);
+        setEnabled(true);
+        return;
+    }
+    LoadSelectedGame(entries_[row]);
+}
+
+void frmLoadGame::LoadSelectedGame(const SavedGameEntry &entry) {
+    const QString shownPath = SavedGamesFolderForListing() + entry.name + QStringLiteral(".sav");
+    Game &game = Game::instance();
+    try {
+        // The whole file is read before anything of the running game changes.
+        const SavedGame saved = ReadSavedGameFile(entry.path);
+        game.Load();
+        game.PictureBox->hide();
+        pointer_ = std::make_unique<LoadPointer>();
+        Pause(kAfterHidingTheGame);
+        ChangeResolutionForTheLoad(*this);
+        Pause(kAfterTheResolution);
+        game.ResetAll(bLoadedFromTheGame);
+        Pause(kAfterTheReset);
+        RestoreSavedGame(game, saved);
+        resumeFrame_ = GetResumeLocation(saved.frameName);
+        loaded_ = true;
+        accept();
+    } catch (const std::exception &error) {
+        pointer_.reset();
+        ShowErrorBox(QStringLiteral(" Unable to load '") + shownPath + QStringLiteral("'.\n\n") +
+                     ErrorDescription(error));
+        setEnabled(true);
+    }
+}
+
+void frmLoadGame::Command1_Click() {
+    reject();
+}
+
+void frmLoadGame::reject() {
+    LoadGameCancelled = true;
+    QDialog::reject();
+}
+
+void frmLoadGame::List1_DblClick() {
+    Command2_Click();
+}
+
+QString frmLoadGame::GetResumeLocation(const QString &sFrameName) {
+    return ::GetResumeLocation(sFrameName);
+}
+
+std::unique_ptr<LoadPointer> frmLoadGame::takeLoadPointer() {
+    return std::move(pointer_);
+}
+
+void RunLoadGameWindow(bool bLoadedFromTheGame) {
+    QString resumeFrame;
+    std::unique_ptr<LoadPointer> pointer;
+    {
+        frmLoadGame window;
+        window.Form_Load();
+        window.bLoadedFromTheGame = bLoadedFromTheGame;
+        // Hiding the window for a resolution change ends its loop too, so the
+        // load itself tells whether a game was loaded.
+        window.exec();
+        if (!window.loaded()) return;
+        resumeFrame = window.resumeFrame();
+        pointer = window.takeLoadPointer();
+    }
+    ContinueLoadedGame(Game::instance(), resumeFrame);
+}

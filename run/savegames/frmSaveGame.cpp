@@ -1,0 +1,177 @@
+#include "savegames/frmSaveGame.h"
+
+#include "common/ErrorBox.h"
+#include "engine/Game.h"
+#include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/Twips.h"
+#include "project/ProjectInformation.h"
+#include "project/UiStrings.h"
+#include "savegames/SavedGameFile.h"
+#include "savegames/SavedGameWindowLayout.h"
+#include "savegames/SavedGamesFolder.h"
+#include "system/PathResolver.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kClientWidth = 4080;
+constexpr int kClientHeight = 3864;
+constexpr int kMaxNameLength = 32;
+constexpr int kRefusedName = 7;
+
+const QString kRefusedCharacters = QStringLiteral("\\/:*?\"<>|,");
+// How the refused characters are listed to the player.
+const QString kRefusedCharactersShown = QStringLiteral("\" \\ / : * ? < > | ,");
+
+QString SaveErrorSentence(const QString &path) {
+    return QStringLiteral(" Unable to save '") + path +
+           QStringLiteral(
+               "'.\nVerify that this file is not Read-Only and that it does not contain any of the "
+               "following characters: ") +
+           kRefusedCharactersShown;
+}
+
+template <typename Handler>
+void Guarded(const char *where, Handler handler) {
+    forms::guardHandler(where, handler);
+}
+
+} // namespace
+
+int CheckSaveName(const QString &name) {
+    for (const QChar c : name)
+        if (kRefusedCharacters.contains(c)) return kRefusedName;
+    return 0;
+}
+
+frmSaveGame::frmSaveGame(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSaveGame"));
+    setModal(true);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    forms::placeTwips(List1, 120, 120, 3855, 1968);
+    Command3 = new QPushButton(this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setAutoDefault(false);
+    forms::placeTwips(Command3, 2160, 2160, 1815, 375);
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    forms::placeTwips(Label2, 120, 2640, 3855, 255);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(kMaxNameLength);
+    forms::placeTwips(Text1, 120, 2880, 3855, 285);
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setDefault(true);
+    forms::placeTwips(Command2, 1680, 3360, 1095, 375);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    forms::placeTwips(Command1, 2880, 3360, 1095, 375);
+    MakeSavedGameToolWindow(*this, kClientWidth, kClientHeight);
+
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { Guarded("frmSaveGame.Command2_Click", [this] { Command2_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { Guarded("frmSaveGame.Command1_Click", [this] { Command1_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this,
+            [this] { Guarded("frmSaveGame.Command3_Click", [this] { Command3_Click(); }); });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this] { Guarded("frmSaveGame.List1_Click", [this] { List1_Click(); }); });
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this] { Guarded("frmSaveGame.List1_DblClick", [this] { List1_DblClick(); }); });
+}
+
+void frmSaveGame::Form_Load() {
+    setWindowTitle(UiStrings[21]);
+    Command3->setText(UiStrings[22]);
+    Label2->setText(UiStrings[23]);
+    Command2->setText(UiStrings[25]);
+    Command1->setText(UiStrings[11]);
+    FillList();
+}
+
+void frmSaveGame::FillList() {
+    entries_ = FillSavedGamesList(*List1);
+}
+
+const SavedGameEntry *frmSaveGame::SelectedEntry() const {
+    const int row = List1->currentRow();
+    if (row < 0 || row >= entries_.size() || !List1->item(row)->isSelected()) return nullptr;
+    return &entries_[row];
+}
+
+void frmSaveGame::Command2_Click() {
+    const QString folder = SavedGamesFolderForSaving();
+    const QString name = Text1->text();
+    if (CheckSaveName(name) == kRefusedName) {
+        forms::MsgBox(UiStrings[35] + QStringLiteral("\n") + kRefusedCharactersShown, forms::vbInformation,
+                      ProjectInformation.ProjectTitle);
+        return;
+    }
+    if (name.isEmpty()) {
+        forms::MsgBox(UiStrings[23], forms::vbInformation, UiStrings[21]);
+        return;
+    }
+    const QString path = folder + name + QStringLiteral(".sav");
+    if (sys::fileExists(path) &&
+        forms::MsgBox(QStringLiteral("'") + name + QStringLiteral("' ") + UiStrings[24],
+                      forms::vbOKCancel + forms::vbQuestion, UiStrings[21]) == forms::vbCancel)
+        return;
+    try {
+        WriteSavedGameFile(path, CaptureSavedGame(Game::instance()), QDate::currentDate());
+    } catch (const std::exception &) {
+        ShowErrorBox(SaveErrorSentence(path));
+        return;
+    }
+    hide();
+}
+
+void frmSaveGame::Command1_Click() {
+    hide();
+}
+
+void frmSaveGame::Command3_Click() {
+    const SavedGameEntry *entry = SelectedEntry();
+    if (!entry) {
+        forms::MsgBox(UiStrings[9], forms::vbInformation, UiStrings[26]);
+        return;
+    }
+    const QString path = SavedGamesFolderForListing() + entry->name + QStringLiteral(".sav");
+    if (forms::MsgBox(UiStrings[27] + QStringLiteral(" '") + path + QStringLiteral("'?"),
+                      forms::vbOKCancel + forms::vbQuestion, UiStrings[26]) != forms::vbOK)
+        return;
+    // The entry's own file, whatever the letter case of its name on disk.
+    if (!QFile::remove(entry->path)) {
+        ShowErrorBox(QStringLiteral(" Unable to remove '") + path + QStringLiteral("'."));
+        return;
+    }
+    sys::invalidatePathCache(entry->path);
+    FillList();
+}
+
+void frmSaveGame::List1_Click() {
+    if (const SavedGameEntry *entry = SelectedEntry()) Text1->setText(entry->name);
+}
+
+void frmSaveGame::List1_DblClick() {
+    List1_Click();
+    Command2_Click();
+}
+
+void frmSaveGame::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmSaveGame::Form_Activate() {
+    Text1->setFocus();
+}
