@@ -18,6 +18,7 @@
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
+#include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
 #include "vbscript/ScriptControl.h"
 
@@ -32,6 +33,8 @@ struct BuildStopped {};
 void StopCheck() {
     if (EverythingStopped) throw BuildStopped{};
 }
+
+const QString kLineBreak = QStringLiteral("\r\n");
 
 // Background kinds of a frame description.
 constexpr int kColourBackground = 0;
@@ -59,6 +62,7 @@ FrameOpening::FrameOpening(Game &game) : game_(game) {}
 void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                              double dTransitionDuration) {
     GameHandlerScope running(game_);
+    ++OpenedCount;
     // The transition's second half comes with the transitions.
     Q_UNUSED(bWithTransition);
     Q_UNUSED(iTransNumber);
@@ -99,8 +103,9 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame) {
     // Frame texts: building the new frame's texts (not built yet).
     StopCheck();
     BuildHotspots();
-    // Script host: the frame's on-load script, which may change variables and
-    // so the hotspots' visibility just below (not built yet).
+    StopCheck();
+    // It may change variables and so the hotspots' visibility just below.
+    RunOnLoadScript(frame);
     StopCheck();
     game_.ShowOrNotShowAreas();
     // Inventory: keeping the bar and its items above the new hotspots (not
@@ -160,6 +165,32 @@ void FrameOpening::SetFrameSounds(const FrameFileValues &frame) {
 void FrameOpening::BuildHotspots() {
     CurrentFrameHotspotCount = CountFrameHotspots(CurrentFrameName);
     game_.LoadAreas();
+}
+
+void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
+    VBScriptActionModule &requests = game_.VBScriptAction;
+    requests.ResetModule();
+    auto joined = [this](PluginCode kind) {
+        QString text;
+        for (const QString &code : game_.PluginCodeTexts(kind))
+            if (!code.isEmpty()) text += code + kLineBreak;
+        return text;
+    };
+    const QString c1 = joined(PluginCode::Frame);
+    const QString c2 = joined(PluginCode::Frame2);
+    const bool frameScript = frame.RunScript && !frame.Script.isEmpty();
+    const bool everyFrameScript =
+        ProjectInformation.UseEveryFrameScript && !ProjectInformation.EveryFrameScript.isEmpty();
+    if (!frameScript && !everyFrameScript && c1.isEmpty() && c2.isEmpty() && frame.PluginActions.isEmpty())
+        return;
+    const QString text =
+        (ProjectInformation.UseEveryFrameScript ? ProjectInformation.EveryFrameScript : QString()) +
+        kLineBreak + c1 + kLineBreak + game_.ExpandPluginActions(frame.PluginActions, false) + kLineBreak +
+        (frame.RunScript ? frame.Script : QString()) + kLineBreak + c2;
+    game_.ExecuteVBScript(text, true);
+    // Only the quit request is honoured here; the others wait on the
+    // scripting object for whoever opened the frame.
+    if (requests.bStopGame) game_.StartUnloading();
 }
 
 void FrameOpening::PaintBackground() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "automation/Object.h"
+#include "scripting/VBScriptActionModule.h"
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -35,6 +38,11 @@ class FrameOpening;
 class FrameTimer;
 class GameVariables;
 class SoundChannelPlayers;
+class ScriptHost;
+class ScriptControlArrays;
+
+// The kinds of script code that plug-ins bring.
+enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
 
 // The one game window. It owns the game area and each subsystem of the game:
 // the variables, the sound channel players, the hotspots of the frame on
@@ -63,6 +71,8 @@ public:
     FrameHotspots &hotspots() { return *hotspots_; }
     FrameTimer &frameTimer() { return *frameTimer_; }
     FrameOpening &frameOpening() { return *frameOpening_; }
+    ScriptHost &scriptHost() { return *scriptHost_; }
+    ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -74,6 +84,12 @@ public:
     bool StopMovie = false;
     // The inventory bar is sliding: hotspot clicks and the frame timer wait.
     bool InventoryMoving = false;
+    // The scripting object, known to scripts as "Action".
+    VBScriptActionModule VBScriptAction;
+    // The project's script procedures, joined to every script.
+    QString ProjectProcedures;
+    // The picture box a script named as the next transition's new picture.
+    QPointer<forms::PictureBox> TransitionDestination;
 
     // --- Public members ---------------------------------------------------
     void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
@@ -102,6 +118,67 @@ public:
     bool DoesIntergerVariableExist(const QString &sVariableName);
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
+    // How many frame openings began since the window was created.
+    unsigned FramesOpenedCount() const;
+
+    // Scripts: the script host's runs and the requests scripts leave.
+    bool ExecuteVBScript(const QString &sText, bool bResetLastClickPosition = false);
+    void AddCodeToScriptControl(vbscript::ScriptControl &ScriptControlRef, const QString &sStartupCode);
+    void ExecuteOnLoadVBScript();
+    bool ExecuteVBScriptAndConsequences(const QString &sText, bool bResetLastClickPosition = false);
+    void ExecuteConsequences();
+    // The script-created control arrays.
+    forms::ControlArray<forms::Timer> &TimerObject();
+    forms::ControlArray<forms::PictureBox> &PicBox();
+    forms::ControlArray<forms::ImageControl> &ImgBox();
+
+    // Called where they belong, built with their own features; until then
+    // each does nothing (or answers what the idle feature answers).
+    // Input: stores the last click position for scripts.
+    void SaveClickPos(float sglLeft, float sglTop);
+    // Plug-ins: plug-in action text as script calls, and their code texts in
+    // plug-in order.
+    QString ExpandPluginActions(const QString &sText, bool bAction);
+    QStringList PluginCodeTexts(PluginCode kind);
+    // Inventory.
+    void AddPickedObject(const QString &ObjectName, bool bDoNotPopup);
+    void RemovePickedObject(int16_t ObjectIndex);
+    QString PickedObjectName(int16_t ObjectIndex);
+    void HideInventoryOutOfSight();
+    void ShowInventoryHandle();
+    // Dialogues.
+    void CloseDialogue();
+    // Timed events.
+    void StartTimedEvents();
+    int16_t CreateTimedEvent(const automation::Variant &Duration, const QString &sCode, bool bRepeatForever);
+    void RemoveTimedEvent(int16_t index);
+    // Script timers: clicks a hotspot from the message loop, after the script.
+    void SimulateHotspotClick(int16_t iHotspotIndex);
+    // Run-time components.
+    void AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
+                                bool bAppearDuringTransitions, bool bDisappearBeforeAlphablending);
+    void RemoveAdditionalComponent(const QString &sComponentName);
+    automation::ObjectRef GetComponentRef(const QString &sComponentName);
+    bool DoesProgIDExist(const QString &sProgID);
+    // Transitions and frame capture.
+    void TransitionStep1(int16_t iTransNumber);
+    void CaptureCurrentFrame(forms::PictureBox *PictureBoxRef);
+    void CaptureActualFrame(forms::PictureBox *PictureBoxRef);
+    // Effects, transitions and window modes: the options menu's switches.
+    bool TransitionsMenuChecked();
+    bool EffectsMenuChecked();
+    void EnableOrDisableTransitions();
+    void EnableOrDisableEffects();
+    void ToggleFullScreen();
+    // Mouse pointer.
+    void ResetDefaultPointer();
+    void ApplyDefaultCursorToHotspots();
+    // Menus.
+    void HideMenus();
+    void ShowMenus(bool bPopup);
+    // Load and save windows.
+    void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
+    void ShowSaveGameWindow();
 
     // --- Controls ---------------------------------------------------------
     forms::PictureBox *PictureBox = nullptr;
@@ -142,7 +219,6 @@ private:
 
     friend class GameHandlerScope;
 
-    QString ProjectProcedures;
     bool loaded_ = false;
     int handlerDepth_ = 0;
     automation::Ref<MultiColumnsList> componentsList_;
@@ -151,6 +227,8 @@ private:
     std::unique_ptr<FrameHotspots> hotspots_;
     std::unique_ptr<FrameTimer> frameTimer_;
     std::unique_ptr<FrameOpening> frameOpening_;
+    std::unique_ptr<ScriptHost> scriptHost_;
+    std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

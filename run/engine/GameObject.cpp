@@ -72,6 +72,18 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("DoesIntergerVariableExist",
                     [](G &, const QString &name) { return game().DoesIntergerVariableExist(name); })
             .method("DoesVariantVariableExist",
-                    [](G &, const QString &name) { return game().DoesVariantVariableExist(name); });
+                    [](G &, const QString &name) { return game().DoesVariantVariableExist(name); })
+            .method("ExecuteVBScript",
+                    [](G &, const QString &text, std::optional<bool> resetClick) {
+                        return int16_t(game().ExecuteVBScript(text, resetClick.value_or(false)) ? -1 : 0);
+                    })
+            .method("ExecuteOnLoadVBScript", [](G &) { game().ExecuteOnLoadVBScript(); })
+            .method("ExecuteVBScriptAndConsequences",
+                    [](G &, const QString &text, std::optional<bool> resetClick) {
+                        return int16_t(
+                            game().ExecuteVBScriptAndConsequences(text, resetClick.value_or(false)) ? -1 : 0);
+                    })
+            .method("ExecuteConsequences", [](G &) { game().ExecuteConsequences(); })
+            .property("VBScriptAction", [](G &) { return automation::ObjectRef(&game().VBScriptAction); });
     return table;
 }
