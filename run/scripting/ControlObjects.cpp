@@ -24,7 +24,7 @@ QObject &Target(ControlObject &c) {
 const automation::MemberTable<PictureObject> &PictureObject::members() {
     using P = PictureObject;
     static const auto table =
-        automation::MemberTable<P>(QStringLiteral("IPictureDisp"))
+        automation::MemberTable<P>(QStringLiteral("Picture"))
             .property("Handle", [](P &p) { return int32_t(p.image.isNull() ? 0 : 1); })
             .asDefault()
             .property("Width", [](P &p) { return int32_t(forms::pixelsToTwips(p.image.width())); })
