@@ -1,4 +1,5 @@
 #include "engine/GameWindowHandover.h"
+#include "forms/PictureObject.h"
 #include "media/MediaControls.h"
 #include "startup/frmWelcome.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char *argv[]) {
     // The media controls are the player's own components: scripts create them
     // by their programmatic identifiers like any registered control.
     media::registerMediaControls();
+    // LoadPicture in scripts reads picture files into picture objects.
+    forms::installPictureLoader();
     InstallGameWindowHandover();
     auto *welcome = new frmWelcome;
     welcome->Form_Load();

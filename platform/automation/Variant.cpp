@@ -224,6 +224,12 @@ double roundHalfEven(double value) {
 int16_t Variant::toInt16() const {
     const Variant &v = deref();
     if (v.m_type == Tag::Integer) return v.m_u.i16;
+    // Hexadecimal and octal text is a bit pattern: within 16 bits it is read
+    // as an Integer's, so "&HFFFF" is -1.
+    if (v.m_type == Tag::String && v.m_u.str.trimmed().startsWith(u'&')) {
+        const std::optional<double> pattern = parseNumber(v.m_u.str);
+        if (pattern && *pattern >= 32768.0 && *pattern <= 65535.0) return int16_t(*pattern - 65536.0);
+    }
     return int16_t(roundedInRange(v, -32768.0, 32767.0));
 }
 
@@ -237,6 +243,8 @@ int32_t Variant::toInt32() const {
 uint8_t Variant::toByte() const {
     const Variant &v = deref();
     if (v.m_type == Tag::Byte) return v.m_u.u8;
+    // True is all bits set, which a Byte holds as 255 rather than overflowing on -1.
+    if (v.m_type == Tag::Boolean) return v.m_u.b ? 255 : 0;
     return uint8_t(roundedInRange(v, 0.0, 255.0));
 }
 
@@ -302,8 +310,13 @@ bool Variant::toBool() const {
         case Tag::Currency: return v.m_u.i64 != 0;
         case Tag::String: {
             const QString text = v.m_u.str.trimmed();
-            if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-            if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+            // The words, and the #TRUE# and #FALSE# forms that files written with Write # hold.
+            if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+                text.compare(QLatin1String("#True#"), Qt::CaseInsensitive) == 0)
+                return true;
+            if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+                text.compare(QLatin1String("#False#"), Qt::CaseInsensitive) == 0)
+                return false;
             if (auto number = parseNumber(text)) return *number != 0;
             throw VbError(errc::TypeMismatch);
         }

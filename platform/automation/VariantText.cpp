@@ -34,6 +34,18 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+bool isDigit(QChar c) {
+    return c.isDigit() && c.unicode() < 128;
+}
+
+// Three digits at `at` and no fourth.
+bool isGroupOfThree(QStringView s, qsizetype at) {
+    if (at + 3 > s.size()) return false;
+    for (qsizetype k = at; k < at + 3; ++k)
+        if (!isDigit(s[k])) return false;
+    return at + 3 == s.size() || !isDigit(s[at + 3]);
+}
+
 } // namespace
 
 std::optional<double> parseNumber(const QString &text) {
@@ -57,9 +69,17 @@ std::optional<double> parseNumber(const QString &text) {
     qsizetype i = 0;
     if (s[i] == u'+' || s[i] == u'-') plain.append(char(s[i++].unicode()));
     int mantissaDigits = 0;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
-        plain.append(char(s[i++].unicode()));
-        ++mantissaDigits;
+    // The whole part may group its digits in threes with the (English)
+    // thousands separator: "1,000" and "12,345,678", but not "1,5".
+    while (i < s.size()) {
+        if (isDigit(s[i])) {
+            plain.append(char(s[i++].unicode()));
+            ++mantissaDigits;
+        } else if (s[i] == u',' && mantissaDigits > 0 && isGroupOfThree(s, i + 1)) {
+            ++i;
+        } else {
+            break;
+        }
     }
     if (i < s.size() && s[i] == u'.') {
         plain.append('.');

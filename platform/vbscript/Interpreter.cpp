@@ -87,8 +87,9 @@ const QHash<QString, int> &builtinConstants() {
 // Built-ins that look at what an argument is rather than at its value, so an
 // object is handed over as it is and not through its default member.
 bool takesObjects(const char *name) {
-    static const QSet<QString> names = {"isobject", "typename", "vartype", "isarray", "isempty", "isnull",
-                                        "array",    "ubound",   "lbound",  "join",    "filter"};
+    static const QSet<QString> names = {"isobject", "typename",  "vartype", "isarray", "isempty",
+                                        "isnull",   "array",     "ubound",  "lbound",  "join",
+                                        "filter",   "isnumeric", "isdate"};
     return names.contains(QString::fromLatin1(name).toLower());
 }
 
@@ -662,6 +663,9 @@ const ClassDef *Interpreter::findClass(const QString &name) const {
 }
 
 Variant Interpreter::newObject(const QString &className) {
+    if (auto builtin =
+            findClass(className) ? automation::ObjectRef() : builtins::createBuiltinObject(className))
+        return Variant::fromObject(builtin);
     auto it = globalIndex_.constFind(className.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(506);
     automation::Ref<ScriptObject> object(new ScriptObject(shared_from_this(), it->program, it->classDef));

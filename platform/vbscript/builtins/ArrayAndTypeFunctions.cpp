@@ -1,6 +1,7 @@
 // Arrays and the questions a script asks about a value's type.
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "vbscript/builtins/Arguments.h"
@@ -21,8 +22,9 @@ Variant Array(Args a) {
 // have raises 9.
 template <bool upper>
 Variant bound(Args a) {
-    if (!a[0].isArray()) raise(automation::errc::TypeMismatch);
+    // A Null dimension is refused before the array is looked at.
     const std::int32_t dimension = optionalLong(a, 1, 1);
+    if (!a[0].isArray()) raise(automation::errc::TypeMismatch);
     const automation::SafeArray &array = a[0].deref().arrayValue();
     if (dimension < 1 || dimension > array.dimensions()) raise(automation::errc::SubscriptOutOfRange);
     const automation::ArrayBound b = array.bound(dimension);
@@ -46,17 +48,30 @@ Variant IsObject(Args a) {
     return boolean(a[0].isObject());
 }
 
-// Text counts when it reads as a number (" 1e3 ", "&HFF"); dates do not.
+// The value an object stands for (its default member), or no value when it
+// has none: the type questions answer False for it rather than fail.
+std::optional<Variant> plainValue(const Variant &argument) {
+    if (!argument.isObject()) return argument.deref();
+    try {
+        return argument.value();
+    } catch (const automation::VbError &) {
+        return std::nullopt;
+    }
+}
+
+// Text counts when it reads as a number (" 1e3 ", "&HFF", "1,000"); dates do not.
 Variant IsNumeric(Args a) {
-    const Variant &v = a[0];
-    if (v.isString()) return boolean(automation::parseNumber(v.deref().stringValue()).has_value());
-    return boolean(v.isNumeric());
+    const std::optional<Variant> v = plainValue(a[0]);
+    if (!v) return boolean(false);
+    if (v->isString()) return boolean(automation::parseNumber(v->stringValue()).has_value());
+    return boolean(v->isNumeric());
 }
 
 Variant IsDate(Args a) {
-    const Variant &v = a[0];
-    if (v.type() == VarType::Date) return boolean(true);
-    if (v.isString()) return boolean(automation::parseDate(v.deref().stringValue()).has_value());
+    const std::optional<Variant> v = plainValue(a[0]);
+    if (!v) return boolean(false);
+    if (v->type() == VarType::Date) return boolean(true);
+    if (v->isString()) return boolean(automation::parseDate(v->stringValue()).has_value());
     return boolean(false);
 }
 

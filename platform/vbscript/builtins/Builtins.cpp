@@ -11,7 +11,8 @@ std::span<const Entry> functions() {
         std::vector<Entry> entries;
         for (const auto family :
              {stringFunctions(), conversionFunctions(), mathFunctions(), arrayAndTypeFunctions(),
-              dateFunctions(), formatFunctions(), engineFunctions()})
+              dateFunctions(), formatFunctions(), engineFunctions(), byteStringFunctions(), escapeFunctions(),
+              localeFunctions(), pictureFunctions()})
             entries.insert(entries.end(), family.begin(), family.end());
         return entries;
     }();

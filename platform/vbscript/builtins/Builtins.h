@@ -1,7 +1,10 @@
 // platform/vbscript/builtins/Builtins.h
 #pragma once
 
+#include <functional>
 #include <span>
+
+#include <QString>
 
 #include "automation/Variant.h"
 
@@ -21,4 +24,15 @@ struct Constant {
     automation::Variant value;
 };
 std::span<const Constant> constants(); // vbCrLf, vbTrue, vbString, vbOKCancel, ...
+
+// The object `New className` makes for a class the language itself provides
+// (RegExp), or a null reference for any other name.
+automation::ObjectRef createBuiltinObject(const QString &className);
+
+// LoadPicture hands its file name to the loader the host installs, which
+// returns the picture object or raises File not found (53) or Invalid
+// picture (481). Without a loader every picture is a missing file. The
+// engine draws nothing itself, so the loader lives with the host's windows.
+using PictureLoader = std::function<automation::ObjectRef(const QString &fileName)>;
+void setPictureLoader(PictureLoader loader);
 } // namespace vbscript::builtins

@@ -14,5 +14,9 @@ std::span<const Entry> arrayAndTypeFunctions();
 std::span<const Entry> dateFunctions();
 std::span<const Entry> formatFunctions();
 std::span<const Entry> engineFunctions();
+std::span<const Entry> byteStringFunctions();
+std::span<const Entry> escapeFunctions();
+std::span<const Entry> localeFunctions();
+std::span<const Entry> pictureFunctions();
 
 } // namespace vbscript::builtins

@@ -76,7 +76,7 @@ std::vector<Constant> makeConstants() {
         integer("vbDefaultButton4", 768),
         integer("vbApplicationModal", 0),
         integer("vbSystemModal", 4096),
-        integer("vbMsgBoxHelpButton", 16384),
+        longValue("vbMsgBoxHelpButton", 16384),
         longValue("vbMsgBoxSetForeground", 65536),
         longValue("vbMsgBoxRight", 524288),
         longValue("vbMsgBoxRtlReading", 1048576),

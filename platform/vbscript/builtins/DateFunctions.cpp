@@ -236,12 +236,18 @@ Variant DatePart(Args a) {
     raise(InvalidProcedureCall);
 }
 
-// Years 0 to 99 are 1900 to 1999; months and days out of range roll over.
+// A two-digit year falls in the window 1930 to 2029.
+std::int64_t fourDigitYear(std::int64_t year) {
+    if (year >= 0 && year <= 29) return year + 2000;
+    if (year >= 30 && year <= 99) return year + 1900;
+    return year;
+}
+
+// Months and days out of range roll over into the next or previous ones.
 Variant DateSerial(Args a) {
-    std::int64_t year = longOf(a[0]);
+    const std::int64_t year = fourDigitYear(longOf(a[0]));
     const std::int64_t month = longOf(a[1]);
     const std::int64_t day = longOf(a[2]);
-    if (year >= 0 && year <= 99) year += 1900;
     const std::int64_t monthIndex = year * 12 + (month - 1);
     const std::int64_t y = floorDiv(monthIndex, 12);
     if (y < 100 || y > 9999) raise(InvalidProcedureCall);

@@ -66,6 +66,8 @@ Variant Abs(Args a) {
 Variant Round(Args a) {
     const std::int32_t digits = optionalLong(a, 1, 0);
     if (digits < 0) raise(InvalidProcedureCall);
+    // A Boolean is already whole and stays a Boolean.
+    if (a[0].isBool()) return a[0].deref();
     return keepingType(a[0], [digits](double x) {
         const double scale = std::pow(10.0, digits);
         const double scaled = x * scale;

@@ -2,6 +2,7 @@
 // (Len, Left, Mid, InStr, ...); where a number is needed it raises 94.
 
 #include <algorithm>
+#include <vector>
 
 #include <QStringList>
 
@@ -221,12 +222,14 @@ Variant AscW(Args a) {
     return Variant::fromInt16(static_cast<std::int16_t>(firstLetterOf(a[0]).at(0).unicode()));
 }
 
+// The texts as an array of Variants from index 0, the kind of array every
+// built-in returns ("Variant()" to TypeName).
 Variant stringArray(const QStringList &items) {
-    automation::SafeArray array({automation::ArrayBound{0, static_cast<std::int32_t>(items.size())}},
-                                VarType::String);
-    for (qsizetype i = 0; i < items.size(); ++i)
-        array.atFlat(i) = Variant::fromString(items[i]);
-    return Variant::fromArray(std::move(array));
+    std::vector<Variant> values;
+    values.reserve(static_cast<std::size_t>(items.size()));
+    for (const QString &item : items)
+        values.push_back(Variant::fromString(item));
+    return Variant::fromArray(automation::SafeArray::fromList(std::move(values)));
 }
 
 Variant Split(Args a) {
@@ -257,10 +260,12 @@ const automation::SafeArray &oneDimensional(const Variant &value) {
     return array;
 }
 
+// Join and Filter refuse a Null among their other arguments before they
+// look at the array.
 Variant Join(Args a) {
-    const automation::SafeArray &array = oneDimensional(a[0]);
     const Variant *delimiterArg = optional(a, 1);
     const QString delimiter = delimiterArg ? stringOf(*delimiterArg) : QStringLiteral(" ");
+    const automation::SafeArray &array = oneDimensional(a[0]);
     QString result;
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString item = stringOf(array.atFlat(i));
@@ -272,10 +277,10 @@ Variant Join(Args a) {
 }
 
 Variant Filter(Args a) {
-    const automation::SafeArray &array = oneDimensional(a[0]);
     const QString value = stringOf(a[1]);
     const bool include = optionalBool(a, 2, true);
     const bool textMode = textCompare(a, 3);
+    const automation::SafeArray &array = oneDimensional(a[0]);
     QStringList kept;
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString item = stringOf(array.atFlat(i));

@@ -25,6 +25,12 @@ TEST(TypeFunctions, Questions) {
         {"IsNumeric", {N()}, B(false)},
         {"IsNumeric", {B(true)}, B(true)},
         {"IsNumeric", {Dt(2001, 1, 1)}, B(false)},
+        {"IsNumeric", {S("1,000")}, B(true)},
+        {"IsNumeric", {S("-1,234.5")}, B(true)},
+        {"IsNumeric", {S(",5")}, B(false)},
+        {"IsNumeric", {Variant::fromObject(automation::makeRef<Hotspot>())}, B(false)},
+        {"IsNumeric", {Variant::nothing()}, B(false)},
+        {"IsDate", {Variant::fromObject(automation::makeRef<Hotspot>())}, B(false)},
         {"IsDate", {S("2001-02-03")}, B(true)},
         {"IsDate", {S("10:30")}, B(true)},
         {"IsDate", {S("hello")}, B(false)},
@@ -47,14 +53,14 @@ TEST(TypeFunctions, NamesAndNumbers) {
     const Variant array = Variant::fromArray(automation::SafeArray::fromList({I(1)}));
     const Variant split = *call("Split", {S("a b")}).value;
     const std::vector<std::tuple<Variant, const char *, int>> rows = {
-        {E(), "Empty", 0},         {N(), "Null", 1},
-        {I(1), "Integer", 2},      {L(1), "Long", 3},
-        {F(1), "Single", 4},       {D(1), "Double", 5},
-        {C(1), "Currency", 6},     {Dt(2001, 1, 1), "Date", 7},
-        {S("a"), "String", 8},     {Variant::nothing(), "Nothing", 9},
-        {object, "Hotspot", 9},    {B(true), "Boolean", 11},
-        {Y(1), "Byte", 17},        {array, "Variant()", 8204},
-        {split, "String()", 8200},
+        {E(), "Empty", 0},          {N(), "Null", 1},
+        {I(1), "Integer", 2},       {L(1), "Long", 3},
+        {F(1), "Single", 4},        {D(1), "Double", 5},
+        {C(1), "Currency", 6},      {Dt(2001, 1, 1), "Date", 7},
+        {S("a"), "String", 8},      {Variant::nothing(), "Nothing", 9},
+        {object, "Hotspot", 9},     {B(true), "Boolean", 11},
+        {Y(1), "Byte", 17},         {array, "Variant()", 8204},
+        {split, "Variant()", 8204},
     };
     for (size_t row = 0; row < rows.size(); ++row) {
         const auto &[value, name, number] = rows[row];
@@ -75,11 +81,13 @@ TEST(ArrayFunctions, BoundsAndArrays) {
         {"UBound", {twoDimensions}, L(3)},
         {"LBound", {twoDimensions, I(1)}, L(1)},
         {"UBound", {twoDimensions, I(2)}, L(4)},
-        fails("UBound", {twoDimensions, I(3)}, 9),
-        fails("UBound", {three, I(0)}, 9),
-        fails("UBound", {S("a")}, 13),
-        fails("LBound", {N()}, 13),
-        fails("UBound", {Variant::fromArray(automation::SafeArray())}, 9),
+        fails("UBound", {twoDimensions, I(3)}, automation::errc::SubscriptOutOfRange),
+        fails("UBound", {three, I(0)}, automation::errc::SubscriptOutOfRange),
+        fails("UBound", {S("a")}, automation::errc::TypeMismatch),
+        fails("LBound", {N()}, automation::errc::TypeMismatch),
+        fails("UBound", {S("a"), N()}, automation::errc::InvalidUseOfNull),
+        fails("LBound", {three, N()}, automation::errc::InvalidUseOfNull),
+        fails("UBound", {Variant::fromArray(automation::SafeArray())}, automation::errc::SubscriptOutOfRange),
     });
     EXPECT_EQ(three.type(), VarType::Array | VarType::Variant);
     EXPECT_EQ(three.arrayValue().atFlat(1), S("b"));

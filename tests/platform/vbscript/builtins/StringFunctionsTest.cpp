@@ -36,8 +36,8 @@ TEST(StringFunctions, LengthAndSlices) {
         {"Left", {S("hello"), I(2)}, S("he")},
         {"Left", {S("hello"), I(10)}, S("hello")},
         {"Left", {N(), I(2)}, N()},
-        fails("Left", {S("hello"), I(-1)}, 5),
-        fails("Left", {S("hello"), N()}, 94),
+        fails("Left", {S("hello"), I(-1)}, automation::errc::InvalidProcedureCall),
+        fails("Left", {S("hello"), N()}, automation::errc::InvalidUseOfNull),
         {"Right", {S("hello"), I(3)}, S("llo")},
         {"Right", {S("hello"), I(0)}, S("")},
         {"Mid", {S("hello"), I(2)}, S("ello")},
@@ -45,19 +45,20 @@ TEST(StringFunctions, LengthAndSlices) {
         {"Mid", {S("hello"), I(9)}, S("")},
         {"Mid", {S("hello"), I(4), I(99)}, S("lo")},
         {"Mid", {N(), I(1)}, N()},
-        fails("Mid", {S("hello"), I(0)}, 5),
-        fails("Mid", {S("hello"), I(1), I(-1)}, 5),
-        fails("Mid", {S("hello"), N()}, 94),
+        fails("Mid", {S("hello"), I(0)}, automation::errc::InvalidProcedureCall),
+        fails("Mid", {S("hello"), I(1), I(-1)}, automation::errc::InvalidProcedureCall),
+        fails("Mid", {S("hello"), N()}, automation::errc::InvalidUseOfNull),
         {"Space", {I(3)}, S("   ")},
-        fails("Space", {I(-1)}, 5),
+        fails("Space", {I(-1)}, automation::errc::InvalidProcedureCall),
         {"String", {I(3), S("xyz")}, S("xxx")},
         {"String", {I(2), I(65)}, S("AA")},
         {"String", {I(2), L(321)}, S("AA")},
         {"String", {N(), S("x")}, N()},
-        fails("String", {I(2), S("")}, 5),
+        {"String", {I(2), N()}, N()},
+        fails("String", {I(2), S("")}, automation::errc::InvalidProcedureCall),
         {"StrReverse", {S("abc")}, S("cba")},
         {"StrReverse", {S("")}, S("")},
-        fails("StrReverse", {N()}, 94),
+        fails("StrReverse", {N()}, automation::errc::InvalidUseOfNull),
     });
 }
 
@@ -74,9 +75,9 @@ TEST(StringFunctions, Searching) {
         {"InStr", {I(1), S("ABC"), S("b"), I(1)}, L(2)},
         {"InStr", {N(), S("a")}, N()},
         {"InStr", {S("abc"), N()}, N()},
-        fails("InStr", {N(), S("abc"), S("a")}, 94),
-        fails("InStr", {I(0), S("abc"), S("a")}, 5),
-        fails("InStr", {I(1), S("abc"), S("a"), I(7)}, 5),
+        fails("InStr", {N(), S("abc"), S("a")}, automation::errc::InvalidUseOfNull),
+        fails("InStr", {I(0), S("abc"), S("a")}, automation::errc::InvalidProcedureCall),
+        fails("InStr", {I(1), S("abc"), S("a"), I(7)}, automation::errc::InvalidProcedureCall),
         {"InStrRev", {S("abcabc"), S("b")}, L(5)},
         {"InStrRev", {S("abcabc"), S("b"), I(4)}, L(2)},
         {"InStrRev", {S("abcabc"), S("bc"), I(5)}, L(2)},
@@ -84,7 +85,7 @@ TEST(StringFunctions, Searching) {
         {"InStrRev", {S("abc"), S("a"), I(9)}, L(0)},
         {"InStrRev", {S("ABC"), S("b"), I(-1), I(1)}, L(2)},
         {"InStrRev", {N(), S("a")}, N()},
-        fails("InStrRev", {S("abc"), S("a"), I(0)}, 5),
+        fails("InStrRev", {S("abc"), S("a"), I(0)}, automation::errc::InvalidProcedureCall),
         {"StrComp", {S("a"), S("b")}, I(-1)},
         {"StrComp", {S("b"), S("a")}, I(1)},
         {"StrComp", {S("A"), S("a")}, I(-1)},
@@ -104,9 +105,9 @@ TEST(StringFunctions, ReplaceAndCase) {
         {"Replace", {S("aBcb"), S("b"), S(""), I(1), I(-1), I(1)}, S("ac")},
         {"Replace", {S("abc"), S(""), S("X")}, S("abc")},
         {"Replace", {S("aaa"), S("a"), S("aa")}, S("aaaaaa")},
-        fails("Replace", {N(), S("a"), S("b")}, 94),
-        fails("Replace", {S("abc"), S("a"), S("b"), I(0)}, 5),
-        fails("Replace", {S("abc"), S("a"), S("b"), I(1), I(-2)}, 5),
+        fails("Replace", {N(), S("a"), S("b")}, automation::errc::InvalidUseOfNull),
+        fails("Replace", {S("abc"), S("a"), S("b"), I(0)}, automation::errc::InvalidProcedureCall),
+        fails("Replace", {S("abc"), S("a"), S("b"), I(1), I(-2)}, automation::errc::InvalidProcedureCall),
         {"LCase", {S("AbC")}, S("abc")},
         {"UCase", {S("AbC")}, S("ABC")},
         {"UCase", {N()}, N()},
@@ -123,20 +124,20 @@ TEST(StringFunctions, CharacterCodes) {
         {"Chr", {I(65)}, S("A")},
         {"Chr", {I(128)}, S("\u20AC")},
         {"Chr", {I(0)}, S(QString(QChar(0)))},
-        fails("Chr", {I(256)}, 5),
-        fails("Chr", {I(-1)}, 5),
-        fails("Chr", {N()}, 94),
+        fails("Chr", {I(256)}, automation::errc::InvalidProcedureCall),
+        fails("Chr", {I(-1)}, automation::errc::InvalidProcedureCall),
+        fails("Chr", {N()}, automation::errc::InvalidUseOfNull),
         {"ChrW", {L(8364)}, S("\u20AC")},
         {"ChrW", {L(-1)}, S(QString(QChar(0xFFFF)))},
-        fails("ChrW", {L(65536)}, 5),
+        fails("ChrW", {L(65536)}, automation::errc::InvalidProcedureCall),
         {"Asc", {S("Apple")}, I(65)},
         {"Asc", {S("\u20AC")}, I(128)},
         {"Asc", {S("\u4E00")}, I(63)},
-        fails("Asc", {S("")}, 5),
-        fails("Asc", {N()}, 94),
+        fails("Asc", {S("")}, automation::errc::InvalidProcedureCall),
+        fails("Asc", {N()}, automation::errc::InvalidUseOfNull),
         {"AscW", {S("\u20AC")}, I(8364)},
         {"AscW", {S(QString(QChar(0xFFFF)))}, I(-1)},
-        fails("AscW", {S("")}, 5),
+        fails("AscW", {S("")}, automation::errc::InvalidProcedureCall),
     });
 }
 
@@ -160,23 +161,27 @@ TEST(StringFunctions, SplitJoinFilter) {
     for (size_t row = 0; row < rows.size(); ++row) {
         const auto [items, type] = elementsOf(call("Split", rows[row].args));
         EXPECT_EQ(items, rows[row].parts) << "row " << row;
-        EXPECT_EQ(type, int(VarType::Array | VarType::String)) << "row " << row;
+        EXPECT_EQ(type, int(VarType::Array | VarType::Variant)) << "row " << row;
     }
     const Outcome empty = call("Split", {S("")});
     ASSERT_TRUE(empty.value);
     EXPECT_EQ(call("UBound", {*empty.value}).value, L(-1));
 
     expectCases({
-        fails("Split", {N()}, 94),
-        fails("Split", {S("a"), S(","), I(-2)}, 5),
+        fails("Split", {N()}, automation::errc::InvalidUseOfNull),
+        fails("Split", {S("a"), S(","), I(-2)}, automation::errc::InvalidProcedureCall),
         {"Join", {strings({"a", "b", "c"})}, S("a b c")},
         {"Join", {strings({"a", "b"}), S("--")}, S("a--b")},
         {"Join", {strings({})}, S("")},
         {"Join",
          {Variant::fromArray(automation::SafeArray::fromList({I(1), E(), B(true)})), S(",")},
          S("1,,True")},
-        fails("Join", {S("abc")}, 13),
-        fails("Join", {Variant::fromArray(automation::SafeArray::fromList({N()}))}, 94),
+        fails("Join", {S("abc")}, automation::errc::TypeMismatch),
+        fails("Join", {S("abc"), N()}, automation::errc::InvalidUseOfNull),
+        fails("Filter", {S("abc"), N()}, automation::errc::InvalidUseOfNull),
+        fails("Filter", {S("abc"), S("a"), N()}, automation::errc::InvalidUseOfNull),
+        fails("Join", {Variant::fromArray(automation::SafeArray::fromList({N()}))},
+              automation::errc::InvalidUseOfNull),
     });
 
     EXPECT_EQ(elementsOf(call("Filter", {strings({"apple", "Pear", "grape"}), S("ap")})).first,

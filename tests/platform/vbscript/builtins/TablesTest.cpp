@@ -109,13 +109,24 @@ TEST(BuiltinTables, FunctionsAreUniqueAndComplete) {
                              "scriptenginemajorversion",
                              "scriptengineminorversion",
                              "scriptenginebuildversion",
-                             "rgb"})
+                             "rgb",
+                             "escape",
+                             "unescape",
+                             "getlocale",
+                             "setlocale",
+                             "loadpicture",
+                             "ascb",
+                             "chrb",
+                             "leftb",
+                             "rightb",
+                             "midb",
+                             "instrb"})
         EXPECT_TRUE(names.count(QString::fromLatin1(name))) << name;
     // These belong to the engine, which needs its own state for them.
     for (const char *name : {"eval", "execute", "executeglobal", "getref", "erase", "msgbox", "inputbox",
                              "createobject", "getobject", "err"})
         EXPECT_FALSE(names.count(QString::fromLatin1(name))) << name;
-    EXPECT_EQ(call("Len", {}).error, 450);
+    EXPECT_EQ(call("Len", {}).error, automation::errc::WrongArgumentCount);
     EXPECT_EQ(find(QStringLiteral("ARRAY"))->minArgs, 0);
 }
 
@@ -163,6 +174,59 @@ TEST(BuiltinTables, Constants) {
         {"vbBlue", L(0xFF0000)},
         {"vbWhite", L(0xFFFFFF)},
         {"vbObjectError", L(-2147221504)},
+        // The rest of the documented list; the types are those an
+        // independent engine gives (Integer, but Long for the colours, the
+        // error base and the message-box flags from vbMsgBoxHelpButton on).
+        {"vbFormFeed", S("\f")},
+        {"vbVerticalTab", S("\v")},
+        {"vbEmpty", I(0)},
+        {"vbNull", I(1)},
+        {"vbInteger", I(2)},
+        {"vbLong", I(3)},
+        {"vbSingle", I(4)},
+        {"vbDouble", I(5)},
+        {"vbCurrency", I(6)},
+        {"vbDate", I(7)},
+        {"vbObject", I(9)},
+        {"vbError", I(10)},
+        {"vbBoolean", I(11)},
+        {"vbVariant", I(12)},
+        {"vbDataObject", I(13)},
+        {"vbDecimal", I(14)},
+        {"vbOKOnly", I(0)},
+        {"vbAbortRetryIgnore", I(2)},
+        {"vbYesNoCancel", I(3)},
+        {"vbRetryCancel", I(5)},
+        {"vbDefaultButton1", I(0)},
+        {"vbDefaultButton3", I(512)},
+        {"vbDefaultButton4", I(768)},
+        {"vbApplicationModal", I(0)},
+        {"vbSystemModal", I(4096)},
+        {"vbMsgBoxHelpButton", L(16384)},
+        {"vbMsgBoxSetForeground", L(65536)},
+        {"vbMsgBoxRight", L(524288)},
+        {"vbMsgBoxRtlReading", L(1048576)},
+        {"vbCancel", I(2)},
+        {"vbAbort", I(3)},
+        {"vbRetry", I(4)},
+        {"vbIgnore", I(5)},
+        {"vbYes", I(6)},
+        {"vbUseSystemDayOfWeek", I(0)},
+        {"vbMonday", I(2)},
+        {"vbTuesday", I(3)},
+        {"vbWednesday", I(4)},
+        {"vbThursday", I(5)},
+        {"vbFriday", I(6)},
+        {"vbUseSystem", I(0)},
+        {"vbFirstJan1", I(1)},
+        {"vbFirstFullWeek", I(3)},
+        {"vbGeneralDate", I(0)},
+        {"vbShortDate", I(2)},
+        {"vbLongTime", I(3)},
+        {"vbGreen", L(0x00FF00)},
+        {"vbYellow", L(0x00FFFF)},
+        {"vbMagenta", L(0xFF00FF)},
+        {"vbCyan", L(0xFFFF00)},
     };
     for (const auto &[name, expected] : rows)
         EXPECT_TRUE(value(name) == expected) << name << " is " << describe(value(name));

@@ -1,0 +1,225 @@
+#include "panorama/MainControl.h"
+
+#include "forms/MessageBox.h"
+#include "forms/Pump.h"
+#include "panorama/ErrorTexts.h"
+
+#include <QThread>
+
+namespace panorama {
+
+namespace {
+constexpr float cylinderRadius = 100.0f;
+constexpr float nearPlane = 0.01f;
+constexpr float farPlane = 100000.0f;
+constexpr float fieldOfView = HalfTurn / 3.0f;
+constexpr unsigned long pauseBetweenFramesMilliseconds = 1;
+constexpr QRgb black = 0xff000000u;
+} // namespace
+
+void MainControl_ID7::RunEngine(bool single) {
+    const QPointer<MainControl_ID7> alive(this);
+    CleanUp();
+    if (!Init(picMainWindow_)) {
+        CleanUp();
+        showError(InitFailedText);
+        return;
+    }
+    Strips = BuildCylinder({cylinderRadius, float(cylinderHeight_), cylinderRadius}, StripCount);
+    LockMouse();
+    InitDirectInputMouse();
+    try {
+        if (!MainLoop(single)) return; // destroyed meanwhile: its destructor cleaned up
+    } catch (...) {
+        // A failed frame ends the engine with everything released.
+        if (alive) {
+            EngineRunning = false;
+            CleanUp();
+            UnlockMouse();
+        }
+        throw;
+    }
+    ReleaseDirectInputMouse();
+    CleanUp();
+    // The pointer is never left held by an engine that no longer runs.
+    UnlockMouse();
+}
+
+bool MainControl_ID7::Init(int32_t windowHandle) {
+    bool ok = true;
+    primaryWindow_ = windowOf(windowHandle);
+    if (!primaryWindow_) ok = false;
+    WindowRect = windowRect();
+    backBuffer_ = render::Surface::create(WindowRect.width(), WindowRect.height());
+    if (backBuffer_) {
+        BackBufferRect = backBuffer_->rect();
+        device_ = std::make_unique<render::Device>(*backBuffer_);
+        render::Matrix projection = render::multiply(
+            render::identityMatrix(), render::projectionMatrix(nearPlane, farPlane, fieldOfView));
+        // The projection keeps the proportions of a 640 by 480 view.
+        projection.m[0][0] = projection.m[0][0] * 480.0f / 640.0f;
+        device_->setProjection(projection);
+        // The view starts where the camera stands, so that a restarted engine
+        // shows what the hotspot pick and the angle getters report.
+        device_->setView(viewMatrix(Camera));
+    } else {
+        BackBufferRect = QRect();
+        ok = false;
+    }
+    return ok;
+}
+
+bool MainControl_ID7::MainLoop(bool doNotLoop) {
+    const QPointer<MainControl_ID7> alive(this);
+    do {
+        if (!renderFrame()) return false;
+        if (!doNotLoop) {
+            forms::processPendingEvents();
+            if (!alive) return false;
+            QThread::msleep(pauseBetweenFramesMilliseconds);
+        }
+    } while (!doNotLoop && !endNow_);
+    EngineRunning = false;
+    return true;
+}
+
+bool MainControl_ID7::renderFrame() {
+    const QPointer<MainControl_ID7> alive(this);
+    EngineRunning = true;
+    if (HorizontalAngleRequest != 0 || VerticalAngleRequest != 0 || !MouseLocked || NewPictureRequest)
+        picMain_->setMousePointer(PointerArrow);
+    else
+        mouseLook();
+    carryOutTextureRequests();
+    if (!alive) return false; // a message box lets the host run
+    carryOutAngleRequests();
+    drawScene();
+    copyFrameToRequestedBoxes();
+    if (device_) picMain_->present(backBuffer_->image());
+    return true;
+}
+
+void MainControl_ID7::carryOutTextureRequests() {
+    // A message box lets the host run, and the host may destroy the control.
+    const QPointer<MainControl_ID7> alive(this);
+    if (NewPictureRequest) {
+        bool loaded = false;
+        try {
+            loaded = LoadTextureFromPictureBox(automation::Variant::fromObject(PanoramaPictureBox), false);
+        } catch (const automation::VbError &) {
+        }
+        NewPictureRequest = false;
+        if (!loaded) showError(TextureFailedText);
+        if (!alive) return;
+    }
+    if (DrawQueuePictures.size() > 1) {
+        const std::vector<automation::Variant> pictures =
+            std::exchange(DrawQueuePictures, {automation::Variant()});
+        const std::vector<RECTANGLE> rectangles = std::exchange(DrawQueueRectangles, {RECTANGLE()});
+        for (std::size_t i = 1; i < pictures.size(); ++i) {
+            bool drawn = false;
+            try {
+                drawn = DrawOnTextureFromPictureBoxActual(pictures[i], rectangles[i]);
+            } catch (const automation::VbError &) {
+            }
+            if (!drawn) showError(DrawFailedText);
+            if (!alive) return;
+        }
+    }
+}
+
+void MainControl_ID7::carryOutAngleRequests() {
+    // Every request is consumed when read, also one that asks for nothing
+    // valid: a request left standing would hold the view still for good.
+    if (HorizontalAngleRequest != 0) {
+        if (HorizontalAngleRequest > 0)
+            setCamera(SetCameraAngle(Camera, HorizontalAngleRequest - 1, HORIZONTAL, cylinderHeight_));
+        HorizontalAngleRequest = 0;
+    }
+    if (VerticalAngleRequest != 0) {
+        if (VerticalAngleRequest > 0)
+            setCamera(SetCameraAngle(Camera, VerticalAngleRequest - 2, VERTICAL, cylinderHeight_));
+        VerticalAngleRequest = 0;
+    }
+}
+
+void MainControl_ID7::drawScene() {
+    if (!device_) return;
+    device_->clear(BackBufferRect, black);
+    for (const Strip &strip : Strips)
+        device_->drawTriangleStrip(strip);
+}
+
+void MainControl_ID7::copyFrameToRequestedBoxes() {
+    WindowRect = windowRect();
+    if (!backBuffer_) return;
+    const QRect target(0, 0, WindowRect.width(), WindowRect.height());
+    if (BltTarget) {
+        if (forms::PictureBox *box = BltTarget->box()) {
+            QImage copy(target.size(), QImage::Format_RGB32);
+            render::stretchCopy(copy, copy.rect(), backBuffer_->image(), BackBufferRect);
+            const int savedScaleMode = box->ScaleMode();
+            box->setScaleMode(forms::vbPixels);
+            box->PaintPicture(copy, 0, 0);
+            box->setScaleMode(savedScaleMode);
+        }
+        BltTarget.reset();
+    }
+    if (BltToPicMainRequest) {
+        QImage copy(target.size(), QImage::Format_RGB32);
+        render::stretchCopy(copy, copy.rect(), backBuffer_->image(), BackBufferRect);
+        picMain_->PaintPicture(copy, 0, 0);
+        BltToPicMainRequest = false;
+    }
+}
+
+void MainControl_ID7::CleanUp() {
+    ReleaseDirectInputMouse();
+    device_.reset();
+    backBuffer_.reset();
+    primaryWindow_.clear();
+    TextureSurface.reset();
+    Strips.assign(1, Strip{});
+}
+
+void MainControl_ID7::SetCylinderHeight(int32_t height) {
+    if (height == cylinderHeight_) return;
+    cylinderHeight_ = std::clamp(height, MinimumCylinderHeight, MaximumCylinderHeight);
+    if (EngineRunning) {
+        setStripHeights(Strips, cylinderHeight_);
+        setCamera(RotateCamera(Camera, {}, cylinderHeight_));
+    }
+}
+
+void MainControl_ID7::BltToPicBox(const automation::Variant &newPicBoxForBlt) {
+    automation::ObjectRef object = newPicBoxForBlt.toObject();
+    auto box = object.dynamicCast<forms::PictureBoxObject>();
+    if (object && !box) throw automation::VbError(automation::errc::TypeMismatch);
+    BltTarget = box;
+}
+
+double MainControl_ID7::CalculateMaximumVerticalAngle() const {
+    return panorama::CalculateMaximumVerticalAngle(cylinderHeight_);
+}
+
+void MainControl_ID7::setCamera(const CameraAngles &angles) {
+    Camera = angles;
+    if (device_) device_->setView(viewMatrix(Camera));
+}
+
+QRect MainControl_ID7::windowRect() const {
+    if (!primaryWindow_) return {};
+    return QRect(primaryWindow_->mapToGlobal(QPoint(0, 0)), primaryWindow_->size());
+}
+
+QWidget *MainControl_ID7::windowOf(int32_t windowHandle) const {
+    return windowHandle == picMainWindow_ ? picMain_ : nullptr;
+}
+
+void MainControl_ID7::showError(const QString &text) {
+    // The box needs the pointer: it is let go before the box appears.
+    UnlockMouse();
+    forms::MsgBox(text, forms::vbCritical, ErrorTitle, this);
+}
+
+} // namespace panorama

@@ -1,0 +1,67 @@
+#include "forms/PictureObject.h"
+
+#include <QFileInfo>
+
+#include "forms/Twips.h"
+#include "system/PathResolver.h"
+#include "vbscript/builtins/Builtins.h"
+#include "vbscript/builtins/ErrorCodes.h"
+
+namespace forms {
+namespace {
+
+constexpr std::int16_t kPictureNone = 0;
+constexpr std::int16_t kPictureBitmap = 1;
+
+// Pixels through twips (1440 to the inch) to HIMETRIC (2540 to the inch).
+std::int32_t himetricOf(int pixels) {
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(pixelsToTwips(pixels)) * 2540 + 720) / 1440);
+}
+
+} // namespace
+
+PictureObject::PictureObject(QImage image) : image_(std::move(image)) {}
+
+const automation::MemberTable<PictureObject> &PictureObject::members() {
+    using P = PictureObject;
+    static const auto table = automation::MemberTable<P>(QStringLiteral("Picture"))
+                                  .property(QStringLiteral("Handle"), [](const P &p) { return p.handle(); })
+                                  .asDefault()
+                                  .property(QStringLiteral("Width"), [](const P &p) { return p.width(); })
+                                  .property(QStringLiteral("Height"), [](const P &p) { return p.height(); })
+                                  .property(QStringLiteral("Type"), [](const P &p) { return p.type(); });
+    return table;
+}
+
+std::int32_t PictureObject::width() const {
+    return himetricOf(image_.width());
+}
+
+std::int32_t PictureObject::height() const {
+    return himetricOf(image_.height());
+}
+
+std::int16_t PictureObject::type() const {
+    return image_.isNull() ? kPictureNone : kPictureBitmap;
+}
+
+// Any non-zero number identifies a loaded picture to scripts that test for one.
+std::int32_t PictureObject::handle() const {
+    return image_.isNull() ? 0 : static_cast<std::int32_t>(image_.cacheKey() & 0x7FFFFFFF) | 1;
+}
+
+automation::ObjectRef loadPictureFile(const QString &fileName) {
+    if (fileName.isEmpty()) return automation::makeRef<PictureObject>(QImage());
+    const QString path = sys::resolveExisting(fileName);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        throw automation::VbError(automation::errc::FileNotFound);
+    QImage image(path);
+    if (image.isNull()) vbscript::builtins::errc::raiseWithText(vbscript::builtins::errc::InvalidPicture);
+    return automation::makeRef<PictureObject>(std::move(image));
+}
+
+void installPictureLoader() {
+    vbscript::builtins::setPictureLoader(loadPictureFile);
+}
+
+} // namespace forms
