@@ -19,6 +19,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include "forms/ImageControl.h"
+#include "project/FrameDescriptions.h"
 
 namespace {
 
@@ -373,6 +378,65 @@ TEST_F(ScriptingObjectTest, SaveAPictureWritesABitmapOfTheBox) {
     ASSERT_FALSE(copy.isNull());
     EXPECT_EQ(copy.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_TRUE(g().ExecuteVBScript("SaveAPicture PictureBoxObject(2), \"External\\x.bmp\""));
+}
+
+} // namespace
+
+namespace {
+
+class OpenExeFileAndWaitTest : public ScriptingObjectTest {
+protected:
+    void writeProgram(const QString &name) {
+        builder->writeText("External\\" + name, "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(builder->path("External\\" + name),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        sys::clearPathCache();
+    }
+};
+
+TEST_F(OpenExeFileAndWaitTest, InputIsBlockedWithoutGreyingAndTheFrameTimerComesBack) {
+    writeProgram("tool.sh");
+    g().Timer1()->setInterval(60000);
+    g().Timer1()->setEnabled(true);
+    bool pressed = false, enabledMeanwhile = false, timerMeanwhile = true;
+    auto previous = g().BackImage->events.MouseDown;
+    g().BackImage->events.MouseDown = [&](int, int, float, float) { pressed = true; };
+    QTimer::singleShot(0, [&] {
+        enabledMeanwhile = g().isEnabled() && g().BackImage->isEnabled();
+        timerMeanwhile = g().Timer1()->Enabled();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g().BackImage, &press);
+    });
+    run("OpenExeFileAndWait \"tool.sh\"");
+    g().BackImage->events.MouseDown = previous;
+    EXPECT_TRUE(enabledMeanwhile);
+    EXPECT_FALSE(timerMeanwhile);
+    EXPECT_FALSE(pressed);
+    EXPECT_TRUE(g().Timer1()->Enabled());
+    EXPECT_EQ(boxes->count(), 0);
+    g().Timer1()->setEnabled(false);
+}
+
+TEST_F(OpenExeFileAndWaitTest, AFrameOpenedMeanwhileKeepsItsOwnFrameTimer) {
+    writeProgram("tool.sh");
+    writeColourFrame("Other");
+    g().Timer1()->setInterval(60000);
+    g().Timer1()->setEnabled(true);
+    QTimer::singleShot(0, [&] { g().OpenFrame("Other", false, 0, 0); });
+    run("OpenExeFileAndWait \"tool.sh\"");
+    EXPECT_EQ(CurrentFrameName, "Other");
+    EXPECT_FALSE(g().Timer1()->Enabled());
+}
+
+TEST_F(OpenExeFileAndWaitTest, AProgramThatCannotStartIsReportedAndTheTimerComesBack) {
+    g().Timer1()->setInterval(60000);
+    g().Timer1()->setEnabled(true);
+    run("OpenExeFileAndWait \"missing.exe\"");
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(errorSentences().last().startsWith(" Error opening the file titled '"));
+    EXPECT_TRUE(g().Timer1()->Enabled());
+    g().Timer1()->setEnabled(false);
 }
 
 } // namespace
