@@ -105,6 +105,8 @@ public:
     media::SoundPlayerInterface *InitializeMediaPlayerControl(int i);
     void Form_Unload();
     void mnuExit_Click();
+    // The debug menu's command: runs code the player types, with its requests.
+    void mnuExecuteVBScript_Click();
     void ShowOrNotShowAreas();
     void LoadVariables();
     void StartNewGame();

@@ -57,6 +57,7 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ResetFrameAreas", [](G &) { game().ResetFrameAreas(); })
             .method("Form_Unload", [](G &) { game().Form_Unload(); })
             .method("mnuExit_Click", [](G &) { game().mnuExit_Click(); })
+            .method("mnuExecuteVBScript_Click", [](G &) { game().mnuExecuteVBScript_Click(); })
             .method("ShowOrNotShowAreas", [](G &) { game().ShowOrNotShowAreas(); })
             .method("LoadVariables", [](G &) { game().LoadVariables(); })
             .method("StartNewGame", [](G &) { game().StartNewGame(); })
