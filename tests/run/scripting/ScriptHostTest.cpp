@@ -15,6 +15,9 @@
 #include "scripting/WrappedScript.h"
 #include "vbscript/ScriptControl.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 const QString kContinue = QStringLiteral("Please click OK to continue or Cancel to stop the application.");
@@ -232,6 +235,67 @@ TEST_F(ScriptHostTest, ANamedObjectTheEngineRefusesCostsOneBoxOnceAndOnlyItself)
     boxes->clear();
     resetGame();
     EXPECT_EQ(boxes->count(), 2);
+}
+
+TEST_F(ScriptHostTest, EveryNamedObjectReachesTheScriptWithItsMembersGlobalAsTheTableSays) {
+    const char *names[] = {"Hotspot",
+                           "Text",
+                           "ScreenObject",
+                           "AppObject",
+                           "PrinterObject",
+                           "PrintersCollection",
+                           "ClipboardObject",
+                           "TimerObject",
+                           "VideoPlayerObject",
+                           "CheckBoxObject",
+                           "LineObject",
+                           "ShapeObject",
+                           "TextBoxObject",
+                           "PictureBoxObject",
+                           "ListBoxObject",
+                           "ImageBoxObject",
+                           "FileBoxObject",
+                           "DirBoxObject",
+                           "DriveBoxObject",
+                           "MessageObject",
+                           "MessageCanvasObject",
+                           "MessageTimerObject",
+                           "DialogueObject",
+                           "DialogueCanvasObject",
+                           "BackgroundObject",
+                           "BackgroundHotspotObject",
+                           "InventoryItemObject",
+                           "InventoryButtonObject",
+                           "InventoryCanvasObject",
+                           "InventoryBackgroundObject",
+                           "InventoryTimerObject",
+                           "FramesHistoryObject",
+                           "RipplingWaterObject",
+                           "AnimatedGifObject",
+                           "AnimatedGifCanvasObject",
+                           "ScriptControlObject",
+                           "ScriptControl2Object",
+                           "TimedEventObject",
+                           "WindowObject",
+                           "ExitMenuObject",
+                           "SaveMenuObject",
+                           "LoadMenuObject",
+                           "OptionsMenuObject",
+                           "DebugMenuObject",
+                           "DisableEffectsMenuObject",
+                           "TransitionsMenuObject"};
+    for (const char *name : names)
+        EXPECT_EQ(ranTo(QStringLiteral("Action.sFrameToLoad = IsObject(%1)").arg(name)), "True") << name;
+    // Global members, the first object that has one winning: the screen's
+    // size in twips, the hotspots' count (the template alone); the visited
+    // frames' members are not global.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(ranTo("Action.sFrameToLoad = TwipsPerPixelX & \"/\" & Width & \"/\" & Count & \"/\" & "
+                    "TypeName(ListCount)"),
+              QStringLiteral("15/%1/1/Empty").arg(screen.width() * 15));
+    EXPECT_EQ(ranTo("Action.sFrameToLoad = FramesHistoryObject.ListCount & Hotspot.Count"), "01");
+    EXPECT_TRUE(g().ExecuteVBScript("PrinterObject.Print \"x\""));
+    EXPECT_TRUE(boxes->last().prompt.contains("Printer error"));
 }
 
 TEST_F(ScriptHostTest, TheWholeWindowIsHandedOverOnlyInControlReferencesMode2) {
