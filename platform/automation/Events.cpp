@@ -9,16 +9,16 @@
 namespace automation {
 
 EventParameter::EventParameter(QString name, Variant value)
-    : m_name(std::move(name)), m_value(std::move(value)) {}
+    : name_(std::move(name)), value_(std::move(value)) {}
 
 EventParameter::~EventParameter() = default;
 
 const MemberTable<EventParameter> &EventParameter::members() {
     static const auto table = MemberTable<EventParameter>(QStringLiteral("EventParameter"))
-                                  .property("Name", [](EventParameter &p) { return p.m_name; })
+                                  .property("Name", [](EventParameter &p) { return p.name_; })
                                   .property(
-                                      "Value", [](EventParameter &p) { return p.m_value; },
-                                      [](EventParameter &p, const Variant &value) { p.m_value = value; })
+                                      "Value", [](EventParameter &p) { return p.value_; },
+                                      [](EventParameter &p, const Variant &value) { p.value_ = value; })
                                   .asDefault();
     return table;
 }
@@ -28,19 +28,19 @@ EventParameters::EventParameters() = default;
 EventParameters::~EventParameters() = default;
 
 void EventParameters::add(const QString &name, const Variant &value) {
-    m_items.push_back(makeRef<EventParameter>(name, Variant(value.deref())));
+    items_.push_back(makeRef<EventParameter>(name, Variant(value.deref())));
 }
 
 Ref<EventParameter> EventParameters::item(const Variant &positionOrName) const {
     const Variant &key = positionOrName.deref();
     if (key.isString()) {
-        for (const auto &parameter : m_items)
+        for (const auto &parameter : items_)
             if (parameter->name().compare(key.stringValue(), Qt::CaseInsensitive) == 0) return parameter;
         throw VbError(errc::InvalidProcedureCall);
     }
     const int32_t position = key.toInt32();
     if (position < 1 || position > count()) throw VbError(errc::SubscriptOutOfRange);
-    return m_items[position - 1];
+    return items_[position - 1];
 }
 
 Variant EventParameters::value(int position) const {
@@ -53,8 +53,8 @@ Variant EventParameters::value(const QString &name) const {
 
 Ref<Enumerator> EventParameters::enumerate() const {
     std::vector<Variant> items;
-    items.reserve(m_items.size());
-    for (const auto &parameter : m_items)
+    items.reserve(items_.size());
+    for (const auto &parameter : items_)
         items.push_back(Variant::fromObject(parameter));
     return makeRef<ListEnumerator>(std::move(items));
 }
@@ -75,17 +75,17 @@ const MemberTable<EventParameters> &EventParameters::members() {
 }
 
 EventSource::~EventSource() {
-    *m_alive = false;
+    *alive_ = false;
 }
 
 int EventSource::connectEvents(EventSink sink) {
-    const int id = m_nextId++;
-    m_sinks.push_back({id, std::move(sink)});
+    const int id = nextId_++;
+    sinks_.push_back({id, std::move(sink)});
     return id;
 }
 
 void EventSource::disconnectEvents(int connection) {
-    std::erase_if(m_sinks, [connection](const Connection &c) { return c.id == connection; });
+    std::erase_if(sinks_, [connection](const Connection &c) { return c.id == connection; });
 }
 
 void EventSource::raiseEvent(const QString &eventName, const Ref<EventParameters> &parameters) {
@@ -93,11 +93,11 @@ void EventSource::raiseEvent(const QString &eventName, const Ref<EventParameters
     // A sink may disconnect itself or others: walk a copy, skipping those gone.
     // The source itself may be destroyed by a sink (a component removed from
     // its own event): stop as soon as that happens.
-    const std::vector<Connection> sinks = m_sinks;
-    const std::shared_ptr<bool> alive = m_alive;
+    const std::vector<Connection> sinks = sinks_;
+    const std::shared_ptr<bool> alive = alive_;
     for (const Connection &connection : sinks) {
         if (!*alive) return;
-        const bool stillConnected = std::any_of(m_sinks.begin(), m_sinks.end(),
+        const bool stillConnected = std::any_of(sinks_.begin(), sinks_.end(),
                                                 [&](const Connection &c) { return c.id == connection.id; });
         if (!stillConnected) continue;
         try {

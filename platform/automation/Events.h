@@ -18,15 +18,15 @@ public:
     EventParameter(QString name, Variant value);
     ~EventParameter() override;
 
-    const QString &name() const { return m_name; }
-    const Variant &value() const { return m_value; }
-    void setValue(const Variant &value) { m_value = value; }
+    const QString &name() const { return name_; }
+    const Variant &value() const { return value_; }
+    void setValue(const Variant &value) { value_ = value; }
 
     static const MemberTable<EventParameter> &members();
 
 private:
-    QString m_name;
-    Variant m_value;
+    QString name_;
+    Variant value_;
 };
 
 // The parameter collection handed to an event handler: Count, Item(position
@@ -39,7 +39,7 @@ public:
     ~EventParameters() override;
 
     void add(const QString &name, const Variant &value);
-    int count() const { return int(m_items.size()); }
+    int count() const { return int(items_.size()); }
     // Read back after the handlers ran; position from 1. 9 when out of range.
     Variant value(int position) const;
     Variant value(const QString &name) const;
@@ -50,7 +50,7 @@ public:
     static const MemberTable<EventParameters> &members();
 
 private:
-    std::vector<Ref<EventParameter>> m_items;
+    std::vector<Ref<EventParameter>> items_;
 };
 
 // Receives every event of one source: the event's name and its parameters.
@@ -66,7 +66,7 @@ public:
     // Returns a number that disconnectEvents takes.
     int connectEvents(EventSink sink);
     void disconnectEvents(int connection);
-    bool hasEventSinks() const { return !m_sinks.empty(); }
+    bool hasEventSinks() const { return !sinks_.empty(); }
 
     // Sinks may connect, disconnect or raise further events meanwhile; a sink
     // that throws is reported on the log and the remaining sinks still run,
@@ -78,9 +78,9 @@ private:
         int id;
         EventSink sink;
     };
-    std::vector<Connection> m_sinks;
-    int m_nextId = 1;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::vector<Connection> sinks_;
+    int nextId_ = 1;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace automation

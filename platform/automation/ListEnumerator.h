@@ -14,8 +14,8 @@ public:
     bool next(Variant &item) override;
 
 private:
-    std::vector<Variant> m_items;
-    std::size_t m_next = 0;
+    std::vector<Variant> items_;
+    std::size_t next_ = 0;
 };
 
 } // namespace automation

@@ -240,7 +240,7 @@ public:
         memberdetail::Invoker<T> setter; // empty for read-only properties and methods
     };
 
-    explicit MemberTable(QString typeName = {}) : m_typeName(std::move(typeName)) {}
+    explicit MemberTable(QString typeName = {}) : typeName_(std::move(typeName)) {}
 
     template <class F>
     MemberTable &method(const QString &name, F f) {
@@ -258,7 +258,7 @@ public:
     // Gives the member declared last a fixed dispatch number. The automatic
     // numbers of all members, earlier ones included, move out of its way.
     MemberTable &id(int dispId) {
-        Member &last = m_members.back();
+        Member &last = members_.back();
         last.dispId = dispId;
         last.explicitId = true;
         numberMembers();
@@ -266,25 +266,25 @@ public:
     }
     // Makes the member declared last the default member (dispatch number 0 too).
     MemberTable &asDefault() {
-        m_defaultIndex = int(m_members.size()) - 1;
+        defaultIndex_ = int(members_.size()) - 1;
         numberMembers();
         return *this;
     }
 
-    const QString &typeName() const { return m_typeName; }
-    const std::vector<Member> &list() const { return m_members; }
+    const QString &typeName() const { return typeName_; }
+    const std::vector<Member> &list() const { return members_; }
 
     int dispatchIdOf(const QString &name) const {
         // Scripts mostly spell a name as declared: try that before folding case.
-        auto exact = m_byExactName.constFind(name);
-        if (exact != m_byExactName.constEnd()) return m_members[*exact].dispId;
-        auto it = m_byName.constFind(memberdetail::memberKey(name));
-        return it == m_byName.constEnd() ? DispIdUnknown : m_members[*it].dispId;
+        auto exact = byExactName_.constFind(name);
+        if (exact != byExactName_.constEnd()) return members_[*exact].dispId;
+        auto it = byName_.constFind(memberdetail::memberKey(name));
+        return it == byName_.constEnd() ? DispIdUnknown : members_[*it].dispId;
     }
 
     const Member *find(int dispId) const {
-        auto it = m_byId.constFind(dispId);
-        return it == m_byId.constEnd() ? nullptr : &m_members[*it];
+        auto it = byId_.constFind(dispId);
+        return it == byId_.constEnd() ? nullptr : &members_[*it];
     }
 
     static Variant invoke(T &self, const Member &member, InvokeKind kind, std::span<Variant> args) {
@@ -303,11 +303,11 @@ public:
 private:
     MemberTable &add(const QString &name, bool isMethod, memberdetail::Invoker<T> getter,
                      memberdetail::Invoker<T> setter) {
-        const int index = int(m_members.size());
+        const int index = int(members_.size());
         Member member{name, DispIdUnknown, isMethod, false, std::move(getter), std::move(setter)};
-        m_members.push_back(std::move(member));
-        m_byName.insert(memberdetail::memberKey(name), index);
-        m_byExactName.insert(name, index);
+        members_.push_back(std::move(member));
+        byName_.insert(memberdetail::memberKey(name), index);
+        byExactName_.insert(name, index);
         numberMembers();
         return *this;
     }
@@ -318,30 +318,30 @@ private:
     // built once, so renumbering on each declaration costs nothing that matters.
     void numberMembers() {
         QSet<int> taken;
-        for (const Member &member : m_members)
+        for (const Member &member : members_)
             if (member.explicitId) taken.insert(member.dispId);
         int next = 1;
-        for (Member &member : m_members) {
+        for (Member &member : members_) {
             if (member.explicitId) continue;
             while (taken.contains(next))
                 ++next;
             member.dispId = next++;
         }
-        m_byId.clear();
-        if (m_defaultIndex >= 0) m_byId.insert(DispIdValue, m_defaultIndex);
+        byId_.clear();
+        if (defaultIndex_ >= 0) byId_.insert(DispIdValue, defaultIndex_);
         // Automatic numbers first, so an explicit number always wins.
-        for (int i = 0; i < int(m_members.size()); ++i)
-            if (!m_members[i].explicitId) m_byId.insert(m_members[i].dispId, i);
-        for (int i = 0; i < int(m_members.size()); ++i)
-            if (m_members[i].explicitId) m_byId.insert(m_members[i].dispId, i);
+        for (int i = 0; i < int(members_.size()); ++i)
+            if (!members_[i].explicitId) byId_.insert(members_[i].dispId, i);
+        for (int i = 0; i < int(members_.size()); ++i)
+            if (members_[i].explicitId) byId_.insert(members_[i].dispId, i);
     }
 
-    QString m_typeName;
-    std::vector<Member> m_members;
-    QHash<QString, int> m_byName; // case-folded
-    QHash<QString, int> m_byExactName;
-    QHash<int, int> m_byId;
-    int m_defaultIndex = -1;
+    QString typeName_;
+    std::vector<Member> members_;
+    QHash<QString, int> byName_; // case-folded
+    QHash<QString, int> byExactName_;
+    QHash<int, int> byId_;
+    int defaultIndex_ = -1;
 };
 
 // Base for a class whose members come from its table (a static function

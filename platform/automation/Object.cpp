@@ -30,11 +30,11 @@ Ref<Enumerator> Object::newEnum() {
     try {
         result = invokeById(DispIdNewEnum, InvokeKind::Get, {});
     } catch (const VbError &error) {
-        if (error.number() == errc::MemberNotSupported) throw VbError(451);
+        if (error.number() == errc::MemberNotSupported) throw VbError(errc::ObjectNotACollection);
         throw;
     }
     auto enumerator = result.isObject() ? result.objectValue().dynamicCast<Enumerator>() : Ref<Enumerator>();
-    if (!enumerator) throw VbError(451);
+    if (!enumerator) throw VbError(errc::ObjectNotACollection);
     return enumerator;
 }
 
@@ -70,13 +70,13 @@ QString Enumerator::typeName() const {
     return QStringLiteral("Object");
 }
 
-ListEnumerator::ListEnumerator(std::vector<Variant> items) : m_items(std::move(items)) {}
+ListEnumerator::ListEnumerator(std::vector<Variant> items) : items_(std::move(items)) {}
 
 ListEnumerator::~ListEnumerator() = default;
 
 bool ListEnumerator::next(Variant &item) {
-    if (m_next >= m_items.size()) return false;
-    item = m_items[m_next++];
+    if (next_ >= items_.size()) return false;
+    item = items_[next_++];
     return true;
 }
 

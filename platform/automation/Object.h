@@ -30,15 +30,15 @@ class Ref {
 public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
-    Ref(T *object) noexcept : m_p(object) { retain(); }
-    Ref(const Ref &other) noexcept : m_p(other.m_p) { retain(); }
-    Ref(Ref &&other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
+    Ref(T *object) noexcept : p_(object) { retain(); }
+    Ref(const Ref &other) noexcept : p_(other.p_) { retain(); }
+    Ref(Ref &&other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
     template <class U>
     requires std::is_convertible_v<U *, T *> Ref(const Ref<U> &other)
-    noexcept : m_p(other.get()) { retain(); }
+    noexcept : p_(other.get()) { retain(); }
     template <class U>
     requires std::is_convertible_v<U *, T *> Ref(Ref<U> &&other)
-    noexcept : m_p(other.detach()) {}
+    noexcept : p_(other.detach()) {}
     ~Ref() { drop(); }
 
     Ref &operator=(const Ref &other) noexcept {
@@ -49,21 +49,21 @@ public:
         Ref(std::move(other)).swap(*this);
         return *this;
     }
-    void swap(Ref &other) noexcept { std::swap(m_p, other.m_p); }
+    void swap(Ref &other) noexcept { std::swap(p_, other.p_); }
     void reset() noexcept { Ref().swap(*this); }
 
-    T *get() const noexcept { return m_p; }
-    T *operator->() const noexcept { return m_p; }
-    T &operator*() const noexcept { return *m_p; }
-    explicit operator bool() const noexcept { return m_p != nullptr; }
-    bool isNothing() const noexcept { return m_p == nullptr; }
+    T *get() const noexcept { return p_; }
+    T *operator->() const noexcept { return p_; }
+    T &operator*() const noexcept { return *p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+    bool isNothing() const noexcept { return p_ == nullptr; }
 
     // Gives up the reference without releasing it (for moves between types).
-    T *detach() noexcept { return std::exchange(m_p, nullptr); }
+    T *detach() noexcept { return std::exchange(p_, nullptr); }
 
     template <class U>
     Ref<U> dynamicCast() const noexcept {
-        return Ref<U>(dynamic_cast<U *>(m_p));
+        return Ref<U>(dynamic_cast<U *>(p_));
     }
 
     template <class U>
@@ -73,12 +73,12 @@ public:
 
 private:
     void retain() noexcept {
-        if (m_p) m_p->addRef();
+        if (p_) p_->addRef();
     }
     void drop() noexcept {
-        if (m_p) std::exchange(m_p, nullptr)->release();
+        if (p_) std::exchange(p_, nullptr)->release();
     }
-    T *m_p = nullptr;
+    T *p_ = nullptr;
 };
 
 // The base of every object a script can reach. Members are found by name
@@ -97,11 +97,11 @@ public:
     Object &operator=(const Object &) = delete;
     virtual ~Object();
 
-    void addRef() const noexcept { ++m_refs; }
+    void addRef() const noexcept { ++refs_; }
     void release() const noexcept {
-        if (--m_refs == 0) const_cast<Object *>(this)->destroy();
+        if (--refs_ == 0) const_cast<Object *>(this)->destroy();
     }
-    int refCount() const noexcept { return m_refs; }
+    int refCount() const noexcept { return refs_; }
 
     // The name TypeName() gives for this object.
     virtual QString typeName() const;
@@ -133,7 +133,7 @@ protected:
     virtual void destroy() { delete this; }
 
 private:
-    mutable int m_refs = 0;
+    mutable int refs_ = 0;
 };
 
 using ObjectRef = Ref<Object>;

@@ -11,30 +11,30 @@ namespace automation {
 // Storage and construction ----------------------------------------------------
 
 void Variant::destroyHeld() noexcept {
-    switch (m_type) {
-        case Tag::String: m_u.str.~QString(); break;
-        case Tag::Object: m_u.obj.~ObjectRef(); break;
-        case Tag::Array: m_u.arr.~SafeArray(); break;
+    switch (type_) {
+        case Tag::String: u_.str.~QString(); break;
+        case Tag::Object: u_.obj.~ObjectRef(); break;
+        case Tag::Array: u_.arr.~SafeArray(); break;
         default: break;
     }
-    m_type = Tag::Empty;
+    type_ = Tag::Empty;
 }
 
 void Variant::copyHeld(const Variant &other) {
-    switch (other.m_type) {
-        case Tag::String: new (&m_u.str) QString(other.m_u.str); break;
-        case Tag::Object: new (&m_u.obj) ObjectRef(other.m_u.obj); break;
-        case Tag::Array: new (&m_u.arr) SafeArray(other.m_u.arr); break;
-        default: m_u.i64 = other.m_u.i64; break;
+    switch (other.type_) {
+        case Tag::String: new (&u_.str) QString(other.u_.str); break;
+        case Tag::Object: new (&u_.obj) ObjectRef(other.u_.obj); break;
+        case Tag::Array: new (&u_.arr) SafeArray(other.u_.arr); break;
+        default: u_.i64 = other.u_.i64; break;
     }
-    m_type = other.m_type;
+    type_ = other.type_;
 }
 
 void Variant::moveHeld(Variant &other) noexcept {
-    switch (m_type) {
-        case Tag::String: new (&m_u.str) QString(std::move(other.m_u.str)); break;
-        case Tag::Object: new (&m_u.obj) ObjectRef(std::move(other.m_u.obj)); break;
-        case Tag::Array: new (&m_u.arr) SafeArray(std::move(other.m_u.arr)); break;
+    switch (type_) {
+        case Tag::String: new (&u_.str) QString(std::move(other.u_.str)); break;
+        case Tag::Object: new (&u_.obj) ObjectRef(std::move(other.u_.obj)); break;
+        case Tag::Array: new (&u_.arr) SafeArray(std::move(other.u_.arr)); break;
         default: break;
     }
     other.destroyHeld();
@@ -50,7 +50,7 @@ Variant &Variant::assignHeld(const Variant &other) {
 
 Variant &Variant::moveAssignHeld(Variant &&other) noexcept {
     if (this == &other) return *this;
-    if (m_type >= Tag::String) {
+    if (type_ >= Tag::String) {
         // other may be owned by what this holds: take it out before releasing.
         Variant taken(std::move(other));
         destroyHeld();
@@ -63,7 +63,7 @@ Variant &Variant::moveAssignHeld(Variant &&other) noexcept {
 
 Variant Variant::null() {
     Variant v;
-    v.m_type = Tag::Null;
+    v.type_ = Tag::Null;
     return v;
 }
 
@@ -93,8 +93,8 @@ Variant Variant::missing() {
 
 Variant Variant::fromObject(ObjectRef object) {
     Variant v;
-    new (&v.m_u.obj) ObjectRef(std::move(object));
-    v.m_type = Tag::Object;
+    new (&v.u_.obj) ObjectRef(std::move(object));
+    v.type_ = Tag::Object;
     return v;
 }
 
@@ -104,16 +104,16 @@ Variant Variant::nothing() {
 
 Variant Variant::fromArray(SafeArray array) {
     Variant v;
-    new (&v.m_u.arr) SafeArray(std::move(array));
-    v.m_type = Tag::Array;
+    new (&v.u_.arr) SafeArray(std::move(array));
+    v.type_ = Tag::Array;
     return v;
 }
 
 Variant Variant::byRef(Variant *target) {
     Variant v;
-    v.m_type = Tag::ByRef;
+    v.type_ = Tag::ByRef;
     // A reference to a reference points straight at the final target.
-    v.m_u.ref = &target->deref();
+    v.u_.ref = &target->deref();
     return v;
 }
 
@@ -126,21 +126,21 @@ void Variant::assign(const Variant &value) {
 // Type queries ----------------------------------------------------------------
 
 VarType Variant::arrayType() const {
-    return VarType::Array | m_u.arr.elementType();
+    return VarType::Array | u_.arr.elementType();
 }
 
 bool Variant::isNothing() const {
     const Variant &v = deref();
-    return v.m_type == Tag::Object && v.m_u.obj.isNothing();
+    return v.type_ == Tag::Object && v.u_.obj.isNothing();
 }
 
 bool Variant::isMissing() const {
     const Variant &v = deref();
-    return v.m_type == Tag::Error && v.m_u.i32 == MissingArgumentCode;
+    return v.type_ == Tag::Error && v.u_.i32 == MissingArgumentCode;
 }
 
 bool Variant::isNumber() const {
-    switch (deref().m_type) {
+    switch (deref().type_) {
         case Tag::Integer:
         case Tag::Long:
         case Tag::Single:
@@ -152,19 +152,19 @@ bool Variant::isNumber() const {
 }
 
 bool Variant::isNumeric() const {
-    const Tag t = deref().m_type;
+    const Tag t = deref().type_;
     return isNumber() || t == Tag::Boolean || t == Tag::Empty;
 }
 
 // Raw reads -------------------------------------------------------------------
 
 const SafeArray &Variant::arrayValue() const {
-    assert(deref().m_type == Tag::Array);
-    return deref().m_u.arr;
+    assert(deref().type_ == Tag::Array);
+    return deref().u_.arr;
 }
 SafeArray &Variant::arrayRef() {
-    assert(deref().m_type == Tag::Array);
-    return deref().m_u.arr;
+    assert(deref().type_ == Tag::Array);
+    return deref().u_.arr;
 }
 
 // Conversions -----------------------------------------------------------------
@@ -223,11 +223,11 @@ double roundHalfEven(double value) {
 
 int16_t Variant::toInt16() const {
     const Variant &v = deref();
-    if (v.m_type == Tag::Integer) return v.m_u.i16;
+    if (v.type_ == Tag::Integer) return v.u_.i16;
     // Hexadecimal and octal text is a bit pattern: within 16 bits it is read
     // as an Integer's, so "&HFFFF" is -1.
-    if (v.m_type == Tag::String && v.m_u.str.trimmed().startsWith(u'&')) {
-        const std::optional<double> pattern = parseNumber(v.m_u.str);
+    if (v.type_ == Tag::String && v.u_.str.trimmed().startsWith(u'&')) {
+        const std::optional<double> pattern = parseNumber(v.u_.str);
         if (pattern && *pattern >= 32768.0 && *pattern <= 65535.0) return int16_t(*pattern - 65536.0);
     }
     return int16_t(roundedInRange(v, -32768.0, 32767.0));
@@ -235,28 +235,28 @@ int16_t Variant::toInt16() const {
 
 int32_t Variant::toInt32() const {
     const Variant &v = deref();
-    if (v.m_type == Tag::Long) return v.m_u.i32;
-    if (v.m_type == Tag::Integer) return v.m_u.i16;
+    if (v.type_ == Tag::Long) return v.u_.i32;
+    if (v.type_ == Tag::Integer) return v.u_.i16;
     return int32_t(roundedInRange(v, -2147483648.0, 2147483647.0));
 }
 
 uint8_t Variant::toByte() const {
     const Variant &v = deref();
-    if (v.m_type == Tag::Byte) return v.m_u.u8;
+    if (v.type_ == Tag::Byte) return v.u_.u8;
     // True is all bits set, which a Byte holds as 255 rather than overflowing on -1.
-    if (v.m_type == Tag::Boolean) return v.m_u.b ? 255 : 0;
+    if (v.type_ == Tag::Boolean) return v.u_.b ? 255 : 0;
     return uint8_t(roundedInRange(v, 0.0, 255.0));
 }
 
 double Variant::toDouble() const {
     const Variant &v = deref();
-    if (v.m_type == Tag::Double) return v.m_u.f64;
+    if (v.type_ == Tag::Double) return v.u_.f64;
     return numberOf(v);
 }
 
 float Variant::toSingle() const {
     const Variant &v = deref();
-    if (v.m_type == Tag::Single) return v.m_u.f32;
+    if (v.type_ == Tag::Single) return v.u_.f32;
     const double d = numberOf(v);
     if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX)) throw VbError(errc::Overflow);
     return float(d);
@@ -264,11 +264,11 @@ float Variant::toSingle() const {
 
 int64_t Variant::toCurrency() const {
     const Variant &v = deref();
-    switch (v.m_type) {
-        case Tag::Currency: return v.m_u.i64;
-        case Tag::Integer: return int64_t(v.m_u.i16) * 10000;
-        case Tag::Long: return int64_t(v.m_u.i32) * 10000;
-        case Tag::Byte: return int64_t(v.m_u.u8) * 10000;
+    switch (v.type_) {
+        case Tag::Currency: return v.u_.i64;
+        case Tag::Integer: return int64_t(v.u_.i16) * 10000;
+        case Tag::Long: return int64_t(v.u_.i32) * 10000;
+        case Tag::Byte: return int64_t(v.u_.u8) * 10000;
         default: break;
     }
     const double scaled = roundHalfEven(numberOf(v) * 10000.0);
@@ -280,11 +280,11 @@ int64_t Variant::toCurrency() const {
 double Variant::toDate() const {
     const Variant &v = deref();
     double d = 0;
-    switch (v.m_type) {
-        case Tag::Date: return v.m_u.f64;
+    switch (v.type_) {
+        case Tag::Date: return v.u_.f64;
         case Tag::String:
-            if (auto date = parseDate(v.m_u.str)) return *date;
-            if (auto number = parseNumber(v.m_u.str)) {
+            if (auto date = parseDate(v.u_.str)) return *date;
+            if (auto number = parseNumber(v.u_.str)) {
                 d = *number;
                 break;
             }
@@ -297,19 +297,19 @@ double Variant::toDate() const {
 
 bool Variant::toBool() const {
     const Variant &v = deref();
-    switch (v.m_type) {
-        case Tag::Boolean: return v.m_u.b;
+    switch (v.type_) {
+        case Tag::Boolean: return v.u_.b;
         case Tag::Empty: return false;
         case Tag::Null: throw VbError(errc::InvalidUseOfNull);
-        case Tag::Integer: return v.m_u.i16 != 0;
-        case Tag::Long: return v.m_u.i32 != 0;
-        case Tag::Byte: return v.m_u.u8 != 0;
-        case Tag::Single: return v.m_u.f32 != 0;
+        case Tag::Integer: return v.u_.i16 != 0;
+        case Tag::Long: return v.u_.i32 != 0;
+        case Tag::Byte: return v.u_.u8 != 0;
+        case Tag::Single: return v.u_.f32 != 0;
         case Tag::Double:
-        case Tag::Date: return v.m_u.f64 != 0;
-        case Tag::Currency: return v.m_u.i64 != 0;
+        case Tag::Date: return v.u_.f64 != 0;
+        case Tag::Currency: return v.u_.i64 != 0;
         case Tag::String: {
-            const QString text = v.m_u.str.trimmed();
+            const QString text = v.u_.str.trimmed();
             // The words, and the #TRUE# and #FALSE# forms that files written with Write # hold.
             if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
                 text.compare(QLatin1String("#True#"), Qt::CaseInsensitive) == 0)
@@ -320,34 +320,34 @@ bool Variant::toBool() const {
             if (auto number = parseNumber(text)) return *number != 0;
             throw VbError(errc::TypeMismatch);
         }
-        case Tag::Object: return objectDefault(v.m_u.obj).toBool();
+        case Tag::Object: return objectDefault(v.u_.obj).toBool();
         default: throw VbError(errc::TypeMismatch);
     }
 }
 
 QString Variant::toString() const {
     const Variant &v = deref();
-    switch (v.m_type) {
-        case Tag::String: return v.m_u.str;
+    switch (v.type_) {
+        case Tag::String: return v.u_.str;
         case Tag::Empty: return QString();
         case Tag::Null: throw VbError(errc::InvalidUseOfNull);
-        case Tag::Integer: return QString::number(v.m_u.i16);
-        case Tag::Long: return QString::number(v.m_u.i32);
-        case Tag::Byte: return QString::number(v.m_u.u8);
-        case Tag::Single: return formatSingle(v.m_u.f32);
-        case Tag::Double: return formatDouble(v.m_u.f64);
-        case Tag::Currency: return formatCurrency(v.m_u.i64);
-        case Tag::Date: return formatDate(v.m_u.f64);
-        case Tag::Boolean: return v.m_u.b ? QStringLiteral("True") : QStringLiteral("False");
-        case Tag::Object: return objectDefault(v.m_u.obj).toString();
+        case Tag::Integer: return QString::number(v.u_.i16);
+        case Tag::Long: return QString::number(v.u_.i32);
+        case Tag::Byte: return QString::number(v.u_.u8);
+        case Tag::Single: return formatSingle(v.u_.f32);
+        case Tag::Double: return formatDouble(v.u_.f64);
+        case Tag::Currency: return formatCurrency(v.u_.i64);
+        case Tag::Date: return formatDate(v.u_.f64);
+        case Tag::Boolean: return v.u_.b ? QStringLiteral("True") : QStringLiteral("False");
+        case Tag::Object: return objectDefault(v.u_.obj).toString();
         default: throw VbError(errc::TypeMismatch);
     }
 }
 
 ObjectRef Variant::toObject() const {
     const Variant &v = deref();
-    if (v.m_type != Tag::Object) throw VbError(errc::ObjectRequired);
-    return v.m_u.obj;
+    if (v.type_ != Tag::Object) throw VbError(errc::ObjectRequired);
+    return v.u_.obj;
 }
 
 Variant Variant::convertedTo(VarType type) const {
@@ -371,29 +371,29 @@ Variant Variant::convertedTo(VarType type) const {
 
 Variant Variant::value() const {
     const Variant &v = deref();
-    if (v.m_type == Tag::Object) return objectDefault(v.m_u.obj);
+    if (v.type_ == Tag::Object) return objectDefault(v.u_.obj);
     return Variant(v);
 }
 
 bool Variant::operator==(const Variant &other) const {
     const Variant &a = deref();
     const Variant &b = other.deref();
-    if (a.m_type != b.m_type) return false;
-    switch (a.m_type) {
+    if (a.type_ != b.type_) return false;
+    switch (a.type_) {
         case Tag::Empty:
         case Tag::Null: return true;
-        case Tag::Integer: return a.m_u.i16 == b.m_u.i16;
+        case Tag::Integer: return a.u_.i16 == b.u_.i16;
         case Tag::Long:
-        case Tag::Error: return a.m_u.i32 == b.m_u.i32;
-        case Tag::Single: return a.m_u.f32 == b.m_u.f32;
+        case Tag::Error: return a.u_.i32 == b.u_.i32;
+        case Tag::Single: return a.u_.f32 == b.u_.f32;
         case Tag::Double:
-        case Tag::Date: return a.m_u.f64 == b.m_u.f64;
-        case Tag::Currency: return a.m_u.i64 == b.m_u.i64;
-        case Tag::Boolean: return a.m_u.b == b.m_u.b;
-        case Tag::Byte: return a.m_u.u8 == b.m_u.u8;
-        case Tag::String: return a.m_u.str == b.m_u.str;
-        case Tag::Object: return a.m_u.obj == b.m_u.obj;
-        case Tag::Array: return a.m_u.arr.sharesWith(b.m_u.arr);
+        case Tag::Date: return a.u_.f64 == b.u_.f64;
+        case Tag::Currency: return a.u_.i64 == b.u_.i64;
+        case Tag::Boolean: return a.u_.b == b.u_.b;
+        case Tag::Byte: return a.u_.u8 == b.u_.u8;
+        case Tag::String: return a.u_.str == b.u_.str;
+        case Tag::Object: return a.u_.obj == b.u_.obj;
+        case Tag::Array: return a.u_.arr.sharesWith(b.u_.arr);
         default: return false;
     }
 }

@@ -50,48 +50,48 @@ inline constexpr double MaxDate = 2958465.99999999;
 // argument passed by reference): every reading goes through to the target,
 // and assign() writes into it.
 //
-// Conversions follow the original runtime: integer conversions round to even
+// Conversions follow the scripts' runtime rules: integer conversions round to even
 // (2.5 -> 2, 3.5 -> 4) and raise Overflow (6) out of range; Null raises Invalid
 // use of Null (94) where a value is needed; text that is no number raises Type
 // mismatch (13); an object converts through its default member; numbers are
 // read and written with "." whatever the locale.
 class Variant {
 public:
-    Variant() noexcept : m_type(Tag::Empty) { m_u.i64 = 0; }
+    Variant() noexcept : type_(Tag::Empty) { u_.i64 = 0; }
     // Copies and moves of the inline types stay in the caller; only values that
     // hold shared storage take the out-of-line path.
-    Variant(const Variant &other) : m_type(Tag::Empty) {
-        if (other.m_type < Tag::String) {
-            m_type = other.m_type;
-            m_u.i64 = other.m_u.i64;
+    Variant(const Variant &other) : type_(Tag::Empty) {
+        if (other.type_ < Tag::String) {
+            type_ = other.type_;
+            u_.i64 = other.u_.i64;
         } else {
             copyHeld(other);
         }
     }
-    Variant(Variant &&other) noexcept : m_type(other.m_type) {
-        if (m_type < Tag::String)
-            m_u.i64 = other.m_u.i64;
+    Variant(Variant &&other) noexcept : type_(other.type_) {
+        if (type_ < Tag::String)
+            u_.i64 = other.u_.i64;
         else
             moveHeld(other);
     }
     Variant &operator=(const Variant &other) {
-        if (m_type < Tag::String && other.m_type < Tag::String) {
-            m_type = other.m_type;
-            m_u.i64 = other.m_u.i64;
+        if (type_ < Tag::String && other.type_ < Tag::String) {
+            type_ = other.type_;
+            u_.i64 = other.u_.i64;
             return *this;
         }
         return assignHeld(other);
     }
     Variant &operator=(Variant &&other) noexcept {
-        if (m_type < Tag::String && other.m_type < Tag::String) {
-            m_type = other.m_type;
-            m_u.i64 = other.m_u.i64;
+        if (type_ < Tag::String && other.type_ < Tag::String) {
+            type_ = other.type_;
+            u_.i64 = other.u_.i64;
             return *this;
         }
         return moveAssignHeld(std::move(other));
     }
     ~Variant() {
-        if (m_type >= Tag::String) destroyHeld();
+        if (type_ >= Tag::String) destroyHeld();
     }
 
     static Variant null();
@@ -107,8 +107,8 @@ public:
     static Variant missing(); // a left-out optional argument
     static Variant fromString(QString text) {
         Variant v;
-        new (&v.m_u.str) QString(std::move(text));
-        v.m_type = Tag::String;
+        new (&v.u_.str) QString(std::move(text));
+        v.type_ = Tag::String;
         return v;
     }
     static Variant fromObject(ObjectRef object);
@@ -119,46 +119,46 @@ public:
     // The type of the value, looking through a ByRef.
     VarType type() const {
         const Variant &v = deref();
-        switch (v.m_type) {
+        switch (v.type_) {
             case Tag::String: return VarType::String;
             case Tag::Object: return VarType::Object;
             case Tag::Array: return v.arrayType();
-            default: return VarType(uint16_t(v.m_type));
+            default: return VarType(uint16_t(v.type_));
         }
     }
-    bool isEmpty() const { return deref().m_type == Tag::Empty; }
-    bool isNull() const { return deref().m_type == Tag::Null; }
-    bool isString() const { return deref().m_type == Tag::String; }
-    bool isObject() const { return deref().m_type == Tag::Object; } // Nothing included
+    bool isEmpty() const { return deref().type_ == Tag::Empty; }
+    bool isNull() const { return deref().type_ == Tag::Null; }
+    bool isString() const { return deref().type_ == Tag::String; }
+    bool isObject() const { return deref().type_ == Tag::Object; } // Nothing included
     bool isNothing() const;
-    bool isArray() const { return deref().m_type == Tag::Array; }
-    bool isError() const { return deref().m_type == Tag::Error; }
+    bool isArray() const { return deref().type_ == Tag::Array; }
+    bool isError() const { return deref().type_ == Tag::Error; }
     bool isMissing() const;
-    bool isBool() const { return deref().m_type == Tag::Boolean; }
+    bool isBool() const { return deref().type_ == Tag::Boolean; }
     // Integer, Long, Single, Double, Currency, Byte: the arithmetic types.
     bool isNumber() const;
     // What IsNumeric() accepts besides text: numbers, Booleans, Empty.
     bool isNumeric() const;
-    bool isByRef() const { return m_type == Tag::ByRef; }
+    bool isByRef() const { return type_ == Tag::ByRef; }
 
     // The Variant itself, or the one a ByRef points at.
-    const Variant &deref() const { return m_type == Tag::ByRef ? *m_u.ref : *this; }
-    Variant &deref() { return m_type == Tag::ByRef ? *m_u.ref : *this; }
+    const Variant &deref() const { return type_ == Tag::ByRef ? *u_.ref : *this; }
+    Variant &deref() { return type_ == Tag::ByRef ? *u_.ref : *this; }
     // Stores a copy of value here, or in the target of a ByRef.
     void assign(const Variant &value);
 
     // Raw reads without conversion; the type must match (checked in debug builds).
-    int16_t int16Value() const { return held(Tag::Integer).m_u.i16; }
-    int32_t int32Value() const { return held(Tag::Long).m_u.i32; }
-    float singleValue() const { return held(Tag::Single).m_u.f32; }
-    double doubleValue() const { return held(Tag::Double).m_u.f64; }
-    int64_t currencyValue() const { return held(Tag::Currency).m_u.i64; }
-    double dateValue() const { return held(Tag::Date).m_u.f64; }
-    bool boolValue() const { return held(Tag::Boolean).m_u.b; }
-    uint8_t byteValue() const { return held(Tag::Byte).m_u.u8; }
-    int32_t errorValue() const { return held(Tag::Error).m_u.i32; }
-    const QString &stringValue() const { return held(Tag::String).m_u.str; }
-    const ObjectRef &objectValue() const { return held(Tag::Object).m_u.obj; }
+    int16_t int16Value() const { return held(Tag::Integer).u_.i16; }
+    int32_t int32Value() const { return held(Tag::Long).u_.i32; }
+    float singleValue() const { return held(Tag::Single).u_.f32; }
+    double doubleValue() const { return held(Tag::Double).u_.f64; }
+    int64_t currencyValue() const { return held(Tag::Currency).u_.i64; }
+    double dateValue() const { return held(Tag::Date).u_.f64; }
+    bool boolValue() const { return held(Tag::Boolean).u_.b; }
+    uint8_t byteValue() const { return held(Tag::Byte).u_.u8; }
+    int32_t errorValue() const { return held(Tag::Error).u_.i32; }
+    const QString &stringValue() const { return held(Tag::String).u_.str; }
+    const ObjectRef &objectValue() const { return held(Tag::Object).u_.obj; }
     const SafeArray &arrayValue() const;
     SafeArray &arrayRef(); // writable, unshared on the first element write
 
@@ -209,7 +209,7 @@ private:
     // The Variant read by a raw accessor, which must hold the given type.
     const Variant &held([[maybe_unused]] Tag expected) const {
         const Variant &v = deref();
-        assert(v.m_type == expected);
+        assert(v.type_ == expected);
         return v;
     }
     // The slow paths, for values that hold shared storage.
@@ -220,7 +220,7 @@ private:
     Variant &moveAssignHeld(Variant &&other) noexcept;
     VarType arrayType() const;
 
-    Tag m_type;
+    Tag type_;
     union U {
         U() {}
         ~U() {}
@@ -235,14 +235,14 @@ private:
         QString str;
         ObjectRef obj;
         SafeArray arr;
-    } m_u;
+    } u_;
 
     // A value of one of the plain kinds, held in the given union member.
     template <class T>
     static Variant scalar(Tag tag, T U::*field, T value) {
         Variant v;
-        v.m_type = tag;
-        new (&(v.m_u.*field)) T(value);
+        v.type_ = tag;
+        new (&(v.u_.*field)) T(value);
         return v;
     }
 };

@@ -37,8 +37,12 @@ QString standardErrorText(int number) {
         {76, QStringLiteral("Path not found")},
         {91, QStringLiteral("Object variable not set")},
         {92, QStringLiteral("For loop not initialized")},
+        {93, QStringLiteral("Invalid pattern string")},
         {94, QStringLiteral("Invalid use of Null")},
         {322, QStringLiteral("Can't create necessary temporary file")},
+        {360, QStringLiteral("Object already loaded")},
+        {362, QStringLiteral("Can't unload controls created at design time")},
+        {380, QStringLiteral("Invalid property value")},
         {424, QStringLiteral("Object required")},
         {429, QStringLiteral("ActiveX component can't create object")},
         {430, QStringLiteral("Class doesn't support Automation")},
@@ -71,9 +75,9 @@ QString standardErrorText(int number) {
 }
 
 VbError::VbError(int number, QString description, QString source)
-    : m_number(number),
-      m_description(description.isEmpty() ? standardErrorText(number) : std::move(description)),
-      m_source(std::move(source)),
-      m_what(QStringLiteral("Error %1: %2").arg(number).arg(m_description).toUtf8()) {}
+    : number_(number),
+      description_(description.isEmpty() ? standardErrorText(number) : std::move(description)),
+      source_(std::move(source)),
+      what_(QStringLiteral("Error %1: %2").arg(number).arg(description_).toUtf8()) {}
 
 } // namespace automation

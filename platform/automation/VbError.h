@@ -29,32 +29,39 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int ObjectVariableNotSet = 91;
 inline constexpr int ForLoopNotInitialized = 92;
+inline constexpr int InvalidPatternString = 93;
 inline constexpr int InvalidUseOfNull = 94;
 inline constexpr int InvalidFileFormat = 321;
+inline constexpr int ControlArrayElementMissing = 340;
+inline constexpr int ObjectAlreadyLoaded = 360;
+inline constexpr int CantUnloadDesignTimeControl = 362;
+inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int ObjectRequired = 424;
 inline constexpr int CannotCreateObject = 429;
 inline constexpr int MemberNotSupported = 438;
 inline constexpr int WrongArgumentCount = 450;
+inline constexpr int ObjectNotACollection = 451;
 inline constexpr int DuplicateKey = 457;
+inline constexpr int InvalidPicture = 481;
 } // namespace errc
 
-// An error as the original runtime raised it: a number, a description and the
-// name of the object or program that raised it. An empty description is
-// filled with the runtime's own text for the number.
+// A run-time error as scripts and error boxes see it: a number, a description
+// and the name of the object or program that raised it. An empty description
+// is filled with the runtime's own text for the number.
 class VbError : public std::exception {
 public:
     VbError(int number, QString description = {}, QString source = {});
 
-    int number() const { return m_number; }
-    QString description() const { return m_description; }
-    QString source() const { return m_source; }
-    const char *what() const noexcept override { return m_what.constData(); }
+    int number() const { return number_; }
+    QString description() const { return description_; }
+    QString source() const { return source_; }
+    const char *what() const noexcept override { return what_.constData(); }
 
 private:
-    int m_number;
-    QString m_description;
-    QString m_source;
-    QByteArray m_what;
+    int number_;
+    QString description_;
+    QString source_;
+    QByteArray what_;
 };
 
 // The runtime's text for an error number; "Application-defined or

@@ -7,7 +7,8 @@ namespace forms {
 namespace detail {
 
 void throwMissingElement(int index) {
-    throw automation::VbError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+    throw automation::VbError(automation::errc::ControlArrayElementMissing,
+                              QStringLiteral("Control array element '%1' doesn't exist").arg(index));
 }
 
 void throwBadElementIndex(int index) {
@@ -15,11 +16,11 @@ void throwBadElementIndex(int index) {
 }
 
 void throwAlreadyLoaded() {
-    throw automation::VbError(360, QStringLiteral("Object already loaded"));
+    throw automation::VbError(automation::errc::ObjectAlreadyLoaded);
 }
 
 void throwCantUnloadTemplate() {
-    throw automation::VbError(362, QStringLiteral("Can't unload controls created at design time"));
+    throw automation::VbError(automation::errc::CantUnloadDesignTimeControl);
 }
 
 } // namespace detail

@@ -13,7 +13,7 @@ Timer::Timer(QObject *parent) : QObject(parent) {
 
 void Timer::setInterval(int milliseconds) {
     if (milliseconds < 0 || milliseconds > 65535)
-        throw automation::VbError(380, QStringLiteral("Invalid property value"));
+        throw automation::VbError(automation::errc::InvalidPropertyValue);
     interval_ = milliseconds;
     restart();
 }

@@ -11,7 +11,6 @@
 
 namespace media {
 namespace {
-constexpr int InvalidPropertyValue = 380;
 constexpr double FastestRate = 100.0;
 } // namespace
 
@@ -70,7 +69,7 @@ void VideoPlayer::setCurrentPosition(double seconds) {
 
 void VideoPlayer::setRate(double rate) {
     if (!(rate > 0.0) || rate > FastestRate)
-        throw automation::VbError(InvalidPropertyValue, QStringLiteral("Invalid property value"));
+        throw automation::VbError(automation::errc::InvalidPropertyValue);
     m_rate = rate;
     if (m_mpv) m_mpv->setDouble("speed", rate);
 }

@@ -40,7 +40,7 @@ struct Token {
 };
 
 [[noreturn]] void invalidPattern() {
-    throw automation::VbError(93, QStringLiteral("Invalid pattern string"));
+    throw automation::VbError(automation::errc::InvalidPatternString);
 }
 
 // "[" ... "]" from `i` (just past "["); an empty list matches no character

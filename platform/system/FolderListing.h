@@ -6,8 +6,8 @@
 namespace sys {
 
 // The names of the files of a folder (a game path), hidden ones included,
-// folders left out, ordered by name without regard to letter case (as the
-// original's file system listed them, and the same on every run). A missing
+// folders left out, ordered by name without regard to letter case (the order
+// games were authored with, and the same on every run). A missing
 // folder gives an empty list. A folder that cannot be read raises
 // automation::VbError (75 "Path/File access error").
 QStringList listFolderFiles(const QString &folder);

@@ -5,7 +5,7 @@
 namespace sys {
 
 // The per-user store of string settings addressed by application, section
-// and value name (as the original runtime kept them in the registry). Names
+// and value name, the three levels game scripts and the player use. Names
 // are compared without regard to letter case; "/" and "\" in names are plain
 // characters. The store lives in the user's configuration folder.
 QString getSetting(const QString &app, const QString &section, const QString &key,

@@ -15,8 +15,8 @@ class Variant;
 
 namespace sys {
 
-// The sequential value file of the original runtime (its Input #, Line
-// Input # and Write #). Values are separated by commas or line breaks; texts
+// The sequential value file that game data and saved games are written in
+// (the runtime's Input #, Line Input # and Write #). Values are separated by commas or line breaks; texts
 // stand in double quotes with nothing escaped inside (line breaks allowed);
 // numbers are bare with "."; #TRUE#, #FALSE#, #NULL#, #yyyy-mm-dd hh:mm:ss#
 // and #ERROR n# carry the other types; a value left empty between commas,

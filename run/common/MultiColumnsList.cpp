@@ -5,32 +5,32 @@ using automation::Variant;
 const MultiColumnsList::Row &MultiColumnsList::Add(std::vector<Variant> Args) {
     for (Variant &value : Args)
         value = Variant(value.deref());
-    return m_list.add(Row::fromList(std::move(Args), 1), QString());
+    return list_.add(Row::fromList(std::move(Args), 1), QString());
 }
 
 const MultiColumnsList::Row &MultiColumnsList::Item(const Variant &vntIndexKey) {
-    return m_list.at(vntIndexKey);
+    return list_.at(vntIndexKey);
 }
 
 const MultiColumnsList::Row &MultiColumnsList::Item(int position) {
-    return m_list.at(position);
+    return list_.at(position);
 }
 
 int32_t MultiColumnsList::Count() const {
-    return int32_t(m_list.count());
+    return int32_t(list_.count());
 }
 
 void MultiColumnsList::Remove(const Variant &vntIndexKey) {
-    m_list.remove(vntIndexKey);
+    list_.remove(vntIndexKey);
 }
 
 void MultiColumnsList::Remove(int position) {
-    m_list.removePosition(position);
+    list_.removePosition(position);
 }
 
 automation::Ref<automation::Enumerator> MultiColumnsList::NewEnum() {
     return automation::makeRef<VariableStoreEnumerator<Row>>(
-        automation::ObjectRef(this), m_list, [](const Row &row) { return Variant::fromArray(row); });
+        automation::ObjectRef(this), list_, [](const Row &row) { return Variant::fromArray(row); });
 }
 
 const automation::MemberTable<MultiColumnsList> &MultiColumnsList::members() {

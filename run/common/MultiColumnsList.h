@@ -24,5 +24,5 @@ public:
     static const automation::MemberTable<MultiColumnsList> &members();
 
 private:
-    VariableStoreList<Row> m_list;
+    VariableStoreList<Row> list_;
 };

@@ -27,20 +27,20 @@ public:
             member->Value = Value.deref(); // a copy of what a by-reference argument points at
         else
             member->Value = Value;
-        return *m_list.add(member, sKey);
+        return *list_.add(member, sKey);
     }
     // A text is a key, anything else a position from 1.
-    Member &Item(const automation::Variant &vntIndexKey) { return *m_list.at(vntIndexKey); }
-    Member &Item(int position) { return *m_list.at(position); }
-    Member &Item(const QString &key) { return *m_list.atKey(key); }
-    int32_t Count() const { return int32_t(m_list.count()); }
-    void Remove(const automation::Variant &vntIndexKey) { m_list.remove(vntIndexKey); }
-    void Remove(int position) { m_list.removePosition(position); }
-    void Remove(const QString &key) { m_list.removeKey(key); }
+    Member &Item(const automation::Variant &vntIndexKey) { return *list_.at(vntIndexKey); }
+    Member &Item(int position) { return *list_.at(position); }
+    Member &Item(const QString &key) { return *list_.atKey(key); }
+    int32_t Count() const { return int32_t(list_.count()); }
+    void Remove(const automation::Variant &vntIndexKey) { list_.remove(vntIndexKey); }
+    void Remove(int position) { list_.removePosition(position); }
+    void Remove(const QString &key) { list_.removeKey(key); }
     // Members in list order; stays valid when entries are removed meanwhile.
     automation::Ref<automation::Enumerator> NewEnum() {
         return automation::makeRef<VariableStoreEnumerator<automation::Ref<Member>>>(
-            automation::ObjectRef(this), m_list,
+            automation::ObjectRef(this), list_,
             [](const automation::Ref<Member> &member) { return automation::Variant::fromObject(member); });
     }
 
@@ -63,5 +63,5 @@ protected:
     }
 
 private:
-    VariableStoreList<automation::Ref<Member>> m_list;
+    VariableStoreList<automation::Ref<Member>> list_;
 };

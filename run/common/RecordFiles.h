@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QLatin1String>
+
+// The line that ends every record of the hotspot and similar record files.
+inline constexpr QLatin1String RecordSeparator("----- SEPARATOR -----");
+
 namespace sys {
 class ValueFileReader;
 }

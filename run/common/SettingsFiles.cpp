@@ -3,8 +3,8 @@
 #include "system/IniFile.h"
 
 namespace {
-// The reading buffer of the original holds 4095 characters with the
-// terminating zero.
+// A value is read into a buffer of 4095 characters with the terminating
+// zero: a longer value in a settings file is cut there.
 constexpr qsizetype kLongestValue = 4094;
 } // namespace
 

@@ -15,8 +15,8 @@ void StopMediaAndTimers() {
     forms::processPendingEvents();
     game.Timer1()->setEnabled(false);
     game.TimerMessageBox->setEnabled(false);
-    // Pausing the timed events and stopping the one-time video come with those
-    // features.
+    // Timed events and one-time video: pause the events, stop the video (not
+    // built yet).
     game.soundPlayers().StopAllChannels();
     sys::closeAllValueFiles();
 }
@@ -25,5 +25,5 @@ void HaltGame() {
     EverythingStopped = true;
     Game::instance().PictureBox->hide();
     StopMediaAndTimers();
-    // Showing the menu bar again comes with the menus.
+    // Menus: show the menu bar again (not built yet).
 }

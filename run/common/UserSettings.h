@@ -7,5 +7,5 @@
 QString GetUserSetting(const QString &key, const QString &defaultValue = QString());
 
 // Raises automation::VbError 5 (Invalid procedure call) when `ProjectName` is
-// empty, as the original store refused a value without a section.
+// empty: the store keeps no value without a section.
 void SaveUserSetting(const QString &key, const QString &value);

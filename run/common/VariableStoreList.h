@@ -25,29 +25,29 @@ public:
 
     T &add(T value, const QString &key) {
         const QString folded = key.toCaseFolded();
-        if (!key.isEmpty() && m_byKey.contains(folded))
+        if (!key.isEmpty() && byKey_.contains(folded))
             throw automation::VbError(automation::errc::DuplicateKey);
-        m_entries.push_back(Entry{std::move(value), key.isEmpty() ? QString() : folded, m_nextSerial++});
-        if (!key.isEmpty()) m_byKey.insert(folded, m_entries.back().serial);
-        return m_entries.back().value;
+        entries_.push_back(Entry{std::move(value), key.isEmpty() ? QString() : folded, nextSerial_++});
+        if (!key.isEmpty()) byKey_.insert(folded, entries_.back().serial);
+        return entries_.back().value;
     }
 
-    qsizetype count() const { return qsizetype(m_entries.size()); }
+    qsizetype count() const { return qsizetype(entries_.size()); }
 
     // Position from 1.
-    T &at(qsizetype position) { return m_entries[indexOfPosition(position)].value; }
-    const T &at(qsizetype position) const { return m_entries[indexOfPosition(position)].value; }
-    T &atKey(const QString &key) { return m_entries[indexOfKey(key)].value; }
-    const T &atKey(const QString &key) const { return m_entries[indexOfKey(key)].value; }
+    T &at(qsizetype position) { return entries_[indexOfPosition(position)].value; }
+    const T &at(qsizetype position) const { return entries_[indexOfPosition(position)].value; }
+    T &atKey(const QString &key) { return entries_[indexOfKey(key)].value; }
+    const T &atKey(const QString &key) const { return entries_[indexOfKey(key)].value; }
 
     // A text is a key, anything else a position.
-    T &at(const automation::Variant &indexOrKey) { return m_entries[indexOf(indexOrKey)].value; }
+    T &at(const automation::Variant &indexOrKey) { return entries_[indexOf(indexOrKey)].value; }
 
     void removePosition(qsizetype position) { removeIndex(indexOfPosition(position)); }
     void removeKey(const QString &key) { removeIndex(indexOfKey(key)); }
     void remove(const automation::Variant &indexOrKey) { removeIndex(indexOf(indexOrKey)); }
 
-    const std::vector<Entry> &entries() const { return m_entries; }
+    const std::vector<Entry> &entries() const { return entries_; }
 
 private:
     std::size_t indexOfPosition(qsizetype position) const {
@@ -57,11 +57,11 @@ private:
     }
 
     std::size_t indexOfKey(const QString &key) const {
-        auto it = m_byKey.constFind(key.toCaseFolded());
-        if (key.isEmpty() || it == m_byKey.constEnd())
+        auto it = byKey_.constFind(key.toCaseFolded());
+        if (key.isEmpty() || it == byKey_.constEnd())
             throw automation::VbError(automation::errc::InvalidProcedureCall);
-        for (std::size_t i = 0; i < m_entries.size(); ++i)
-            if (m_entries[i].serial == *it) return i;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].serial == *it) return i;
         throw automation::VbError(automation::errc::InvalidProcedureCall);
     }
 
@@ -71,13 +71,13 @@ private:
     }
 
     void removeIndex(std::size_t index) {
-        if (!m_entries[index].key.isEmpty()) m_byKey.remove(m_entries[index].key);
-        m_entries.erase(m_entries.begin() + qsizetype(index));
+        if (!entries_[index].key.isEmpty()) byKey_.remove(entries_[index].key);
+        entries_.erase(entries_.begin() + qsizetype(index));
     }
 
-    std::vector<Entry> m_entries;
-    QHash<QString, quint64> m_byKey; // key -> serial of its entry
-    quint64 m_nextSerial = 1;
+    std::vector<Entry> entries_;
+    QHash<QString, quint64> byKey_; // key -> serial of its entry
+    quint64 nextSerial_ = 1;
 };
 
 // For Each over a VariableStoreList that may change meanwhile: after the
@@ -91,36 +91,36 @@ public:
 
     VariableStoreEnumerator(automation::ObjectRef owner, const VariableStoreList<T> &list,
                             ToVariant toVariant)
-        : m_owner(std::move(owner)), m_list(list), m_toVariant(toVariant) {}
+        : owner_(std::move(owner)), list_(list), toVariant_(toVariant) {}
 
     bool next(automation::Variant &item) override {
-        const auto &entries = m_list.entries();
+        const auto &entries = list_.entries();
         std::size_t index = 0;
-        if (m_lastSerial != 0) {
-            index = m_lastIndex; // where the next entry moved when the last one went
-            if (m_lastIndex < entries.size() && entries[m_lastIndex].serial == m_lastSerial) {
-                index = m_lastIndex + 1;
+        if (lastSerial_ != 0) {
+            index = lastIndex_; // where the next entry moved when the last one went
+            if (lastIndex_ < entries.size() && entries[lastIndex_].serial == lastSerial_) {
+                index = lastIndex_ + 1;
             } else {
                 for (std::size_t i = 0; i < entries.size(); ++i)
-                    if (entries[i].serial == m_lastSerial) index = i + 1;
+                    if (entries[i].serial == lastSerial_) index = i + 1;
             }
         }
         if (index >= entries.size()) {
-            m_lastIndex = entries.size();
+            lastIndex_ = entries.size();
             return false;
         }
-        m_lastIndex = index;
-        m_lastSerial = entries[index].serial;
-        item = m_toVariant(entries[index].value);
+        lastIndex_ = index;
+        lastSerial_ = entries[index].serial;
+        item = toVariant_(entries[index].value);
         return true;
     }
 
 private:
-    automation::ObjectRef m_owner;
-    const VariableStoreList<T> &m_list;
-    ToVariant m_toVariant;
-    std::size_t m_lastIndex = 0;
-    quint64 m_lastSerial = 0;
+    automation::ObjectRef owner_;
+    const VariableStoreList<T> &list_;
+    ToVariant toVariant_;
+    std::size_t lastIndex_ = 0;
+    quint64 lastSerial_ = 0;
 };
 
 // The script members every variable store list ends with, after its own Add

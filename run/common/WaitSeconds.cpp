@@ -4,17 +4,30 @@
 
 #include "forms/Pump.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
+
+namespace {
+
+// The pause between two passes: short enough that timers, clicks and the
+// end of the wait are handled without a noticeable lag, long enough that the
+// wait leaves the processor to others.
+constexpr std::chrono::duration<double> kPassInterval(0.005);
+
+} // namespace
 
 void WaitSeconds(double dSeconds, bool bNoDoEvents) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     // A wait that is no number would never end: it waits no time at all.
-    const double seconds = std::isnan(dSeconds) ? 0.0 : dSeconds;
+    const std::chrono::duration<double> wanted(std::isnan(dSeconds) ? 0.0 : dSeconds);
     while (true) {
-        const std::chrono::duration<double> elapsed = Clock::now() - start;
-        if (elapsed.count() >= seconds || EverythingStopped) return;
+        const auto elapsed = Clock::now() - start;
+        if (elapsed >= wanted || EverythingStopped) return;
         if (!bNoDoEvents) forms::processPendingEvents();
+        const std::chrono::duration<double> remaining = wanted - elapsed;
+        std::this_thread::sleep_for(std::min(remaining, kPassInterval));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 // Waits dSeconds on a steady clock, processing pending window messages on
-// every pass unless bNoDoEvents; returns at once when EverythingStopped is or
-// becomes set. Events run nested inside the wait.
+// every pass unless bNoDoEvents and sleeping briefly between passes; returns
+// at once when EverythingStopped is or becomes set. Events run nested inside
+// the wait.
 void WaitSeconds(double dSeconds, bool bNoDoEvents);

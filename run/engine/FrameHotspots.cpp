@@ -116,7 +116,8 @@ void FrameHotspots::LoadAreas() {
         }
         if (EverythingStopped) return;
     }
-    // Keeping the one-time video in front comes with that video.
+    // One-time video: keep its container in front of the hotspots (not built
+    // yet).
 }
 
 void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
@@ -137,7 +138,7 @@ void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
     area.WhatsThisHelpID = g;
     const QString cursor = record.Cursor.toString();
     if (HasCustomCursor(cursor)) SetCustomCursor(&AniGifBox->at(g), cursor);
-    // The project's default pointer comes with the mouse pointer.
+    // Mouse pointer: otherwise the project's default pointer (not built yet).
 }
 
 void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
@@ -154,7 +155,7 @@ void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
     if (EverythingStopped) return;
     const QString cursor = record.Cursor.toString();
     if (HasCustomCursor(cursor)) SetCustomCursor(&area, cursor);
-    // The project's default pointer comes with the mouse pointer.
+    // Mouse pointer: otherwise the project's default pointer (not built yet).
     if (record.HasLoopingVideo && record.LoopingVideoOn.toBool()) LoadLoopingVideo(i, record);
     forms::bringToFront(&area);
 }

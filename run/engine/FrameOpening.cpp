@@ -63,7 +63,8 @@ void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t
                              double dTransitionDuration) {
     GameHandlerScope running(game_);
     ++OpenedCount;
-    // The transition's second half comes with the transitions.
+    // Transitions: the second half, from the captured old frame to the new
+    // one (not built yet).
     Q_UNUSED(bWithTransition);
     Q_UNUSED(iTransNumber);
     Q_UNUSED(dTransitionDuration);
@@ -112,9 +113,10 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame) {
     // built yet). Sound channels: the older channel file format (not built yet).
     StopCheck();
     game_.soundPlayers().PlayEntrySound(frame);
-    // One-time video, rippling water, the frame's channel sounds, the
-    // transition's second half, the dialogue and the video wait come with
-    // their features (not built yet).
+    // One-time video, rippling water, sound channels, transitions and
+    // dialogues: the frame's video and its wait, the effect, the channel
+    // sounds, the transition's second half and the frame's dialogue (not built
+    // yet).
     game_.hotspots().PlayVisibleLoopingVideos();
     // Rippling water: restarting the effect on the new frame (not built yet).
     StopCheck();
@@ -232,7 +234,7 @@ void FrameOpening::PaintTiledBackground() {
     };
     const int stepX = counted(qint64(tile.width()) * forms::TwipsPerPixel());
     const int stepY = counted(qint64(tile.height()) * forms::TwipsPerPixel());
-    if (stepX <= 0 || stepY <= 0) throw automation::VbError(481, QStringLiteral("Invalid picture"));
+    if (stepX <= 0 || stepY <= 0) throw automation::VbError(automation::errc::InvalidPicture);
     const int width = counted(gameArea->ScaleWidth());
     const int height = counted(gameArea->ScaleHeight());
     for (int x = 0; x <= width; x = counted(qint64(x) + stepX))

@@ -71,8 +71,9 @@ void FrameTimer::Tick() {
         Timer1->setEnabled(false);
         return;
     }
-    // Finishing the running sound fades belongs to the sound channels; the
-    // transition's first half (old picture captured) to the transitions.
+    // Sound channels: finish every running fade at once (not built yet).
+    // Transitions: capture the old frame before a change with a transition
+    // (not built yet).
     const QString target = Timer1Tag.toLower();
     if (target.isEmpty()) return;
     if (target == QLatin1String("[quit]")) {

@@ -7,6 +7,7 @@ QString FramesHistoryList::List(int index) const {
 }
 
 void FramesHistoryList::RemoveItem(int index) {
-    if (index < 0 || index >= entries_.size()) throw automation::VbError(5);
+    if (index < 0 || index >= entries_.size())
+        throw automation::VbError(automation::errc::InvalidProcedureCall);
     entries_.removeAt(index);
 }

@@ -97,7 +97,7 @@ void Game::Load() {
 
 void Game::Form_Load() {
     move(0, 0);
-    // Binding the caption switcher comes with the window modes.
+    // Window modes: bind the caption switcher to the window (not built yet).
     ScriptControl = automation::makeRef<vbscript::ScriptControl>(this);
     ScriptControl2 = automation::makeRef<vbscript::ScriptControl>(this);
     ScriptControl->setLanguage(QString());
@@ -106,8 +106,9 @@ void Game::Form_Load() {
     ScriptControl2->setLanguage(QStringLiteral("VBScript"));
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
-    // The one-time video player, the component sinks, the transition names and
-    // the menu captions come with their features.
+    // One-time video, components, transitions and menus: create the video
+    // player and the component sinks, read the transition names and the menu
+    // captions (not built yet).
     loaded_ = true;
 }
 
@@ -146,11 +147,11 @@ void Game::Form_Unload() {
     hide();
     forms::processPendingEvents();
     StopMediaAndTimers();
-    // Removing the run-time components comes with the components.
+    // Run-time components: remove them (not built yet).
     const std::vector<int> gifs = AniGif().indices();
     for (auto index = gifs.rbegin(); index != gifs.rend() && *index != 0; ++index)
         forms::guardHandler("Game.Form_Unload", [&] { AniGif().unload(*index); });
-    // Restoring the display mode comes with the display modes.
+    // Display modes: restore the desktop's mode (not built yet).
     loaded_ = false;
     if (ProjectInformation.SkipWelcomeScreen) {
         if (frmWelcome *welcome = WelcomeWindow()) welcome->Unload();

@@ -15,19 +15,17 @@
 #include "forms/PictureBox.h"
 #include "media/VideoPlayer.h"
 #include "project/FrameDescriptions.h"
+#include "project/ProjectVariables.h"
 #include "system/ValueFile.h"
 
 namespace {
-
-const QString kSeparator = QStringLiteral("----- SEPARATOR -----");
-constexpr int16_t kNoSuchVariable = -32000;
 
 void SkipToEndOfRecord(sys::ValueFileReader &file) {
     if (IsSeparatorOrEOFNext(file)) {
         file.readValue();
         return;
     }
-    while (file.readValue().toString() != kSeparator) {
+    while (file.readValue().toString() != RecordSeparator) {
     }
 }
 
@@ -53,7 +51,7 @@ void FrameHotspots::ShowOrNotShowAreas() {
                         const int count = file.readValue().toInt32();
                         for (int n = 1; n <= count; ++n) {
                             const int16_t v = game_.GetVariableValue(file.readValue().toString());
-                            if (v != wanted && v != kNoSuchVariable) return false;
+                            if (v != wanted && v != NoSuchVariableValue) return false;
                         }
                         return true;
                     };

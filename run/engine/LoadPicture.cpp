@@ -40,7 +40,7 @@ QImage LoadPicture(const QString &path) {
     if (found != cache.constEnd() && found->modified == file.lastModified() && found->size == file.size())
         return found->picture;
     QImage picture(real);
-    if (picture.isNull()) throw automation::VbError(481, QStringLiteral("Invalid picture"));
+    if (picture.isNull()) throw automation::VbError(automation::errc::InvalidPicture);
     if (CachedBytes() + picture.sizeInBytes() > kCacheLimitBytes) {
         cache.clear();
         CachedBytes() = 0;

@@ -61,8 +61,8 @@ QString CDFolderForKind(int16_t kind) {
     return {};
 }
 
-// This platform has no drive letters to query for their kind, so the default
-// drive of the original is the answer.
+// This platform has no drive letters to query for their kind, so the drive
+// games name by default is the answer.
 QString FindCDDrive() {
     return QStringLiteral("d");
 }

@@ -92,7 +92,7 @@ int16_t GetVariableValue(VariablesCollection &Variables, const QString &Variable
         ClassVariable &variable = Variables.Item(static_cast<int>(i));
         if (variable.Name == VariableName) return variable.Value;
     }
-    return -32000;
+    return NoSuchVariableValue;
 }
 
 bool DoesIntergerVariableExist(VariablesCollection &Variables, const QString &sVariableName) {

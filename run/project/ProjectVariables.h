@@ -31,7 +31,10 @@ void ChangeVariableValue(VariablesCollection &Variables, const QString &Variable
 void ChangeVariableVariantValue(VariantCollection &VariablesVariant, const QString &VariableName,
                                 const automation::Variant &NewValue);
 
-// Exact name comparison; -32000 when no variable has that name.
+// What GetVariableValue answers for a name no integer variable has.
+inline constexpr int16_t NoSuchVariableValue = -32000;
+
+// Exact name comparison; NoSuchVariableValue when no variable has that name.
 int16_t GetVariableValue(VariablesCollection &Variables, const QString &VariableName);
 
 // Name comparison without letter case.

@@ -25,7 +25,8 @@ const std::array<int32_t, 21> &CipherKeyTable() {
     return *cipherKeyTable;
 }
 
-// The original's arithmetic is signed 32-bit with overflow detection.
+// The cipher's arithmetic is signed 32-bit with overflow detection, as the
+// enciphered files were made with it.
 int32_t checked(long long value) {
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
         throw automation::VbError(automation::errc::Overflow);
@@ -91,7 +92,8 @@ QString DecipherPluginText(const QString &text, int32_t keyNumber) {
 int32_t CharCodeSum(const QString &text) {
     long long sum = 0;
     for (const char byte : sys::toWindows1252(text)) {
-        // An addition that would overflow is skipped, as the original ignored it.
+        // An addition that would overflow is skipped: the key of a long text
+        // stops growing there, as the files were enciphered with it.
         const long long next = sum + static_cast<unsigned char>(byte);
         if (next <= std::numeric_limits<int32_t>::max()) sum = next;
     }

@@ -59,7 +59,8 @@ void ChangeResolutionByIndex(int16_t index) {
     static const struct { int32_t width, height; } kModes[] = {{640, 480}, {800, 600}, {1024, 768}};
     if (index < 1 || index > 3) return;
     const auto mode = kModes[index - 1];
-    // Only the width is compared, as the original did.
+    // Only the width is compared: a desktop as wide as the mode counts as in
+    // that mode whatever its height.
     if (GetDesktopWidth() == mode.width || !DisplayModeChanger) return;
     try {
         DisplayModeChanger(mode.width, mode.height);

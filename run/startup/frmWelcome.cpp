@@ -110,7 +110,7 @@ QString resolutionOfferText(QString t) {
     return t;
 }
 
-// The check box's value as the original kept it: 0, 1 or 2 (greyed).
+// The check box's value as the settings keep it: 0, 1 or 2 (greyed).
 int checkValue(const QCheckBox *box) {
     switch (box->checkState()) {
         case Qt::Unchecked: return 0;
@@ -120,7 +120,7 @@ int checkValue(const QCheckBox *box) {
 }
 
 void setCheckValue(QCheckBox *box, int value) {
-    if (value < 0 || value > 2) throw automation::VbError(380); // Invalid property value
+    if (value < 0 || value > 2) throw automation::VbError(automation::errc::InvalidPropertyValue);
     box->setTristate(value == 2);
     box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
@@ -285,7 +285,8 @@ void frmWelcome::LayOut() {
         step([&] {
             if (value.isEmpty()) return;
             text->setText(value);
-            // The value's label grows with its text, as the original's did.
+            // The value's label grows with its text so that a long author name
+            // or address shows whole.
             text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
             forms::moveTwips(text, forms::leftTwips(text), y);
             forms::moveTwips(caption, forms::leftTwips(caption), y);

@@ -1,7 +1,6 @@
 #include "GameFolderBuilder.h"
 
 #include "project/CompatibilityValues.h"
-#include "project/TextDecipher.h"
 
 #include "automation/Variant.h"
 #include "system/PathResolver.h"
@@ -17,6 +16,15 @@
 namespace fixture {
 
 namespace {
+
+// The key number of a project's procedures: the sum of the Windows-1252 codes
+// of the project name's characters.
+int32_t NameCodeSum(const QString &name) {
+    int32_t sum = 0;
+    for (const char byte : sys::toWindows1252(name))
+        sum += static_cast<unsigned char>(byte);
+    return sum;
+}
 
 const char kSeparator[] = "----- SEPARATOR -----";
 
@@ -248,7 +256,7 @@ void GameFolderBuilder::writeProcedures(const QStringList &lines, bool enciphere
                                         const QString &projectName) const {
     QString text = QStringLiteral("Procedures\r\n1\r\n\r\n");
     for (const QString &line : lines)
-        text += (enciphered ? encipherText(line, CharCodeSum(projectName)) : line) + QStringLiteral("\r\n");
+        text += (enciphered ? encipherText(line, NameCodeSum(projectName)) : line) + QStringLiteral("\r\n");
     writeText(QStringLiteral("Config\\Procedures"), text);
 }
 
@@ -314,22 +322,6 @@ QString GameFolderBuilder::encipherText(const QString &plain, int32_t keyNumber)
         out[n - 1 - i] = static_cast<char>(c);
     }
     return sys::fromWindows1252(out);
-}
-
-QString GameFolderBuilder::scrambledName(const QString &fileName, bool bNoMix, bool bMedia) {
-    const QString extension = fileName.right(4).toLower();
-    static const QStringList media = {".wav", ".mid", ".mp3", ".avi", ".wma", ".mpg", ".mpe", ".m1v",
-                                      ".wmv", ".ogg", ".snd", ".rmi", ".mpa", ".mp2", ".asf"};
-    int code = DefaultScrambledExtensionCode(extension);
-    if (fileName.size() < 5 || code == 0 || (!bMedia && media.contains(extension))) return fileName;
-    if (!bNoMix) {
-        const QByteArray first = sys::toWindows1252(fileName.left(3).toLower());
-        const int a = static_cast<unsigned char>(first.at(0));
-        const int b = static_cast<unsigned char>(first.at(1));
-        const int c = static_cast<unsigned char>(first.at(2));
-        code += std::abs(a * (code % 3 + 1) - b + c * (code % 2 + 1));
-    }
-    return fileName.left(fileName.size() - 4) + QStringLiteral(".%1").arg(code, 3, 10, QLatin1Char('0'));
 }
 
 } // namespace fixture

@@ -168,9 +168,6 @@ public:
     // with the default cipher key.
     static QString encipherText(const QString &plain, int32_t keyNumber);
 
-    // The scrambled name MakeEncryptedFileName gives with the default codes.
-    static QString scrambledName(const QString &fileName, bool bNoMix, bool bMedia);
-
 private:
     std::unique_ptr<QTemporaryDir> dir_;
 };

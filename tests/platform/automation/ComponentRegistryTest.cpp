@@ -1,6 +1,7 @@
 #include "automation/ComponentRegistry.h"
 #include "automation/MemberTable.h"
 #include "ErrorNumber.h"
+#include "automation/VbError.h"
 
 #include <QLabel>
 
@@ -44,8 +45,10 @@ TEST(ComponentRegistry, CreatesRegisteredClassesByIdentifierWithoutLetterCase) {
     EXPECT_FALSE(control.widget->isVisibleTo(&container));
     EXPECT_EQ(control.object->call("ping"), Variant::fromString("pong"));
 
-    EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Missing"); }), 429);
-    EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Broken"); }), 429);
+    EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Missing"); }),
+              automation::errc::CannotCreateObject);
+    EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Broken"); }),
+              automation::errc::CannotCreateObject);
 
     ComponentRegistry::unregisterClass("testlib.widgetish");
     EXPECT_FALSE(ComponentRegistry::isRegistered("TestLib.Widgetish"));

@@ -50,7 +50,7 @@ TEST(Events, HandlersReadAndWriteParametersThroughScriptMembers) {
             params->item(bad);
             ADD_FAILURE() << "no error";
         } catch (const VbError &e) {
-            EXPECT_EQ(e.number(), 9);
+            EXPECT_EQ(e.number(), automation::errc::SubscriptOutOfRange);
         }
     }
 }
@@ -68,7 +68,7 @@ TEST(Events, SinksMayDisconnectFailOrDestroyTheSourceWhileAnEventRuns) {
         source->connectEvents([&](const QString &, const Ref<EventParameters> &) { calls.push_back(2); });
     source->connectEvents([&](const QString &, const Ref<EventParameters> &) {
         calls.push_back(3);
-        throw VbError(5); // reported, not passed on
+        throw VbError(automation::errc::InvalidProcedureCall); // reported, not passed on
     });
     source->connectEvents([&](const QString &, const Ref<EventParameters> &) { calls.push_back(4); });
     EXPECT_NO_THROW(source->raiseEvent("Tick"));

@@ -1,4 +1,5 @@
 #include "automation/ListEnumerator.h"
+#include "automation/VbError.h"
 #include "automation/MemberTable.h"
 #include "ErrorNumber.h"
 
@@ -131,27 +132,36 @@ TEST(ObjectInvoke, FailuresCarryTheRuntimeNumbers) {
         std::function<void()> action;
         int error;
     } cases[] = {
-        {"unknown member", [&] { lamp->call("Explode"); }, 438},
-        {"unknown number", [&] { lamp->invokeById(77, InvokeKind::Get, {}); }, 438},
-        {"assign a read-only property", [&] { lamp->let("Brightness", Variant::fromInt16(1)); }, 438},
-        {"assign a method", [&] { lamp->let("Dim", Variant::fromInt16(1)); }, 438},
+        {"unknown member", [&] { lamp->call("Explode"); }, automation::errc::MemberNotSupported},
+        {"unknown number", [&] { lamp->invokeById(77, InvokeKind::Get, {}); },
+         automation::errc::MemberNotSupported},
+        {"assign a read-only property", [&] { lamp->let("Brightness", Variant::fromInt16(1)); },
+         automation::errc::MemberNotSupported},
+        {"assign a method", [&] { lamp->let("Dim", Variant::fromInt16(1)); },
+         automation::errc::MemberNotSupported},
         {"too many arguments",
          [&] {
              call(*lamp, "Dim", InvokeKind::Call, {Variant(), Variant(), Variant()});
          },
-         450},
-        {"too few arguments", [&] { call(*lamp, "Twin", InvokeKind::Call); }, 450},
-        {"ByRef argument missing", [&] { call(*lamp, "Swap", InvokeKind::Call, {Variant()}); }, 450},
+         automation::errc::WrongArgumentCount},
+        {"too few arguments", [&] { call(*lamp, "Twin", InvokeKind::Call); },
+         automation::errc::WrongArgumentCount},
+        {"ByRef argument missing", [&] { call(*lamp, "Swap", InvokeKind::Call, {Variant()}); },
+         automation::errc::WrongArgumentCount},
         {"argument of the wrong class",
-         [&] { call(*lamp, "Twin", InvokeKind::Call, {Variant::fromObject(plain)}); }, 13},
+         [&] { call(*lamp, "Twin", InvokeKind::Call, {Variant::fromObject(plain)}); },
+         automation::errc::TypeMismatch},
         {"argument that is no object",
-         [&] { call(*lamp, "Twin", InvokeKind::Call, {Variant::fromInt16(1)}); }, 424},
+         [&] { call(*lamp, "Twin", InvokeKind::Call, {Variant::fromInt16(1)}); },
+         automation::errc::ObjectRequired},
         {"argument out of range", [&] { call(*lamp, "Dim", InvokeKind::Call, {Variant::fromInt32(70000)}); },
-         6},
+         automation::errc::Overflow},
         {"index a text property", [&] { call(*lamp, "Label", InvokeKind::Get, {Variant::fromInt16(1)}); },
-         450},
-        {"For Each over an object without enumerator", [&] { plain->newEnum(); }, 451},
-        {"default of an object without one", [&] { plain->defaultValue(); }, 438},
+         automation::errc::WrongArgumentCount},
+        {"For Each over an object without enumerator", [&] { plain->newEnum(); },
+         automation::errc::ObjectNotACollection},
+        {"default of an object without one", [&] { plain->defaultValue(); },
+         automation::errc::MemberNotSupported},
     };
     for (const auto &c : cases)
         EXPECT_EQ(errorOf(c.action), c.error) << c.name;

@@ -1,5 +1,6 @@
 #include "automation/Variant.h"
 #include "ErrorNumber.h"
+#include "automation/VbError.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +31,20 @@ TEST(SafeArray, BoundsIndexesAndResizing) {
              std::array<int32_t, 2> at{3, 1};
              grid.at(at);
          },
-         9},
+         automation::errc::SubscriptOutOfRange},
         {"index below lower bound",
          [&] {
              std::array<int32_t, 2> at{0, 0};
              grid.at(at);
          },
-         9},
-        {"wrong index count", [&] { grid.at(0); }, 9},
-        {"missing dimension", [&] { grid.bound(3); }, 9},
+         automation::errc::SubscriptOutOfRange},
+        {"wrong index count", [&] { grid.at(0); }, automation::errc::SubscriptOutOfRange},
+        {"missing dimension", [&] { grid.bound(3); }, automation::errc::SubscriptOutOfRange},
         {"preserve changes a first dimension",
          [&] {
              grid.redim({{0, 4}, {1, 2}}, true);
          },
-         9},
+         automation::errc::SubscriptOutOfRange},
     };
     for (const auto &f : failures)
         EXPECT_EQ(errorOf(f.action), f.error) << f.name;
@@ -55,7 +56,7 @@ TEST(SafeArray, BoundsIndexesAndResizing) {
     SafeArray fixed({{0, 2}});
     fixed.setFixed(true);
     fixed.at(0) = Variant::fromInt16(4);
-    EXPECT_EQ(errorOf([&] { fixed.redim({{0, 5}}, false); }), 10);
+    EXPECT_EQ(errorOf([&] { fixed.redim({{0, 5}}, false); }), automation::errc::ArrayFixedOrLocked);
     fixed.erase();
     EXPECT_EQ(fixed.size(), 2);
     EXPECT_TRUE(fixed.at(0).isEmpty());
@@ -63,7 +64,7 @@ TEST(SafeArray, BoundsIndexesAndResizing) {
     SafeArray dynamic = SafeArray::fromList({Variant::fromInt16(1)});
     dynamic.erase();
     EXPECT_EQ(dynamic.dimensions(), 0);
-    EXPECT_EQ(errorOf([&] { SafeArray({{0, -2}}); }), 9);
+    EXPECT_EQ(errorOf([&] { SafeArray({{0, -2}}); }), automation::errc::SubscriptOutOfRange);
 }
 
 } // namespace

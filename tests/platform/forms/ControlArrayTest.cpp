@@ -1,6 +1,7 @@
 #include "FormsTestSupport.h"
 
 #include "forms/ControlArray.h"
+#include "automation/VbError.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 
@@ -10,8 +11,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-using formstest::vbErrorOf;
 
 namespace {
 
@@ -95,23 +94,31 @@ TEST(ControlArray, Errors) {
         QString description;
     };
     const Case cases[] = {
-        {"missing element", [&] { labels.at(2); }, 340, "Control array element '2' doesn't exist"},
-        {"operator[]", [&] { labels[7]; }, 340, "Control array element '7' doesn't exist"},
-        {"unload missing", [&] { labels.unload(4); }, 340, "Control array element '4' doesn't exist"},
-        {"load twice", [&] { labels.load(1); }, 360, "Object already loaded"},
-        {"load template", [&] { labels.load(0); }, 360, "Object already loaded"},
-        {"unload template", [&] { labels.unload(0); }, 362, "Can't unload controls created at design time"},
-        {"negative index", [&] { labels.load(-1); }, 340, "Control array element '-1' doesn't exist"},
-        {"index too large", [&] { labels.load(32768); }, 340, "Control array element '32768' doesn't exist"},
+        {"missing element", [&] { labels.at(2); }, automation::errc::ControlArrayElementMissing,
+         "Control array element '2' doesn't exist"},
+        {"operator[]", [&] { labels[7]; }, automation::errc::ControlArrayElementMissing,
+         "Control array element '7' doesn't exist"},
+        {"unload missing", [&] { labels.unload(4); }, automation::errc::ControlArrayElementMissing,
+         "Control array element '4' doesn't exist"},
+        {"load twice", [&] { labels.load(1); }, automation::errc::ObjectAlreadyLoaded,
+         "Object already loaded"},
+        {"load template", [&] { labels.load(0); }, automation::errc::ObjectAlreadyLoaded,
+         "Object already loaded"},
+        {"unload template", [&] { labels.unload(0); }, automation::errc::CantUnloadDesignTimeControl,
+         "Can't unload controls created at design time"},
+        {"negative index", [&] { labels.load(-1); }, automation::errc::ControlArrayElementMissing,
+         "Control array element '-1' doesn't exist"},
+        {"index too large", [&] { labels.load(32768); }, automation::errc::ControlArrayElementMissing,
+         "Control array element '32768' doesn't exist"},
     };
     for (const Case &c : cases) {
         QString description;
-        EXPECT_EQ(vbErrorOf(c.action, &description), c.error) << c.what;
+        EXPECT_EQ(errorOf(c.action, &description), c.error) << c.what;
         EXPECT_EQ(description, c.description) << c.what;
     }
     EXPECT_EQ(labels.find(2), nullptr);
     EXPECT_EQ(labels.indices(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(vbErrorOf([&] { labels.load(32767); }), 0);
+    EXPECT_EQ(errorOf([&] { labels.load(32767); }), 0);
 }
 
 // A click handler unloads its own element and loads the same index again:
@@ -164,7 +171,7 @@ TEST(ControlArray, ContainerDestroyedFirst) {
     areas.load(1);
     delete container;
     EXPECT_FALSE(areas.exists(1));
-    EXPECT_EQ(vbErrorOf([&] { areas.at(1); }), 340);
+    EXPECT_EQ(errorOf([&] { areas.at(1); }), automation::errc::ControlArrayElementMissing);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ErrorNumber.h"
+#include "EventPump.h"
 #include "automation/VbError.h"
 
 #include <QColor>
@@ -11,31 +13,8 @@
 
 namespace formstest {
 
-// Pumps messages until `done` holds or `milliseconds` pass; true when done.
-inline bool pumpUntil(const std::function<bool()> &done, int milliseconds = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() >= milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-inline void pumpFor(int milliseconds) {
-    pumpUntil([] { return false; }, milliseconds);
-}
-
-// The number of the VbError that `action` throws, or 0.
-inline int vbErrorOf(const std::function<void()> &action, QString *description = nullptr) {
-    try {
-        action();
-    } catch (const automation::VbError &error) {
-        if (description) *description = error.description();
-        return error.number();
-    }
-    return 0;
-}
+using ::pumpFor;
+using ::pumpUntil;
 
 inline QImage filledImage(int width, int height, const QColor &color) {
     QImage image(width, height, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #include "FormsTestSupport.h"
 
 #include "forms/HandlerGuard.h"
+#include "automation/VbError.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
@@ -112,7 +113,9 @@ TEST(MouseEvents, AnExceptionInAHandlerStaysInside) {
     auto previous = forms::setHandlerFailureReporter([&](const char *, const QString &) { ++failures; });
     auto label = makeControl<forms::LabelControl>();
     bool clicked = false;
-    label->events.MouseDown = [](int, int, float, float) { throw automation::VbError(5); };
+    label->events.MouseDown = [](int, int, float, float) {
+        throw automation::VbError(automation::errc::InvalidProcedureCall);
+    };
     label->events.Click = [&] { clicked = true; };
     QTest::mouseClick(label.get(), Qt::LeftButton, {}, QPoint(3, 3));
     forms::setHandlerFailureReporter(std::move(previous));

@@ -1,6 +1,7 @@
 #include "FormsTestSupport.h"
 
 #include "forms/ControlArray.h"
+#include "automation/VbError.h"
 #include "forms/HandlerGuard.h"
 #include "forms/Timer.h"
 
@@ -10,7 +11,6 @@
 
 using formstest::pumpFor;
 using formstest::pumpUntil;
-using formstest::vbErrorOf;
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(Timer, IntervalLimits) {
         forms::Timer timer;
         timer.setInterval(250);
         QString description;
-        EXPECT_EQ(vbErrorOf([&] { timer.setInterval(c.interval); }, &description), c.error) << c.interval;
+        EXPECT_EQ(errorOf([&] { timer.setInterval(c.interval); }, &description), c.error) << c.interval;
         if (c.error) {
             EXPECT_EQ(description, "Invalid property value");
             EXPECT_EQ(timer.Interval(), 250) << "a refused value leaves the interval";
@@ -61,17 +61,20 @@ TEST(Timer, SettingTheIntervalOrEnablingRestartsTheCountdown) {
             if (firstTick < 0) firstTick = clock.elapsed();
         });
         clock.start();
-        timer.setInterval(300);
+        // The interval leaves the pump before the restart most of a second
+        // of lateness before the first countdown could end.
+        timer.setInterval(1000);
         pumpFor(200);
+        ASSERT_LT(firstTick, 0) << "the pump overran the whole interval";
         const qint64 restartedAt = clock.elapsed();
         if (restart == Restart::SameInterval) {
-            timer.setInterval(300);
+            timer.setInterval(1000);
         } else {
             timer.setEnabled(false);
             timer.setEnabled(true);
         }
         ASSERT_TRUE(pumpUntil([&] { return firstTick >= 0; }));
-        EXPECT_GE(firstTick, restartedAt + 290);
+        EXPECT_GE(firstTick, restartedAt + 950);
     }
 }
 
@@ -83,12 +86,15 @@ TEST(Timer, EnablingAnEnabledTimerKeepsItsCountdown) {
         if (firstTick < 0) firstTick = clock.elapsed();
     });
     clock.start();
-    timer.setInterval(400);
-    pumpFor(250);
+    timer.setInterval(1000);
+    pumpFor(500);
     const qint64 enabledAgainAt = clock.elapsed();
     timer.setEnabled(true);
     ASSERT_TRUE(pumpUntil([&] { return firstTick >= 0; }));
-    EXPECT_LT(firstTick, enabledAgainAt + 350) << "the countdown started again";
+    // A restarted countdown would end no sooner than 950 ms after the
+    // enabling; the kept one ends at 1000 ms from the start, which leaves
+    // at least 450 ms for a late tick.
+    EXPECT_LT(firstTick, enabledAgainAt + 950) << "the countdown started again";
 }
 
 TEST(Timer, HandlerDisablesItsOwnTimer) {
@@ -112,7 +118,7 @@ TEST(Timer, ExceptionInHandlerStaysInside) {
     forms::Timer timer;
     int ticks = 0;
     timer.onTimer([&] {
-        if (++ticks <= 2) throw automation::VbError(13);
+        if (++ticks <= 2) throw automation::VbError(automation::errc::TypeMismatch);
     });
     timer.setInterval(5);
     EXPECT_TRUE(pumpUntil([&] { return ticks >= 3; }));

@@ -1,3 +1,4 @@
+#include "ErrorNumber.h"
 #include "MediaFixtures.h"
 #include "MediaTestSupport.h"
 
@@ -20,15 +21,6 @@ using automation::InvokeKind;
 using automation::Variant;
 
 namespace {
-
-int errorNumberOf(const std::function<void()> &call) {
-    try {
-        call();
-    } catch (const automation::VbError &error) {
-        return error.number();
-    }
-    return 0;
-}
 
 // Hundredths of a decibel to mpv's cubed volume scale and to plain gain.
 TEST(VolumeScale, MapsHundredthsOfADecibel) {
@@ -77,8 +69,8 @@ TEST(SoundPlayerObject, MembersByNameReachThePlayer) {
     EXPECT_EQ(object->get("PlayCount").toInt32(), 0) << "the read-back shows the refusal";
     fake.finish();
     EXPECT_EQ(object->get("PlayState").toInt32(), media::Stopped);
-    EXPECT_EQ(errorNumberOf([&] { object->get("Rate"); }), automation::errc::MemberNotSupported);
-    EXPECT_EQ(errorNumberOf([&] { object->let("PlayState", Variant::fromInt16(2)); }),
+    EXPECT_EQ(errorOf([&] { object->get("Rate"); }), automation::errc::MemberNotSupported);
+    EXPECT_EQ(errorOf([&] { object->let("PlayState", Variant::fromInt16(2)); }),
               automation::errc::MemberNotSupported);
 }
 
@@ -91,7 +83,7 @@ TEST(MediaControls, CreatedByProgrammaticIdentifier) {
     EXPECT_EQ(sound.widget, nullptr);
     sound.object->let("FileName", Variant::fromString(mediafixtures::wav300ms()));
     EXPECT_EQ(sound.object->get("PlayState").toInt32(), media::Playing);
-    EXPECT_EQ(errorNumberOf([&] { sound.object->let("FileName", Variant::fromString("/no/such.wav")); }),
+    EXPECT_EQ(errorOf([&] { sound.object->let("FileName", Variant::fromString("/no/such.wav")); }),
               automation::errc::FileNotFound);
 
     auto video = automation::ComponentRegistry::create(media::VideoPlayerProgId, &container);
@@ -107,9 +99,10 @@ TEST(MediaControls, CreatedByProgrammaticIdentifier) {
     video.object->let("CurrentPosition", Variant::fromInt16(0));
     video.object->call("Play");
     EXPECT_EQ(video.object->get("PlayState").toInt32(), media::Playing);
-    EXPECT_EQ(errorNumberOf([&] { video.object->let("Rate", Variant::fromInt16(0)); }), 380);
+    EXPECT_EQ(errorOf([&] { video.object->let("Rate", Variant::fromInt16(0)); }),
+              automation::errc::InvalidPropertyValue);
     delete video.widget.data();
-    EXPECT_EQ(errorNumberOf([&] { video.object->get("PlayState"); }), automation::errc::ObjectRequired);
+    EXPECT_EQ(errorOf([&] { video.object->get("PlayState"); }), automation::errc::ObjectRequired);
 
     auto gif = automation::ComponentRegistry::create(media::AnimatedPictureProgId, &container);
     auto *picture = qobject_cast<media::AnimatedPicture *>(gif.widget);

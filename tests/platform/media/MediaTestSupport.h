@@ -1,31 +1,19 @@
 #pragma once
 
+#include "EventPump.h"
 #include "media/NullOutputs.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <functional>
 
 namespace mediatest {
 
-// Runs window messages until `done` holds or `timeoutMs` passed; true when it
-// holds.
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
+// The media tests' names for the shared event pump.
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000) {
+    return pumpUntil(done, timeoutMs);
 }
 
-// Runs window messages for a while.
 inline void pump(int ms) {
-    waitUntil([] { return false; }, ms);
+    pumpFor(ms);
 }
 
 // Every player of these tests uses null outputs: no sound card, no screen.

@@ -175,7 +175,7 @@ TEST(VideoPlayer, UnreadableFilesAndRefusedValuesRaiseErrors) {
             player.setRate(rate);
             ADD_FAILURE() << "rate " << rate << " taken";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), 380);
+            EXPECT_EQ(error.number(), automation::errc::InvalidPropertyValue);
         }
     }
     player.setRate(2.0);

@@ -2,6 +2,7 @@
 
 #include "automation/VbError.h"
 
+#include "ErrorNumber.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(FolderListing, BadPatternsRaiseInvalidPatternString) {
             sys::likeMatch("a", QString::fromUtf8(pattern));
             ADD_FAILURE() << "no error";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), 93);
+            EXPECT_EQ(error.number(), automation::errc::InvalidPatternString);
         }
     }
 }
@@ -84,7 +85,7 @@ TEST(FolderListing, FindFirstFileIsTheDirectoryLookup) {
         EXPECT_EQ(sys::findFirstFile(frames + QString::fromUtf8(c.path)), QString::fromUtf8(c.found));
     }
     EXPECT_EQ(sys::findFirstFile(root.path() + "/Missing\\Hall.jpg"), QString());
-    EXPECT_THROW(sys::findFirstFile(frames + "a|b"), automation::VbError);
+    EXPECT_EQ(errorOf([&] { sys::findFirstFile(frames + "a|b"); }), automation::errc::BadFileNameOrNumber);
 }
 
 } // namespace

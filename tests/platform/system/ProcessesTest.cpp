@@ -1,5 +1,6 @@
 #include "system/Processes.h"
 
+#include "EventPump.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,7 @@ TEST(Processes, StartsAProgramAndSeesItEnd) {
     QString error;
     auto program = sys::StartedProgram::start("/bin/sh -c \"exit 3\"", &error);
     ASSERT_TRUE(program) << error.toStdString();
-    while (program->isRunning()) {
-    }
+    ASSERT_TRUE(pumpUntil([&] { return !program->isRunning(); }));
     EXPECT_EQ(program->exitCode(), 3);
 
     EXPECT_FALSE(sys::StartedProgram::start("/no/such/program.exe", &error));

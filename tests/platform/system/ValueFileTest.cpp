@@ -4,6 +4,7 @@
 #include "automation/Variant.h"
 #include "automation/VbError.h"
 
+#include "ErrorNumber.h"
 #include "TempFolder.h"
 
 #include <functional>
@@ -35,15 +36,6 @@ QString describe(const Variant &v) {
     }
 }
 
-int errorOf(const std::function<void()> &step) {
-    try {
-        step();
-    } catch (const automation::VbError &error) {
-        return error.number();
-    }
-    return 0;
-}
-
 TEST(ValueFileReader, ReadsEveryValueFormIntoVariants) {
     struct Case {
         QByteArray bytes;
@@ -71,7 +63,7 @@ TEST(ValueFileReader, ReadsEveryValueFormIntoVariants) {
         while (!reader.atEnd())
             read.append(describe(reader.readValue()));
         EXPECT_EQ(read, c.values);
-        EXPECT_EQ(errorOf([&] { reader.readValue(); }), 62);
+        EXPECT_EQ(errorOf([&] { reader.readValue(); }), automation::errc::InputPastEndOfFile);
     }
 }
 
@@ -91,21 +83,21 @@ TEST(ValueFileReader, TypedReadsConvertAsTheRuntimeDoes) {
         int error;
     } const cases[] = {
         {"32767", integer, "32767", 0},
-        {"32768", integer, "", 6},
-        {"-32769", integer, "", 6},
-        {"abc", integer, "", 13},
+        {"32768", integer, "", automation::errc::Overflow},
+        {"-32769", integer, "", automation::errc::Overflow},
+        {"abc", integer, "", automation::errc::TypeMismatch},
         {"\"12\"", integer, "12", 0},
         {"2.5", integer, "2", 0},
         {"3.5", integer, "4", 0},
         {",", integer, "0", 0},
         {"#TRUE#", integer, "-1", 0},
-        {"#NULL#", integer, "", 94},
-        {"", integer, "", 62},
+        {"#NULL#", integer, "", automation::errc::InvalidUseOfNull},
+        {"", integer, "", automation::errc::InputPastEndOfFile},
         {"  \r\n", integer, "0", 0},
         {"70000", longValue, "70000", 0},
-        {"2147483648", longValue, "", 6},
+        {"2147483648", longValue, "", automation::errc::Overflow},
         {"255", byte, "255", 0},
-        {"256", byte, "", 6},
+        {"256", byte, "", automation::errc::Overflow},
         {"1.5", single, "1.5", 0},
         {"1D3", dbl, "1000", 0},
         {"#FALSE#", boolean, "false", 0},
@@ -135,20 +127,21 @@ TEST(ValueFileReader, LineInputPositionsAndTruncatedFiles) {
     EXPECT_EQ(reader.lineInput(), "\"second\"");
     EXPECT_EQ(reader.lineInput(), "third");
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(errorOf([&] { reader.lineInput(); }), 62);
+    EXPECT_EQ(errorOf([&] { reader.lineInput(); }), automation::errc::InputPastEndOfFile);
 
     // A record cut short: the values that are there, then "Input past end of file".
     auto truncated = sys::ValueFileReader::fromBytes("\"Door\",1,");
     EXPECT_EQ(truncated.readString(), "Door");
     EXPECT_EQ(truncated.readInteger(), 1);
     EXPECT_TRUE(truncated.atEnd());
-    EXPECT_EQ(errorOf([&] { truncated.readInteger(); }), 62);
+    EXPECT_EQ(errorOf([&] { truncated.readInteger(); }), automation::errc::InputPastEndOfFile);
 }
 
 TEST(ValueFileReader, OpensFilesByGamePathAndClosesUnderTheReader) {
     TempFolder root;
     root.write("FramesData/Hall.fm2", "\"Door\",1\r\n");
-    EXPECT_EQ(errorOf([&] { sys::ValueFileReader(root.path() + "/FramesData\\Cellar.fm2"); }), 53);
+    EXPECT_EQ(errorOf([&] { sys::ValueFileReader(root.path() + "/FramesData\\Cellar.fm2"); }),
+              automation::errc::FileNotFound);
 
     sys::ValueFileReader reader(root.path() + "/framesdata\\HALL.FM2");
     EXPECT_EQ(reader.readString(), "Door");
@@ -156,8 +149,9 @@ TEST(ValueFileReader, OpensFilesByGamePathAndClosesUnderTheReader) {
     writer.writeLine({Variant::fromInt16(1)});
 
     sys::closeAllValueFiles();
-    EXPECT_EQ(errorOf([&] { reader.readInteger(); }), 52);
-    EXPECT_EQ(errorOf([&] { writer.writeLine({Variant::fromInt16(2)}); }), 52);
+    EXPECT_EQ(errorOf([&] { reader.readInteger(); }), automation::errc::BadFileNameOrNumber);
+    EXPECT_EQ(errorOf([&] { writer.writeLine({Variant::fromInt16(2)}); }),
+              automation::errc::BadFileNameOrNumber);
     EXPECT_EQ(root.read("Temp.sav"), QByteArray("1\r\n"));
 }
 
@@ -218,7 +212,8 @@ TEST(ValueFileWriter, KeepsTheOldFileWhenWritingFailsPartWay) {
     append.close();
     EXPECT_EQ(root.read("Slot.sav"), QByteArray("\"old\"\r\n2\r\n"));
 
-    EXPECT_EQ(errorOf([&] { sys::ValueFileWriter(root.path() + "/Missing\\x.sav"); }), 76);
+    EXPECT_EQ(errorOf([&] { sys::ValueFileWriter(root.path() + "/Missing\\x.sav"); }),
+              automation::errc::PathNotFound);
 }
 
 } // namespace

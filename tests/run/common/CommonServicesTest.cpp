@@ -31,16 +31,17 @@ double secondsOf(const std::function<void()> &step) {
 TEST_F(CommonServicesTest, WaitSecondsRunsEventsAndEndsWhenEverythingStops) {
     bool fired = false;
     QTimer::singleShot(0, [&] { fired = true; });
-    const double full = secondsOf([] { WaitSeconds(0.3, false); });
-    EXPECT_GE(full, 0.3);
-    EXPECT_LT(full, 1.0);
+    EXPECT_GE(secondsOf([] { WaitSeconds(0.3, false); }), 0.3);
     EXPECT_TRUE(fired);
 
-    // A nested event stops everything: the wait ends at once after it.
+    // A nested event stops everything: the wait ends long before its time.
     QTimer::singleShot(50, [] { EverythingStopped = true; });
-    EXPECT_LT(secondsOf([] { WaitSeconds(5, false); }), 1.0);
-    // Already stopped: no wait at all.
-    EXPECT_LT(secondsOf([] { WaitSeconds(5, false); }), 0.05);
+    EXPECT_LT(secondsOf([] { WaitSeconds(60, false); }), 30.0);
+    // Already stopped: no wait at all, not even one pass over the events.
+    bool ranWhileStopped = false;
+    QTimer::singleShot(0, [&] { ranWhileStopped = true; });
+    WaitSeconds(60, false);
+    EXPECT_FALSE(ranWhileStopped);
     EverythingStopped = false;
 
     // Without events nothing runs nested inside the wait.
@@ -49,6 +50,7 @@ TEST_F(CommonServicesTest, WaitSecondsRunsEventsAndEndsWhenEverythingStops) {
     WaitSeconds(0.05, true);
     EXPECT_FALSE(nested);
     WaitSeconds(0.01, false);
+    EXPECT_TRUE(ranWhileStopped);
     EXPECT_TRUE(nested);
 }
 

@@ -1,5 +1,6 @@
 #include "common/VariableStore.h"
 
+#include "ErrorNumber.h"
 #include "automation/VbError.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,6 @@ using automation::InvokeKind;
 using automation::Variant;
 
 namespace {
-
-int errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const automation::VbError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 Variant text(const char *t) {
     return Variant::fromString(QString::fromUtf8(t));
@@ -53,12 +45,12 @@ TYPED_TEST_SUITE(KeyedCollection, Collections);
 
 TYPED_TEST(KeyedCollection, KeysIgnoreLetterCaseAndFailuresChangeNothing) {
     this->add("Door", 0, ""); // no key: reached by position only
-    EXPECT_EQ(errorOf([&] { this->nameAt(text("Door")); }), 5);
+    EXPECT_EQ(errorOf([&] { this->nameAt(text("Door")); }), automation::errc::InvalidProcedureCall);
     EXPECT_EQ(this->nameAt(Variant::fromInt16(1)), "Door");
 
     this->add("Gate", 1, "Gate");
-    EXPECT_EQ(errorOf([&] { this->add("Gate", 2, "GATE"); }), 457);
-    EXPECT_EQ(errorOf([&] { this->add("Other name", 2, "gATE"); }), 457);
+    EXPECT_EQ(errorOf([&] { this->add("Gate", 2, "GATE"); }), automation::errc::DuplicateKey);
+    EXPECT_EQ(errorOf([&] { this->add("Other name", 2, "gATE"); }), automation::errc::DuplicateKey);
     EXPECT_EQ(this->count(), 2);
     EXPECT_EQ(this->nameAt(text("gAtE")), "Gate");
 
@@ -134,7 +126,8 @@ TYPED_TEST(KeyedCollection, RemovalMovesLaterEntriesUpAndForEachSkipsNothing) {
 TEST(VariableStore, IntegerValuesStaySixteenBit) {
     auto variables = automation::makeRef<VariablesCollection>();
     ClassVariable &door = variables->Add("Door", 5, "Door");
-    EXPECT_EQ(errorOf([&] { script(door, "Value", {Variant::fromInt32(40000)}, InvokeKind::Let); }), 6);
+    EXPECT_EQ(errorOf([&] { script(door, "Value", {Variant::fromInt32(40000)}, InvokeKind::Let); }),
+              automation::errc::Overflow);
     EXPECT_EQ(door.Value, 5);
     script(door, "Value", {text("-2")}, InvokeKind::Let);
     EXPECT_EQ(script(door, "Value", {}, InvokeKind::Get), Variant::fromInt16(-2));
@@ -183,8 +176,9 @@ TEST(VariableStore, MultiColumnsListRowsHoldTheirArgumentsFromPositionOne) {
     EXPECT_EQ(row.at(1), text("door"));
     EXPECT_EQ(row.at(2), Variant::fromInt32(2));
 
-    EXPECT_EQ(errorOf([&] { rows->Item(3); }), 9);
-    EXPECT_EQ(errorOf([&] { script(*rows, "Item", {text("door")}); }), 5);
+    EXPECT_EQ(errorOf([&] { rows->Item(3); }), automation::errc::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { script(*rows, "Item", {text("door")}); }),
+              automation::errc::InvalidProcedureCall);
     rows->Remove(1);
     EXPECT_EQ(rows->Item(1).at(1), text("door"));
 

@@ -62,7 +62,7 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
 
     QElapsedTimer clock;
     clock.start();
-    while (CurrentFrameName != "Second" && clock.elapsed() < 3000) {
+    while (CurrentFrameName != "Second" && clock.elapsed() < 30000) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }

@@ -1,5 +1,6 @@
 #include "automation/VbError.h"
 #include "engine/FrameFile.h"
+#include "ErrorNumber.h"
 #include "GameFolderBuilder.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ TEST_F(FrameFileTest, AFileEndingInsideAGroupIsAnError) {
             read(file);
             ADD_FAILURE() << "no error for a truncated file";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), 62);
+            EXPECT_EQ(error.number(), automation::errc::InputPastEndOfFile);
         }
     }
 }
@@ -185,7 +186,7 @@ TEST_F(FrameFileTest, AFileEndingInsideAGroupIsAnError) {
 TEST_F(FrameFileTest, AValueOfTheWrongTypeIsAnError) {
     Values file = kBase;
     file[5] = "yes"; // the frame-timer switch must be a Boolean
-    EXPECT_THROW(read(file), automation::VbError);
+    EXPECT_EQ(errorOf([&] { read(file); }), automation::errc::TypeMismatch);
 }
 
 } // namespace

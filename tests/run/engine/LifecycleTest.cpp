@@ -7,25 +7,12 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"
+#include "media/PlayState.h"
 #include "project/UiStrings.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 namespace {
 
-class LifecycleTest : public EngineTest {
-protected:
-    void pump(int milliseconds) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < milliseconds) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-    }
-};
+class LifecycleTest : public EngineTest {};
 
 TEST_F(LifecycleTest, TheCloseBoxAsksBeforeQuitting) {
     game().show();
@@ -48,11 +35,14 @@ TEST_F(LifecycleTest, QuitUnloadsHalfASecondLaterAndNeverUnderARunningHandler) {
         EXPECT_TRUE(EverythingStopped);
         EXPECT_TRUE(game().StopMovie);
         EXPECT_FALSE(game().isEnabled());
-        pump(800);
-        // Still on the stack: the window waits.
+        EXPECT_TRUE(game().TimerUnloadMe->Enabled());
+        EXPECT_EQ(game().TimerUnloadMe->Interval(), 500);
+        game().TimerUnloadMe_Timer();
+        // Still on the stack: the window waits for the next tick.
         EXPECT_TRUE(game().IsLoaded());
+        EXPECT_TRUE(game().TimerUnloadMe->Enabled());
     }
-    pump(700);
+    game().TimerUnloadMe_Timer();
     EXPECT_FALSE(game().IsLoaded());
     EXPECT_FALSE(game().isVisible());
     EXPECT_TRUE(game().isEnabled());
@@ -75,7 +65,7 @@ TEST_F(LifecycleTest, HaltGameStopsEverythingAndHidesTheGameArea) {
     EXPECT_TRUE(game().PictureBox->isHidden());
     EXPECT_FALSE(game().Timer1()->Enabled());
     for (int i = 1; i <= 7; ++i)
-        EXPECT_NE(player(i).playState(), 2) << i;
+        EXPECT_NE(player(i).playState(), media::Playing) << i;
     game().PictureBox->show();
 }
 

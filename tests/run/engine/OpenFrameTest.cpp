@@ -8,6 +8,7 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "media/FakeSoundPlayer.h"
+#include "media/PlayState.h"
 #include "project/FrameDescriptions.h"
 
 using fixture::Values;
@@ -107,7 +108,7 @@ TEST_F(OpenFrameTest, MusicThatAlreadyPlaysGoesOnUnlessTheFrameStopsIt) {
     EXPECT_TRUE(music.fileName().endsWith("Areas/theme.wav")) << music.fileName().toStdString();
     EXPECT_EQ(music.playCount(), 0);
     EXPECT_EQ(music.volume(), -1200);
-    EXPECT_EQ(music.playState(), 2);
+    EXPECT_EQ(music.playState(), media::Playing);
     EXPECT_TRUE(effect.fileName().endsWith("Frames/door.wav"));
     EXPECT_EQ(effect.playCount(), 1);
     EXPECT_EQ(effect.volume(), -800);
@@ -118,7 +119,7 @@ TEST_F(OpenFrameTest, MusicThatAlreadyPlaysGoesOnUnlessTheFrameStopsIt) {
 
     game().OpenFrame("C", false, 0, 0);
     EXPECT_EQ(music.calls().first(), "Stop");
-    EXPECT_EQ(music.playState(), 2);
+    EXPECT_EQ(music.playState(), media::Playing);
 }
 
 TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLooksForTheSpecialVariables) {

@@ -37,8 +37,10 @@ TEST(TextDecipher, RoundTripsTheAuthoringToolsCipher) {
         EXPECT_NE(enciphered.mid(1), line);
         EXPECT_EQ(DecipherText(enciphered, key), line) << key;
     }
-    // Two projects whose names have the same code sum read the same lines.
-    const QString enciphered = GameFolderBuilder::encipherText(line, CharCodeSum("ab"));
+    // Two projects whose names have the same code sum read the same lines:
+    // "ab" and "ba" both sum to 97 + 98.
+    const QString enciphered = GameFolderBuilder::encipherText(line, 97 + 98);
+    EXPECT_EQ(DecipherText(enciphered, CharCodeSum("ab")), line);
     EXPECT_EQ(DecipherText(enciphered, CharCodeSum("ba")), line);
     EXPECT_NE(DecipherText(enciphered, CharCodeSum("abc")), line);
 }
@@ -64,7 +66,7 @@ TEST(TextDecipher, OverflowRaisesToTheCaller) {
         DecipherText(text, 2147483000);
         FAIL() << "no overflow";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), 6);
+        EXPECT_EQ(error.number(), automation::errc::Overflow);
     }
 }
 

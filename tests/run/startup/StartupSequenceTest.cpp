@@ -118,7 +118,9 @@ TEST_F(StartupSequenceTest, Buttons) {
     w.ClickButton(0);
     EXPECT_EQ(modeChanges.size(), 1u);
 
-    StartNewGameHandover = [](frmWelcome &) { throw automation::VbError(5); };
+    StartNewGameHandover = [](frmWelcome &) {
+        throw automation::VbError(automation::errc::InvalidProcedureCall);
+    };
     w.ClickButton(0);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt,
@@ -156,7 +158,9 @@ TEST_F(StartupSequenceTest, ModeChangeByIndexComparesTheWidthOnly) {
     const std::vector<std::pair<int32_t, int32_t>> expected{{640, 480}, {1024, 768}};
     EXPECT_EQ(modeChanges, expected);
 
-    DisplayModeChanger = [](int32_t, int32_t) { throw automation::VbError(5); };
+    DisplayModeChanger = [](int32_t, int32_t) {
+        throw automation::VbError(automation::errc::InvalidProcedureCall);
+    };
     ChangeResolutionByIndex(1);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt,
