@@ -3,7 +3,7 @@
 // (twice a 60 Hz display) for the whole frame loop. The frame is also taken
 // apart: clearing the back buffer, drawing the 254 strips, presenting
 // (stretch-copying the back buffer into the window's picture).
-#include "forms/PictureObjects.h"
+#include "forms/PictureBoxObject.h"
 #include "panorama/Camera.h"
 #include "panorama/Cylinder.h"
 #include "panorama/MainControl.h"

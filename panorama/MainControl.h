@@ -1,7 +1,7 @@
 #pragma once
 
 #include "automation/Object.h"
-#include "forms/PictureObjects.h"
+#include "forms/PictureBoxObject.h"
 #include "forms/Timer.h"
 #include "panorama/Camera.h"
 #include "panorama/Cylinder.h"

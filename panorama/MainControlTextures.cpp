@@ -40,8 +40,8 @@ forms::PictureBox &pictureBoxOf(const automation::Variant &picBoxRef) {
     return box->live();
 }
 
-const forms::StdPictureObject &pictureOf(const automation::Variant &stdPictureRef) {
-    auto picture = stdPictureRef.toObject().dynamicCast<forms::StdPictureObject>();
+const forms::PictureObject &pictureOf(const automation::Variant &stdPictureRef) {
+    auto picture = stdPictureRef.toObject().dynamicCast<forms::PictureObject>();
     if (!picture) throw automation::VbError(automation::errc::ObjectRequired);
     return *picture;
 }
@@ -78,9 +78,9 @@ private:
 // The picture gives the sizes only: the next frame still builds the texture
 // from the stored picture box.
 void MainControl_ID7::LoadPictureFromSTDPicture(const automation::Variant &stdPictureRef, const QString &) {
-    const forms::StdPictureObject &picture = pictureOf(stdPictureRef);
-    PictureWidthTwips = forms::himetricToTwips(picture.widthHimetric());
-    PictureHeightTwips = forms::himetricToTwips(picture.heightHimetric());
+    const forms::PictureObject &picture = pictureOf(stdPictureRef);
+    PictureWidthTwips = forms::himetricToTwips(picture.width());
+    PictureHeightTwips = forms::himetricToTwips(picture.height());
     NewPictureRequest = true;
 }
 

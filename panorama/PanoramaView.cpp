@@ -1,6 +1,6 @@
 #include "panorama/PanoramaView.h"
 
-#include "forms/PictureObjects.h"
+#include "forms/PictureBoxObject.h"
 #include "render/Surface.h"
 
 #include <QPainter>
@@ -39,7 +39,7 @@ void PanoramaView::applyPointer() {
         case PointerCross: setCursor(Qt::CrossCursor); return;
         case PointerHourglassArrow: setCursor(Qt::BusyCursor); return;
         case PointerCustom:
-            if (auto picture = mouseIcon_.dynamicCast<forms::StdPictureObject>();
+            if (auto picture = mouseIcon_.dynamicCast<forms::PictureObject>();
                 picture && !picture->image().isNull()) {
                 const QPixmap icon = QPixmap::fromImage(picture->image());
                 setCursor(QCursor(icon, icon.width() / 2, icon.height() / 2));

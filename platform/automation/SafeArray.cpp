@@ -140,19 +140,23 @@ Variant &SafeArray::atFlat(qsizetype position) {
 void SafeArray::redim(std::vector<ArrayBound> bounds, bool preserve) {
     if (d->fixed) throw VbError(errc::ArrayFixedOrLocked);
     const qsizetype total = elementCount(bounds);
-    std::vector<Variant> elements(total);
     if (preserve && !d->bounds.empty()) {
         // Only the last dimension may change; the others must stay as they were.
         if (bounds.size() != d->bounds.size()) throw VbError(errc::SubscriptOutOfRange);
         for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
             if (bounds[i].lower != d->bounds[i].lower || bounds[i].count != d->bounds[i].count)
                 throw VbError(errc::SubscriptOutOfRange);
-        // Storage runs first dimension fastest, so the kept elements are a prefix
-        // (the lower bound of the last dimension is taken as the new one).
-        const qsizetype keep = std::min<qsizetype>(total, size());
-        for (qsizetype i = 0; i < keep; ++i)
-            elements[i] = d->elements[i];
+        // Storage runs first dimension fastest, so the kept elements are a
+        // prefix (the lower bound of the last dimension is taken as the new
+        // one). The storage grows in place with room to spare, so a script
+        // that adds one element at a time pays a constant amortised cost per
+        // element; when it must move, the elements are moved, not copied.
+        detach();
+        d->elements.resize(std::size_t(total));
+        d->bounds = std::move(bounds);
+        return;
     }
+    std::vector<Variant> elements(total);
     detach();
     d->bounds = std::move(bounds);
     d->elements = std::move(elements);

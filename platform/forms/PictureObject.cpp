@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 #include "forms/Twips.h"
 #include "system/PathResolver.h"
 #include "vbscript/builtins/Builtins.h"
@@ -13,12 +15,26 @@ namespace {
 constexpr std::int16_t kPictureNone = 0;
 constexpr std::int16_t kPictureBitmap = 1;
 
-// Pixels through twips (1440 to the inch) to HIMETRIC (2540 to the inch).
-std::int32_t himetricOf(int pixels) {
-    return static_cast<std::int32_t>((static_cast<std::int64_t>(pixelsToTwips(pixels)) * 2540 + 720) / 1440);
+constexpr double himetricPerInch = 2540.0;
+constexpr double twipsPerInch = 1440.0;
+
+double pixelsPerInch() {
+    return twipsPerInch / TwipsPerPixel();
 }
 
 } // namespace
+
+std::int32_t pixelsToHimetric(int pixels) {
+    return static_cast<std::int32_t>(std::lround(pixels * himetricPerInch / pixelsPerInch()));
+}
+
+std::int32_t himetricToTwips(std::int32_t himetric) {
+    return static_cast<std::int32_t>(std::lround(himetric * twipsPerInch / himetricPerInch));
+}
+
+std::int32_t himetricToPixels(std::int32_t himetric) {
+    return static_cast<std::int32_t>(std::lround(himetric * pixelsPerInch() / himetricPerInch));
+}
 
 PictureObject::PictureObject(QImage image) : image_(std::move(image)) {}
 
@@ -34,11 +50,11 @@ const automation::MemberTable<PictureObject> &PictureObject::members() {
 }
 
 std::int32_t PictureObject::width() const {
-    return himetricOf(image_.width());
+    return pixelsToHimetric(image_.width());
 }
 
 std::int32_t PictureObject::height() const {
-    return himetricOf(image_.height());
+    return pixelsToHimetric(image_.height());
 }
 
 std::int16_t PictureObject::type() const {

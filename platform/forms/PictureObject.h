@@ -25,6 +25,12 @@ private:
     QImage image_;
 };
 
+// HIMETRIC to twips and pixels and back, at the screen's TwipsPerPixel (a
+// picture's pixels stay whole pixels through both conversions).
+std::int32_t pixelsToHimetric(int pixels);
+std::int32_t himetricToTwips(std::int32_t himetric);
+std::int32_t himetricToPixels(std::int32_t himetric);
+
 // The picture in the file (any format Qt reads): "" gives the empty picture,
 // a missing file raises 53 and one that holds no picture 481.
 automation::ObjectRef loadPictureFile(const QString &fileName);

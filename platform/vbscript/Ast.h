@@ -13,6 +13,7 @@ namespace vbscript {
 class Interpreter;
 struct Frame;
 struct ClassDef;
+struct ClassMember;
 struct Procedure;
 
 // ---------------------------------------------------------------- expressions
@@ -44,6 +45,9 @@ enum class UnOp : uint8_t { Neg, Plus, Not };
 struct Expr {
     int line = 0;
     int column = 0;
+    // name(...): an array element perhaps, passed to procedures by reference
+    // through a copy written back after the call. Known when parsed.
+    bool indexesName = false;
     virtual ~Expr() = default;
     virtual automation::Variant eval(Interpreter &in, Frame &f) const = 0;
     // A pointer to the storage behind a plain variable, for passing by
@@ -111,9 +115,9 @@ struct MeExpr final : Expr {
     automation::Variant eval(Interpreter &in, Frame &f) const override;
 };
 
-// The object of the innermost With block.
+// The object of the innermost With block (slot -1: outside any With).
 struct WithObjectExpr final : Expr {
-    int slot = 0;
+    int slot = -1;
     automation::Variant eval(Interpreter &in, Frame &f) const override;
 };
 
@@ -122,6 +126,9 @@ struct MemberExpr final : Expr {
     ExprPtr object;
     QString name;
     QString key; // lower case, for members of script classes
+    // The member this call site found last, for objects of that class.
+    mutable uint64_t cachedClass = 0; // ClassDef::serial
+    mutable const ClassMember *cachedMember = nullptr;
     automation::Variant eval(Interpreter &in, Frame &f) const override;
     void assign(Interpreter &in, Frame &f, automation::Variant value, bool isSet) const override;
 };
@@ -175,7 +182,13 @@ using StmtList = std::vector<StmtPtr>;
 struct AssignStmt final : Stmt {
     ExprPtr target, value;
     bool isSet = false;
+    // s = s & a & b: the parts appended to the variable's own text, which
+    // grows in place so that building a text in a loop stays linear.
+    std::vector<const Expr *> appendedParts;
     void exec(Interpreter &in, Frame &f) const override;
+
+private:
+    void appendInPlace(Interpreter &in, Frame &f) const;
 };
 
 struct CallStmt final : Stmt {
@@ -301,6 +314,8 @@ struct ClassMember {
 };
 
 struct ClassDef {
+    ClassDef();
+    uint64_t serial; // unique for the engine's lifetime, for call-site caches
     QString name;
     std::vector<ClassMember> members;
     QHash<QString, int> memberIndex; // lower-case name -> members index

@@ -1,57 +1,79 @@
 #include "CompileError.h"
 
+#include "ErrorCodes.h"
+
 namespace vbscript {
 
+namespace {
+
+struct CompileErrorText {
+    int number;
+    const char *text;
+};
+
+// The language's own texts for its compilation errors.
+constexpr CompileErrorText Texts[] = {
+    {errc::CompileOutOfMemory, "Out of memory"},
+    {errc::SyntaxError, "Syntax error"},
+    {errc::ExpectedColon, "Expected ':'"},
+    {errc::ExpectedOpenParen, "Expected '('"},
+    {errc::ExpectedCloseParen, "Expected ')'"},
+    {errc::ExpectedCloseBracket, "Expected ']'"},
+    {errc::ExpectedIdentifier, "Expected identifier"},
+    {errc::ExpectedEquals, "Expected '='"},
+    {errc::ExpectedIf, "Expected 'If'"},
+    {errc::ExpectedTo, "Expected 'To'"},
+    {errc::ExpectedEnd, "Expected 'End'"},
+    {errc::ExpectedFunction, "Expected 'Function'"},
+    {errc::ExpectedSub, "Expected 'Sub'"},
+    {errc::ExpectedThen, "Expected 'Then'"},
+    {errc::ExpectedWend, "Expected 'Wend'"},
+    {errc::ExpectedLoop, "Expected 'Loop'"},
+    {errc::ExpectedNext, "Expected 'Next'"},
+    {errc::ExpectedCase, "Expected 'Case'"},
+    {errc::ExpectedSelect, "Expected 'Select'"},
+    {errc::ExpectedExpression, "Expected expression"},
+    {errc::ExpectedStatement, "Expected statement"},
+    {errc::ExpectedEndOfStatement, "Expected end of statement"},
+    {errc::ExpectedIntegerConstant, "Expected integer constant"},
+    {errc::ExpectedWhileOrUntil, "Expected 'While' or 'Until'"},
+    {errc::ExpectedWhileUntilOrEnd, "Expected 'While,' 'Until,' or end of statement"},
+    {errc::ExpectedWith, "Expected 'With'"},
+    {errc::IdentifierTooLong, "Identifier too long"},
+    {errc::InvalidNumber, "Invalid number"},
+    {errc::InvalidCharacter, "Invalid character"},
+    {errc::UnterminatedString, "Unterminated string constant"},
+    {errc::UnterminatedComment, "Unterminated comment"},
+    {errc::InvalidUseOfMe, "Invalid use of 'Me' keyword"},
+    {errc::LoopWithoutDo, "'loop' without 'do'"},
+    {errc::InvalidExit, "Invalid 'exit' statement"},
+    {errc::InvalidForControl, "Invalid 'for' loop control variable"},
+    {errc::NameRedefined, "Name redefined"},
+    {errc::MustBeFirstStatement, "Must be first statement on the line"},
+    {errc::CannotAssignToNonByVal, "Cannot assign to non-ByVal argument"},
+    {errc::ParenthesesCallingSub, "Cannot use parentheses when calling a Sub"},
+    {errc::ExpectedLiteralConstant, "Expected literal constant"},
+    {errc::ExpectedIn, "Expected 'In'"},
+    {errc::ExpectedClass, "Expected 'Class'"},
+    {errc::MustBeInsideClass, "Must be defined inside a Class"},
+    {errc::ExpectedPropertyKind, "Expected Let or Set or Get in property declaration"},
+    {errc::ExpectedProperty, "Expected 'Property'"},
+    {errc::InconsistentPropertyArguments,
+     "Number of arguments must be consistent across properties specification"},
+    {errc::MultipleDefaults, "Cannot have multiple default property/method in a Class"},
+    {errc::ClassEventWithArguments, "Class initialize or terminate do not have arguments"},
+    {errc::PropertyWithoutArgument, "Property set or let must have at least one argument"},
+    {errc::UnexpectedNext, "Unexpected 'Next'"},
+    {errc::DefaultOnlyOnProcedure, "'Default' specification can only be on 'Property', 'Function' or 'Sub'"},
+    {errc::DefaultWithoutPublic, "'Default' specification must also specify 'Public'"},
+    {errc::DefaultOnlyOnPropertyGet, "'Default' specification can only be on Property Get"},
+};
+
+} // namespace
+
 QString compileErrorText(int number) {
-    switch (number) {
-        case 1001: return QStringLiteral("Out of memory");
-        case 1002: return QStringLiteral("Syntax error");
-        case 1003: return QStringLiteral("Expected ':'");
-        case 1005: return QStringLiteral("Expected '('");
-        case 1006: return QStringLiteral("Expected ')'");
-        case 1010: return QStringLiteral("Expected identifier");
-        case 1011: return QStringLiteral("Expected '='");
-        case 1012: return QStringLiteral("Expected 'If'");
-        case 1013: return QStringLiteral("Expected 'To'");
-        case 1014: return QStringLiteral("Expected 'End'");
-        case 1015: return QStringLiteral("Expected 'Function'");
-        case 1016: return QStringLiteral("Expected 'Sub'");
-        case 1017: return QStringLiteral("Expected 'Then'");
-        case 1018: return QStringLiteral("Expected 'Wend'");
-        case 1019: return QStringLiteral("Expected 'Loop'");
-        case 1020: return QStringLiteral("Expected 'Next'");
-        case 1021: return QStringLiteral("Expected 'Case'");
-        case 1022: return QStringLiteral("Expected 'Select'");
-        case 1023: return QStringLiteral("Expected expression");
-        case 1024: return QStringLiteral("Expected statement");
-        case 1025: return QStringLiteral("Expected end of statement");
-        case 1026: return QStringLiteral("Expected integer constant");
-        case 1027: return QStringLiteral("Expected 'While' or 'Until'");
-        case 1028: return QStringLiteral("Expected 'While', 'Until' or end of statement");
-        case 1029: return QStringLiteral("Expected 'With'");
-        case 1030: return QStringLiteral("Identifier too long");
-        case 1031: return QStringLiteral("Invalid number");
-        case 1032: return QStringLiteral("Invalid character");
-        case 1033: return QStringLiteral("Unterminated string constant");
-        case 1037: return QStringLiteral("Invalid use of 'Me' keyword");
-        case 1038: return QStringLiteral("'loop' without 'do'");
-        case 1039: return QStringLiteral("Invalid 'exit' statement");
-        case 1040: return QStringLiteral("Invalid 'for' loop control variable");
-        case 1041: return QStringLiteral("Name redefined");
-        case 1042: return QStringLiteral("Must be first statement on the line");
-        case 1044: return QStringLiteral("Cannot use parentheses when calling a Sub");
-        case 1045: return QStringLiteral("Expected literal constant");
-        case 1046: return QStringLiteral("Expected 'In'");
-        case 1047: return QStringLiteral("Expected 'Class'");
-        case 1048: return QStringLiteral("Must be defined inside a Class");
-        case 1049: return QStringLiteral("Expected Let or Set or Get in property declaration");
-        case 1050: return QStringLiteral("Expected 'Property'");
-        case 1052: return QStringLiteral("Cannot have multiple default property/method in a Class");
-        case 1053: return QStringLiteral("Class initialize or terminate do not have arguments");
-        case 1054: return QStringLiteral("Property set or let must have at least one argument");
-        case 1055: return QStringLiteral("Unexpected 'Next'");
-        case 1057: return QStringLiteral("'Default' must go with 'Public'");
-        case 1058: return QStringLiteral("'Default' is allowed only on Property Get");
+    for (const CompileErrorText &t : Texts) {
+        if (t.number == number) return QString::fromLatin1(t.text);
     }
     return QStringLiteral("Syntax error");
 }

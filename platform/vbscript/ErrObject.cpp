@@ -1,5 +1,6 @@
 #include "ErrObject.h"
 
+#include "ErrorCodes.h"
 #include "Interpreter.h"
 
 namespace vbscript {
@@ -21,9 +22,15 @@ void ErrObject::clear() {
 }
 
 void ErrObject::set(const VbError &e) {
-    number = e.number();
+    number = errc::languageErrorNumber(e.number());
     description = e.description();
-    source = e.source().isEmpty() ? QStringLiteral("VBScript runtime error") : e.source();
+    // A number the runtime has no text for reads as the language words it;
+    // numbers outside the language's range (object errors) have no text.
+    static const QString noText = automation::standardErrorText(-1);
+    if (description.isEmpty() || description == noText ||
+        (number != e.number() && description == runtimeErrorText(e.number())))
+        description = number > 0 ? runtimeErrorText(number) : QString();
+    source = e.source().isEmpty() && number > 0 ? QString::fromLatin1(errc::RuntimeErrorSource) : e.source();
 }
 
 int ErrObject::dispatchIdOf(const QString &name) {
@@ -45,7 +52,7 @@ Variant ErrObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> ar
                 number = arg(args.size() - 1).toInt32();
                 return {};
             }
-            if (!args.empty()) throw VbError(automation::errc::WrongArgumentCount);
+            if (!args.empty()) throw VbError(errc::WrongArgumentCount);
             return Variant::fromInt32(number);
         case Description:
             if (put) {
@@ -73,21 +80,24 @@ Variant ErrObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> ar
             return Variant::fromInt32(helpContext);
         case Clear: clear(); return {};
         case Raise: {
-            if (!present(0)) throw VbError(automation::errc::WrongArgumentCount);
-            const int n = arg(0).toInt32();
-            if (n <= 0 || n > 65535) {
-                // The runtime accepts negative numbers (vbObjectError + n) but not 0.
-                if (n == 0) throw VbError(automation::errc::InvalidProcedureCall);
-            }
-            const QString src = present(1) ? arg(1).toString() : QString();
-            QString desc = present(2) ? arg(2).toString() : QString();
-            if (desc.isEmpty()) desc = runtimeErrorText(n);
+            if (!present(0)) throw VbError(errc::WrongArgumentCount);
+            // Numbers past the language's range that are no 32-bit error code
+            // are refused, as is 0.
+            const int given = arg(0).toInt32();
+            if (given == 0 || given > 0xFFFF) throw VbError(errc::InvalidProcedureCall);
+            const int n = errc::languageErrorNumber(given);
+            // What Raise is not given it takes from the properties still set
+            // from before, and otherwise from the number.
+            QString src = present(1) ? arg(1).toString() : source;
+            if (src.isEmpty() && n > 0) src = QString::fromLatin1(errc::RuntimeErrorSource);
+            QString desc = present(2) ? arg(2).toString() : description;
+            if (desc.isEmpty() && n > 0) desc = runtimeErrorText(n);
             if (present(3)) helpFile = arg(3).toString();
             if (present(4)) helpContext = arg(4).toInt32();
             throw VbError(n, desc, src);
         }
     }
-    throw VbError(automation::errc::MemberNotSupported);
+    throw VbError(errc::MemberNotSupported);
 }
 
 } // namespace vbscript

@@ -1,6 +1,7 @@
 // Evaluation of expressions and assignment to them.
 #include "Ast.h"
 #include "ErrObject.h"
+#include "ErrorCodes.h"
 #include "Interpreter.h"
 #include "Operators.h"
 #include "ScriptObject.h"
@@ -19,7 +20,7 @@ namespace {
 Variant letValue(Variant v) {
     Variant &d = v.deref();
     if (d.isObject()) {
-        if (d.isNothing()) raise(automation::errc::ObjectVariableNotSet);
+        if (d.isNothing()) raise(errc::ObjectVariableNotSet);
         return d.value();
     }
     if (v.isByRef()) return d;
@@ -28,7 +29,7 @@ Variant letValue(Variant v) {
 
 // The value a Set assignment stores: an object or Nothing.
 Variant setValue(Variant v) {
-    if (!v.deref().isObject()) raise(automation::errc::ObjectRequired);
+    if (!v.deref().isObject()) raise(errc::ObjectRequired);
     if (v.isByRef()) return v.deref();
     return v;
 }
@@ -39,7 +40,7 @@ Variant assignedValue(Variant v, bool isSet) {
 
 ObjectRef objectOf(const Variant &v) {
     const Variant &d = v.deref();
-    if (!d.isObject() || d.isNothing()) raise(automation::errc::ObjectRequired);
+    if (!d.isObject() || d.isNothing()) raise(errc::ObjectRequired);
     return d.objectValue();
 }
 
@@ -67,13 +68,13 @@ void storeElement(Interpreter &in, Variant &storage, std::span<Variant> args, Va
                       all);
         return;
     }
-    raise(automation::errc::TypeMismatch);
+    raise(errc::TypeMismatch);
 }
 
 } // namespace
 
 void Expr::assign(Interpreter &, Frame &, Variant, bool) const {
-    raise(501);
+    raise(errc::IllegalAssignment);
 }
 
 // ------------------------------------------------------------------- names
@@ -89,7 +90,7 @@ Variant NameExpr::eval(Interpreter &in, Frame &f) const {
         case Binding::BuiltinConst: return builtins::constants()[size_t(b.index)].value;
         case Binding::NamedObject: return in.callName(*this, f, {}, false);
         case Binding::Unresolved:
-            if (optionExplicit) throw VbError(500, runtimeErrorText(500));
+            if (optionExplicit) raise(errc::VariableUndefined);
             return {};
         default: return in.callName(*this, f, {}, false);
     }
@@ -99,8 +100,8 @@ void NameExpr::call(Interpreter &in, Frame &f) const {
     if (localSlot >= 0) return;
     const Binding &b = in.bind(*this, f);
     if (b.kind == Binding::Unresolved) {
-        if (optionExplicit) throw VbError(500, runtimeErrorText(500));
-        throw VbError(automation::errc::TypeMismatch, runtimeErrorText(automation::errc::TypeMismatch));
+        if (optionExplicit) raise(errc::VariableUndefined);
+        throw VbError(errc::TypeMismatch, runtimeErrorText(errc::TypeMismatch));
     }
     (void)in.callName(*this, f, {}, true);
 }
@@ -114,7 +115,7 @@ Variant *NameExpr::reference(Interpreter &in, Frame &f) const {
         case Binding::ClassField: return &f.me->fields[size_t(b.index)];
         case Binding::Implicit: return &f.locals[implicitSlot].deref();
         case Binding::Unresolved:
-            if (optionExplicit) throw VbError(500, runtimeErrorText(500));
+            if (optionExplicit) raise(errc::VariableUndefined);
             return in.createGlobal(name);
         default: return nullptr;
     }
@@ -122,7 +123,7 @@ Variant *NameExpr::reference(Interpreter &in, Frame &f) const {
 
 void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
     if (localSlot >= 0) {
-        if (isConst) raise(501);
+        if (isConst) raise(errc::IllegalAssignment);
         Variant &slot = f.locals[localSlot];
         // The common case first: a plain value into a plain local.
         if (!isSet && !value.isByRef() && !value.isObject() && !slot.isByRef()) {
@@ -135,7 +136,7 @@ void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
     const Binding &b = in.bind(*this, f);
     switch (b.kind) {
         case Binding::Global:
-            if (b.dispId == 1) raise(501);
+            if (b.dispId == 1) raise(errc::IllegalAssignment);
             *b.storage = assignedValue(std::move(value), isSet);
             return;
         case Binding::ClassField:
@@ -145,8 +146,8 @@ void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
         case Binding::Implicit: f.locals[implicitSlot].assign(assignedValue(std::move(value), isSet)); return;
         case Binding::ClassMember: {
             Variant v = isSet ? setValue(std::move(value)) : std::move(value);
-            f.me->invokeMember(inClass->members[size_t(b.index)], isSet ? InvokeKind::Set : InvokeKind::Let,
-                               std::span<Variant>(&v, 1));
+            f.me->invokeMember(f.me->classDef().members[size_t(b.index)],
+                               isSet ? InvokeKind::Set : InvokeKind::Let, std::span<Variant>(&v, 1));
             return;
         }
         case Binding::GlobalMember: {
@@ -159,17 +160,17 @@ void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
         case Binding::NamedObject: {
             // A named object is no variable: a value assigned to its name goes
             // to its default member (Door = 5 sets Door.Value).
-            if (isSet) raise(501);
+            if (isSet) raise(errc::IllegalAssignment);
             Variant v = letValue(std::move(value));
             in.invokeById(in.namedObject(b.index), automation::DispIdValue, InvokeKind::Let,
                           std::span<Variant>(&v, 1));
             return;
         }
         case Binding::Unresolved:
-            if (optionExplicit) throw VbError(500, runtimeErrorText(500));
+            if (optionExplicit) raise(errc::VariableUndefined);
             *in.createGlobal(name) = assignedValue(std::move(value), isSet);
             return;
-        default: raise(501);
+        default: raise(errc::IllegalAssignment);
     }
 }
 
@@ -178,6 +179,7 @@ Variant MeExpr::eval(Interpreter &, Frame &f) const {
 }
 
 Variant WithObjectExpr::eval(Interpreter &, Frame &f) const {
+    if (slot < 0) raise(errc::InvalidOrUnqualifiedReference);
     return f.locals[slot];
 }
 
@@ -213,7 +215,8 @@ Variant evalCall(const CallExpr &c, Interpreter &in, Frame &f, bool asStatement)
     const CallExpr::Callee kind = calleeOf(c);
     if (kind == CallExpr::Callee::Name)
         return in.callName(*static_cast<const NameExpr *>(c.callee.get()), f, c.args, asStatement);
-    std::vector<Variant> values;
+    Interpreter::Arguments arguments(in);
+    std::vector<Variant> &values = arguments.values;
     if (kind == CallExpr::Callee::Member) {
         const auto *m = static_cast<const MemberExpr *>(c.callee.get());
         const Variant target = m->object->eval(in, f);
@@ -237,7 +240,8 @@ void CallExpr::call(Interpreter &in, Frame &f) const {
 }
 
 void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
-    std::vector<Variant> values;
+    Interpreter::Arguments arguments(in);
+    std::vector<Variant> &values = arguments.values;
     const Callee what = calleeOf(*this);
     if (what == Callee::Name) {
         const auto *n = static_cast<const NameExpr *>(callee.get());
@@ -246,7 +250,7 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
         if (n->localSlot >= 0 || b.kind == Binding::Global || b.kind == Binding::CallerLocal ||
             b.kind == Binding::ClassField || b.kind == Binding::Implicit || b.kind == Binding::Unresolved) {
             Variant *storage = n->reference(in, f);
-            if (!storage) raise(501);
+            if (!storage) raise(errc::IllegalAssignment);
             in.evalArguments(args, f, values);
             storeElement(in, *storage, values, std::move(value), isSet);
             return;
@@ -256,7 +260,7 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
         const InvokeKind kind = isSet ? InvokeKind::Set : InvokeKind::Let;
         switch (b.kind) {
             case Binding::ClassMember:
-                f.me->invokeMember(n->inClass->members[size_t(b.index)], kind, values);
+                f.me->invokeMember(f.me->classDef().members[size_t(b.index)], kind, values);
                 return;
             case Binding::NamedObject: {
                 const Variant obj = n->eval(in, f);
@@ -266,7 +270,7 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
             case Binding::GlobalMember:
                 in.invokeById(in.namedObject(b.index), b.dispId, kind, values);
                 return;
-            default: raise(501);
+            default: raise(errc::IllegalAssignment);
         }
     }
     if (what == Callee::Member) {

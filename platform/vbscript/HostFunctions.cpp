@@ -1,6 +1,9 @@
 // The built-in functions that need the engine or the host: Eval, Execute,
 // ExecuteGlobal, GetRef, MsgBox, InputBox, CreateObject, GetObject and Err.
+#include "HostFunctions.h"
+
 #include "ErrObject.h"
+#include "ErrorCodes.h"
 #include "Interpreter.h"
 #include "ScriptDialogs.h"
 #include "ScriptObject.h"
@@ -14,23 +17,29 @@ using automation::VbError;
 
 namespace {
 
-enum HostFunction {
-    FnEval,
-    FnExecute,
-    FnExecuteGlobal,
-    FnGetRef,
-    FnMsgBox,
-    FnInputBox,
-    FnCreateObject,
-    FnGetObject,
-    FnErr
+// Err hands over the object itself; the others take values.
+const builtins::Entry Entries[] = {
+    {"Eval", 1, 1, nullptr},
+    {"Execute", 1, 1, nullptr},
+    {"ExecuteGlobal", 1, 1, nullptr},
+    {"GetRef", 1, 1, nullptr},
+    {"MsgBox", 1, 5, nullptr},
+    {"InputBox", 1, 7, nullptr},
+    {"CreateObject", 1, 2, nullptr},
+    {"GetObject", 0, 2, nullptr},
+    {"Err", 0, 0, nullptr, builtins::TakesObjects},
 };
 
 const QString DefaultTitle = QStringLiteral("VBScript");
 
 } // namespace
 
+std::span<const builtins::Entry> hostFunctions() {
+    return Entries;
+}
+
 Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprList &args, Frame &f) {
+    const builtins::Entry &entry = Entries[index];
     std::vector<Variant> v;
     v.reserve(args.size());
     for (const ExprPtr &a : args) {
@@ -39,7 +48,7 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
             continue;
         }
         Variant x = a->eval(*this, f).deref();
-        if (index != FnErr && x.isObject() && !x.isNothing()) x = x.value();
+        if (!(entry.flags & builtins::TakesObjects) && x.isObject() && !x.isNothing()) x = x.value();
         v.push_back(std::move(x));
     }
     auto present = [&](size_t i) { return i < v.size() && !v[i].isMissing(); };
@@ -47,8 +56,9 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
         size_t n = v.size();
         while (n > 0 && v[n - 1].isMissing())
             --n;
-        if (n < minArgs || n > maxArgs) raise(automation::errc::WrongArgumentCount);
+        if (n < minArgs || n > maxArgs) raise(errc::WrongArgumentCount);
     };
+    count(size_t(entry.minArgs), size_t(entry.maxArgs));
 
     // Eval and Execute see the locals of the procedure that calls them;
     // ExecuteGlobal sees only globals.
@@ -60,27 +70,23 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
     };
     switch (HostFunction(index)) {
         case FnEval: {
-            count(1, 1);
             Scope scope(*this, f.proc && f.proc->kind != ProcKind::Body ? &f : nullptr);
             return evaluate(v[0].toString());
         }
         case FnExecute: {
-            count(1, 1);
             Scope scope(*this, f.proc && f.proc->kind != ProcKind::Body ? &f : nullptr);
             execute(v[0].toString());
             return {};
         }
         case FnExecuteGlobal: {
-            count(1, 1);
             Scope scope(*this, nullptr);
             execute(v[0].toString());
             return {};
         }
         case FnGetRef: {
-            count(1, 1);
             auto it = globalIndex_.constFind(v[0].toString().toLower());
             if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc)
-                raise(automation::errc::InvalidProcedureCall);
+                raise(errc::InvalidProcedureCall);
             return Variant::fromObject(
                 automation::ObjectRef(new ProcedureRef(shared_from_this(), it->procedure)));
         }
@@ -101,19 +107,17 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
             return Variant::fromString(showInputBox(prompt, title, initial, parentWindow.data()));
         }
         case FnCreateObject: {
-            count(1, 2);
             HostTime host(*this);
             automation::Component c = automation::ComponentRegistry::create(v[0].toString(), nullptr);
-            if (!c.object) raise(automation::errc::CannotCreateObject);
+            if (!c.object) raise(errc::CannotCreateObject);
             return Variant::fromObject(c.object);
         }
         case FnGetObject:
-            count(0, 2);
             // No running objects or files can be reached here.
-            raise(automation::errc::CannotCreateObject);
-        case FnErr: count(0, 0); return Variant::fromObject(errObject());
+            raise(errc::CannotCreateObject);
+        case FnErr: return Variant::fromObject(errObject());
     }
-    raise(automation::errc::InvalidProcedureCall);
+    raise(errc::InvalidProcedureCall);
 }
 
 } // namespace vbscript

@@ -1,12 +1,13 @@
 #include "Interpreter.h"
 
+#include "ErrorCodes.h"
+#include "HostFunctions.h"
+
 #include "ErrObject.h"
 #include "Operators.h"
 #include "Parser.h"
 #include "ScriptObject.h"
 #include "builtins/Builtins.h"
-
-#include <QSet>
 
 namespace vbscript {
 
@@ -17,19 +18,13 @@ using automation::VarType;
 using automation::VbError;
 
 QString runtimeErrorText(int number) {
-    switch (number) {
-        case 500: return QStringLiteral("Variable is undefined");
-        case 501: return QStringLiteral("Illegal assignment");
-        case 505: return QStringLiteral("Invalid or unqualified reference");
-        case 506: return QStringLiteral("Class not defined");
-        case 507: return QStringLiteral("An exception occurred");
-        case 451: return QStringLiteral("Object not a collection");
-        case 10: return QStringLiteral("This array is fixed or temporarily locked");
-        default: break;
-    }
-    if (number >= 1000 && number < 1100) return compileErrorText(number);
+    if (number >= errc::CompileOutOfMemory && number <= errc::DefaultOnlyOnPropertyGet)
+        return compileErrorText(number);
+    // The runtime's texts serve the language's run-time errors; a number the
+    // language has no text for reads "Unknown runtime error".
+    static const QString noText = automation::standardErrorText(-1);
     const QString text = automation::standardErrorText(number);
-    return text;
+    return text == noText ? QStringLiteral("Unknown runtime error") : text;
 }
 
 void raise(int number) {
@@ -38,33 +33,6 @@ void raise(int number) {
 
 namespace {
 
-enum HostFunction {
-    FnEval,
-    FnExecute,
-    FnExecuteGlobal,
-    FnGetRef,
-    FnMsgBox,
-    FnInputBox,
-    FnCreateObject,
-    FnGetObject,
-    FnErr
-};
-
-const QHash<QString, int> &hostFunctions() {
-    static const QHash<QString, int> table = {
-        {"eval", FnEval},
-        {"execute", FnExecute},
-        {"executeglobal", FnExecuteGlobal},
-        {"getref", FnGetRef},
-        {"msgbox", FnMsgBox},
-        {"inputbox", FnInputBox},
-        {"createobject", FnCreateObject},
-        {"getobject", FnGetObject},
-        {"err", FnErr},
-    };
-    return table;
-}
-
 // Lower-case name to place in a built-in table.
 template <typename Entry>
 QHash<QString, int> indexByName(std::span<const Entry> entries) {
@@ -72,6 +40,11 @@ QHash<QString, int> indexByName(std::span<const Entry> entries) {
     for (size_t i = 0; i < entries.size(); ++i)
         t.insert(QString::fromLatin1(entries[i].name).toLower(), int(i));
     return t;
+}
+
+const QHash<QString, int> &hostFunctionNames() {
+    static const QHash<QString, int> table = indexByName(hostFunctions());
+    return table;
 }
 
 const QHash<QString, int> &builtinFunctions() {
@@ -84,34 +57,27 @@ const QHash<QString, int> &builtinConstants() {
     return table;
 }
 
-// Built-ins that look at what an argument is rather than at its value, so an
-// object is handed over as it is and not through its default member.
-bool takesObjects(const char *name) {
-    static const QSet<QString> names = {"isobject", "typename",  "vartype", "isarray", "isempty",
-                                        "isnull",   "array",     "ubound",  "lbound",  "join",
-                                        "filter",   "isnumeric", "isdate"};
-    return names.contains(QString::fromLatin1(name).toLower());
-}
-
-constexpr int MaxCallDepth = 900;
-
 // Script text compiled for Eval or Execute; a compile error is raised as
 // a run-time error at the place the compiler names.
-std::shared_ptr<Program> compileText(Interpreter &in, std::unique_ptr<Program> (*compile)(const QString &),
+std::shared_ptr<Program> compileText(Interpreter &in,
+                                     std::unique_ptr<Program> (*compile)(const QString &, bool),
                                      const QString &text) {
     try {
-        return compile(text);
+        // Text run inside a method may name the method's object as Me.
+        return compile(text, in.callerScope && in.callerScope->me);
     } catch (const CompileError &e) {
         in.lastErrorPlace = {true, e.line, e.column};
-        throw VbError(e.number, e.description(), QStringLiteral("VBScript compilation error"));
+        throw VbError(e.number, e.description(), QString::fromLatin1(errc::CompileErrorSource));
     }
 }
 
-// The frame of a program's top-level code.
+// The frame of a program's top-level code. The text of an Eval or Execute
+// run inside a method works on the method's object, so it sees its members.
 struct BodyFrame {
-    explicit BodyFrame(const Procedure &body) : locals(size_t(std::max(body.slotCount, 1))) {
+    BodyFrame(const Procedure &body, const Frame *caller) : locals(size_t(std::max(body.slotCount, 1))) {
         frame.locals = locals.data();
         frame.proc = &body;
+        frame.me = caller ? caller->me : nullptr;
     }
     std::vector<Variant> locals;
     Frame frame;
@@ -206,7 +172,7 @@ void Interpreter::addProgram(std::shared_ptr<Program> program) {
 
 Variant Interpreter::runBody(const Procedure &body) {
     RunScope scope(*this);
-    BodyFrame f(body);
+    BodyFrame f(body, callerScope);
     execBlock(body.body, f.frame);
     exiting = ExitKind::None;
     return {};
@@ -219,7 +185,7 @@ std::vector<const Procedure *> Interpreter::procedures() const {
 Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args) {
     auto it = globalIndex_.constFind(name.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc) {
-        raise(automation::errc::SubNotDefined);
+        raise(errc::SubNotDefined);
     }
     std::shared_ptr<Program> keep = it->program;
     RunScope scope(*this);
@@ -235,7 +201,7 @@ Variant Interpreter::evaluate(const QString &expression) {
     std::shared_ptr<Program> program = compileText(*this, compileExpression, expression);
     programs_.push_back(program);
     RunScope scope(*this);
-    BodyFrame f(*program->body);
+    BodyFrame f(*program->body, callerScope);
     return program->expression->eval(*this, f.frame).deref();
 }
 
@@ -261,7 +227,13 @@ RunScope::~RunScope() {
 }
 
 void Interpreter::checkTime() {
-    tickBudget_ = 4096;
+    constexpr int StepsBetweenChecks = 4096;
+    tickBudget_ = StepsBetweenChecks;
+    if (stepLimit >= 0) {
+        if (stepsCounted_ >= stepLimit) throw ScriptTimeout{};
+        tickBudget_ = int(std::min<int64_t>(StepsBetweenChecks, stepLimit - stepsCounted_));
+        stepsCounted_ += tickBudget_;
+    }
     if (timeoutMs < 0 || clocks_.empty()) return;
     const Clock &c = clocks_.back();
     const auto spent = std::chrono::steady_clock::now() - c.start - c.excluded;
@@ -290,9 +262,9 @@ ObjectRef Interpreter::errObject() {
 
 Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::span<Variant> args) {
     if (args.size() != p.params.size()) {
-        raise(automation::errc::WrongArgumentCount);
+        raise(errc::WrongArgumentCount);
     }
-    if (callDepth >= MaxCallDepth) raise(automation::errc::OutOfStackSpace);
+    if (callDepth >= maxCallDepth) raise(errc::OutOfStackSpace);
     tick();
     automation::Ref<ScriptObject> keepMe(me);
 
@@ -342,7 +314,7 @@ void Interpreter::execBlock(const StmtList &body, Frame &f) {
             try {
                 s->exec(*this, f);
             } catch (const std::bad_alloc &) {
-                raise(automation::errc::OutOfMemory);
+                raise(errc::OutOfMemory);
             }
         } catch (const VbError &e) {
             if (!lastErrorPlace.set) lastErrorPlace = {true, s->line, s->column};
@@ -376,8 +348,8 @@ namespace {
 // and a stray exception from it becomes the run-time error "An exception occurred".
 template <typename Call>
 Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
-    if (!object) raise(automation::errc::ObjectRequired);
-    if (dynamic_cast<ScriptObject *>(object.get())) return call();
+    if (!object) raise(errc::ObjectRequired);
+    if (typeid(*object) == typeid(ScriptObject)) return call();
     Interpreter::HostTime host(in);
     try {
         return call();
@@ -386,7 +358,8 @@ Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
     } catch (const std::bad_alloc &) {
         throw;
     } catch (const std::exception &e) {
-        throw VbError(507, runtimeErrorText(507) + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+        throw VbError(errc::ExceptionOccurred, runtimeErrorText(errc::ExceptionOccurred) +
+                                                   QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -399,10 +372,16 @@ Variant Interpreter::invoke(const ObjectRef &object, const QString &name, Invoke
 
 Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &member, InvokeKind kind,
                                   std::span<Variant> args) {
-    if (auto *script = dynamic_cast<ScriptObject *>(object.get())) {
-        const ClassMember *m = script->classDef().find(member.key);
-        if (!m || !m->isPublic) raise(automation::errc::MemberNotSupported);
-        return script->invokeMember(*m, kind, args);
+    if (typeid(*object) == typeid(ScriptObject)) {
+        auto *script = static_cast<ScriptObject *>(object.get());
+        const ClassDef &cls = script->classDef();
+        if (member.cachedClass != cls.serial) {
+            const ClassMember *m = cls.find(member.key);
+            if (!m || !m->isPublic) raise(errc::MemberNotSupported);
+            member.cachedMember = m;
+            member.cachedClass = cls.serial;
+        }
+        return script->invokeMember(*member.cachedMember, kind, args);
     }
     return invoke(object, member.name, kind, args);
 }
@@ -430,17 +409,17 @@ Variant Interpreter::callValue(const Variant &target, std::span<Variant> args) {
     }
     if (v.isObject()) {
         if (args.empty()) return v;
-        if (v.isNothing()) raise(automation::errc::ObjectVariableNotSet);
+        if (v.isNothing()) raise(errc::ObjectVariableNotSet);
         return invokeById(v.objectValue(), automation::DispIdValue, InvokeKind::Get, args);
     }
     if (args.empty()) return v;
-    raise(automation::errc::TypeMismatch);
+    raise(errc::TypeMismatch);
 }
 
 Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
     const builtins::Entry &e = builtins::functions()[size_t(index)];
     if (int(args.size()) < e.minArgs || (e.maxArgs >= 0 && int(args.size()) > e.maxArgs)) {
-        raise(automation::errc::WrongArgumentCount);
+        raise(errc::WrongArgumentCount);
     }
     Variant inlineArgs[4];
     std::vector<Variant> heap;
@@ -449,7 +428,7 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
         heap.resize(args.size());
         vals = heap.data();
     }
-    const bool raw = takesObjects(e.name);
+    const bool raw = (e.flags & builtins::TakesObjects) != 0;
     size_t n = args.size();
     for (size_t i = 0; i < args.size(); ++i) {
         if (!args[i]) {
@@ -468,27 +447,52 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
 
 // Array elements passed to a script procedure are passed by reference
 // through a copy written back after the call, so a ReDim inside the call
-// can never leave a dangling reference.
+// can never leave a dangling reference. The element's indexes are worked out
+// once, before the call, and the copy goes back to the same element.
 class ElementWriteBack {
 public:
     ElementWriteBack(Interpreter &in, Frame &f, const ExprList &args, std::vector<Variant> &values)
-        : in_(in), f_(f), args_(args) {
-        in.evalArguments(args, f, values);
-        for (size_t i = 0; i < args.size(); ++i) {
-            const auto *c = dynamic_cast<const CallExpr *>(args[i].get());
-            if (!c || values[i].isByRef()) continue;
-            const auto *n = dynamic_cast<const NameExpr *>(c->callee.get());
-            if (!n || !holdsArray(*n)) continue;
-            if (copies_.empty()) copies_.reserve(args.size());
-            copies_.push_back({i, values[i]});
+        : in_(in) {
+        values.clear();
+        values.reserve(args.size());
+        for (const ExprPtr &a : args) {
+            if (!a) {
+                values.push_back(Variant::missing());
+                continue;
+            }
+            if (a->indexesName) {
+                const auto &call = static_cast<const CallExpr &>(*a);
+                const auto &name = static_cast<const NameExpr &>(*call.callee);
+                if (Variant *storage = arrayHeldBy(name, f)) {
+                    if (copies_.empty()) copies_.reserve(args.size());
+                    Copy &c = copies_.emplace_back();
+                    c.index = values.size();
+                    c.storage = &name;
+                    c.frame = &f;
+                    for (const ExprPtr &i : call.args) {
+                        if (!i) raise(errc::SubscriptOutOfRange);
+                        c.indexes.push_back(i->eval(in, f).deref().toInt32());
+                    }
+                    storage = arrayHeldBy(name, f); // the indexes may have run code
+                    if (!storage) raise(errc::TypeMismatch);
+                    c.value = storage->arrayValue().at(std::span<const int32_t>(c.indexes));
+                    values.push_back({});
+                    continue;
+                }
+            }
+            if (Variant *r = a->reference(in, f))
+                values.push_back(Variant::byRef(r));
+            else
+                values.push_back(a->eval(in, f));
         }
         for (Copy &c : copies_)
             values[c.index] = Variant::byRef(&c.value);
     }
     Variant done(Variant result) {
         for (Copy &c : copies_) {
+            Variant *storage = arrayHeldBy(*c.storage, *c.frame);
             try {
-                args_[c.index]->assign(in_, f_, c.value, c.value.isObject());
+                if (storage) storage->arrayRef().at(std::span<const int32_t>(c.indexes)) = c.value;
             } catch (const VbError &) {
                 // The element is gone (the array was resized): nothing to write back.
             }
@@ -497,37 +501,52 @@ public:
     }
 
 private:
-    bool holdsArray(const NameExpr &n) {
+    // The variable behind the name when it holds an array.
+    Variant *arrayHeldBy(const NameExpr &n, Frame &f) {
         if (n.localSlot < 0) {
-            const Binding::Kind k = in_.bind(n, f_).kind;
+            const Binding::Kind k = in_.bind(n, f).kind;
             if (k != Binding::Global && k != Binding::ClassField && k != Binding::Implicit &&
                 k != Binding::CallerLocal)
-                return false;
+                return nullptr;
         }
-        const Variant *storage = n.reference(in_, f_);
-        return storage && storage->isArray();
+        Variant *storage = n.reference(in_, f);
+        return storage && storage->isArray() ? storage : nullptr;
     }
 
     struct Copy {
-        size_t index;
+        size_t index = 0;
+        const NameExpr *storage = nullptr;
+        Frame *frame = nullptr;
+        std::vector<int32_t> indexes;
         Variant value;
     };
     Interpreter &in_;
-    Frame &f_;
-    const ExprList &args_;
     std::vector<Copy> copies_;
 };
 
+Interpreter::Arguments::Arguments(Interpreter &in) : in_(in) {
+    if (!in_.spareArguments_.empty()) {
+        values = std::move(in_.spareArguments_.back());
+        in_.spareArguments_.pop_back();
+    }
+}
+
+Interpreter::Arguments::~Arguments() {
+    values.clear();
+    in_.spareArguments_.push_back(std::move(values));
+}
+
 Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement) {
     const Binding &b = bind(n, f);
-    std::vector<Variant> values;
+    Arguments arguments(*this);
+    std::vector<Variant> &values = arguments.values;
     switch (b.kind) {
         case Binding::Procedure: {
             ElementWriteBack back(*this, f, args, values);
             return back.done(callProcedure(*b.procedure, nullptr, values));
         }
         case Binding::ClassMember: {
-            const ClassMember &m = n.inClass->members[size_t(b.index)];
+            const ClassMember &m = f.me->classDef().members[size_t(b.index)];
             ElementWriteBack back(*this, f, args, values);
             return back.done(f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, values));
         }
@@ -543,7 +562,7 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
         case Binding::Builtin: return callBuiltin(b.index, args, f);
         case Binding::HostFunction: return callHostFunction(b.index, n, args, f);
         case Binding::BuiltinConst:
-            if (!args.empty()) raise(automation::errc::TypeMismatch);
+            if (!args.empty()) raise(errc::TypeMismatch);
             return builtins::constants()[size_t(b.index)].value;
         default: break;
     }
@@ -558,9 +577,9 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
     else if (b.kind == Binding::Implicit)
         storage = &f.locals[n.implicitSlot];
     if (!storage) {
-        if (n.optionExplicit) raise(500);
+        if (n.optionExplicit) raise(errc::VariableUndefined);
         if (args.empty()) return {};
-        raise(automation::errc::TypeMismatch);
+        raise(errc::TypeMismatch);
     }
     if (args.empty()) return storage->deref();
     evalArguments(args, f, values);
@@ -574,20 +593,6 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
     if (b.generation == generation_) return b;
     b = Binding();
     b.generation = generation_;
-    if (n.inClass && f.me) {
-        auto it = n.inClass->memberIndex.constFind(n.key);
-        if (it != n.inClass->memberIndex.constEnd()) {
-            const ClassMember &m = n.inClass->members[size_t(*it)];
-            if (m.field >= 0) {
-                b.kind = Binding::ClassField;
-                b.index = m.field;
-            } else {
-                b.kind = Binding::ClassMember;
-                b.index = *it;
-            }
-            return b;
-        }
-    }
     // Text of an Eval or Execute run inside a procedure sees its locals:
     // declared ones before any global, undeclared ones after them.
     const bool seesCaller =
@@ -608,6 +613,23 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
         return false;
     };
     if (seesCaller && callerLocal(false)) return b;
+    // Inside a method the members of the object come first; the text of an
+    // Eval or Execute run there sees them after the method's own locals.
+    const ClassDef *cls = n.inClass ? n.inClass : f.me ? &f.me->classDef() : nullptr;
+    if (cls && f.me) {
+        auto it = cls->memberIndex.constFind(n.key);
+        if (it != cls->memberIndex.constEnd()) {
+            const ClassMember &m = cls->members[size_t(*it)];
+            if (m.field >= 0) {
+                b.kind = Binding::ClassField;
+                b.index = m.field;
+            } else {
+                b.kind = Binding::ClassMember;
+                b.index = *it;
+            }
+            return b;
+        }
+    }
     auto g = globalIndex_.constFind(n.key);
     if (g != globalIndex_.constEnd()) {
         switch (g->kind) {
@@ -648,8 +670,8 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
             return b;
         }
     }
-    if (inTable(hostFunctions(), Binding::HostFunction) || inTable(builtinFunctions(), Binding::Builtin) ||
-        inTable(builtinConstants(), Binding::BuiltinConst))
+    if (inTable(hostFunctionNames(), Binding::HostFunction) ||
+        inTable(builtinFunctions(), Binding::Builtin) || inTable(builtinConstants(), Binding::BuiltinConst))
         return b;
     if (seesCaller && callerLocal(true)) return b;
     if (n.implicitSlot >= 0) b.kind = Binding::Implicit;
@@ -667,7 +689,7 @@ Variant Interpreter::newObject(const QString &className) {
             findClass(className) ? automation::ObjectRef() : builtins::createBuiltinObject(className))
         return Variant::fromObject(builtin);
     auto it = globalIndex_.constFind(className.toLower());
-    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(506);
+    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(errc::ClassNotDefined);
     automation::Ref<ScriptObject> object(new ScriptObject(shared_from_this(), it->program, it->classDef));
     object->initialize();
     return Variant::fromObject(object);

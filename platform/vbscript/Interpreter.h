@@ -72,6 +72,12 @@ public:
     // ------------------------------------------------------------ host side
     QPointer<QWidget> parentWindow;
     int timeoutMs = 15000;
+    // The most steps (loop turns and calls) the engine may take in all, -1
+    // for no limit; past it a run ends as at the time-out. For harnesses
+    // that must end on any input whatever the machine's speed.
+    int64_t stepLimit = -1;
+    // The deepest nesting of procedure calls before "Out of stack space".
+    int maxCallDepth = 900;
     // Extra objects the runner provides (WScript); resolved like named objects.
     void addNamedObject(const QString &name, automation::ObjectRef object, bool addMembers);
     bool hasNamedObject(const QString &name) const;
@@ -112,6 +118,20 @@ public:
 
     // Arguments as passed to procedures and objects: variables by reference.
     void evalArguments(const ExprList &args, Frame &f, std::vector<automation::Variant> &out);
+
+    // Storage for the argument values of one call, taken from the engine's
+    // spares and given back after the call, so calls do not allocate.
+    class Arguments {
+    public:
+        explicit Arguments(Interpreter &in);
+        ~Arguments();
+        Arguments(const Arguments &) = delete;
+        Arguments &operator=(const Arguments &) = delete;
+        std::vector<automation::Variant> values;
+
+    private:
+        Interpreter &in_;
+    };
 
     automation::Variant newObject(const QString &className);
     const ClassDef *findClass(const QString &name) const;
@@ -164,7 +184,9 @@ private:
         std::chrono::steady_clock::duration excluded{};
     };
     std::vector<Clock> clocks_;
+    std::vector<std::vector<automation::Variant>> spareArguments_;
     int tickBudget_ = 1;
+    int64_t stepsCounted_ = 0;
     int runDepth_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "Lexer.h"
 
 #include "CompileError.h"
+#include "ErrorCodes.h"
 
 #include <QHash>
 
@@ -62,6 +63,7 @@ const QHash<QString, Kw> &keywordTable() {
         {"select", Kw::Select},
         {"set", Kw::Set},
         {"step", Kw::Step},
+        {"stop", Kw::Stop},
         {"sub", Kw::Sub},
         {"then", Kw::Then},
         {"to", Kw::To},
@@ -129,10 +131,11 @@ public:
                 while (p_ < n_ && (isLetter(s_[p_]) || isDigit(s_[p_]) || s_[p_] == u'_'))
                     ++p_;
                 t.text = s_.mid(start, p_ - start);
-                if (t.text.size() > 255) fail(1030, t);
+                if (t.text.size() > 255) fail(errc::IdentifierTooLong, t);
                 t.kind = Tok::Name;
                 const Kw kw = keywordTable().value(t.text.toLower(), Kw::None);
-                if (kw == Kw::None && t.text.compare(QLatin1String("rem"), Qt::CaseInsensitive) == 0) {
+                if (kw == Kw::None && !followsDot(out, t) &&
+                    t.text.compare(QLatin1String("rem"), Qt::CaseInsensitive) == 0) {
                     skipComment();
                     continue;
                 }
@@ -145,14 +148,14 @@ public:
                 int start = ++p_;
                 while (p_ < n_ && s_[p_] != u']' && !isLineBreak(s_[p_]))
                     ++p_;
-                if (p_ >= n_ || s_[p_] != u']') fail(1032, t);
+                if (p_ >= n_ || s_[p_] != u']') fail(errc::InvalidCharacter, t);
                 t.text = s_.mid(start, p_ - start);
                 ++p_;
                 t.kind = Tok::Name;
                 out.push_back(std::move(t));
                 continue;
             }
-            if (isDigit(c) || (c == u'.' && p_ + 1 < n_ && isDigit(s_[p_ + 1]) && t.spaceBefore)) {
+            if (isDigit(c) || (c == u'.' && p_ + 1 < n_ && isDigit(s_[p_ + 1]) && !endsOperand(out, t))) {
                 lexNumber(t);
                 out.push_back(std::move(t));
                 continue;
@@ -166,7 +169,7 @@ public:
                 int start = ++p_;
                 while (p_ < n_ && s_[p_] != u'#' && !isLineBreak(s_[p_]))
                     ++p_;
-                if (p_ >= n_ || s_[p_] != u'#') fail(1032, t);
+                if (p_ >= n_ || s_[p_] != u'#') fail(errc::InvalidCharacter, t);
                 t.kind = Tok::Date;
                 t.text = s_.mid(start, p_ - start).trimmed();
                 ++p_;
@@ -201,7 +204,17 @@ public:
                 case '\\': t.kind = Tok::Backslash; break;
                 case '^': t.kind = Tok::Caret; break;
                 case '&': t.kind = Tok::Ampersand; break;
-                case '=': t.kind = Tok::Eq; break;
+                case '=':
+                    // "=>" and "=<" are read as ">=" and "<=".
+                    if (p_ < n_ && s_[p_] == u'>') {
+                        ++p_;
+                        t.kind = Tok::Ge;
+                    } else if (p_ < n_ && s_[p_] == u'<') {
+                        ++p_;
+                        t.kind = Tok::Le;
+                    } else
+                        t.kind = Tok::Eq;
+                    break;
                 case '<':
                     if (p_ < n_ && s_[p_] == u'>') {
                         ++p_;
@@ -222,7 +235,7 @@ public:
                     } else
                         t.kind = Tok::Gt;
                     break;
-                default: fail(1032, t);
+                default: fail(errc::InvalidCharacter, t);
             }
             out.push_back(std::move(t));
         }
@@ -239,6 +252,20 @@ private:
     [[noreturn]] void fail(int number, const Token &t) { throw CompileError{number, t.line, t.column}; }
 
     void advance() { ++p_; }
+
+    // A word right after '.' names a member, whatever it spells.
+    static bool followsDot(const std::vector<Token> &out, const Token &t) {
+        return !out.empty() && out.back().kind == Tok::Dot && !t.spaceBefore;
+    }
+
+    // True when the token before t, written without a blank, ends an operand:
+    // a '.' there reaches a member ("a(1).x"); anywhere else it starts a
+    // number (".5", "f(.5)", "x & .5").
+    static bool endsOperand(const std::vector<Token> &out, const Token &t) {
+        if (out.empty() || t.spaceBefore) return false;
+        const Tok k = out.back().kind;
+        return k == Tok::Name || k == Tok::RParen;
+    }
 
     void breakLine() {
         if (s_[p_] == u'\r' && p_ + 1 < n_ && s_[p_ + 1] == u'\n') ++p_;
@@ -294,7 +321,6 @@ private:
                     ++p_;
             }
         }
-        if (p_ < n_ && (isLetter(s_[p_]) || s_[p_] == u'_')) fail(1031, t);
         const QString digits = s_.mid(start, p_ - start);
         bool ok = false;
         if (!isFloat) {
@@ -306,7 +332,9 @@ private:
             }
         }
         t.real = digits.toDouble(&ok);
-        if (!ok || !std::isfinite(t.real)) fail(1031, t);
+        // A value too small to hold reads as 0; one too large is refused.
+        if (!ok && !digits.isEmpty()) t.real = std::strtod(digits.toLatin1().constData(), nullptr);
+        if (!std::isfinite(t.real)) fail(errc::InvalidNumber, t);
         t.kind = Tok::Float;
     }
 
@@ -314,7 +342,7 @@ private:
         ++p_;
         QString text;
         for (;;) {
-            if (p_ >= n_ || isLineBreak(s_[p_])) fail(1033, t);
+            if (p_ >= n_ || isLineBreak(s_[p_])) fail(errc::UnterminatedString, t);
             if (s_[p_] == u'"') {
                 if (p_ + 1 < n_ && s_[p_ + 1] == u'"') {
                     text += u'"';
@@ -331,7 +359,9 @@ private:
     }
 
     // &Hxx, &Oxx and &xx (octal). A value that fits 16 bits is an Integer
-    // (so &HFFFF is -1), one that fits 32 bits a Long; a trailing '&' forces Long.
+    // (so &HFFFF is -1), one that fits 32 bits a Long. A trailing '&' reads
+    // the digits as 32 bits (&HFFFF& is 65535, a Long), and the value is an
+    // Integer when it fits one (&H10& is 16, an Integer).
     void lexRadix(Token &t) {
         ++p_;
         int radix = 8;
@@ -352,25 +382,26 @@ private:
                 d = c.toLower().unicode() - 'a' + 10;
             else
                 break;
-            if (d >= radix) fail(1031, t);
+            if (d >= radix) fail(errc::InvalidNumber, t);
             v = v * uint64_t(radix) + uint64_t(d);
-            if (v > 0xFFFFFFFFull) fail(1031, t);
+            if (v > 0xFFFFFFFFull) fail(errc::InvalidNumber, t);
             ++digits;
             ++p_;
         }
-        if (digits == 0) fail(1031, t);
-        bool forceLong = false;
+        if (digits == 0) fail(errc::InvalidNumber, t);
+        bool as32Bits = false;
         if (p_ < n_ && s_[p_] == u'&') {
-            forceLong = true;
+            as32Bits = true;
             ++p_;
         }
-        if (p_ < n_ && (isLetter(s_[p_]) || isDigit(s_[p_]))) fail(1031, t);
+        // A word may follow at once: "&H01Or&H02".
+        if (p_ < n_ && isDigit(s_[p_])) fail(errc::InvalidNumber, t);
         t.kind = Tok::Integer;
-        if (!forceLong && v <= 0xFFFF)
+        if (!as32Bits && v <= 0xFFFF)
             t.integer = int16_t(uint16_t(v));
         else
             t.integer = int32_t(uint32_t(v));
-        t.text = forceLong || v > 0xFFFF ? QStringLiteral("L") : QStringLiteral("I");
+        t.text = t.integer >= INT16_MIN && t.integer <= INT16_MAX ? QStringLiteral("I") : QStringLiteral("L");
     }
 
     const QString &s_;

@@ -88,6 +88,7 @@ enum class Kw : uint8_t {
     Select,
     Set,
     Step,
+    Stop,
     Sub,
     Then,
     To,

@@ -232,19 +232,10 @@ const Variant &plain(const Variant &v, Variant &holder) {
 } // namespace
 
 Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
-    if (op == BinOp::Is) {
-        const Variant &a = ra.deref(), &b = rb.deref();
-        if (!a.isObject() || !b.isObject()) throw VbError(automation::errc::ObjectRequired);
-        return Variant::fromBool(a.objectValue().get() == b.objectValue().get());
-    }
-    Variant ha, hb;
-    const Variant &a = plain(ra, ha);
-    const Variant &b = plain(rb, hb);
-    if (a.isArray() || b.isArray()) typeMismatch();
-
-    // Fast path: the common Integer and Long arithmetic.
-    const VarType ta = a.type(), tb = b.type();
+    // Fast path, before any other test: the common Integer and Long arithmetic.
+    const VarType ta = ra.type(), tb = rb.type();
     if ((ta == VarType::Integer || ta == VarType::Long) && (tb == VarType::Integer || tb == VarType::Long)) {
+        const Variant &a = ra.deref(), &b = rb.deref();
         const int64_t x = ta == VarType::Integer ? a.int16Value() : a.int32Value();
         const int64_t y = tb == VarType::Integer ? b.int16Value() : b.int32Value();
         const Rank r = (ta == VarType::Long || tb == VarType::Long) ? Rank::Long : Rank::Integer;
@@ -261,6 +252,16 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
             default: break;
         }
     }
+
+    if (op == BinOp::Is) {
+        const Variant &a = ra.deref(), &b = rb.deref();
+        if (!a.isObject() || !b.isObject()) throw VbError(automation::errc::ObjectRequired);
+        return Variant::fromBool(a.objectValue().get() == b.objectValue().get());
+    }
+    Variant ha, hb;
+    const Variant &a = plain(ra, ha);
+    const Variant &b = plain(rb, hb);
+    if (a.isArray() || b.isArray()) typeMismatch();
 
     switch (op) {
         case BinOp::Concat: {

@@ -1,16 +1,51 @@
 #include "Parser.h"
 
 #include "Lexer.h"
+#include "ErrorCodes.h"
 
 #include <QSet>
 
 #include <optional>
+#include <span>
 
 namespace vbscript {
 
 using automation::Variant;
 
 namespace {
+
+// One spelling of a binary operator: a symbol, or a keyword (token Name).
+struct OperatorSpelling {
+    Tok token;
+    Kw keyword;
+    BinOp op;
+};
+
+// The binary operators by precedence, loosest first; each level is
+// left-associative. "Not" binds between And and the comparisons; unary minus
+// binds tighter than every binary operator, "^" included (-3^2 is 9).
+constexpr OperatorSpelling ImpOps[] = {{Tok::Name, Kw::Imp, BinOp::Imp}};
+constexpr OperatorSpelling EqvOps[] = {{Tok::Name, Kw::Eqv, BinOp::Eqv}};
+constexpr OperatorSpelling XorOps[] = {{Tok::Name, Kw::Xor, BinOp::Xor}};
+constexpr OperatorSpelling OrOps[] = {{Tok::Name, Kw::Or, BinOp::Or}};
+constexpr OperatorSpelling AndOps[] = {{Tok::Name, Kw::And, BinOp::And}};
+constexpr OperatorSpelling CompareOps[] = {
+    {Tok::Eq, Kw::None, BinOp::Eq}, {Tok::Ne, Kw::None, BinOp::Ne}, {Tok::Lt, Kw::None, BinOp::Lt},
+    {Tok::Gt, Kw::None, BinOp::Gt}, {Tok::Le, Kw::None, BinOp::Le}, {Tok::Ge, Kw::None, BinOp::Ge},
+    {Tok::Name, Kw::Is, BinOp::Is},
+};
+constexpr OperatorSpelling ConcatOps[] = {{Tok::Ampersand, Kw::None, BinOp::Concat}};
+constexpr OperatorSpelling AddOps[] = {{Tok::Plus, Kw::None, BinOp::Add}, {Tok::Minus, Kw::None, BinOp::Sub}};
+constexpr OperatorSpelling ModOps[] = {{Tok::Name, Kw::Mod, BinOp::Mod}};
+constexpr OperatorSpelling IntDivOps[] = {{Tok::Backslash, Kw::None, BinOp::IntDiv}};
+constexpr OperatorSpelling MulOps[] = {{Tok::Star, Kw::None, BinOp::Mul}, {Tok::Slash, Kw::None, BinOp::Div}};
+constexpr OperatorSpelling PowOps[] = {{Tok::Caret, Kw::None, BinOp::Pow}};
+
+constexpr std::span<const OperatorSpelling> Precedence[] = {
+    ImpOps, EqvOps, XorOps, OrOps, AndOps, CompareOps, ConcatOps, AddOps, ModOps, IntDivOps, MulOps, PowOps,
+};
+// The level whose operands may start with "Not".
+constexpr size_t NotLevel = 5;
 
 // The names of one procedure (or of the top-level code) while it is parsed.
 struct Scope {
@@ -33,8 +68,9 @@ struct Scope {
 
 class Parser {
 public:
-    explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+    Parser(std::vector<Token> tokens, bool inMethod) : t_(std::move(tokens)), inMethod_(inMethod) {}
 
+    // program := { class | procedure | statement } end-of-text
     std::unique_ptr<Program> program() {
         prog_ = std::make_unique<Program>();
         auto body = std::make_unique<Procedure>();
@@ -44,6 +80,7 @@ public:
         top.proc = body.get();
         top.topLevel = true;
         scope_ = &top;
+        topScope_ = &top;
         skipNewlines();
         while (peek().kind != Tok::End) {
             parseTopLevelItem(body->body);
@@ -58,6 +95,7 @@ public:
         return std::move(prog_);
     }
 
+    // eval-text := expression end-of-text
     std::unique_ptr<Program> expression() {
         prog_ = std::make_unique<Program>();
         auto body = std::make_unique<Procedure>();
@@ -69,7 +107,7 @@ public:
         skipNewlines();
         prog_->expression = parseExpr();
         skipNewlines();
-        if (peek().kind != Tok::End) fail(1025);
+        if (peek().kind != Tok::End) fail(errc::ExpectedEndOfStatement);
         finishScope(top);
         prog_->body = std::move(body);
         return std::move(prog_);
@@ -112,14 +150,17 @@ private:
         throw CompileError{number, t.line, t.column};
     }
 
+    // A statement ends at a line break or ':', at the end of the text, at
+    // the Else of a one-line If, and before an "End ..." that closes a block
+    // on the same line ("x = 1 End Sub", "If a Then b Else c End If").
     bool atEndOfStatement() const {
         const Tok k = peek().kind;
-        return k == Tok::Newline || k == Tok::End || (inSingleLineIf_ > 0 && isKw(Kw::Else));
+        return k == Tok::Newline || k == Tok::End || isKw(Kw::End) || (inSingleLineIf_ > 0 && isKw(Kw::Else));
     }
     void endStatement() {
         if (inSingleLineIf_ > 0 && (isKw(Kw::Else) || peek().kind == Tok::End)) return;
-        if (peek().kind == Tok::End) return;
-        if (peek().kind != Tok::Newline) fail(1025);
+        if (peek().kind == Tok::End || isKw(Kw::End)) return;
+        if (peek().kind != Tok::Newline) fail(errc::ExpectedEndOfStatement);
         if (inSingleLineIf_ > 0 && !peek().closedByColon) return; // the line ends the If
         next();
     }
@@ -130,13 +171,13 @@ private:
 
     QString identifier() {
         const Token &t = peek();
-        if (t.kind != Tok::Name || isReservedWord(t.keyword)) fail(1010);
+        if (t.kind != Tok::Name || isReservedWord(t.keyword)) fail(errc::ExpectedIdentifier);
         next();
         return t.text;
     }
     // After '.', any word names a member.
     QString memberName() {
-        if (peek().kind != Tok::Name) fail(1010);
+        if (peek().kind != Tok::Name) fail(errc::ExpectedIdentifier);
         return next().text;
     }
 
@@ -149,6 +190,8 @@ private:
     }
 
     // ---------------------------------------------------------- top level
+    // top-level-item := class | ["Public" | "Private"] ["Default"] (procedure | dim-list | const-list)
+    //                 | statement
     void parseTopLevelItem(StmtList &out) {
         if (isKw(Kw::Class)) {
             parseClass();
@@ -164,15 +207,10 @@ private:
             acceptKw(Kw::Default);
         }
         if (isKw(Kw::Sub) || isKw(Kw::Function)) {
-            const Token &at = peek(sawAccess ? -1 : 0);
-            auto proc = parseProcedure(nullptr, !isPrivate);
-            for (const auto &p : prog_->procedures) {
-                if (p->name.compare(proc->name, Qt::CaseInsensitive) == 0) failAt(1041, at);
-            }
-            prog_->procedures.push_back(std::move(proc));
+            parseGlobalProcedure(!isPrivate);
             return;
         }
-        if (isKw(Kw::Property)) fail(1048);
+        if (isKw(Kw::Property)) fail(errc::MustBeInsideClass);
         if (sawAccess) {
             pos_ = size_t(save);
             next(); // Public/Private act as Dim here
@@ -187,7 +225,19 @@ private:
         parseStatement(out);
     }
 
+    // A procedure of the program. One declared again under the same name
+    // replaces the earlier one when the code is loaded: the last one wins.
+    // global-procedure := procedure
+    void parseGlobalProcedure(bool isPublic) {
+        Scope *outer = scope_;
+        scope_ = topScope_;
+        prog_->procedures.push_back(parseProcedure(nullptr, isPublic));
+        scope_ = outer;
+    }
+
     // ----------------------------------------------------------- classes
+    // class := "Class" name eol { ["Public" | "Private"] ["Default"] (procedure | ["Dim"] field-list) }
+    //          "End" "Class"
     void parseClass() {
         const Token &kw = next();
         (void)kw;
@@ -198,11 +248,11 @@ private:
             skipNewlines();
             if (isKw(Kw::End)) {
                 next();
-                expectKw(Kw::Class, 1047);
+                expectKw(Kw::Class, errc::ExpectedClass);
                 endStatement();
                 break;
             }
-            if (peek().kind == Tok::End) fail(1014);
+            if (peek().kind == Tok::End) fail(errc::ExpectedEnd);
             bool isPublic = true;
             bool isDefault = false;
             bool sawAccess = false;
@@ -212,7 +262,7 @@ private:
                 sawAccess = true;
                 next();
                 if (isKw(Kw::Default)) {
-                    if (!isPublic) fail(1057);
+                    if (!isPublic) fail(errc::DefaultWithoutPublic);
                     isDefault = true;
                     next();
                 }
@@ -223,32 +273,32 @@ private:
                 addClassProcedure(*cls, std::move(proc), first);
                 continue;
             }
-            if (isDefault) fail(1056);
+            if (isDefault) fail(errc::DefaultOnlyOnProcedure);
             if (isKw(Kw::Dim) || sawAccess) {
                 if (isKw(Kw::Dim)) next();
                 do {
                     const Token &at = peek();
                     const QString name = identifier();
                     ClassMember &m = classMember(*cls, name, at);
-                    if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(1041, at);
+                    if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(errc::NameRedefined, at);
                     m.isPublic = isPublic;
                     m.field = cls->fieldCount++;
                     if (accept(Tok::LParen)) {
                         std::vector<int> bounds;
                         if (peek().kind != Tok::RParen) {
                             do {
-                                if (peek().kind != Tok::Integer) fail(1026);
+                                if (peek().kind != Tok::Integer) fail(errc::ExpectedIntegerConstant);
                                 bounds.push_back(int(next().integer));
                             } while (accept(Tok::Comma));
                         }
-                        expect(Tok::RParen, 1006);
+                        expect(Tok::RParen, errc::ExpectedCloseParen);
                         cls->fieldArrays.push_back({m.field, bounds});
                     }
                 } while (accept(Tok::Comma));
                 endStatement();
                 continue;
             }
-            fail(1024);
+            fail(errc::ExpectedStatement);
         }
         // Names in the methods may refer to members declared after them.
         for (auto &pending : classScopes_)
@@ -272,7 +322,7 @@ private:
         const QString key = proc->name.toLower();
         if (proc->kind == ProcKind::Sub &&
             (key == QLatin1String("class_initialize") || key == QLatin1String("class_terminate"))) {
-            if (!proc->params.empty()) failAt(1053, at);
+            if (!proc->params.empty()) failAt(errc::ClassEventWithArguments, at);
             (key == QLatin1String("class_initialize") ? cls.initialize : cls.terminate) = proc.get();
         }
         ClassMember &m = classMember(cls, proc->name, at);
@@ -280,21 +330,21 @@ private:
         switch (proc->kind) {
             case ProcKind::Sub:
             case ProcKind::Function:
-                if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(1041, at);
+                if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(errc::NameRedefined, at);
                 m.method = p;
                 break;
             case ProcKind::PropertyGet:
-                if (m.field >= 0 || m.method || m.get) failAt(1041, at);
+                if (m.field >= 0 || m.method || m.get) failAt(errc::NameRedefined, at);
                 m.get = p;
                 break;
             case ProcKind::PropertyLet:
-                if (m.field >= 0 || m.method || m.let) failAt(1041, at);
-                if (proc->params.empty()) failAt(1054, at);
+                if (m.field >= 0 || m.method || m.let) failAt(errc::NameRedefined, at);
+                if (proc->params.empty()) failAt(errc::PropertyWithoutArgument, at);
                 m.let = p;
                 break;
             case ProcKind::PropertySet:
-                if (m.field >= 0 || m.method || m.set) failAt(1041, at);
-                if (proc->params.empty()) failAt(1054, at);
+                if (m.field >= 0 || m.method || m.set) failAt(errc::NameRedefined, at);
+                if (proc->params.empty()) failAt(errc::PropertyWithoutArgument, at);
                 m.set = p;
                 break;
             case ProcKind::Body: break;
@@ -302,15 +352,19 @@ private:
         m.isPublic =
             proc->isPublic || (m.isPublic && m.get != p && m.let != p && m.set != p && m.method != p);
         if (proc->isDefault) {
-            if (proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet) failAt(1058, at);
+            if (proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet)
+                failAt(errc::DefaultOnlyOnPropertyGet, at);
             const int index = cls.memberIndex.value(key);
-            if (cls.defaultMember >= 0 && cls.defaultMember != index) failAt(1052, at);
+            if (cls.defaultMember >= 0 && cls.defaultMember != index) failAt(errc::MultipleDefaults, at);
             cls.defaultMember = index;
         }
         cls.procedures.push_back(std::move(proc));
     }
 
     // -------------------------------------------------------- procedures
+    // procedure := ("Sub" | "Function" | "Property" ("Get" | "Let" | "Set")) name
+    //              ["(" [parameter {"," parameter}] ")"] eol block "End" ("Sub" | "Function" | "Property")
+    // parameter := ["ByVal" | "ByRef"] name ["()"]
     std::unique_ptr<Procedure> parseProcedure(ClassDef *cls, bool isPublic) {
         const Token &start = peek();
         auto proc = std::make_unique<Procedure>();
@@ -326,9 +380,9 @@ private:
             kind = ProcKind::Function;
             endKw = Kw::Function;
         } else {
-            expectKw(Kw::Property, 1050);
+            expectKw(Kw::Property, errc::ExpectedProperty);
             endKw = Kw::Property;
-            if (!cls) fail(1048);
+            if (!cls) fail(errc::MustBeInsideClass);
             if (acceptKw(Kw::Get))
                 kind = ProcKind::PropertyGet;
             else if (acceptKw(Kw::Let))
@@ -336,7 +390,7 @@ private:
             else if (acceptKw(Kw::Set))
                 kind = ProcKind::PropertySet;
             else
-                fail(1049);
+                fail(errc::ExpectedPropertyKind);
         }
         proc->kind = kind;
         proc->name = identifier();
@@ -355,16 +409,16 @@ private:
                     const Token &at = peek();
                     p.name = identifier();
                     if (accept(Tok::LParen)) {
-                        expect(Tok::RParen, 1006);
+                        expect(Tok::RParen, errc::ExpectedCloseParen);
                         p.isArray = true;
                     }
                     const QString key = p.name.toLower();
-                    if (scope->locals.contains(key)) failAt(1041, at);
+                    if (scope->locals.contains(key)) failAt(errc::NameRedefined, at);
                     scope->locals.insert(key, scope->newSlot(p.name));
                     proc->params.push_back(p);
                 } while (accept(Tok::Comma));
             }
-            expect(Tok::RParen, 1006);
+            expect(Tok::RParen, errc::ExpectedCloseParen);
         }
         if (kind == ProcKind::Function || kind == ProcKind::PropertyGet) {
             proc->resultSlot = scope->newSlot(proc->name);
@@ -375,9 +429,11 @@ private:
         scope_ = scope.get();
         proc->body = parseBlock();
         scope_ = outer;
-        expectKw(Kw::End, 1014);
+        expectKw(Kw::End, errc::ExpectedEnd);
         if (!acceptKw(endKw)) {
-            fail(endKw == Kw::Sub ? 1016 : endKw == Kw::Function ? 1015 : 1050);
+            fail(endKw == Kw::Sub        ? errc::ExpectedSub
+                 : endKw == Kw::Function ? errc::ExpectedFunction
+                                         : errc::ExpectedProperty);
         }
         endStatement();
         if (cls)
@@ -419,6 +475,7 @@ private:
 
     // ------------------------------------------------------------ blocks
     // Statements up to (not including) a block-ending word.
+    // block := { statement } (up to End, Else, ElseIf, Case, Loop, Next or Wend)
     StmtList parseBlock() {
         StmtList out;
         for (;;) {
@@ -441,15 +498,44 @@ private:
         }
     }
 
+    // True for a token that can begin a statement.
+    static bool startsStatement(const Token &t) {
+        if (t.kind == Tok::Dot) return true;
+        if (t.kind != Tok::Name) return false;
+        switch (t.keyword) {
+            case Kw::Call:
+            case Kw::Const:
+            case Kw::Dim:
+            case Kw::Do:
+            case Kw::Erase:
+            case Kw::Exit:
+            case Kw::For:
+            case Kw::If:
+            case Kw::Let:
+            case Kw::Me:
+            case Kw::On:
+            case Kw::ReDim:
+            case Kw::Select:
+            case Kw::Set:
+            case Kw::Stop:
+            case Kw::While:
+            case Kw::With: return true;
+            default: return !isReservedWord(t.keyword);
+        }
+    }
+
+    // statement := Dim | ReDim | Const | Set | Let | Call | If | Select | For
+    //            | Do | While | Exit | With | On Error | Erase | Option Explicit
+    //            | Stop | Sub/Function (top level) | assignment | call
     void parseStatement(StmtList &out) {
         Nesting guard(*this);
         const Token &t = peek();
         if (t.kind != Tok::Name) {
-            if (t.kind == Tok::Dot && !scope_->withSlots.empty()) {
-                parseAssignOrCall(out, false);
+            if (t.kind == Tok::Dot) {
+                parseAssignOrCall(out, true);
                 return;
             }
-            fail(1024);
+            fail(errc::ExpectedStatement);
         }
         switch (t.keyword) {
             case Kw::Dim:
@@ -458,7 +544,7 @@ private:
                 return;
             case Kw::Private:
             case Kw::Public:
-                if (!scope_->topLevel) fail(1024);
+                if (!scope_->topLevel) fail(errc::ExpectedStatement);
                 next();
                 parseDim(out, t);
                 return;
@@ -475,7 +561,7 @@ private:
                 auto s = node<AssignStmt>(t);
                 s->isSet = true;
                 s->target = parsePostfix(false);
-                expect(Tok::Eq, 1011);
+                expect(Tok::Eq, errc::ExpectedEquals);
                 s->value = parseExpr();
                 out.push_back(std::move(s));
                 endStatement();
@@ -489,10 +575,22 @@ private:
                 next();
                 auto s = node<CallStmt>(t);
                 s->expr = parsePostfix(false);
+                // Call (f)(x): the parentheses name the procedure, they do not call it.
+                if (auto *c = dynamic_cast<CallExpr *>(s->expr.get())) {
+                    if (auto *p = dynamic_cast<ParenExpr *>(c->callee.get())) {
+                        if (auto *n = dynamic_cast<NameExpr *>(p->inner.get())) n->calledWithParens = true;
+                        c->callee = std::move(p->inner);
+                    }
+                }
                 out.push_back(std::move(s));
                 endStatement();
                 return;
             }
+            case Kw::Stop:
+                // A breakpoint for a debugger; none is attached.
+                next();
+                endStatement();
+                return;
             case Kw::If: parseIf(out); return;
             case Kw::Select: parseSelect(out); return;
             case Kw::For: parseFor(out); return;
@@ -511,36 +609,46 @@ private:
             }
             case Kw::Option:
                 next();
-                if (!acceptKw(Kw::Explicit)) fail(1002);
-                if (!scope_->topLevel) fail(1042);
+                if (!acceptKw(Kw::Explicit)) fail(errc::SyntaxError);
+                if (!scope_->topLevel) fail(errc::MustBeFirstStatement);
                 prog_->optionExplicit = true;
                 endStatement();
                 return;
             case Kw::Sub:
             case Kw::Function:
-            case Kw::Class:
-            case Kw::Property: fail(1024);
-            case Kw::Next: fail(1055);
-            case Kw::Loop: fail(1038);
+                // A procedure declared inside a block of the top-level code
+                // belongs to the program like any other.
+                if (!scope_->topLevel) fail(errc::ExpectedStatement);
+                parseGlobalProcedure(true);
+                return;
+            case Kw::Property:
+                // "Property" names a member everywhere but in a declaration.
+                if (isKw(Kw::Get, 1) || isKw(Kw::Let, 1) || isKw(Kw::Set, 1)) fail(errc::ExpectedStatement);
+                break;
+            case Kw::Class: fail(errc::ExpectedStatement);
+            case Kw::Next: fail(errc::UnexpectedNext);
+            case Kw::Loop: fail(errc::LoopWithoutDo);
             default: break;
         }
-        if (isReservedWord(t.keyword) && t.keyword != Kw::Me) fail(1024);
+        if (isReservedWord(t.keyword) && t.keyword != Kw::Me) fail(errc::ExpectedStatement);
         parseAssignOrCall(out, true);
     }
 
+    // assign-or-call := postfix "=" expression | postfix [argument-list]
     void parseAssignOrCall(StmtList &out, bool allowCallSyntax) {
         const Token &start = peek();
         ExprPtr target = parsePostfix(true);
         if (accept(Tok::Eq)) {
-            if (!isAssignable(*target)) failAt(1002, start);
+            if (!isAssignable(*target)) failAt(errc::SyntaxError, start);
             auto s = node<AssignStmt>(start);
             s->target = std::move(target);
             s->value = parseExpr();
+            s->appendedParts = appendedParts(*s->target, *s->value);
             out.push_back(std::move(s));
             endStatement();
             return;
         }
-        if (!allowCallSyntax) fail(1011);
+        if (!allowCallSyntax) fail(errc::ExpectedEquals);
         auto s = node<CallStmt>(start);
         if (atEndOfStatement()) {
             // f(x) as a statement passes x by value: the parentheses are the
@@ -553,7 +661,7 @@ private:
             s->expr = std::move(target);
         } else {
             if (!dynamic_cast<NameExpr *>(target.get()) && !dynamic_cast<MemberExpr *>(target.get()))
-                fail(1025);
+                fail(errc::ExpectedEndOfStatement);
             auto c = node<CallExpr>(start);
             c->callee = std::move(target);
             parseArgumentList(c->args);
@@ -563,12 +671,28 @@ private:
         endStatement();
     }
 
+    // For "x = x & a & b": a and b, in order; nothing for any other assignment.
+    static std::vector<const Expr *> appendedParts(const Expr &target, const Expr &value) {
+        std::vector<const Expr *> parts;
+        const auto *name = dynamic_cast<const NameExpr *>(&target);
+        const Expr *e = &value;
+        while (const auto *b = dynamic_cast<const BinaryExpr *>(e)) {
+            if (b->op != BinOp::Concat) return {};
+            parts.insert(parts.begin(), b->right.get());
+            e = b->left.get();
+        }
+        const auto *first = dynamic_cast<const NameExpr *>(e);
+        if (!name || !first || first->key != name->key || parts.empty()) return {};
+        return parts;
+    }
+
     static bool isAssignable(const Expr &e) {
         return dynamic_cast<const NameExpr *>(&e) || dynamic_cast<const MemberExpr *>(&e) ||
                dynamic_cast<const CallExpr *>(&e);
     }
 
     // Arguments of a call written without parentheses; an empty one is left out.
+    // argument-list := [expression] {"," [expression]}
     void parseArgumentList(ExprList &args) {
         for (;;) {
             if (peek().kind == Tok::Comma)
@@ -580,6 +704,8 @@ private:
         }
     }
 
+    // dim := ("Dim" | "Public" | "Private") name ["(" [expression {"," expression}] ")"]
+    //        {"," name [...]}
     void parseDim(StmtList &out, const Token &start) {
         auto arrays = node<DimArrayStmt>(start);
         do {
@@ -595,7 +721,7 @@ private:
                         d.bounds.push_back(parseExpr());
                     } while (accept(Tok::Comma));
                 }
-                expect(Tok::RParen, 1006);
+                expect(Tok::RParen, errc::ExpectedCloseParen);
                 arrays->arrays.push_back(std::move(d));
             }
         } while (accept(Tok::Comma));
@@ -607,7 +733,7 @@ private:
         const QString key = name.toLower();
         if (scope_->topLevel) {
             for (const GlobalDecl &g : prog_->globals) {
-                if (g.name.compare(name, Qt::CaseInsensitive) == 0) failAt(1041, at);
+                if (g.name.compare(name, Qt::CaseInsensitive) == 0) failAt(errc::NameRedefined, at);
             }
             GlobalDecl g;
             g.name = name;
@@ -619,11 +745,12 @@ private:
             prog_->globals.push_back(g);
             return;
         }
-        if (scope_->locals.contains(key)) failAt(1041, at);
+        if (scope_->locals.contains(key)) failAt(errc::NameRedefined, at);
         scope_->locals.insert(key, scope_->newSlot(name));
         if (isConst) scope_->constLocals.insert(key);
     }
 
+    // redim := "ReDim" ["Preserve"] name "(" expression {"," expression} ")" {"," ...}
     void parseReDim(StmtList &out, const Token &start) {
         auto s = node<DimArrayStmt>(start);
         s->isReDim = true;
@@ -633,23 +760,24 @@ private:
             const QString name = identifier();
             ArrayDim d;
             d.target = nameNode(at, name);
-            expect(Tok::LParen, 1005);
+            expect(Tok::LParen, errc::ExpectedOpenParen);
             do {
                 d.bounds.push_back(parseExpr());
             } while (accept(Tok::Comma));
-            expect(Tok::RParen, 1006);
+            expect(Tok::RParen, errc::ExpectedCloseParen);
             s->arrays.push_back(std::move(d));
         } while (accept(Tok::Comma));
         out.push_back(std::move(s));
         endStatement();
     }
 
+    // const := "Const" name "=" expression {"," name "=" expression}
     void parseConst(StmtList &out) {
         auto s = node<ConstStmt>(peek());
         do {
             const Token &at = peek();
             const QString name = identifier();
-            expect(Tok::Eq, 1011);
+            expect(Tok::Eq, errc::ExpectedEquals);
             ExprPtr value = parseExpr();
             std::optional<Variant> folded = fold(*value);
             if (scope_->topLevel && folded) {
@@ -670,11 +798,13 @@ private:
         return std::nullopt;
     }
 
+    // if := "If" expression "Then" (line-statements ["Else" line-statements] ["End" "If"]
+    //       | eol block {"ElseIf" expression "Then" branch-body} ["Else" branch-body] "End" "If")
     void parseIf(StmtList &out) {
         const Token &start = next();
         auto s = node<IfStmt>(start);
         ExprPtr cond = parseExpr();
-        expectKw(Kw::Then, 1017);
+        expectKw(Kw::Then, errc::ExpectedThen);
         if (peek().kind != Tok::Newline || peek().closedByColon) {
             if (peek().kind == Tok::Newline) next();
             // Single-line form: statements up to the end of the line.
@@ -687,29 +817,50 @@ private:
             if (isKw(Kw::End) && isKw(Kw::If, 1)) {
                 next();
                 next();
+            } else if (inSingleLineIf_ == 0 && openBlockIfs_ == 0 && strayEndIfFollows()) {
+                // A stray "End If" on the next line, outside any block If
+                // it could close, ends the one-line If too.
+                skipNewlines();
+                next();
+                next();
             }
             out.push_back(std::move(s));
             if (peek().kind == Tok::Newline && inSingleLineIf_ == 0) next();
             return;
         }
+        ++openBlockIfs_;
+        struct Close {
+            int &depth;
+            ~Close() { --depth; }
+        } close{openBlockIfs_};
         StmtList body = parseBlock();
         s->branches.push_back({std::move(cond), std::move(body)});
         while (acceptKw(Kw::ElseIf)) {
             ExprPtr c = parseExpr();
-            expectKw(Kw::Then, 1017);
+            expectKw(Kw::Then, errc::ExpectedThen);
             StmtList b;
             parseBranchBody(b);
             s->branches.push_back({std::move(c), std::move(b)});
         }
         if (acceptKw(Kw::Else)) parseBranchBody(s->elseBody);
-        expectKw(Kw::End, 1014);
-        expectKw(Kw::If, 1012);
+        expectKw(Kw::End, errc::ExpectedEnd);
+        expectKw(Kw::If, errc::ExpectedIf);
         out.push_back(std::move(s));
         endStatement();
     }
 
+    // A line break and then "End If".
+    bool strayEndIfFollows() const {
+        if (peek().kind != Tok::Newline || peek().closedByColon) return false;
+        int ahead = 0;
+        while (peek(ahead).kind == Tok::Newline)
+            ++ahead;
+        return isKw(Kw::End, ahead) && isKw(Kw::If, ahead + 1);
+    }
+
     // The body of an ElseIf or Else part of a block If: "ElseIf x Then stmt"
     // may put statements on its own line before the block goes on.
+    // branch-body := [line-statements] block
     void parseBranchBody(StmtList &body) {
         if (peek().kind != Tok::Newline) {
             ++inSingleLineIf_;
@@ -723,6 +874,7 @@ private:
 
     // Statements of a single-line If part, separated by ':' up to Else or
     // the end of the line.
+    // line-statements := statement {":" statement} (up to Else or the end of the line)
     void parseLineStatements(StmtList &out) {
         for (;;) {
             if (peek().kind == Tok::End || isKw(Kw::Else)) return;
@@ -736,9 +888,11 @@ private:
         }
     }
 
+    // select := "Select" "Case" expression eol {"Case" expression {"," expression} [eol] block}
+    //           ["Case" "Else" [eol] block] "End" "Select"
     void parseSelect(StmtList &out) {
         const Token &start = next();
-        expectKw(Kw::Case, 1021);
+        expectKw(Kw::Case, errc::ExpectedCase);
         auto s = node<SelectStmt>(start);
         s->test = parseExpr();
         endStatement();
@@ -754,24 +908,29 @@ private:
             do {
                 c.values.push_back(parseExpr());
             } while (accept(Tok::Comma));
-            if (peek().kind != Tok::Newline) fail(1025);
-            next();
+            // "Case 1 stmt": a statement may follow the values on their line.
+            if (peek().kind == Tok::Newline)
+                next();
+            else if (!startsStatement(peek()))
+                fail(errc::ExpectedEndOfStatement);
             c.body = parseBlock();
             s->cases.push_back(std::move(c));
         }
-        expectKw(Kw::End, 1014);
-        expectKw(Kw::Select, 1022);
+        expectKw(Kw::End, errc::ExpectedEnd);
+        expectKw(Kw::Select, errc::ExpectedSelect);
         out.push_back(std::move(s));
         endStatement();
     }
 
+    // for := "For" name "=" expression "To" expression ["Step" expression] for-body
+    //      | "For" "Each" name "In" expression for-body
     void parseFor(StmtList &out) {
         const Token &start = next();
         if (acceptKw(Kw::Each)) {
             auto s = node<ForEachStmt>(start);
             const Token &at = peek();
             s->element = nameNode(at, identifier());
-            expectKw(Kw::In, 1046);
+            expectKw(Kw::In, errc::ExpectedIn);
             s->group = parseExpr();
             s->body = parseForBody();
             out.push_back(std::move(s));
@@ -780,11 +939,11 @@ private:
         }
         auto s = node<ForStmt>(start);
         const Token &at = peek();
-        if (at.kind != Tok::Name || isReservedWord(at.keyword)) fail(1040);
+        if (at.kind != Tok::Name || isReservedWord(at.keyword)) fail(errc::InvalidForControl);
         s->counter = nameNode(at, identifier());
-        expect(Tok::Eq, 1011);
+        expect(Tok::Eq, errc::ExpectedEquals);
         s->from = parseExpr();
-        expectKw(Kw::To, 1013);
+        expectKw(Kw::To, errc::ExpectedTo);
         s->to = parseExpr();
         if (acceptKw(Kw::Step)) s->step = parseExpr();
         s->body = parseForBody();
@@ -793,15 +952,17 @@ private:
     }
 
     // From the end of the For line to "Next", and the counter's name after it.
+    // for-body := eol block "Next" [name]
     StmtList parseForBody() {
         endStatement();
         StmtList body = parseLoopBody(scope_->loopDepthFor);
-        expectKw(Kw::Next, 1020);
+        expectKw(Kw::Next, errc::ExpectedNext);
         if (peek().kind == Tok::Name && !isReservedWord(peek().keyword)) next();
         return body;
     }
 
     // A loop's statements; the depth lets Exit Do / Exit For know they are inside one.
+    // loop-body := block
     StmtList parseLoopBody(int &depth) {
         ++depth;
         StmtList body = parseBlock();
@@ -809,6 +970,7 @@ private:
         return body;
     }
 
+    // do := "Do" [("While" | "Until") expression] eol block "Loop" [("While" | "Until") expression]
     void parseDo(StmtList &out) {
         const Token &start = next();
         auto s = node<DoStmt>(start);
@@ -816,12 +978,12 @@ private:
             s->isUntil = next().keyword == Kw::Until;
             s->condition = parseExpr();
         }
-        if (!atEndOfStatement()) fail(1028);
+        if (!atEndOfStatement()) fail(errc::ExpectedWhileUntilOrEnd);
         endStatement();
         s->body = parseLoopBody(scope_->loopDepthDo);
-        expectKw(Kw::Loop, 1019);
+        expectKw(Kw::Loop, errc::ExpectedLoop);
         if (isKw(Kw::While) || isKw(Kw::Until)) {
-            if (s->condition) fail(1025);
+            if (s->condition) fail(errc::ExpectedEndOfStatement);
             s->isUntil = next().keyword == Kw::Until;
             s->condition = parseExpr();
             s->testFirst = false;
@@ -830,43 +992,46 @@ private:
         endStatement();
     }
 
+    // while := "While" expression eol block "Wend"
     void parseWhile(StmtList &out) {
         const Token &start = next();
         auto s = node<DoStmt>(start);
         s->condition = parseExpr();
         endStatement();
         s->body = parseLoopBody(scope_->loopDepthDo);
-        expectKw(Kw::Wend, 1018);
+        expectKw(Kw::Wend, errc::ExpectedWend);
         out.push_back(std::move(s));
         endStatement();
     }
 
+    // exit := "Exit" ("Do" | "For" | "Sub" | "Function" | "Property")
     void parseExit(StmtList &out) {
         const Token &start = next();
         auto s = node<ExitStmt>(start);
         const ProcKind k = scope_->proc->kind;
         if (acceptKw(Kw::Do)) {
-            if (scope_->loopDepthDo == 0) failAt(1039, start);
+            if (scope_->loopDepthDo == 0) failAt(errc::InvalidExit, start);
             s->kind = ExitKind::Do;
         } else if (acceptKw(Kw::For)) {
-            if (scope_->loopDepthFor == 0) failAt(1039, start);
+            if (scope_->loopDepthFor == 0) failAt(errc::InvalidExit, start);
             s->kind = ExitKind::For;
         } else if (acceptKw(Kw::Sub)) {
-            if (k != ProcKind::Sub) failAt(1039, start);
+            if (k != ProcKind::Sub) failAt(errc::InvalidExit, start);
             s->kind = ExitKind::Sub;
         } else if (acceptKw(Kw::Function)) {
-            if (k != ProcKind::Function) failAt(1039, start);
+            if (k != ProcKind::Function) failAt(errc::InvalidExit, start);
             s->kind = ExitKind::Function;
         } else if (acceptKw(Kw::Property)) {
             if (k != ProcKind::PropertyGet && k != ProcKind::PropertyLet && k != ProcKind::PropertySet)
-                failAt(1039, start);
+                failAt(errc::InvalidExit, start);
             s->kind = ExitKind::Property;
         } else
-            fail(1002);
+            fail(errc::SyntaxError);
         out.push_back(std::move(s));
         endStatement();
     }
 
+    // with := "With" expression eol block "End" "With"
     void parseWith(StmtList &out) {
         const Token &start = next();
         auto s = node<WithStmt>(start);
@@ -876,22 +1041,23 @@ private:
         scope_->withSlots.push_back(s->slot);
         s->body = parseBlock();
         scope_->withSlots.pop_back();
-        expectKw(Kw::End, 1014);
-        expectKw(Kw::With, 1029);
+        expectKw(Kw::End, errc::ExpectedEnd);
+        expectKw(Kw::With, errc::ExpectedWith);
         out.push_back(std::move(s));
         endStatement();
     }
 
+    // on-error := "On" "Error" ("Resume" "Next" | "GoTo" "0")
     void parseOnError(StmtList &out) {
         const Token &start = next();
-        expectKw(Kw::Error, 1002);
+        expectKw(Kw::Error, errc::SyntaxError);
         auto s = node<OnErrorStmt>(start);
         if (acceptKw(Kw::Resume)) {
-            expectKw(Kw::Next, 1002);
+            expectKw(Kw::Next, errc::SyntaxError);
             s->resumeNext = true;
         } else {
-            expectKw(Kw::GoTo, 1002);
-            if (peek().kind != Tok::Integer || peek().integer != 0) fail(1002);
+            expectKw(Kw::GoTo, errc::SyntaxError);
+            if (peek().kind != Tok::Integer || peek().integer != 0) fail(errc::SyntaxError);
             next();
         }
         out.push_back(std::move(s));
@@ -916,15 +1082,16 @@ private:
     struct Nesting {
         Parser &p;
         explicit Nesting(Parser &parser) : p(parser) {
-            if (++p.depth_ > MaxNesting) p.fail(1001);
+            if (++p.depth_ > MaxNesting) p.fail(errc::CompileOutOfMemory);
         }
         ~Nesting() { --p.depth_; }
     };
 
     void countNode() {
-        if (++nodes_ > MaxExpressionNodes) fail(1001);
+        if (++nodes_ > MaxExpressionNodes) fail(errc::CompileOutOfMemory);
     }
 
+    // expression := the binary operators of the precedence table, loosest first
     ExprPtr parseExpr() {
         Nesting guard(*this);
         if (exprDepth_++ == 0) nodes_ = 0;
@@ -932,84 +1099,40 @@ private:
             int &d;
             ~Leave() { --d; }
         } leave{exprDepth_};
-        return parseImp();
+        return parseLevel(0);
     }
 
-    // One left-associative level: operands from the next tighter level,
-    // joined while operatorAt() names an operator of this level.
-    template <typename OperatorAt>
-    ExprPtr leftAssociative(ExprPtr (Parser::*operand)(), OperatorAt operatorAt) {
-        ExprPtr l = (this->*operand)();
-        while (const std::optional<BinOp> op = operatorAt()) {
-            const Token &t = next();
-            l = binary(t, *op, std::move(l), (this->*operand)());
+    // The operator of precedence level `level` at the current token, if any.
+    std::optional<BinOp> operatorAt(size_t level) const {
+        const Token &t = peek();
+        for (const OperatorSpelling &o : Precedence[level]) {
+            if (t.kind == o.token && (o.token != Tok::Name || t.keyword == o.keyword)) return o.op;
         }
-        return l;
-    }
-    auto keywordOperator(Kw kw, BinOp op) {
-        return
-            [this, kw, op]() -> std::optional<BinOp> { return isKw(kw) ? std::optional(op) : std::nullopt; };
-    }
-    auto symbolOperator(Tok kind, BinOp op) {
-        return [this, kind, op]() -> std::optional<BinOp> {
-            return peek().kind == kind ? std::optional(op) : std::nullopt;
-        };
-    }
-    auto symbolOperators(Tok first, BinOp firstOp, Tok second, BinOp secondOp) {
-        return [=, this]() -> std::optional<BinOp> {
-            const Tok kind = peek().kind;
-            if (kind == first) return firstOp;
-            if (kind == second) return secondOp;
-            return std::nullopt;
-        };
-    }
-    std::optional<BinOp> comparisonAt() {
-        switch (peek().kind) {
-            case Tok::Eq: return BinOp::Eq;
-            case Tok::Ne: return BinOp::Ne;
-            case Tok::Lt: return BinOp::Lt;
-            case Tok::Gt: return BinOp::Gt;
-            case Tok::Le: return BinOp::Le;
-            case Tok::Ge: return BinOp::Ge;
-            default: return isKw(Kw::Is) ? std::optional(BinOp::Is) : std::nullopt;
-        }
+        return std::nullopt;
     }
 
-    ExprPtr parseImp() { return leftAssociative(&Parser::parseEqv, keywordOperator(Kw::Imp, BinOp::Imp)); }
-    ExprPtr parseEqv() { return leftAssociative(&Parser::parseXor, keywordOperator(Kw::Eqv, BinOp::Eqv)); }
-    ExprPtr parseXor() { return leftAssociative(&Parser::parseOr, keywordOperator(Kw::Xor, BinOp::Xor)); }
-    ExprPtr parseOr() { return leftAssociative(&Parser::parseAnd, keywordOperator(Kw::Or, BinOp::Or)); }
-    ExprPtr parseAnd() { return leftAssociative(&Parser::parseNot, keywordOperator(Kw::And, BinOp::And)); }
-    ExprPtr parseNot() {
-        if (isKw(Kw::Not)) {
+    // level(n) := ["Not" level(n)] | level(n + 1) { operator-of-level(n) level(n + 1) }
+    //             ("Not" only at its own level; past the last level: unary)
+    ExprPtr parseLevel(size_t level) {
+        if (level == std::size(Precedence)) return parseUnary();
+        if (level == NotLevel && isKw(Kw::Not)) {
             Nesting guard(*this);
             countNode();
             const Token &t = next();
             auto u = node<UnaryExpr>(t);
             u->op = UnOp::Not;
-            u->operand = parseNot();
+            u->operand = parseLevel(level);
             return u;
         }
-        return parseCompare();
+        ExprPtr l = parseLevel(level + 1);
+        while (const std::optional<BinOp> op = operatorAt(level)) {
+            const Token &t = next();
+            l = binary(t, *op, std::move(l), parseLevel(level + 1));
+        }
+        return l;
     }
-    ExprPtr parseCompare() {
-        return leftAssociative(&Parser::parseConcat, [this] { return comparisonAt(); });
-    }
-    ExprPtr parseConcat() {
-        return leftAssociative(&Parser::parseAdd, symbolOperator(Tok::Ampersand, BinOp::Concat));
-    }
-    ExprPtr parseAdd() {
-        return leftAssociative(&Parser::parseMod,
-                               symbolOperators(Tok::Plus, BinOp::Add, Tok::Minus, BinOp::Sub));
-    }
-    ExprPtr parseMod() { return leftAssociative(&Parser::parseIntDiv, keywordOperator(Kw::Mod, BinOp::Mod)); }
-    ExprPtr parseIntDiv() {
-        return leftAssociative(&Parser::parseMul, symbolOperator(Tok::Backslash, BinOp::IntDiv));
-    }
-    ExprPtr parseMul() {
-        return leftAssociative(&Parser::parseUnary,
-                               symbolOperators(Tok::Star, BinOp::Mul, Tok::Slash, BinOp::Div));
-    }
+
+    // unary := ("-" | "+") unary | postfix
     ExprPtr parseUnary() {
         if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {
             Nesting guard(*this);
@@ -1025,46 +1148,26 @@ private:
             u->operand = std::move(operand);
             return u;
         }
-        return parsePow();
+        return parsePostfix(false);
     }
+    // The minus of a negative literal is an operator on its value, which keeps
+    // its type: -32768 is a Long, as 32768 is.
     static bool negateLiteral(Variant &v) {
         switch (v.type()) {
             case automation::VarType::Integer:
-                if (v.int16Value() == -32768) return false;
+                if (v.int16Value() == INT16_MIN) return false;
                 v = Variant::fromInt16(int16_t(-v.int16Value()));
                 return true;
             case automation::VarType::Long:
                 if (v.int32Value() == INT32_MIN) return false;
-                // -32768 is an Integer literal once negated.
-                if (v.int32Value() == 32768) {
-                    v = Variant::fromInt16(-32768);
-                    return true;
-                }
                 v = Variant::fromInt32(-v.int32Value());
                 return true;
             case automation::VarType::Double: v = Variant::fromDouble(-v.doubleValue()); return true;
             default: return false;
         }
     }
-    ExprPtr parsePow() {
-        ExprPtr l = parsePostfix(false);
-        while (peek().kind == Tok::Caret) {
-            const Token &t = next();
-            ExprPtr r;
-            if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {
-                const Token &s = next();
-                auto u = node<UnaryExpr>(s);
-                u->op = s.kind == Tok::Minus ? UnOp::Neg : UnOp::Plus;
-                u->operand = parsePostfix(false);
-                r = std::move(u);
-            } else {
-                r = parsePostfix(false);
-            }
-            l = binary(t, BinOp::Pow, std::move(l), std::move(r));
-        }
-        return l;
-    }
 
+    // name := identifier | "[" any-text "]"
     ExprPtr nameNode(const Token &at, const QString &name) {
         auto n = node<NameExpr>(at);
         n->name = name;
@@ -1075,6 +1178,7 @@ private:
     }
 
     // ".Name" after an object: the name is read here, after the dot.
+    // member := "." any-word
     ExprPtr memberNode(const Token &at, ExprPtr object) {
         auto m = node<MemberExpr>(at);
         m->object = std::move(object);
@@ -1083,12 +1187,15 @@ private:
         return m;
     }
 
+    // literal := number | string | date
     ExprPtr literal(const Token &at, Variant v) {
         auto c = node<ConstExpr>(at);
         c->value = std::move(v);
         return c;
     }
 
+    // primary := literal | "True" | "False" | "Empty" | "Null" | "Nothing" | "Me" | "New" name
+    //          | "(" expression ")" | member | name
     ExprPtr parsePrimary() {
         const Token &t = peek();
         switch (t.kind) {
@@ -1103,25 +1210,25 @@ private:
             case Tok::Date: {
                 next();
                 auto d = automation::parseDate(t.text);
-                if (!d) failAt(1031, t);
+                if (!d) failAt(errc::InvalidNumber, t);
                 return literal(t, Variant::fromDate(*d));
             }
             case Tok::LParen: {
                 next();
                 auto p = node<ParenExpr>(t);
                 p->inner = parseExpr();
-                expect(Tok::RParen, 1006);
+                expect(Tok::RParen, errc::ExpectedCloseParen);
                 return p;
             }
             case Tok::Dot: {
-                if (scope_->withSlots.empty()) fail(1002);
+                // Outside any With the member has no object: a run-time error.
                 next();
                 auto w = node<WithObjectExpr>(t);
-                w->slot = scope_->withSlots.back();
+                w->slot = scope_->withSlots.empty() ? -1 : scope_->withSlots.back();
                 return memberNode(t, std::move(w));
             }
             case Tok::Name: break;
-            default: fail(1023);
+            default: fail(errc::ExpectedExpression);
         }
         switch (t.keyword) {
             case Kw::True: next(); return literal(t, Variant::fromBool(true));
@@ -1131,7 +1238,7 @@ private:
             case Kw::Nothing: next(); return literal(t, Variant::nothing());
             case Kw::Me:
                 next();
-                if (!scope_->cls) failAt(1037, t);
+                if (!scope_->cls && !(inMethod_ && scope_->topLevel)) failAt(errc::InvalidUseOfMe, t);
                 return node<MeExpr>(t);
             case Kw::New: {
                 next();
@@ -1141,13 +1248,14 @@ private:
             }
             default: break;
         }
-        if (isReservedWord(t.keyword)) fail(1023);
+        if (isReservedWord(t.keyword)) fail(errc::ExpectedExpression);
         next();
         return nameNode(t, t.text);
     }
 
     // A primary followed by members and argument lists. In a statement a '('
     // after a blank starts the first argument of a call without parentheses.
+    // postfix := primary {member | "(" [argument-list] ")"}
     ExprPtr parsePostfix(bool statementStart) {
         ExprPtr e = parsePrimary();
         for (;;) {
@@ -1167,7 +1275,10 @@ private:
                 }
                 next();
                 auto c = node<CallExpr>(t);
-                if (auto *n = dynamic_cast<NameExpr *>(e.get())) n->calledWithParens = true;
+                if (auto *n = dynamic_cast<NameExpr *>(e.get())) {
+                    n->calledWithParens = true;
+                    c->indexesName = true;
+                }
                 c->callee = std::move(e);
                 if (peek().kind != Tok::RParen) {
                     for (;;) {
@@ -1178,7 +1289,7 @@ private:
                         if (!accept(Tok::Comma)) break;
                     }
                 }
-                expect(Tok::RParen, 1006);
+                expect(Tok::RParen, errc::ExpectedCloseParen);
                 e = std::move(c);
                 continue;
             }
@@ -1212,8 +1323,11 @@ private:
     size_t pos_ = 0;
     std::unique_ptr<Program> prog_;
     Scope *scope_ = nullptr;
+    Scope *topScope_ = nullptr; // the program's top-level code
     std::vector<std::unique_ptr<Scope>> classScopes_;
     int inSingleLineIf_ = 0;
+    bool inMethod_ = false; // text run inside a method: Me is its object
+    int openBlockIfs_ = 0;  // block Ifs whose End If is still to come
     std::vector<NameExpr *> allNames_;
     int depth_ = 0;
     int exprDepth_ = 0;
@@ -1222,12 +1336,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<Program> compileProgram(const QString &source) {
-    return Parser(tokenize(source)).program();
+std::unique_ptr<Program> compileProgram(const QString &source, bool inMethod) {
+    return Parser(tokenize(source), inMethod).program();
 }
 
-std::unique_ptr<Program> compileExpression(const QString &source) {
-    return Parser(tokenize(source)).expression();
+std::unique_ptr<Program> compileExpression(const QString &source, bool inMethod) {
+    return Parser(tokenize(source), inMethod).expression();
 }
 
 } // namespace vbscript

@@ -1,5 +1,6 @@
 #include "ScriptControl.h"
 
+#include "ErrorCodes.h"
 #include "Interpreter.h"
 #include "Parser.h"
 
@@ -15,9 +16,8 @@ using automation::VbError;
 
 namespace {
 
-const QString CompileSource = QStringLiteral("VBScript compilation error");
-const QString RuntimeSource = QStringLiteral("VBScript runtime error");
-constexpr int TimeoutNumber = 1;
+const QString CompileSource = QString::fromLatin1(errc::CompileErrorSource);
+const QString RuntimeSource = QString::fromLatin1(errc::RuntimeErrorSource);
 const QString TimeoutText = QStringLiteral("Script execution timed out");
 constexpr int DefaultTimeout = 15000;
 
@@ -55,7 +55,7 @@ public:
             try {
                 return operation();
             } catch (const std::bad_alloc &) {
-                throw VbError(automation::errc::OutOfMemory);
+                throw VbError(errc::OutOfMemory);
             }
         } catch (const CompileError &e) {
             error.Clear();
@@ -68,12 +68,12 @@ public:
             throw VbError(e.number, error.Description, CompileSource);
         } catch (const ScriptTimeout &) {
             error.Clear();
-            error.Number = TimeoutNumber;
+            error.Number = errc::ScriptTimedOut;
             error.Description = TimeoutText;
             error.Source = RuntimeSource;
             error.Line = keep->line;
             error.Column = keep->column;
-            throw VbError(TimeoutNumber, TimeoutText, RuntimeSource);
+            throw VbError(errc::ScriptTimedOut, TimeoutText, RuntimeSource);
         } catch (const VbError &e) {
             error.Clear();
             error.Number = e.number();
@@ -106,11 +106,10 @@ QString ScriptControl::Language() const {
 void ScriptControl::setLanguage(const QString &language) {
     if (!language.isEmpty() && language.compare(QLatin1String("VBScript"), Qt::CaseInsensitive) != 0 &&
         language.compare(QLatin1String("VBS"), Qt::CaseInsensitive) != 0) {
-        throw VbError(automation::errc::InvalidProcedureCall,
-                      QStringLiteral("Language not supported: ") + language);
+        throw VbError(errc::InvalidProcedureCall, QStringLiteral("Language not supported: ") + language);
     }
     if (isRunning())
-        throw VbError(automation::errc::PermissionDenied,
+        throw VbError(errc::PermissionDenied,
                       QStringLiteral("Can't change the language while a script runs"));
     engine_->language = language.isEmpty() ? QString() : QStringLiteral("VBScript");
     engine_->fresh();
@@ -121,7 +120,8 @@ int ScriptControl::Timeout() const {
 }
 
 void ScriptControl::setTimeout(int milliseconds) {
-    if (milliseconds < -1) throw VbError(380, QStringLiteral("Invalid property value"));
+    if (milliseconds < -1)
+        throw VbError(errc::InvalidPropertyValue, QStringLiteral("Invalid property value"));
     engine_->timeout = milliseconds;
     engine_->in->timeoutMs = milliseconds;
 }
@@ -129,7 +129,7 @@ void ScriptControl::setTimeout(int milliseconds) {
 void ScriptControl::Reset() {
     if (isRunning()) {
         engine_->error.Clear();
-        engine_->error.Number = automation::errc::PermissionDenied;
+        engine_->error.Number = errc::PermissionDenied;
         engine_->error.Description =
             QStringLiteral("Can't reset the script engine while a script is running");
         engine_->error.Source = RuntimeSource;
@@ -147,25 +147,21 @@ void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &
         throw VbError(number, text, RuntimeSource);
     };
     if (engine_->language.isEmpty())
-        refuse(automation::errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
+        refuse(errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
     bool valid = !name.isEmpty() && name[0].isLetter();
     for (QChar c : name)
         valid = valid && (c.isLetterOrNumber() || c == u'_');
-    if (!valid)
-        refuse(automation::errc::InvalidProcedureCall, QStringLiteral("Invalid object name: ") + name);
-    if (!object)
-        refuse(automation::errc::ObjectRequired,
-               automation::standardErrorText(automation::errc::ObjectRequired));
+    if (!valid) refuse(errc::InvalidProcedureCall, QStringLiteral("Invalid object name: ") + name);
+    if (!object) refuse(errc::ObjectRequired, automation::standardErrorText(errc::ObjectRequired));
     if (engine_->in->hasNamedObject(name)) {
-        refuse(automation::errc::DuplicateKey, QStringLiteral("Member already exists: ") + name);
+        refuse(errc::DuplicateKey, QStringLiteral("Member already exists: ") + name);
     }
     engine_->in->addNamedObject(name, object, addMembers);
 }
 
 void ScriptControl::AddCode(const QString &code) {
     if (engine_->language.isEmpty())
-        throw VbError(automation::errc::InvalidProcedureCall,
-                      QStringLiteral("The language has not been set"));
+        throw VbError(errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
     engine_->guarded(
         [&] {
             std::shared_ptr<Program> program = compileProgram(code);

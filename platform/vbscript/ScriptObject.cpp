@@ -2,11 +2,18 @@
 
 #include "Interpreter.h"
 
+#include <atomic>
+
 namespace vbscript {
 
 using automation::InvokeKind;
 using automation::Variant;
 using automation::VbError;
+
+ClassDef::ClassDef() {
+    static std::atomic<uint64_t> next{1};
+    serial = next.fetch_add(1, std::memory_order_relaxed);
+}
 
 ScriptObject::ScriptObject(std::shared_ptr<Interpreter> interpreter, std::shared_ptr<Program> program,
                            const ClassDef *cls)

@@ -1,5 +1,6 @@
 // Execution of statements.
 #include "Ast.h"
+#include "ErrorCodes.h"
 #include "Interpreter.h"
 #include "Operators.h"
 
@@ -38,6 +39,29 @@ Variant wholeVariant(int64_t v, bool asLong) {
     return Variant::fromDouble(double(v));
 }
 
+// Runs the header of a block statement (a condition, a loop's bounds, a
+// With object). An error there, under On Error Resume Next, goes to Err and
+// the run resumes with the next statement, which is the first of the block:
+// false tells the caller to enter the block as it stands.
+template <typename Header>
+bool headerRuns(Interpreter &in, Frame &f, Header header) {
+    try {
+        header();
+        return true;
+    } catch (const VbError &e) {
+        if (!f.resumeNext) throw;
+        in.setErr(e);
+        return false;
+    }
+}
+
+// The truth of a block's condition; an error resumed there enters the block.
+bool enters(Interpreter &in, Frame &f, const Expr &condition, bool enterWhen = true) {
+    bool result = enterWhen;
+    if (headerRuns(in, f, [&] { result = isTrue(condition.eval(in, f)); })) return result == enterWhen;
+    return true;
+}
+
 // Ends the body of a loop of kind `kind`: true when the loop must stop.
 bool loopEnds(Interpreter &in, ExitKind kind) {
     if (in.exiting == ExitKind::None) return false;
@@ -53,10 +77,10 @@ std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const Ex
     int64_t total = 1;
     for (const ExprPtr &e : exprs) {
         const int32_t upper = plainValue(e->eval(in, f)).toInt32();
-        if (upper < -1) raise(automation::errc::SubscriptOutOfRange);
+        if (upper < -1) raise(errc::SubscriptOutOfRange);
         bounds.push_back({0, upper + 1});
         total *= int64_t(upper) + 1;
-        if (total > MaxElements) raise(automation::errc::OutOfMemory);
+        if (total > MaxElements) raise(errc::OutOfMemory);
     }
     return bounds;
 }
@@ -64,7 +88,36 @@ std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const Ex
 } // namespace
 
 void AssignStmt::exec(Interpreter &in, Frame &f) const {
-    target->assign(in, f, value->eval(in, f), isSet);
+    if (!appendedParts.empty())
+        appendInPlace(in, f);
+    else
+        target->assign(in, f, value->eval(in, f), isSet);
+}
+
+void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
+    Variant *slot = target->reference(in, f);
+    if (!slot || !slot->deref().isString()) {
+        target->assign(in, f, value->eval(in, f), isSet);
+        return;
+    }
+    Variant &variable = slot->deref();
+    // The left operand's value, taken before the parts are worked out; each
+    // part is turned into text as the operator would, in order.
+    QString text = variable.stringValue();
+    QString tail;
+    for (const Expr *part : appendedParts) {
+        const Variant v = part->eval(in, f);
+        const Variant &p = v.deref();
+        if (p.isObject() || p.isArray())
+            tail += binaryOp(BinOp::Concat, Variant::fromString(QString()), v).stringValue();
+        else if (!p.isNull())
+            tail += p.toString();
+    }
+    // When the parts left the variable as it was, it lets go of its text,
+    // which then grows in place, with room to spare for the next time.
+    if (variable.isString() && variable.stringValue().isSharedWith(text)) variable = Variant();
+    text += tail;
+    target->assign(in, f, Variant::fromString(std::move(text)), false);
 }
 
 void CallStmt::exec(Interpreter &in, Frame &f) const {
@@ -73,7 +126,7 @@ void CallStmt::exec(Interpreter &in, Frame &f) const {
 
 void IfStmt::exec(Interpreter &in, Frame &f) const {
     for (const auto &[cond, body] : branches) {
-        if (isTrue(cond->eval(in, f))) {
+        if (enters(in, f, *cond)) {
             in.execBlock(body, f);
             return;
         }
@@ -82,7 +135,12 @@ void IfStmt::exec(Interpreter &in, Frame &f) const {
 }
 
 void SelectStmt::exec(Interpreter &in, Frame &f) const {
-    const Variant value = plainValue(test->eval(in, f));
+    Variant value;
+    if (!headerRuns(in, f, [&] { value = plainValue(test->eval(in, f)); })) {
+        // Resumed with the first statement inside the block: the first Case's.
+        in.execBlock(cases.empty() ? elseBody : cases.front().body, f);
+        return;
+    }
     for (const Case &c : cases) {
         for (const ExprPtr &e : c.values) {
             if (isTrue(binaryOp(BinOp::Eq, value, e->eval(in, f)))) {
@@ -95,13 +153,24 @@ void SelectStmt::exec(Interpreter &in, Frame &f) const {
 }
 
 void ForStmt::exec(Interpreter &in, Frame &f) const {
-    const Variant start = plainValue(from->eval(in, f));
-    const Variant end = plainValue(to->eval(in, f));
-    const Variant stride = step ? plainValue(step->eval(in, f)) : Variant::fromInt16(1);
-    for (const Variant *v : {&start, &end, &stride}) {
-        if (v->isNull()) raise(automation::errc::InvalidUseOfNull);
-        if (v->isObject() || v->isArray() || (v->isString() && !automation::parseNumber(v->stringValue())))
-            raise(automation::errc::TypeMismatch);
+    Variant start, end, stride;
+    const bool headerDone = headerRuns(in, f, [&] {
+        start = plainValue(from->eval(in, f));
+        counter->assign(in, f, start, false);
+        end = plainValue(to->eval(in, f));
+        stride = step ? plainValue(step->eval(in, f)) : Variant::fromInt16(1);
+        for (const Variant *v : {&start, &end, &stride}) {
+            if (v->isNull()) raise(errc::InvalidUseOfNull);
+            if (v->isObject() || v->isArray() ||
+                (v->isString() && !automation::parseNumber(v->stringValue())))
+                raise(errc::TypeMismatch);
+        }
+    });
+    if (!headerDone) {
+        // Resumed into the body of a loop that never started: it runs once.
+        in.execBlock(body, f);
+        loopEnds(in, ExitKind::For);
+        return;
     }
     Variant *storage = counter->reference(in, f);
 
@@ -124,7 +193,7 @@ void ForStmt::exec(Interpreter &in, Frame &f) const {
             else if (c.isNumber() || c.isEmpty())
                 i = int64_t(c.toDouble());
             else
-                raise(automation::errc::TypeMismatch);
+                raise(errc::TypeMismatch);
             i += by;
             storage->deref() = wholeVariant(i, asLong || c.type() == VarType::Long);
         }
@@ -145,7 +214,17 @@ void ForStmt::exec(Interpreter &in, Frame &f) const {
 }
 
 void ForEachStmt::exec(Interpreter &in, Frame &f) const {
-    const Variant g = group->eval(in, f).deref();
+    Variant g;
+    if (!headerRuns(in, f, [&] {
+            g = group->eval(in, f).deref();
+            if (!g.isArray() && !g.isObject()) raise(errc::ObjectNotACollection);
+            if (g.isNothing()) raise(errc::ObjectRequired);
+        })) {
+        // Resumed into the body of a loop without elements: it runs once.
+        in.execBlock(body, f);
+        loopEnds(in, ExitKind::For);
+        return;
+    }
     if (g.isArray()) {
         const SafeArray items = g.arrayValue();
         const qsizetype n = items.dimensions() == 0 ? 0 : items.size();
@@ -158,8 +237,6 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
         }
         return;
     }
-    if (!g.isObject()) raise(451);
-    if (g.isNothing()) raise(automation::errc::ObjectRequired);
     automation::Ref<automation::Enumerator> items;
     {
         Interpreter::HostTime host(in);
@@ -181,12 +258,18 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
 }
 
 void DoStmt::exec(Interpreter &in, Frame &f) const {
+    // An error resumed in a test at the top enters the body; one at the
+    // bottom leaves the loop, the next statement being the one after it.
     for (;;) {
-        if (condition && testFirst && isTrue(condition->eval(in, f)) == isUntil) return;
+        if (condition && testFirst && !enters(in, f, *condition, !isUntil)) return;
         in.execBlock(body, f);
         if (loopEnds(in, ExitKind::Do)) return;
         in.tick();
-        if (condition && !testFirst && isTrue(condition->eval(in, f)) == isUntil) return;
+        if (condition && !testFirst) {
+            bool goesOn = false;
+            if (!headerRuns(in, f, [&] { goesOn = isTrue(condition->eval(in, f)) != isUntil; }) || !goesOn)
+                return;
+        }
     }
 }
 
@@ -196,7 +279,12 @@ void ExitStmt::exec(Interpreter &in, Frame &) const {
 }
 
 void WithStmt::exec(Interpreter &in, Frame &f) const {
-    f.locals[slot] = object->eval(in, f).deref();
+    // An error resumed in the object runs the block without one.
+    headerRuns(in, f, [&] {
+        Variant v = object->eval(in, f).deref();
+        if (!v.isObject()) raise(errc::ObjectRequired);
+        f.locals[slot] = std::move(v);
+    });
     struct Clear {
         Variant &v;
         ~Clear() { v = Variant(); }
@@ -212,7 +300,9 @@ void OnErrorStmt::exec(Interpreter &in, Frame &f) const {
 void DimArrayStmt::exec(Interpreter &in, Frame &f) const {
     for (const ArrayDim &d : arrays) {
         Variant *storage = d.target->reference(in, f);
-        if (!storage) raise(automation::errc::TypeMismatch);
+        if (!storage) raise(errc::TypeMismatch);
+        // A fixed array refuses ReDim before its new bounds are worked out.
+        if (isReDim && storage->isArray() && storage->arrayValue().isFixed()) raise(errc::ArrayFixedOrLocked);
         std::vector<automation::ArrayBound> bounds = boundsOf(in, f, d.bounds);
         if (!isReDim) {
             SafeArray a(bounds);
@@ -220,8 +310,6 @@ void DimArrayStmt::exec(Interpreter &in, Frame &f) const {
             *storage = Variant::fromArray(std::move(a));
             continue;
         }
-        if (storage->isArray() && storage->arrayValue().isFixed())
-            raise(automation::errc::ArrayFixedOrLocked);
         if (preserve && storage->isArray() && storage->arrayValue().dimensions() > 0) {
             storage->arrayRef().redim(std::move(bounds), true);
         } else {
@@ -232,7 +320,7 @@ void DimArrayStmt::exec(Interpreter &in, Frame &f) const {
 
 void EraseStmt::exec(Interpreter &in, Frame &f) const {
     Variant *storage = target->reference(in, f);
-    if (!storage || !storage->isArray()) raise(automation::errc::TypeMismatch);
+    if (!storage || !storage->isArray()) raise(errc::TypeMismatch);
     storage->arrayRef().erase();
 }
 

@@ -128,8 +128,8 @@ TEST_F(Clicks, APausedControlDoesNoMouseLook) {
 }
 
 TEST_F(Clicks, TheHoveredHotspotShowsItsOwnPointerElseTheDefault) {
-    auto ownIcon = automation::makeRef<forms::StdPictureObject>(QImage(16, 16, QImage::Format_RGB32));
-    auto defaultIcon = automation::makeRef<forms::StdPictureObject>(QImage(16, 16, QImage::Format_RGB32));
+    auto ownIcon = automation::makeRef<forms::PictureObject>(QImage(16, 16, QImage::Format_RGB32));
+    auto defaultIcon = automation::makeRef<forms::PictureObject>(QImage(16, 16, QImage::Format_RGB32));
     images->images[1]->MousePointer = 99;
     images->images[1]->MouseIcon = ownIcon;
     int overHotspot = 0, awayWithoutDefault = 0, awayWithDefault = 0;

@@ -4,7 +4,7 @@
 
 #include "automation/ComponentRegistry.h"
 #include "forms/MessageBoxRecorder.h"
-#include "forms/PictureObjects.h"
+#include "forms/PictureBoxObject.h"
 #include "panorama/Controls.h"
 #include "panorama/MainControl.h"
 

@@ -149,7 +149,7 @@ TEST_F(Textures, AFailedFileLoadDoesNotLeaveTheBusyPointer) {
 
 TEST_F(Textures, PictureObjectTexturesNeedA32BitFormat) {
     Variant picture =
-        Variant::fromObject(automation::makeRef<forms::StdPictureObject>(coordinateTexture(32, 8)));
+        Variant::fromObject(automation::makeRef<forms::PictureObject>(coordinateTexture(32, 8)));
     call("LoadPictureFromSTDPicture", {Variant::byRef(&picture), Variant::fromString("")});
     EXPECT_EQ(call("GetPictureWidthInTwips").toInt32(), 32 * 15);
     loadCoordinatePicture(512, 128);

@@ -84,17 +84,17 @@ Variant VarType_(Args a) {
 }
 
 const Entry kEntries[] = {
-    {"Array", 0, std::numeric_limits<int>::max(), Array},
-    {"UBound", 1, 2, bound<true>},
-    {"LBound", 1, 2, bound<false>},
-    {"IsArray", 1, 1, IsArray},
-    {"IsEmpty", 1, 1, IsEmpty},
-    {"IsNull", 1, 1, IsNull},
-    {"IsNumeric", 1, 1, IsNumeric},
-    {"IsObject", 1, 1, IsObject},
-    {"IsDate", 1, 1, IsDate},
-    {"TypeName", 1, 1, TypeName},
-    {"VarType", 1, 1, VarType_},
+    {"Array", 0, std::numeric_limits<int>::max(), Array, TakesObjects},
+    {"UBound", 1, 2, bound<true>, TakesObjects},
+    {"LBound", 1, 2, bound<false>, TakesObjects},
+    {"IsArray", 1, 1, IsArray, TakesObjects},
+    {"IsEmpty", 1, 1, IsEmpty, TakesObjects},
+    {"IsNull", 1, 1, IsNull, TakesObjects},
+    {"IsNumeric", 1, 1, IsNumeric, TakesObjects},
+    {"IsObject", 1, 1, IsObject, TakesObjects},
+    {"IsDate", 1, 1, IsDate, TakesObjects},
+    {"TypeName", 1, 1, TypeName, TakesObjects},
+    {"VarType", 1, 1, VarType_, TakesObjects},
 };
 
 } // namespace

@@ -312,8 +312,8 @@ const Entry kEntries[] = {
     {"Asc", 1, 1, Asc},
     {"AscW", 1, 1, AscW},
     {"Split", 1, 4, Split},
-    {"Join", 1, 2, Join},
-    {"Filter", 2, 4, Filter},
+    {"Join", 1, 2, Join, TakesObjects},
+    {"Filter", 2, 4, Filter, TakesObjects},
 };
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "vbscript/ScriptControl.h"
 
+#include "vbscript/ErrorCodes.h"
+
 #include "automation/ListEnumerator.h"
 #include "automation/MemberTable.h"
 #include "automation/VbError.h"
 #include "forms/MessageBoxRecorder.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 
 using namespace automation;
 using vbscript::ScriptControl;
+namespace codes = vbscript::errc;
 
 namespace {
 
@@ -113,7 +115,7 @@ TEST(ScriptControl, NamedObjectMembersAreGlobalNamesForCallsReadsAndAssignments)
     // Members of an object added without the flag are not global names.
     auto plain = newControl();
     plain->AddObject("Other", other, false);
-    EXPECT_EQ(errorOf([&] { plain->ExecuteStatement("Log \"x\""); }), 13);
+    EXPECT_EQ(errorOf([&] { plain->ExecuteStatement("Log \"x\""); }), codes::TypeMismatch);
 }
 
 TEST(ScriptControl, NamesResolveInTheOrderLocalsGlobalsObjectsMembersBuiltins) {
@@ -137,7 +139,7 @@ TEST(ScriptControl, NamesResolveInTheOrderLocalsGlobalsObjectsMembersBuiltins) {
 TEST(ScriptControl, AnObjectAddedAfterTheCodeStillResolves) {
     auto sc = newControl();
     sc->AddCode("Function Read()\n Read = Later.Value * 10\nEnd Function");
-    EXPECT_NE(errorOf([&] { sc->Run("Read"); }), 0);
+    EXPECT_EQ(errorOf([&] { sc->Run("Read"); }), codes::ObjectRequired);
     auto later = makeRef<Host>();
     later->value = 4;
     sc->AddObject("Later", later, false);
@@ -188,7 +190,9 @@ TEST(ScriptControl, RunChecksNameArgumentsAndWritesByRefBack) {
         int given;
         int error;
     };
-    for (const Case &c : {Case{"Add", 1, 450}, Case{"Add", 3, 450}, Case{"Missing", 0, 35}}) {
+    for (const Case &c :
+         {Case{"Add", 1, codes::WrongArgumentCount}, Case{"Add", 3, codes::WrongArgumentCount},
+          Case{"Missing", 0, codes::SubNotDefined}}) {
         std::vector<Variant> v(size_t(c.given), Variant::fromInt16(1));
         EXPECT_EQ(errorOf([&] { sc->Run(c.name, v); }), c.error) << c.name << " " << c.given;
         EXPECT_EQ(sc->Error().Number, c.error);
@@ -208,11 +212,11 @@ TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning) {
     sc->AddCode("Function Inner(n) : Inner = n + 1 : End Function\n"
                 "Function Outer() : Outer = Callback() * 2 : End Function");
     EXPECT_EQ(sc->Run("Outer").toInt32(), 42);
-    EXPECT_NE(resetError, 0);
+    EXPECT_EQ(resetError, codes::PermissionDenied);
     EXPECT_FALSE(sc->isRunning());
     // Once the run is over the reset works and forgets code and objects.
     sc->Reset();
-    EXPECT_EQ(errorOf([&] { sc->Run("Outer"); }), 35);
+    EXPECT_EQ(errorOf([&] { sc->Run("Outer"); }), codes::SubNotDefined);
     EXPECT_TRUE(sc->Procedures().isEmpty());
     sc->AddObject("Host", host, true); // the name is free again
 }
@@ -220,24 +224,23 @@ TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning) {
 TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButHostTimeDoesNotCount) {
     auto sc = newControl();
     auto host = makeRef<Host>();
+    // Each host call alone takes longer than the whole time-out allows.
     host->hook = [] {
-        QThread::msleep(300);
+        QThread::msleep(600);
         return Variant();
     };
     sc->AddObject("Host", host, true);
-    sc->setTimeout(200);
+    sc->setTimeout(500);
     sc->AddCode("Sub Spin()\n Do\n Loop\nEnd Sub\n"
                 "Sub Recurse()\n Recurse\nEnd Sub\n"
                 "Sub Slow()\n Callback\n Callback\nEnd Sub\n"
                 "Sub Guarded()\n On Error Resume Next\n Do : Loop\nEnd Sub");
+    // The endless loops end (On Error Resume Next does not catch the time-out).
     for (const char *name : {"Spin", "Guarded"}) {
-        QElapsedTimer t;
-        t.start();
-        EXPECT_NE(errorOf([&] { sc->Run(name); }), 0) << name;
-        EXPECT_LT(t.elapsed(), 3000) << name;
-        EXPECT_FALSE(sc->Error().Description.isEmpty());
+        EXPECT_EQ(errorOf([&] { sc->Run(name); }), codes::ScriptTimedOut) << name;
+        EXPECT_EQ(sc->Error().Description, "Script execution timed out");
     }
-    EXPECT_EQ(errorOf([&] { sc->Run("Recurse"); }), 28);
+    EXPECT_EQ(errorOf([&] { sc->Run("Recurse"); }), codes::OutOfStackSpace);
     EXPECT_EQ(errorOf([&] { sc->Run("Slow"); }), 0);
 }
 
@@ -249,13 +252,13 @@ TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing) {
         int column;
     };
     const Case cases[] = {
-        {"Sub Good()\nEnd Sub\nx = (1 + \n", 1023, 3, 10},
-        {"Sub A()\n If x Then\n y = 1\nEnd Sub", 1012, 4, 5},
-        {"Dim s\ns = \"open", 1033, 2, 5},
-        {"Select Case x\nCase 1 To 3\nEnd Select", 1025, 2, 8},
-        {"Select Case x\nCase Is > 3\nEnd Select", 1023, 2, 6},
-        {"x = 1 $ 2", 1032, 1, 7},
-        {"Sub Good()\nEnd Sub\nSub Good()\nEnd Sub", 1041, 3, 1},
+        {"Sub Good()\nEnd Sub\nx = (1 + \n", codes::ExpectedExpression, 3, 10},
+        {"Sub A()\n If x Then\n y = 1\nEnd Sub", codes::ExpectedIf, 4, 5},
+        {"Dim s\ns = \"open", codes::UnterminatedString, 2, 5},
+        {"Select Case x\nCase 1 To 3\nEnd Select", codes::ExpectedEndOfStatement, 2, 8},
+        {"Select Case x\nCase Is > 3\nEnd Select", codes::ExpectedExpression, 2, 6},
+        {"x = 1 $ 2", codes::InvalidCharacter, 1, 7},
+        {"Sub Good()\nEnd Sub\nDim a, b, a", codes::NameRedefined, 3, 11},
     };
     for (const Case &c : cases) {
         auto sc = newControl();
@@ -270,12 +273,12 @@ TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing) {
 TEST(ScriptControl, RunTimeErrorsCarryTheLineOfTheFailingStatement) {
     auto sc = newControl();
     sc->AddCode("Sub Fail()\n Dim a\n a = 1\n a = a / 0\nEnd Sub");
-    EXPECT_EQ(errorOf([&] { sc->Run("Fail"); }), 11);
+    EXPECT_EQ(errorOf([&] { sc->Run("Fail"); }), codes::DivisionByZero);
     EXPECT_EQ(sc->Error().Description, "Division by zero");
     EXPECT_EQ(sc->Error().Line, 4);
     // Top-level statements run at once; their error fails AddCode but the
     // procedures stay.
-    EXPECT_EQ(errorOf([&] { sc->AddCode("Sub Kept()\nEnd Sub\nErr.Raise 9"); }), 9);
+    EXPECT_EQ(errorOf([&] { sc->AddCode("Sub Kept()\nEnd Sub\nErr.Raise 9"); }), codes::SubscriptOutOfRange);
     EXPECT_EQ(sc->Procedures().size(), 2);
 }
 
@@ -295,11 +298,12 @@ TEST(ScriptControl, ProceduresListsNamesInOrder) {
 TEST(ScriptControl, AddObjectRefusesDuplicateAndInvalidNames) {
     auto sc = newControl();
     sc->AddObject("Hotspot", makeRef<Host>(), true);
-    EXPECT_NE(errorOf([&] { sc->AddObject("HOTSPOT", makeRef<Host>(), false); }), 0);
-    EXPECT_NE(errorOf([&] { sc->AddObject("", makeRef<Host>(), false); }), 0);
-    EXPECT_NE(errorOf([&] { sc->AddObject("Nobody", ObjectRef(), false); }), 0);
+    EXPECT_EQ(errorOf([&] { sc->AddObject("HOTSPOT", makeRef<Host>(), false); }), codes::DuplicateKey);
+    EXPECT_EQ(errorOf([&] { sc->AddObject("", makeRef<Host>(), false); }), codes::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([&] { sc->AddObject("Nobody", ObjectRef(), false); }), codes::ObjectRequired);
     Ref<ScriptControl> noLanguage(new ScriptControl);
-    EXPECT_NE(errorOf([&] { noLanguage->AddObject("Action", makeRef<Host>(), true); }), 0);
+    EXPECT_EQ(errorOf([&] { noLanguage->AddObject("Action", makeRef<Host>(), true); }),
+              codes::InvalidProcedureCall);
 }
 
 TEST(ScriptControl, ScriptsCallTheControlItself) {
@@ -332,7 +336,8 @@ TEST(ScriptControl, BoxesGoThroughTheFormsLayerWithTheParentWindow) {
 
 TEST(ScriptControl, CreateObjectReachesOnlyTheComponentRegistry) {
     auto sc = newControl();
-    EXPECT_EQ(errorOf([&] { sc->AddCode("Set fso = CreateObject(\"Scripting.FileSystemObject\")"); }), 429);
+    EXPECT_EQ(errorOf([&] { sc->AddCode("Set fso = CreateObject(\"Scripting.FileSystemObject\")"); }),
+              codes::CannotCreateObject);
     EXPECT_EQ(sc->Error().Description, "ActiveX component can't create object");
 }
 

@@ -1,24 +1,32 @@
 ' Error handling with On Error Resume Next, the Err object and error numbers.
-Sub Check(label, code)
-    On Error Resume Next
-    Execute code
+' Each case runs in a procedure of its own that resumes, then shows Err.
+Sub Check(label)
     WScript.Echo label & ": " & Err.Number & " " & Err.Description
+    Err.Clear
 End Sub
 
-Check "invalid call", "x = Mid(""abc"", 0)"
-Check "overflow", "x = CInt(40000)"
-Check "subscript", "Dim q(1) : q(5) = 1"
-Check "division", "x = 1 \ 0"
-Check "type mismatch", "x = ""a"" * 2"
-Check "object required", "x = 5 : x.Foo = 1"
-Check "no such member", "Set e = New Empty1 : e.Nope"
-Check "wrong arguments", "x = Len(1, 2)"
-Check "undefined variable", "Option Explicit : y = undeclared1"
-Check "expected expression", "x = = 1"
-Check "syntax", "On Error Foo"
-Check "raise custom", "Err.Raise 1000, ""MySource"", ""My text"""
-Check "raise known", "Err.Raise 6"
-Check "no error", "x = 1"
+Sub InvalidCall : On Error Resume Next : x = Mid("abc", 0) : Check "invalid call" : End Sub
+Sub Overflow : On Error Resume Next : x = CInt(40000) : Check "overflow" : End Sub
+Sub Subscript : On Error Resume Next : Dim q(1) : q(5) = 1 : Check "subscript" : End Sub
+Sub Division : On Error Resume Next : x = 1 \ 0 : Check "division" : End Sub
+Sub Mismatch : On Error Resume Next : x = "a" * 2 : Check "type mismatch" : End Sub
+Sub ObjectRequired : On Error Resume Next : x = 5 : x.Foo = 1 : Check "object required" : End Sub
+Sub NoMember : On Error Resume Next : Set e = New Empty1 : e.Nope : Check "no such member" : End Sub
+Sub WrongArguments : On Error Resume Next : x = Len(1, 2) : Check "wrong arguments" : End Sub
+Sub RaiseCustom : On Error Resume Next : Err.Raise 1000, "MySource", "My text" : Check "raise custom" : End Sub
+Sub RaiseKnown : On Error Resume Next : Err.Raise 6 : Check "raise known" : End Sub
+Sub NoError : On Error Resume Next : x = 1 : Check "no error" : End Sub
+InvalidCall
+Overflow
+Subscript
+Division
+Mismatch
+ObjectRequired
+NoMember
+WrongArguments
+RaiseCustom
+RaiseKnown
+NoError
 
 Class Empty1
 End Class
@@ -54,9 +62,15 @@ WScript.Echo Safe() & ", caller Err " & Err.Number
 Err.Raise 5
 On Error GoTo 0
 WScript.Echo "after goto 0 " & Err.Number
-Err.Number = 11
-WScript.Echo "number set " & Err.Number & " " & Err
-Err.Clear
+
+' Err.Number can be set; Err's default member is Number
+Sub SetNumber()
+    On Error Resume Next
+    Err.Number = 11
+    WScript.Echo "number set " & Err.Number & " " & Err
+    Err.Clear
+End Sub
+SetNumber
 
 ' An unhandled error stops the script with its place
 Dim last

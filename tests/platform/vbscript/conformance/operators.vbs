@@ -89,6 +89,25 @@ Show "Not Null", Not Null
 Show "1 < 2 And 3 > 2", 1 < 2 And 3 > 2
 Show "Not 1 = 2", Not 1 = 2
 
+' Precedence: unary minus binds tighter than ^; then * /, \, Mod, + -, &,
+' comparisons, Not, And, Or, Xor, Eqv, Imp; left to right within a level
+Show "-3 ^ 2", -3 ^ 2
+Show "-2 ^ -2", -2 ^ -2
+Show "2 * -3 ^ 2", 2 * -3 ^ 2
+Show "- - 2", - - 2
+Show "5 - 3 - 1", 5 - 3 - 1
+Show "2 ^ 3 * 2", 2 ^ 3 * 2
+Show "7 \ 2 * 2", 7 \ 2 * 2
+Show "8 / 2 / 2", 8 / 2 / 2
+Show "1 + 2 & 3 + 4", 1 + 2 & 3 + 4
+Show "3 Mod -2", 3 Mod -2
+Show "Not 1 + 1", Not 1 + 1
+Show "1 Or 2 And 0", 1 Or 2 And 0
+Show "True Xor True Or True", True Xor True Or True
+Show "2 < 3 = True", 2 < 3 = True
+Show "1 = 1 And 2 = 2", 1 = 1 And 2 = 2
+Show "False Eqv False Imp False", False Eqv False Imp False
+
 ' Is compares objects
 Dim a, b
 Set a = New Thing : Set b = a

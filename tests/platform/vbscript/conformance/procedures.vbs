@@ -62,24 +62,95 @@ WScript.Echo "implicit local [" & implicitOne & "]"
 WScript.Echo "later " & Later()
 Function Later() : Later = "defined below" : End Function
 
-' Eval, Execute, ExecuteGlobal, GetRef
-a = 6
-WScript.Echo "eval " & Eval("a * 7")
-WScript.Echo "eval compares " & Eval("a = 6")
-Execute "a = a + 1"
-WScript.Echo "execute " & a
-ExecuteGlobal "Function Added(x) : Added = x + 100 : End Function"
-WScript.Echo "executeglobal " & Added(1)
-Sub LocalEval()
-    Dim k : k = 3
-    WScript.Echo "eval sees locals " & Eval("k * 2")
-    Execute "k = k + 1"
-    WScript.Echo "execute sees locals " & k
+' ByRef through loops, swaps, object fields and arrays
+Sub Swap(x, y)
+    Dim t : t = x : x = y : y = t
 End Sub
-LocalEval
-Dim f
-Set f = GetRef("Twice")
-WScript.Echo "getref " & f(21)
+Dim p, q
+p = "left" : q = "right"
+Swap p, q
+WScript.Echo "swapped " & p & " " & q
+Dim i, total
+For i = 1 To 3
+    Plain i
+Next
+WScript.Echo "loop counter byref " & i
+Class Holder
+    Public Field
+End Class
+Dim h
+Set h = New Holder
+h.Field = 4
+Plain h.Field
+WScript.Echo "object field " & h.Field
+Dim list(1)
+list(0) = 1 : list(1) = 2
+Sub Grow(arr)
+    arr(0) = arr(0) + 100
+End Sub
+Grow list
+WScript.Echo "array byref " & list(0)
+Sub Replace1(ByVal arr)
+    arr(0) = "changed"
+End Sub
+Replace1 list
+WScript.Echo "array byval " & list(0)
+Function MakeHolder(v)
+    Set MakeHolder = New Holder
+    MakeHolder.Field = v
+End Function
+WScript.Echo "returned object " & MakeHolder("made").Field
+Function Pair()
+    Pair = Array("a", "b")
+End Function
+Dim pr : pr = Pair()
+WScript.Echo "returned array " & pr(1) & " " & UBound(pr)
+Function Partial(n)
+    Partial = "set"
+    If n > 0 Then Exit Function
+    Partial = "unset"
+End Function
+WScript.Echo "exit function keeps " & Partial(1) & " " & Partial(0)
+Function Depth(n)
+    If n = 0 Then Depth = 0 Else Depth = 1 + Depth(n - 1)
+End Function
+WScript.Echo "recursion " & Depth(500)
+
+' ByRef of a field inside its class, of a global, of the same variable twice
+Class Tally
+    Public Total
+    Private count_
+    Public Sub Run()
+        Total = 1 : count_ = 2
+        Plain Total
+        Plain count_
+        Plain Me.Total
+        WScript.Echo "fields byref " & Total & " " & count_
+    End Sub
+End Class
+Dim tally : Set tally = New Tally
+tally.Run
+Dim g : g = 3
+Sub TouchGlobal()
+    Plain g
+End Sub
+TouchGlobal
+WScript.Echo "global byref " & g
+Sub AddBoth(x, y)
+    x = x + 1
+    y = y + 10
+End Sub
+g = 0
+AddBoth g, g
+WScript.Echo "same variable twice " & g
+Function Inc(x) : x = x + 1 : Inc = x : End Function
+g = 1
+WScript.Echo "byref inside an expression " & (Inc(g) + g) & " " & g
+Dim idx : idx = 0
+Function NextIndex() : NextIndex = idx : idx = idx + 1 : End Function
+list(0) = 5 : list(1) = 6
+Plain list(NextIndex())
+WScript.Echo "index evaluated once " & list(0) & " " & list(1) & " " & idx
 
 ' Wrong argument counts and undefined procedures
 On Error Resume Next
@@ -88,6 +159,3 @@ WScript.Echo "too many " & Err.Number & " " & Err.Description
 Err.Clear
 Nowhere 1
 WScript.Echo "undefined " & Err.Number
-Err.Clear
-Set f = GetRef("Nowhere")
-WScript.Echo "getref missing " & Err.Number

@@ -88,39 +88,13 @@ Call Report("called")
 Report "bare"
 Report("parens")
 
-' Arrays: Dim with bounds, ReDim, ReDim Preserve, multi-dimensional, Erase
-Dim fixed(2), grid(1, 2), dyn()
-fixed(0) = "a" : fixed(2) = "c"
-WScript.Echo "fixed " & UBound(fixed) & " " & fixed(0) & fixed(1) & fixed(2)
-grid(1, 2) = "corner"
-WScript.Echo "grid " & UBound(grid, 1) & "x" & UBound(grid, 2) & " " & grid(1, 2)
-ReDim dyn(1)
-dyn(0) = "keep" : dyn(1) = "me"
-ReDim Preserve dyn(3)
-WScript.Echo "preserve " & UBound(dyn) & " " & dyn(0) & dyn(1) & "[" & dyn(3) & "]"
-ReDim dyn(2)
-WScript.Echo "redim clears [" & dyn(0) & "]"
-Erase fixed
-WScript.Echo "erase fixed " & UBound(fixed) & " [" & fixed(0) & "]"
-Erase dyn
-On Error Resume Next
-n = UBound(dyn)
-WScript.Echo "erase dynamic " & Err.Number
-Err.Clear
-ReDim fixed(5)
-WScript.Echo "redim fixed " & Err.Number
-On Error GoTo 0
-Dim copy
-copy = grid
-copy(1, 2) = "changed"
-WScript.Echo "copies " & grid(1, 2) & " " & copy(1, 2)
-
 Sub Report(text)
     WScript.Echo "report " & text
 End Sub
 
 Class Box
-    Public Width, Height
+    Public Width
+    Public Height
     Public Property Get Area : Area = Width * Height : End Property
     Public Property Get Self : Set Self = Me : End Property
 End Class

@@ -1,47 +1,8 @@
-#include "forms/PictureObjects.h"
+#include "forms/PictureBoxObject.h"
 
 #include "forms/Twips.h"
 
-#include <cmath>
-
 namespace forms {
-
-namespace {
-constexpr double himetricPerInch = 2540.0;
-constexpr double twipsPerInch = 1440.0;
-
-double pixelsPerInch() {
-    return twipsPerInch / TwipsPerPixel();
-}
-} // namespace
-
-int32_t pixelsToHimetric(int pixels) {
-    return static_cast<int32_t>(std::lround(pixels * himetricPerInch / pixelsPerInch()));
-}
-
-int32_t himetricToTwips(int32_t himetric) {
-    return static_cast<int32_t>(std::lround(himetric * twipsPerInch / himetricPerInch));
-}
-
-int32_t himetricToPixels(int32_t himetric) {
-    return static_cast<int32_t>(std::lround(himetric * pixelsPerInch() / himetricPerInch));
-}
-
-int32_t StdPictureObject::widthHimetric() const {
-    return pixelsToHimetric(image_.width());
-}
-
-int32_t StdPictureObject::heightHimetric() const {
-    return pixelsToHimetric(image_.height());
-}
-
-const automation::MemberTable<StdPictureObject> &StdPictureObject::members() {
-    using Self = StdPictureObject;
-    static const auto table = automation::MemberTable<Self>(QStringLiteral("IPictureDisp"))
-                                  .property("Width", [](Self &s) { return s.widthHimetric(); })
-                                  .property("Height", [](Self &s) { return s.heightHimetric(); });
-    return table;
-}
 
 PictureBox &PictureBoxObject::live() const {
     if (!box_) throw automation::VbError(automation::errc::ObjectRequired);
@@ -55,7 +16,7 @@ const automation::MemberTable<PictureBoxObject> &PictureBoxObject::members() {
             .property("Picture",
                       [](Self &s) {
                           return automation::ObjectRef(
-                              automation::makeRef<StdPictureObject>(s.live().Picture()));
+                              automation::makeRef<PictureObject>(s.live().Picture()));
                       })
             .property(
                 "Left", [](Self &s) { return int32_t(leftTwips(&s.live())); },
