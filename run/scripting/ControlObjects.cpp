@@ -5,6 +5,7 @@
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "forms/PictureObject.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 
@@ -20,17 +21,6 @@ QObject &Target(ControlObject &c) {
 }
 
 } // namespace
-
-const automation::MemberTable<PictureObject> &PictureObject::members() {
-    using P = PictureObject;
-    static const auto table =
-        automation::MemberTable<P>(QStringLiteral("Picture"))
-            .property("Handle", [](P &p) { return int32_t(p.image.isNull() ? 0 : 1); })
-            .asDefault()
-            .property("Width", [](P &p) { return int32_t(forms::pixelsToTwips(p.image.width())); })
-            .property("Height", [](P &p) { return int32_t(forms::pixelsToTwips(p.image.height())); });
-    return table;
-}
 
 QImage ControlPicture(QObject &control) {
     if (auto *box = qobject_cast<forms::PictureBox *>(&control)) return box->Image();
@@ -141,9 +131,9 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                 })
             .property(
                 "Picture",
-                [](C &c) { return automation::makeRef<PictureObject>(ControlPicture(c.control())); },
-                [](C &c, automation::Ref<PictureObject> picture) {
-                    SetControlPicture(c.control(), picture ? picture->image : QImage());
+                [](C &c) { return automation::makeRef<forms::PictureObject>(ControlPicture(c.control())); },
+                [](C &c, automation::Ref<forms::PictureObject> picture) {
+                    SetControlPicture(c.control(), picture ? picture->image() : QImage());
                 })
             .method("Refresh", [](C &c) { c.widget().repaint(); })
             .method("ZOrder", [](C &c, std::optional<int16_t> position) {

@@ -10,16 +10,9 @@
 #include <memory>
 
 // The game window's controls as scripts reach them: one control, a control
-// array (indexed from the script, element 0 the template), and a picture.
+// array (indexed from the script, element 0 the template). Pictures are the
+// toolkit's picture objects.
 // Positions and sizes are in twips, as the toolkit gives them to scripts.
-
-// A picture object, as LoadGraphicFile returns it and Picture properties take.
-class PictureObject final : public automation::Scriptable<PictureObject> {
-public:
-    explicit PictureObject(QImage image = {}) : image(std::move(image)) {}
-    static const automation::MemberTable<PictureObject> &members();
-    QImage image;
-};
 
 // The elements of one control array, whatever its control type: what a
 // control reference needs to load, find and unload its element.

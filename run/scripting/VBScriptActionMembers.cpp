@@ -15,6 +15,7 @@
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
 #include "forms/PictureBox.h"
+#include "forms/PictureObject.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
@@ -63,7 +64,7 @@ void LoadAPicture(Variant &refControl, const QString &sFileName) {
         const std::optional<QImage> picture = LoadAreasPicture(sFileName, &resolved);
         if (!picture) return;
         refControl.toObject()->set(QStringLiteral("Picture"),
-                                   Variant::fromObject(automation::makeRef<PictureObject>(*picture)));
+                                   Variant::fromObject(automation::makeRef<forms::PictureObject>(*picture)));
     } catch (const std::exception &error) {
         ShowErrorBox(
             PictureSentence(QStringLiteral(" Error loading the following picture:'"), resolved, error));
@@ -75,7 +76,7 @@ ObjectRef LoadGraphicFile(const QString &sFileName) {
     try {
         const std::optional<QImage> picture = LoadAreasPicture(sFileName, &resolved);
         if (!picture) return {};
-        return automation::makeRef<PictureObject>(*picture);
+        return automation::makeRef<forms::PictureObject>(*picture);
     } catch (const std::exception &error) {
         ShowErrorBox(
             PictureSentence(QStringLiteral(" Error loading the following graphic file:'"), resolved, error));
