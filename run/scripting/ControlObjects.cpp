@@ -1,5 +1,6 @@
 #include "scripting/ControlObjects.h"
 
+#include "automation/ListEnumerator.h"
 #include "automation/Variant.h"
 #include "forms/Control.h"
 #include "forms/ImageControl.h"
@@ -135,6 +136,22 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                 [](C &c, automation::Ref<forms::PictureObject> picture) {
                     SetControlPicture(c.control(), picture ? picture->image() : QImage());
                 })
+            // The pointer over the control as scripts and hosted controls set
+            // and read it; the pointer itself is the mouse-pointer code's.
+            .property(
+                "MousePointer", [](C &c) { return int16_t(c.widget().property("MousePointer").toInt()); },
+                [](C &c, int16_t v) { c.widget().setProperty("MousePointer", v); })
+            .property(
+                "MouseIcon",
+                [](C &c) {
+                    const QImage icon = c.widget().property("MouseIcon").value<QImage>();
+                    return icon.isNull()
+                               ? automation::ObjectRef()
+                               : automation::ObjectRef(automation::makeRef<forms::PictureObject>(icon));
+                },
+                [](C &c, automation::Ref<forms::PictureObject> icon) {
+                    c.widget().setProperty("MouseIcon", icon ? icon->image() : QImage());
+                })
             .method("Refresh", [](C &c) { c.widget().repaint(); })
             .method("ZOrder", [](C &c, std::optional<int16_t> position) {
                 if (position.value_or(0) == 0)
@@ -157,18 +174,31 @@ std::vector<int> ControlArrayObject::indices() const {
 
 const automation::MemberTable<ControlArrayObject> &ControlArrayObject::members() {
     using A = ControlArrayObject;
-    static const auto table = automation::MemberTable<A>(QStringLiteral("Object"))
-                                  .method("Item", [](A &a, int16_t index) { return a.Item(index); })
-                                  .asDefault()
-                                  .property("Count", [](A &a) { return int16_t(a.indices().size()); })
-                                  .property("LBound",
-                                            [](A &a) {
-                                                const auto loaded = a.indices();
-                                                return int16_t(loaded.empty() ? 0 : loaded.front());
-                                            })
-                                  .property("UBound", [](A &a) {
-                                      const auto loaded = a.indices();
-                                      return int16_t(loaded.empty() ? -1 : loaded.back());
-                                  });
+    static const auto table =
+        automation::MemberTable<A>(QStringLiteral("Object"))
+            .method("Item", [](A &a, int16_t index) { return a.Item(index); })
+            .asDefault()
+            .property("Count", [](A &a) { return int16_t(a.indices().size()); })
+            .property("LBound",
+                      [](A &a) {
+                          const auto loaded = a.indices();
+                          return int16_t(loaded.empty() ? 0 : loaded.front());
+                      })
+            .property("UBound",
+                      [](A &a) {
+                          const auto loaded = a.indices();
+                          return int16_t(loaded.empty() ? -1 : loaded.back());
+                      })
+            // For Each walks the loaded elements, the
+            // template first.
+            .method("_NewEnum",
+                    [](A &a) {
+                        std::vector<Variant> items;
+                        for (int index : a.indices())
+                            items.push_back(Variant::fromObject(a.Item(static_cast<int16_t>(index))));
+                        return automation::ObjectRef(
+                            automation::makeRef<automation::ListEnumerator>(std::move(items)));
+                    })
+            .id(automation::DispIdNewEnum);
     return table;
 }

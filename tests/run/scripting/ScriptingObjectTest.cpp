@@ -320,6 +320,10 @@ TEST_F(ScriptingObjectTest, ControlArraysHandOutElementsThatLoadControlCreates) 
     EXPECT_EQ(box.geometry(), QRect(10, 20, 100, 50));
     EXPECT_EQ(eval("UnloadControl(PictureBoxObject(4)) & \"/\" & UnloadControl(PictureBoxObject(0))"),
               "True/False");
+    // For Each walks the loaded elements, the template first.
+    run("LoadControl ImageBoxObject(2)\r\nLoadControl ImageBoxObject(5)\r\n"
+        "For Each e In ImageBoxObject : Result.Value = Result.Value & e.Index & \",\" : Next");
+    EXPECT_EQ(result().toString(), "0,2,5,");
     // An element not loaded fails when used.
     EXPECT_TRUE(g().ExecuteVBScript("x = TimerObject(7).Interval"));
     EXPECT_TRUE(boxes->last().prompt.contains("Control array element '7' doesn't exist"));
