@@ -444,3 +444,36 @@ TEST_F(OpenExeFileAndWaitTest, AProgramThatCannotStartIsReportedAndTheTimerComes
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScriptingObjectTest, PicturesOfTheAreasFolder) {
+    builder->writePicture("Areas\\blue.png", QSize(2, 2), Qt::blue);
+    run("LoadControl PictureBoxObject(1)\r\nLoadAPicture PictureBoxObject(1), \"blue.png\"");
+    EXPECT_EQ(g().PicBox()[1].Picture().pixelColor(0, 0), QColor(Qt::blue));
+    // A file that exists nowhere keeps the picture, after the media lookup's
+    // own warning; an empty name clears it.
+    run("LoadAPicture PictureBoxObject(1), \"gone.png\"");
+    EXPECT_FALSE(g().PicBox()[1].Picture().isNull());
+    EXPECT_EQ(boxes->count(), 1);
+    run("LoadAPicture PictureBoxObject(1), \"\"");
+    EXPECT_TRUE(g().PicBox()[1].Picture().isNull());
+    EXPECT_EQ(eval("TypeName(LoadGraphicFile(\"blue.png\")) & LoadGraphicFile(\"blue.png\").Width"),
+              QStringLiteral("Picture%1").arg(53)); // 2 pixels at 96 dpi in HIMETRIC
+    EXPECT_EQ(eval("TypeName(LoadGraphicFile(\"gone.png\"))"), "Nothing");
+}
+
+TEST_F(ScriptingObjectTest, TheDefaultCursorChangesOnlyToAFileThatExists) {
+    builder->writeBytes("Icons\\hand.cur", QByteArray(16, '\0'));
+    sys::clearPathCache();
+    struct Step {
+        const char *name;
+        const char *expected;
+    } steps[] = {{"hand.cur", "hand.cur"}, {"missing.cur", "hand.cur"}, {"DEFAULT", "DEFAULT"}, {"", ""}};
+    for (const Step &s : steps) {
+        run(QStringLiteral("ChangeDefaultCursor \"%1\"").arg(s.name));
+        EXPECT_EQ(ProjectInformation.DefaultCursorName, s.expected) << s.name;
+    }
+}
+
+} // namespace
