@@ -6,7 +6,7 @@
 #include "automation/ControlLibrary.h"
 #include "panorama/Controls.h"
 
-PLAYER_CONTROL_LIBRARY()
+PLAYER_CONTROL_LIBRARY();
 
 namespace {
 // The result codes of the entries.

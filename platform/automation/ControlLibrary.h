@@ -1,8 +1,17 @@
 #pragma once
 
-// Marks a shared library as a control library built for this player. The
-// player reads the library's ELF dynamic symbols before loading it and loads
-// only libraries that export this marker. Use once, at namespace scope, in
-// one source file of the library.
+// The mark of a control library built for this player. Every library a game
+// ships in its RADuzi folder places PLAYER_CONTROL_LIBRARY() once at namespace
+// scope in one of its source files, besides its
+// `extern "C" long DllRegisterServer()` entry. The player reads the library's
+// dynamic symbols from the file before loading it and loads only libraries
+// that export this mark, so that no code of any other shared object runs.
+
+// The name of the exported mark, as the player looks it up.
+#define PLAYER_CONTROL_LIBRARY_SYMBOL "player_control_library"
+
+// Defines the exported mark: an `extern "C"` const int of value 1 with default
+// visibility, so it stays in the dynamic symbol table whatever the library's
+// visibility settings.
 #define PLAYER_CONTROL_LIBRARY()                                                                             \
-    extern "C" __attribute__((visibility("default"))) const int player_control_library = 1;
+    extern "C" __attribute__((visibility("default"), used)) const int player_control_library = 1

@@ -7,7 +7,6 @@
 #include "forms/Twips.h"
 #include "system/PathResolver.h"
 #include "vbscript/builtins/Builtins.h"
-#include "vbscript/builtins/ErrorCodes.h"
 
 namespace forms {
 namespace {
@@ -72,7 +71,7 @@ automation::ObjectRef loadPictureFile(const QString &fileName) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw automation::VbError(automation::errc::FileNotFound);
     QImage image(path);
-    if (image.isNull()) vbscript::builtins::errc::raiseWithText(vbscript::builtins::errc::InvalidPicture);
+    if (image.isNull()) throw automation::VbError(automation::errc::InvalidPicture);
     return automation::makeRef<PictureObject>(std::move(image));
 }
 

@@ -39,8 +39,10 @@ void AnimatedPicture::setFileName(const QString &path) {
     if (first.isNull() || !movie->isValid())
         throw automation::VbError(automation::errc::InvalidFileFormat,
                                   QStringLiteral("Cannot read the picture \"%1\".").arg(path));
-    // Every image is kept, so a restart does not read the file again.
-    movie->setCacheMode(QMovie::CacheAll);
+    // Images are decoded as they are shown and not kept: a long animation of
+    // large images would otherwise hold all of them; a restart reads the file
+    // again.
+    movie->setCacheMode(QMovie::CacheNone);
     connect(movie.get(), &QMovie::frameChanged, this, [this] {
         m_shown = m_movie->currentImage();
         update();

@@ -1,5 +1,6 @@
 #include "media/FakeSoundPlayer.h"
 
+#include "automation/VbError.h"
 #include "media/PlayState.h"
 #include "media/VolumeScale.h"
 
@@ -7,6 +8,12 @@ namespace media {
 
 void FakeSoundPlayer::setFileName(const QString &path) {
     m_calls << QStringLiteral("FileName=") + path;
+    if (m_refuseFiles != 0 && !path.isEmpty()) {
+        m_fileName.clear();
+        m_state = Stopped;
+        throw automation::VbError(m_refuseFiles,
+                                  QStringLiteral("Cannot play the media file \"%1\".").arg(path));
+    }
     m_fileName = path;
     m_state = path.isEmpty() ? Stopped : Playing;
 }

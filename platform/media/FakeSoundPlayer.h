@@ -32,6 +32,9 @@ public:
     void finish() { m_state = 0; }
     // Makes the next PlayCount sets be refused, as a player that cannot loop.
     void setRefusePlayCount(bool refuse) { m_refusePlayCount = refuse; }
+    // Makes the next file names fail with this runtime error, described as
+    // the real player describes a file it cannot play; 0 accepts them again.
+    void setRefuseFiles(int errorNumber) { m_refuseFiles = errorNumber; }
 
 private:
     QString m_fileName;
@@ -40,6 +43,7 @@ private:
     int m_state = 0;
     bool m_contextMenu = true;
     bool m_refusePlayCount = false;
+    int m_refuseFiles = 0;
     QStringList m_calls;
 };
 

@@ -53,6 +53,12 @@ MpvHandle::MpvHandle(Purpose purpose, QObject *parent) : QObject(parent), m_purp
     setOption(m_mpv, "hwdec", "no");
     setOption(m_mpv, "audio-display", "no");
     setOption(m_mpv, "sub-auto", "no");
+    // A game's media files are local files: a file that is really a playlist
+    // or a reference is not followed, and the demuxers may open no other
+    // file or address on their own (network addresses above all).
+    setOption(m_mpv, "access-references", "no");
+    setOption(m_mpv, "load-unsafe-playlists", "no");
+    setOption(m_mpv, "demuxer-lavf-o", "protocol_whitelist=file");
     // Without a sound card (or under test) playback still runs, timed by the
     // null output, so play states and ends behave the same.
     if (nullOutputs() || mpv_set_option_string(m_mpv, "ao", "pipewire,pulse,alsa,null") < 0)

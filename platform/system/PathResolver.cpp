@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QStringList>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 
 namespace sys {
@@ -17,6 +19,7 @@ namespace {
 struct Entry {
     QString name;
     bool isDir = false;
+    bool isLink = false;
 };
 
 // One folder as last read: its entries by exact name and by folded name (the
@@ -69,11 +72,14 @@ bool readListing(const QString &folder, Listing *listing) {
         const QString name = QFile::decodeName(e->d_name);
         if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
         bool isDir = e->d_type == DT_DIR;
+        bool isLink = e->d_type == DT_LNK;
         if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            const QByteArray full = native + '/' + e->d_name;
             struct stat st {};
-            isDir = ::stat((native + '/' + e->d_name).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+            isDir = ::stat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+            if (e->d_type == DT_UNKNOWN) isLink = ::lstat(full.constData(), &st) == 0 && S_ISLNK(st.st_mode);
         }
-        const Entry entry{name, isDir};
+        const Entry entry{name, isDir, isLink};
         listing->exact.insert(name, entry);
         const QString key = name.toCaseFolded();
         if (!listing->folded.contains(key)) listing->folded.insert(key, entry);
@@ -157,9 +163,60 @@ Split splitPath(const QString &path) {
     return s;
 }
 
-} // namespace
+// The folders that paths may lead into, each as the walk spells it and with
+// its symbolic links followed; none while no confinement is set.
+struct AllowedFolder {
+    QString walked;
+    QString canonical;
+};
+std::mutex allowedMutex;
+QList<AllowedFolder> allowed;
 
-QString resolveExisting(const QString &path) {
+bool isWithin(const QString &real, const QString &folder) {
+    if (folder.isEmpty() || folder == QLatin1String("/")) return true;
+    return real == folder || (real.startsWith(folder) && real.at(folder.size()) == u'/');
+}
+
+QString canonicalOf(const QString &real) {
+    char *resolved =
+        ::realpath(QFile::encodeName(real.isEmpty() ? QStringLiteral("/") : real).constData(), nullptr);
+    if (!resolved) return {};
+    const QString canonical = QFile::decodeName(resolved);
+    ::free(resolved);
+    return canonical;
+}
+
+// A walked path is allowed when it lies inside an allowed folder as walked,
+// and every symbolic link it passed inside such a folder leads into one.
+class Confinement {
+public:
+    Confinement() {
+        std::lock_guard lock(allowedMutex);
+        folders_ = allowed;
+    }
+    bool active() const { return !folders_.isEmpty(); }
+    bool allows(const QString &walked) const {
+        for (const AllowedFolder &folder : folders_)
+            if (isWithin(walked, folder.walked)) return true;
+        return false;
+    }
+    // `link` is a symbolic link the walk is about to pass.
+    bool allowsLink(const QString &link) const {
+        if (!allows(link)) return true; // outside every folder: the end of the walk decides
+        const QString target = canonicalOf(link);
+        if (target.isEmpty()) return false;
+        for (const AllowedFolder &folder : folders_)
+            if (isWithin(target, folder.canonical) || isWithin(target, folder.walked)) return true;
+        return false;
+    }
+
+private:
+    QList<AllowedFolder> folders_;
+};
+
+// The walk through the real folders; with a confinement, a path outside it
+// comes back as "".
+QString walkExisting(const QString &path, const Confinement *confinement) {
     if (path.isEmpty()) return {};
     const Split s = splitPath(path);
     QString real = s.base;
@@ -170,13 +227,15 @@ QString resolveExisting(const QString &path) {
         if (!lookup(real, part, &entry)) return {};
         real += u'/' + entry.name;
         isDir = entry.isDir;
+        if (entry.isLink && confinement && !confinement->allowsLink(real)) return {};
     }
+    if (confinement && !confinement->allows(real)) return {};
     if (real.isEmpty()) return QStringLiteral("/");
     if (s.trailing) return isDir ? real + u'/' : QString();
     return real;
 }
 
-QString resolveForWrite(const QString &path) {
+QString walkForWrite(const QString &path, const Confinement *confinement) {
     if (path.isEmpty()) return {};
     const Split s = splitPath(path);
     QString real = s.base;
@@ -186,13 +245,63 @@ QString resolveForWrite(const QString &path) {
         if (existing && lookup(real, part, &entry)) {
             real += u'/' + entry.name;
             existing = entry.isDir;
+            if (entry.isLink && confinement && !confinement->allowsLink(real)) return {};
         } else {
             real += u'/' + part;
             existing = false;
         }
     }
+    if (confinement && !confinement->allows(real)) return {};
     if (real.isEmpty()) return QStringLiteral("/");
     return s.trailing ? real + u'/' : real;
+}
+
+// A folder as the walk spells it, without a trailing "/".
+QString walkedFolder(const QString &folder) {
+    QString walked = walkForWrite(folder, nullptr);
+    while (walked.size() > 1 && walked.endsWith(u'/'))
+        walked.chop(1);
+    return walked;
+}
+
+const Confinement *activeOrNull(const Confinement &confinement) {
+    return confinement.active() ? &confinement : nullptr;
+}
+
+} // namespace
+
+QString resolveExisting(const QString &path) {
+    const Confinement confinement;
+    return walkExisting(path, activeOrNull(confinement));
+}
+
+QString resolveForWrite(const QString &path) {
+    const Confinement confinement;
+    return walkForWrite(path, activeOrNull(confinement));
+}
+
+void setAllowedFolders(const QStringList &folders) {
+    QList<AllowedFolder> resolved;
+    for (const QString &folder : folders) {
+        const QString walked = walkedFolder(folder);
+        if (walked.isEmpty()) continue;
+        const QString canonical = canonicalOf(walked);
+        resolved.append({walked, canonical.isEmpty() ? walked : canonical});
+    }
+    std::lock_guard lock(allowedMutex);
+    allowed = std::move(resolved);
+}
+
+void allowFolder(const QString &folder) {
+    QStringList folders;
+    {
+        std::lock_guard lock(allowedMutex);
+        for (const AllowedFolder &known : allowed)
+            folders << known.walked;
+    }
+    if (folders.contains(walkedFolder(folder))) return;
+    folders << folder;
+    setAllowedFolders(folders);
 }
 
 bool fileExists(const QString &path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace sys {
 
@@ -19,6 +20,17 @@ QString resolveExisting(const QString &path);
 // The real path to create: the existing leading components as they are on
 // disk, the missing rest in the caller's spelling, joined with "/".
 QString resolveForWrite(const QString &path);
+
+// Game data names files, and a game folder is untrusted: while allowed
+// folders are set, every path resolves only inside them (the game folder, the
+// discs of a multi-CD game, the player's own folders). A path that leads
+// elsewhere, by "..", as an absolute path or through a symbolic link inside an
+// allowed folder that points out of all of them, resolves as missing (""), so
+// that its reader reports the file as not found. An empty list, the default,
+// confines nothing.
+void setAllowedFolders(const QStringList &folders);
+// Adds one folder to those allowed.
+void allowFolder(const QString &folder);
 
 bool fileExists(const QString &path);
 bool folderExists(const QString &path);

@@ -18,7 +18,30 @@ bool isAddress(const QUrl &url) {
     return scheme == QLatin1String("mailto") && !url.path().isEmpty();
 }
 
+bool hand(const QUrl &url) {
+    ShellOpenHandler open;
+    {
+        std::lock_guard lock(handlerMutex);
+        open = handler;
+    }
+    return open ? open(url) : QDesktopServices::openUrl(url);
+}
+
 } // namespace
+
+std::optional<QUrl> parseAddress(const QString &target) {
+    // The tolerant parser would turn a blank into "%20" and accept the rest.
+    for (const QChar c : target)
+        if (c.isSpace() || c.category() == QChar::Other_Control) return std::nullopt;
+    const QUrl url(target, QUrl::StrictMode);
+    if (!url.isValid() || !isAddress(url)) return std::nullopt;
+    return url;
+}
+
+bool openAddress(const QString &target) {
+    const std::optional<QUrl> url = parseAddress(target);
+    return url && hand(*url);
+}
 
 void setShellOpenHandler(ShellOpenHandler replacement) {
     std::lock_guard lock(handlerMutex);
@@ -26,8 +49,10 @@ void setShellOpenHandler(ShellOpenHandler replacement) {
 }
 
 bool shellOpen(const QString &target, QString *errorDescription) {
-    QUrl url(target.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || !isAddress(url)) {
+    QUrl url;
+    if (const std::optional<QUrl> address = parseAddress(target.trimmed())) {
+        url = *address;
+    } else {
         // Not an address: only an existing file may be opened, never a command.
         const QString real = resolveExisting(target);
         if (real.isEmpty() || !fileExists(real)) {
@@ -36,12 +61,7 @@ bool shellOpen(const QString &target, QString *errorDescription) {
         }
         url = QUrl::fromLocalFile(real);
     }
-    ShellOpenHandler open;
-    {
-        std::lock_guard lock(handlerMutex);
-        open = handler;
-    }
-    const bool opened = open ? open(url) : QDesktopServices::openUrl(url);
+    const bool opened = hand(url);
     if (!opened && errorDescription)
         *errorDescription = QStringLiteral("No application is associated with the specified file");
     return opened;

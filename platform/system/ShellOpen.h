@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace sys {
 
@@ -11,6 +12,15 @@ namespace sys {
 // mailto address, or an existing file (a game path). Anything else (a command
 // line, another scheme, a missing file) is refused: false with a description.
 bool shellOpen(const QString &target, QString *errorDescription = nullptr);
+
+// target as a well-formed http or https address with a host, or mailto address
+// with a recipient, parsed strictly (no blanks, no control characters, nothing
+// the URL grammar does not allow); nothing for anything else.
+std::optional<QUrl> parseAddress(const QString &target);
+
+// Hands a well-formed address (parseAddress) to the desktop, never a file:
+// false for anything else and when the desktop refuses it.
+bool openAddress(const QString &target);
 
 // Where shellOpen hands the address; the desktop by default. Tests replace it
 // so that nothing is launched; an empty function restores the default.

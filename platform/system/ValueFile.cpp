@@ -342,6 +342,8 @@ void ValueFileReader::seek(qint64 offset) {
 ValueFileWriter::ValueFileWriter(const QString &gamePath, Mode mode)
     : realPath_(resolveForWrite(gamePath)), exceptionsAtOpen_(std::uncaught_exceptions()) {
     const QFileInfo info(realPath_);
+    // A path that leads out of the folders a game may write to.
+    if (realPath_.isEmpty() && !gamePath.isEmpty()) throw VbError(errc::FileNotFound);
     if (realPath_.isEmpty() || realPath_.endsWith(u'/') || !info.dir().exists())
         throw VbError(errc::PathNotFound);
     if (mode == Mode::Output) {

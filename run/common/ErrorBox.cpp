@@ -5,6 +5,7 @@
 #include "automation/VbError.h"
 #include "forms/ErrorBox.h"
 #include "forms/MessageBox.h"
+#include "system/PathResolver.h"
 
 void ShowErrorBox(const QString &sentence) {
     forms::showErrorBox(UiStrings[29], UiStrings[30], UiStrings[31], sentence);
@@ -14,6 +15,18 @@ bool ShowScriptErrorBox(const QStringList &parts) {
     const QString prompt = UiStrings[30] + QLatin1Char(' ') + UiStrings[31] + QStringLiteral("\n\n") +
                            parts.join(QStringLiteral("\n\n"));
     return forms::MsgBox(prompt, forms::vbOKCancel + forms::vbCritical, UiStrings[29]) == forms::vbCancel;
+}
+
+QString ShownFileName(const QString &path) {
+    const QString real = sys::resolveExisting(path);
+    if (!real.isEmpty()) return real;
+    QString shown = path;
+    return shown.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void ShowFileErrorBox(const QString &sentence, const QString &file, const std::exception &error) {
+    ShowErrorBox(sentence + QStringLiteral(" File '") + ShownFileName(file) + QStringLiteral("': ") +
+                 ErrorDescription(error));
 }
 
 QString ErrorDescription(const std::exception &error) {

@@ -1,12 +1,15 @@
 #include "engine/ChannelPlayers.h"
 
 #include "automation/Variant.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
 #include "engine/FrameFile.h"
 #include "engine/PlayablePath.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
+#include "system/PathResolver.h"
 
 namespace {
 
@@ -15,6 +18,20 @@ constexpr int kEffectChannel = 7;
 // Volume levels of the frame's own music and entry sound.
 constexpr double kFrameMusicLevel = 7;
 constexpr double kEntrySoundLevel = 8;
+
+// A sound that cannot be played costs only itself: its box, and the caller
+// goes on without it. A missing file has had its warning from the media-file
+// lookup already.
+bool LoadSound(media::SoundPlayerInterface *player, const QString &file) {
+    try {
+        player->setFileName(file);
+        return true;
+    } catch (const std::exception &error) {
+        if (!EverythingStopped && sys::fileExists(file))
+            ShowFileErrorBox(QStringLiteral(" Unable to play the sound."), file, error);
+        return false;
+    }
+}
 
 } // namespace
 
@@ -71,7 +88,7 @@ void SoundChannelPlayers::PlayFrameMusic(const FrameFileValues &frame) {
     if (!frame.StopMusic && IsFilePlaying(file)) return;
     media::SoundPlayerInterface *player = GetMediaPlayerControlRef(SoundChannels[kMusicChannel].iPlayer);
     player->stop();
-    player->setFileName(file);
+    if (!LoadSound(player, file)) return;
     player->setPlayCount(frame.MusicLoops ? 0 : 1);
     player->setVolume(ToPlayerVolume(kFrameMusicLevel));
     player->play();
@@ -81,7 +98,8 @@ void SoundChannelPlayers::PlayEntrySound(const FrameFileValues &frame) {
     if (frame.EntrySound.isEmpty()) return;
     media::SoundPlayerInterface *player = GetMediaPlayerControlRef(SoundChannels[kEffectChannel].iPlayer);
     player->stop();
-    player->setFileName(PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + frame.EntrySound)));
+    if (!LoadSound(player, PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + frame.EntrySound))))
+        return;
     player->setPlayCount(1);
     player->setVolume(ToPlayerVolume(kEntrySoundLevel));
     player->play();

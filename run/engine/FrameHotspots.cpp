@@ -241,8 +241,9 @@ void FrameHotspots::AniGifUpdate(int16_t index, const QString &FileName, int16_t
             AniGif->unload(index);
             AniGifBox->unload(index);
         }
-    } catch (const std::exception &) {
-        ShowErrorBox(QStringLiteral(" Unable to load '") + FileName + QStringLiteral("'."));
+    } catch (const std::exception &error) {
+        ShowErrorBox(QStringLiteral(" Unable to load '") + ShownFileName(FileName) + QStringLiteral("'. ") +
+                     ErrorDescription(error));
     }
 }
 

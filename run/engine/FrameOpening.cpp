@@ -103,7 +103,10 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame) {
     PaintBackground();
     // Frame texts: building the new frame's texts (not built yet).
     StopCheck();
-    BuildHotspots();
+    // The hotspot count was read when the frame became current; nothing has
+    // run since that could change it, and reading it again would report a bad
+    // count file a second time.
+    game_.LoadAreas();
     StopCheck();
     // It may change variables and so the hotspots' visibility just below.
     RunOnLoadScript(frame);
@@ -164,11 +167,6 @@ void FrameOpening::SetFrameSounds(const FrameFileValues &frame) {
     sound.PlayFrameMusic(frame);
 }
 
-void FrameOpening::BuildHotspots() {
-    CurrentFrameHotspotCount = CountFrameHotspots(CurrentFrameName);
-    game_.LoadAreas();
-}
-
 void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
     VBScriptActionModule &requests = game_.VBScriptAction;
     requests.ResetModule();
@@ -211,8 +209,9 @@ void FrameOpening::PaintBackground() {
         case kColourBackground: {
             gameArea->setPicture(QImage());
             gameArea->Cls();
-            const QColor color =
-                forms::colorFromNumber(static_cast<qint64>(LeadingNumber(CurrentFrameBackground)));
+            // A colour is a Long: a number beyond it overflows and fails the frame.
+            const QColor color = forms::colorFromNumber(
+                automation::Variant::fromDouble(LeadingNumber(CurrentFrameBackground)).toInt32());
             if (gameArea->BackColor() != color) gameArea->setBackColor(color);
             break;
         }

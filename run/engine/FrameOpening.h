@@ -36,7 +36,6 @@ private:
     void SetFrameSounds(const FrameFileValues &frame);
     void PaintBackground();
     void PaintTiledBackground();
-    void BuildHotspots();
     void RunOnLoadScript(const FrameFileValues &frame);
 
     Game &game_;

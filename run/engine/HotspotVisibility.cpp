@@ -79,9 +79,11 @@ bool FrameHotspots::RemovedFromThisFrame(int i) {
 }
 
 void FrameHotspots::ApplyHotspotVisibility(int i, bool visible) {
-    forms::ImageControl &area = Area->at(i);
-    area.setVisible(visible);
-    const int kind = area.WhatsThisHelpID;
+    // A hotspot that failed to load has no element; its own box said so.
+    forms::ImageControl *area = Area->find(i);
+    if (!area) return;
+    area->setVisible(visible);
+    const int kind = area->WhatsThisHelpID;
     if (kind > 0) {
         if (QWidget *box = AniGifBox->find(kind)) box->setVisible(visible);
         return;

@@ -29,6 +29,13 @@ qint64 &CachedBytes() {
     return bytes;
 }
 
+void dropCached(const QString &real) {
+    const auto stale = Cache().constFind(real);
+    if (stale == Cache().constEnd()) return;
+    CachedBytes() -= stale->picture.sizeInBytes();
+    Cache().erase(stale);
+}
+
 } // namespace
 
 QImage LoadPicture(const QString &path) {
@@ -41,11 +48,15 @@ QImage LoadPicture(const QString &path) {
         return found->picture;
     QImage picture(real);
     if (picture.isNull()) throw automation::VbError(automation::errc::InvalidPicture);
+    // Pictures are shared by value: dropping entries never takes a picture
+    // from a caller that still shows it. A stale entry of this file goes
+    // before the limit is checked, so nothing of the cache is touched after
+    // it was emptied.
+    dropCached(real);
     if (CachedBytes() + picture.sizeInBytes() > kCacheLimitBytes) {
         cache.clear();
         CachedBytes() = 0;
     }
-    if (found != cache.constEnd()) CachedBytes() -= found->picture.sizeInBytes();
     cache.insert(real, CachedPicture{file.lastModified(), file.size(), picture});
     CachedBytes() += picture.sizeInBytes();
     return picture;

@@ -1,6 +1,7 @@
 #include "project/MediaFiles.h"
 
 #include "project/CompatibilityValues.h"
+#include "common/ErrorBox.h"
 #include "common/FileServices.h"
 #include "common/GlobalFlags.h"
 #include "project/MultiCD.h"
@@ -50,7 +51,8 @@ QString ResolveMediaFile(const QString &path) {
         if (exists(candidate)) return candidate;
     }
     if (!EverythingStopped)
-        forms::MsgBox(UiStrings[33] + QLatin1Char('\n') + candidate + QStringLiteral("\n\n") + UiStrings[34],
+        forms::MsgBox(UiStrings[33] + QLatin1Char('\n') + ShownFileName(candidate) + QStringLiteral("\n\n") +
+                          UiStrings[34],
                       forms::vbExclamation, UiStrings[29]);
     return candidate;
 }

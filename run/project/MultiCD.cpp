@@ -76,6 +76,8 @@ QString LocateOnCD(const QString &path) {
         drive = FindCDDrive();
         sys::saveSetting(app, section, QStringLiteral("DriveLetter"), drive);
     }
+    // The disc is one more folder that the game's own names may lead into.
+    if (drive.size() == 1 && drive.at(0).isLetter()) sys::allowFolder(drive + QStringLiteral(":\\"));
     const QString dataFolder = QStringLiteral(":\\Data\\") + ProjectInformation.ProjectTitle;
     const QString direct = MakeEncryptedFileName(
         drive + dataFolder + QStringLiteral("\\Frames\\") + FileNameOf(path), false, false);

@@ -1,5 +1,8 @@
 #include "project/ProjectFolders.h"
 
+#include "system/DocumentsFolder.h"
+#include "system/PathResolver.h"
+
 #include <QDir>
 
 ProjectFoldersRecord ProjectFolders;
@@ -24,8 +27,15 @@ void SetProjectFolders(const QString &programDirectory) {
     if (f.InventoryFolder.isEmpty()) f.InventoryFolder = f.ProgramFolder + QStringLiteral("Inventory\\");
     f.ExternalFolder = f.ProgramFolder + QStringLiteral("External\\");
     f.RADuziFolder = f.ProgramFolder + QStringLiteral("RADuzi\\");
+    // Names that game data gives lead into the game folder and the player's
+    // saved games only (a multi-CD game adds its disc when it looks there).
+    QStringList allowed{f.ProgramFolder};
+    const QString documents = sys::documentsFolder();
+    if (!documents.isEmpty()) allowed << documents + QStringLiteral("/Savegames/");
+    sys::setAllowedFolders(allowed);
 }
 
 void ClearProjectFolders() {
     ProjectFolders = {};
+    sys::setAllowedFolders({});
 }

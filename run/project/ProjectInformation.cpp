@@ -5,7 +5,10 @@
 #include "common/QuoteConversions.h"
 
 #include "automation/Variant.h"
+#include "automation/VbError.h"
 #include "system/ValueFile.h"
+
+#include <optional>
 
 ProjectInformationRecord ProjectInformation;
 
@@ -45,6 +48,35 @@ namespace {
 void skip(sys::ValueFileReader &in, int count = 1) {
     for (int i = 0; i < count; ++i)
         in.readValue();
+}
+
+// Game areas the player can show, in pixels each way: a larger one would
+// take gigabytes for its picture, and none at all would show no window.
+constexpr int kLargestGameArea = 8192;
+// The authoring tool's usual game area, played when the project's cannot be.
+constexpr int kUsualGameWidth = 640;
+constexpr int kUsualGameHeight = 480;
+
+bool isShowable(int pixels) {
+    return pixels >= 1 && pixels <= kLargestGameArea;
+}
+
+// A game area that cannot be shown is replaced by the usual one; the
+// description of the replacement, or nothing when the area is showable.
+std::optional<QString> replaceUnshowableGameArea() {
+    auto &p = ProjectInformation;
+    if (isShowable(p.ProjectWidth) && isShowable(p.ProjectHeight)) return std::nullopt;
+    const QString description =
+        QStringLiteral("The game area of %1 x %2 pixels cannot be shown (1 to %3 pixels each way); the game "
+                       "plays at %4 x %5.")
+            .arg(p.ProjectWidth)
+            .arg(p.ProjectHeight)
+            .arg(kLargestGameArea)
+            .arg(kUsualGameWidth)
+            .arg(kUsualGameHeight);
+    p.ProjectWidth = kUsualGameWidth;
+    p.ProjectHeight = kUsualGameHeight;
+    return description;
 }
 
 // Values 1 to 64 in groups; each group after the first starts only when the
@@ -143,12 +175,20 @@ void readGroups(sys::ValueFileReader &in) {
 
 } // namespace
 
-void LoadProjectInformation() {
+bool LoadProjectInformation() {
     ResetProjectInformation();
+    const QString file = ProjectFolders.ConfigFolder + QStringLiteral("General");
     try {
-        sys::ValueFileReader in(ProjectFolders.ConfigFolder + QStringLiteral("General"));
+        sys::ValueFileReader in(file);
         readGroups(in);
-    } catch (const std::exception &) {
-        ShowErrorBox(QStringLiteral(" Error loading project information."));
+        // Read whole, the file's one failure may still be its game area.
+        if (const auto replaced = replaceUnshowableGameArea())
+            throw automation::VbError(automation::errc::InvalidProcedureCall, *replaced);
+        return true;
+    } catch (const std::exception &error) {
+        // A file that failed before its game area leaves it showable too.
+        replaceUnshowableGameArea();
+        ShowFileErrorBox(QStringLiteral(" Error loading project information."), file, error);
+        return false;
     }
 }

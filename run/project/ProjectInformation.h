@@ -59,5 +59,6 @@ void ResetProjectInformation();
 
 // ResetProjectInformation, then reads ConfigFolder & "General". Later groups
 // are read only when the file has not ended before them; a malformed file
-// shows " Error loading project information." and keeps what was read.
-void LoadProjectInformation();
+// shows " Error loading project information." with the file and the failure,
+// keeps what was read and gives False.
+bool LoadProjectInformation();

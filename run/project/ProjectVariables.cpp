@@ -9,15 +9,28 @@
 #include "automation/VbError.h"
 #include "system/ValueFile.h"
 
+#include <optional>
+
 namespace {
 
 const QString kVariantMarker = QStringLiteral("***");
+
+// Ends the loading after the file's own failure has been reported.
+struct FileReported {};
 
 // The existence tests walk the collection with a 16-bit counter, which
 // cannot reach past 32767 entries.
 int16_t countFor16BitWalk(int32_t count) {
     if (count > 32767) throw automation::VbError(automation::errc::Overflow);
     return static_cast<int16_t>(count);
+}
+
+// A name that cannot be added: a duplicate, or one the collection refuses.
+void declarationFailed() {
+    ShowErrorBox(QStringLiteral(
+        " Unable to load the list of variables. There may be a variable that has un unsupported "
+        "name, or there may be two variables that have the same name (check also the global "
+        "variables that are declared in the enabled plugins)."));
 }
 
 void changeFailed(const QString &VariableName) {
@@ -35,11 +48,25 @@ void LoadVariables(VariablesCollection &Variables, VariantCollection &VariablesV
         for (int32_t n = VariablesVariant.Count(); n > 0; --n)
             VariablesVariant.Remove(1);
 
-        sys::ValueFileReader in(ProjectFolders.ConfigFolder + QStringLiteral("Variables"));
-        in.readValue();
+        // A file that is missing or cannot be read is reported as such, not
+        // as a bad name.
+        const QString file = ProjectFolders.ConfigFolder + QStringLiteral("Variables");
+        std::optional<sys::ValueFileReader> in;
+        const auto read = [&](auto &&step) {
+            try {
+                return step();
+            } catch (const std::exception &error) {
+                ShowFileErrorBox(QStringLiteral(" Unable to load the list of variables."), file, error);
+                throw FileReported{};
+            }
+        };
+        read([&] {
+            in.emplace(file);
+            in->readValue();
+        });
         bool variant = false;
-        while (!in.atEnd()) {
-            const QString name = in.readString();
+        while (!in->atEnd()) {
+            const QString name = read([&] { return in->readString(); });
             if (name == kVariantMarker)
                 variant = true;
             else if (variant)
@@ -47,7 +74,7 @@ void LoadVariables(VariablesCollection &Variables, VariantCollection &VariablesV
             else
                 Variables.Add(name, 0, name);
         }
-        in.close();
+        in->close();
 
         for (const PluginVariableNames &plugin : plugins) {
             for (const QString &name : plugin.IntegerVariableNames)
@@ -56,11 +83,9 @@ void LoadVariables(VariablesCollection &Variables, VariantCollection &VariablesV
                 if (!DoesVariantVariableExist(VariablesVariant, name))
                     VariablesVariant.Add(name, automation::Variant::fromInt16(0), name);
         }
+    } catch (const FileReported &) {
     } catch (const std::exception &) {
-        ShowErrorBox(QStringLiteral(
-            " Unable to load the list of variables. There may be a variable that has un unsupported "
-            "name, or there may be two variables that have the same name (check also the global "
-            "variables that are declared in the enabled plugins)."));
+        declarationFailed();
     }
 }
 

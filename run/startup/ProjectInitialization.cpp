@@ -1,9 +1,9 @@
 #include "startup/ProjectInitialization.h"
 
+#include "common/ErrorBox.h"
 #include "scripting/ControlLibraryRegistration.h"
 #include "startup/DisplayModes.h"
 #include "project/FrameDescriptions.h"
-#include "common/ListFiles.h"
 #include "project/MultiCD.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -25,16 +25,18 @@ void ignoringFailure(F &&step) {
     }
 }
 
+bool projectInformationRead = false;
+
 } // namespace
+
+bool ProjectInformationRead() {
+    return projectInformationRead;
+}
 
 bool InitializeProject() {
     ignoringFailure(SaveDisplayMode);
     ignoringFailure([] { SetProjectFolders(QCoreApplication::applicationDirPath()); });
-    ignoringFailure([] {
-        const QStringList libraries = ListFiles(ProjectFolders.RADuziFolder, QStringLiteral("*.ocx"));
-        for (qsizetype i = 1; i < libraries.size(); ++i)
-            RegisterComponentFile(ProjectFolders.RADuziFolder + libraries.at(i));
-    });
+    ignoringFailure(RegisterGameControlLibraries);
     ignoringFailure([] {
         if (!sys::fileExists(ProjectFolders.ConfigFolder + QStringLiteral("Texts"))) SetDefaultTexts(false);
     });
@@ -42,10 +44,12 @@ bool InitializeProject() {
     ignoringFailure(LoadInterfaceTexts);
     const QString general = ProjectFolders.ConfigFolder + QStringLiteral("General");
     if (!sys::fileExists(general)) {
-        forms::MsgBox(UiStrings[33] + QLatin1Char(' ') + general, forms::vbExclamation, UiStrings[29]);
+        forms::MsgBox(UiStrings[33] + QLatin1Char(' ') + ShownFileName(general), forms::vbExclamation,
+                      UiStrings[29]);
         return false;
     }
-    ignoringFailure(LoadProjectInformation);
+    projectInformationRead = false;
+    ignoringFailure([] { projectInformationRead = LoadProjectInformation(); });
     ignoringFailure(LoadCDIndex);
     return true;
 }

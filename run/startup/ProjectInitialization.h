@@ -5,3 +5,8 @@
 // step is skipped. Returns False when Config\General is missing: the box has
 // been shown and the program must end.
 bool InitializeProject();
+
+// Whether the last InitializeProject read Config\General whole. When it did
+// not, its own box has reported the file, and the start-up does not report
+// the failures that follow from the missing values again.
+bool ProjectInformationRead();

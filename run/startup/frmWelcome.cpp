@@ -30,11 +30,15 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <cmath>
 #include <optional>
 
 namespace {
 
 QPointer<frmWelcome> theWelcomeWindow;
+
+// The scheme's picture count is a Long: 2^31 and beyond overflow.
+constexpr double kPictureCountLimit = 2147483648.0;
 
 // Design values of the window, in twips.
 constexpr int kWindowWidth = 4800;
@@ -240,7 +244,10 @@ void frmWelcome::Form_Load() {
         Unload();
         return;
     }
-    step([] { SaveUserSetting(QStringLiteral("Path"), ProjectFolders.ProgramFolder); });
+    // Without a project name from a Config\General that failed (already
+    // reported) there is nowhere to keep the folder.
+    if (ProjectInformationRead() || !ProjectInformation.ProjectName.isEmpty())
+        step([] { SaveUserSetting(QStringLiteral("Path"), ProjectFolders.ProgramFolder); });
     if (ProjectInformation.SkipWelcomeScreen) {
         hide();
         ClickButton(0);
@@ -373,6 +380,9 @@ void frmWelcome::UseScheme(const QString &SchemeName) {
     } catch (const std::exception &) {
     }
     if (pictureCount == 0) return;
+    // The pictures are counted in whole numbers: a count beyond them
+    // overflows, and like any failure before the colours that skips the step.
+    if (!(std::fabs(pictureCount) < kPictureCountLimit)) pictureCount = 0;
     const QString pictureFolder =
         ProjectFolders.SchemesFolder + ProjectInformation.WelcomeSchemeName + QLatin1Char('\\');
     for (long long i = 0; i < static_cast<long long>(pictureCount); ++i) {
@@ -547,14 +557,9 @@ bool frmWelcome::AskToOpen(const QString &question, const QString &address) {
         MakeTopMost();
         return false;
     }
-    // Only web and mail addresses are handed to the desktop, never a file or a
-    // command line; a refusal ends the question silently.
-    const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    const bool web =
-        (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
-    const bool mail = scheme == QLatin1String("mailto") && !url.path().isEmpty();
-    if (url.isValid() && (web || mail)) sys::shellOpen(address);
+    // Only well-formed web and mail addresses are handed to the desktop, never
+    // a file or a command line; a refusal ends the question silently.
+    sys::openAddress(address);
     return true;
 }
 

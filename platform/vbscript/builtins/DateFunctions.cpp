@@ -16,6 +16,7 @@ namespace vbscript::builtins {
 namespace {
 
 using automation::errc::InvalidProcedureCall;
+using automation::errc::Overflow;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
@@ -145,6 +146,8 @@ Variant DateAdd(Args a) {
     const QString interval = intervalOf(a[0]);
     const double number = std::trunc(doubleOf(a[1]));
     if (a[2].isNull()) return Variant::null();
+    // Not a number has no whole count of intervals: the conversion overflows.
+    if (std::isnan(number)) raise(Overflow);
     if (std::fabs(number) > 1e9) raise(InvalidProcedureCall);
     const auto n = static_cast<std::int64_t>(number);
     const Moment m = momentOf(a[2].toDate());

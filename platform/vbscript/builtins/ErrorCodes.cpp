@@ -6,7 +6,6 @@ namespace vbscript::builtins::errc {
 
 QString descriptionOf(int number) {
     switch (number) {
-        case InvalidPicture: return QStringLiteral("Invalid picture");
         case RegExpSyntax: return QStringLiteral("Syntax error in regular expression");
         case RegExpUnexpectedQuantifier: return QStringLiteral("Unexpected quantifier");
         case RegExpExpectedBracket: return QStringLiteral("Expected ']' in regular expression");

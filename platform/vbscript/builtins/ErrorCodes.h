@@ -6,7 +6,6 @@
 // automation::errc, with the descriptions scripts see for them.
 namespace vbscript::builtins::errc {
 
-inline constexpr int InvalidPicture = 481;
 inline constexpr int RegExpSyntax = 5017;
 inline constexpr int RegExpUnexpectedQuantifier = 5018;
 inline constexpr int RegExpExpectedBracket = 5019;

@@ -62,6 +62,6 @@ TEST(PictureObject, LoadPictureReadsPictureFiles) {
 
     EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("missing.png"))), automation::errc::FileNotFound);
     EXPECT_EQ(errorOf(dir.path()), automation::errc::FileNotFound);
-    EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("notes.bmp"))), vbscript::builtins::errc::InvalidPicture);
+    EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("notes.bmp"))), automation::errc::InvalidPicture);
     vbscript::builtins::setPictureLoader({});
 }

@@ -11,6 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAYER_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if PLAYER_TEST_UNDER_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 using media::AnimatedPicture;
 using mediatest::waitUntil;
 
@@ -47,6 +58,36 @@ TEST(AnimatedPicture, LoadsSizesRunsAndRestartsFromTheFirstImage) {
     picture->start();
     EXPECT_EQ(picture->currentImageNumber(), 0);
     EXPECT_EQ(picture->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+}
+
+// The bytes the program holds on its heap now (freed memory that a sanitizer
+// keeps in quarantine does not count).
+long heapBytesInUse() {
+#if PLAYER_TEST_UNDER_ASAN
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+#endif
+}
+
+// A long animation of large images costs the memory of the image on show,
+// not of all of them: 120 images of 500 x 500 would hold about 120 MB.
+TEST(AnimatedPicture, ImagesAreDecodedAsTheyAreShown) {
+    QList<QColor> colours;
+    for (int i = 0; i < 120; ++i)
+        colours << QColor::fromHsv(i * 3, 255, 255);
+    const QString path = mediafixtures::writeGif("long.gif", 500, 500, colours, 2);
+    AnimatedPicture picture;
+    picture.setFileName(path);
+    picture.setSpeed(500);
+    const long before = heapBytesInUse();
+    ASSERT_GT(before, 0);
+    picture.start();
+    ASSERT_TRUE(waitUntil([&] { return picture.currentImageNumber() == 119; }, 60000));
+    EXPECT_LT(heapBytesInUse() - before, 40L * 1024 * 1024);
+    // Round again, from the file.
+    ASSERT_TRUE(waitUntil([&] { return picture.currentImageNumber() == 1; }, 60000));
 }
 
 // The speed sets the pace: 50 the picture's own, below 1 taken as 1.

@@ -6,6 +6,8 @@
 #include "media/SoundPlayer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,38 @@ TEST(SoundPlayer, MissingOrUnreadableFilesRaiseErrors) {
     }
     player.setFileName(mediafixtures::wav300ms());
     EXPECT_EQ(player.playState(), media::Playing);
+}
+
+// A sound file that is really a playlist is no sound: neither the network
+// address nor the local file it lists is opened.
+TEST(SoundPlayer, PlaylistsAreNotFollowed) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QByteArray address = "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/tune.wav";
+    const QByteArray local = QFile::encodeName(mediafixtures::wav300ms());
+    const struct {
+        const char *label;
+        QString path;
+    } cases[] = {
+        {"network playlist as wav", mediafixtures::writeBytes("remote.wav", "#EXTM3U\n" + address + "\n")},
+        {"network playlist", mediafixtures::writeBytes("remote.m3u", "#EXTM3U\n" + address + "\n")},
+        {"bare address as mp3", mediafixtures::writeBytes("remote.mp3", address + "\n")},
+        {"local playlist as mp3", mediafixtures::writeBytes("local.mp3", "#EXTM3U\n" + local + "\n")},
+        {"pls playlist as wma",
+         mediafixtures::writeBytes("remote.wma", "[playlist]\nFile1=" + address + "\n")},
+    };
+    SoundPlayer player;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            player.setFileName(c.path);
+            ADD_FAILURE() << "played";
+        } catch (const automation::VbError &error) {
+            EXPECT_EQ(error.number(), automation::errc::InvalidFileFormat);
+        }
+        EXPECT_EQ(player.playState(), media::Stopped);
+    }
+    EXPECT_FALSE(server.waitForNewConnection(0) || server.hasPendingConnections());
 }
 
 // Fast changes of the file: every one is true at once, and only the last one

@@ -2,6 +2,9 @@
 
 #include "TempFolder.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +89,46 @@ TEST_F(PathResolverTest, CachedListingsFollowChangesOnDisk) {
     root.mkdir("Temp");
     sys::invalidatePathCache(game("temp\\"));
     EXPECT_TRUE(sys::folderExists(game("TEMP\\")));
+}
+
+// Names from game data stay inside the allowed folders: "..", absolute paths
+// and links that point out resolve as missing; links inside stay usable.
+TEST_F(PathResolverTest, PathsOutsideTheAllowedFoldersAreMissing) {
+    TempFolder game, outside;
+    game.write("Frames/Hall.jpg", "a");
+    game.mkdir("Data");
+    outside.write("secret.txt", "s");
+    outside.mkdir("elsewhere");
+    ASSERT_TRUE(QFile::link(outside.at("secret.txt"), game.at("Frames/Link.txt")));
+    ASSERT_TRUE(QFile::link(outside.path(), game.at("Out")));
+    ASSERT_TRUE(QFile::link(game.at("Frames/Hall.jpg"), game.at("Frames/Inside.jpg")));
+    sys::clearPathCache();
+    sys::setAllowedFolders({game.path() + u'/'});
+    struct Case {
+        QString input;
+        bool found;
+    } const cases[] = {
+        {game.path() + "/frames\\hall.jpg", true},
+        {game.path() + "/Frames\\Inside.jpg", true},
+        {game.path() + "/Frames\\..\\..\\" + QFileInfo(outside.path()).fileName() + "\\secret.txt", false},
+        {outside.at("secret.txt"), false},
+        {game.path() + "/Frames\\Link.txt", false},
+        {game.path() + "/Out\\secret.txt", false},
+        {"/etc/passwd", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        EXPECT_EQ(!sys::resolveExisting(c.input).isEmpty(), c.found);
+        EXPECT_EQ(sys::fileExists(c.input), c.found);
+    }
+    EXPECT_EQ(sys::resolveForWrite(game.path() + "/Data\\new.txt"), game.at("Data/new.txt"));
+    EXPECT_EQ(sys::resolveForWrite(outside.at("elsewhere/new.txt")), QString());
+    EXPECT_EQ(sys::resolveForWrite(game.path() + "/Out\\elsewhere\\new.txt"), QString());
+
+    sys::allowFolder(outside.path());
+    EXPECT_TRUE(sys::fileExists(outside.at("secret.txt")));
+    sys::setAllowedFolders({});
+    EXPECT_TRUE(sys::fileExists("/etc/passwd"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "automation/OleDate.h"
 #include "automation/Variant.h"
 #include "automation/VbError.h"
+#include "system/PathResolver.h"
 
 #include "ErrorNumber.h"
 #include "TempFolder.h"
@@ -214,6 +215,22 @@ TEST(ValueFileWriter, KeepsTheOldFileWhenWritingFailsPartWay) {
 
     EXPECT_EQ(errorOf([&] { sys::ValueFileWriter(root.path() + "/Missing\\x.sav"); }),
               automation::errc::PathNotFound);
+}
+
+TEST(ValueFileWriter, ReadsAndWritesOnlyInsideTheAllowedFolders) {
+    TempFolder game, outside;
+    outside.write("Secret.dat", "\"s\"\r\n");
+    sys::setAllowedFolders({game.path()});
+    EXPECT_EQ(errorOf([&] { sys::ValueFileReader(outside.at("Secret.dat")); }),
+              automation::errc::FileNotFound);
+    EXPECT_EQ(errorOf([&] { sys::ValueFileWriter(outside.at("Written.dat")); }),
+              automation::errc::FileNotFound);
+    EXPECT_EQ(errorOf([&] {
+                  sys::ValueFileWriter(game.path() + "/Written.dat").writeLine({Variant::fromInt16(1)});
+              }),
+              0);
+    sys::setAllowedFolders({});
+    EXPECT_FALSE(QFile::exists(outside.at("Written.dat")));
 }
 
 } // namespace

@@ -44,6 +44,8 @@ void EngineTest::TearDown() {
     g.hide();
     boxes.reset();
     builder.reset();
+    // The game folder is gone: tests after this one may read anywhere.
+    sys::setAllowedFolders({});
     sys::clearPathCache();
 }
 

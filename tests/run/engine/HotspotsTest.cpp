@@ -182,4 +182,18 @@ TEST_F(HotspotsTest, OpeningTheNextFrameRemovesTheElementsOfThePrevious) {
     EXPECT_EQ(game().AniGifBox().ubound(), 0);
 }
 
+// An animated picture that cannot be read gets one box naming its file with
+// "/" throughout and what is wrong; the frame goes on.
+TEST_F(HotspotsTest, AnUnreadableAnimatedPictureNamesItsFile) {
+    builder->writeText("Areas\\broken.gif", "no picture");
+    Hotspot broken;
+    broken.animated = true, broken.picture = true, broken.pictureFile = "broken.gif";
+    writeHotspots("F", {broken, Hotspot{}});
+    game().OpenFrame("F", false, 0, 0);
+    const QString file = builder->path("Areas/broken.gif");
+    EXPECT_EQ(errorSentences(),
+              QStringList{" Unable to load '" + file + "'. Cannot read the picture \"" + file + "\"."});
+    EXPECT_EQ(game().Area().count(), 3);
+}
+
 } // namespace

@@ -1,15 +1,20 @@
 #include "EngineTestGame.h"
 
+#include "automation/VbError.h"
+
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameOpening.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
+#include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
+#include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/PlayState.h"
 #include "project/FrameDescriptions.h"
+#include "project/UiStrings.h"
 
 using fixture::Values;
 
@@ -120,6 +125,113 @@ TEST_F(OpenFrameTest, MusicThatAlreadyPlaysGoesOnUnlessTheFrameStopsIt) {
     game().OpenFrame("C", false, 0, 0);
     EXPECT_EQ(music.calls().first(), "Stop");
     EXPECT_EQ(music.playState(), media::Playing);
+}
+
+// A music or entry sound that cannot be played costs only that sound: one
+// box naming it (a missing file has the media-file warning alone), and the
+// frame opens whole, with its hotspot and its frame timer.
+TEST_F(OpenFrameTest, ASoundThatCannotBePlayedCostsOnlyItself) {
+    builder->writeBytes("Areas\\theme.wav", "not a sound");
+    builder->writeBytes("Frames\\door.wav", "not a sound");
+    struct Case {
+        const char *name;
+        QString music, entrySound;
+        int channel; // whose player refuses the file
+        int error;
+        QStringList sentences;
+    };
+    const QString unplayable = " Unable to play the sound. File '%1': Cannot play the media file \"%1\".";
+    const Case cases[] = {
+        {"music not a sound",
+         "theme.wav",
+         "",
+         6,
+         automation::errc::InvalidFileFormat,
+         {unplayable.arg(builder->path("Areas/theme.wav"))}},
+        {"entry sound not a sound",
+         "",
+         "door.wav",
+         7,
+         automation::errc::InvalidFileFormat,
+         {unplayable.arg(builder->path("Frames/door.wav"))}},
+        {"music missing",
+         "gone.wav",
+         "",
+         6,
+         automation::errc::FileNotFound,
+         {UiStrings[33] + "\n" + builder->path("Areas/gone.wav") + "\n\n" + UiStrings[34]}},
+    };
+    Hotspot door;
+    writeHotspots("F", {door});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::FrameFile frame;
+        frame.backgroundKind = 0;
+        frame.background = "255";
+        frame.rest = {false, c.music, true, 5, "Next", "", 0, false, false, c.entrySound};
+        builder->writeFrame("F", frame);
+        writeColourFrame("Start");
+        game().OpenFrame("Start", false, 0, 0);
+        boxes->clear();
+        player(game().soundPlayers().SoundChannels[c.channel].iPlayer).setRefuseFiles(c.error);
+
+        game().OpenFrame("F", false, 0, 0);
+
+        player(game().soundPlayers().SoundChannels[c.channel].iPlayer).setRefuseFiles(0);
+        EXPECT_EQ(errorSentences().join("|").toStdString(), c.sentences.join("|").toStdString());
+        EXPECT_EQ(game().PictureBox->BackColor(), QColor(255, 0, 0));
+        EXPECT_EQ(game().Area().count(), 2);
+        EXPECT_TRUE(game().Timer1()->Enabled());
+    }
+}
+
+// Each failure of a frame's files gets one box: a hotspot count that is no
+// number, a hotspot whose rectangle overflows, a hotspot record that cannot
+// be read (whose rest is read as the next record; no visibility box follows
+// about the elements they never got), a colour beyond a Long.
+TEST_F(OpenFrameTest, EachFailureOfTheFrameFilesGetsOneBox) {
+    fixture::Values overflowing = hotspotValues(Hotspot{});
+    overflowing[10] = fixture::Value::raw("1E30");
+    builder->writeRecords("FramesData\\Rect.fm2", {overflowing, hotspotValues(Hotspot{})});
+    writeColourFrame("Rect");
+    Hotspot unreadable;
+    unreadable.format = Hotspot::Format::Old22;
+    fixture::Values unreadableValues = hotspotValues(unreadable);
+    unreadableValues.back() = "x"; // the count of the second name list
+    builder->writeRecords("FramesData\\Record.fm2", {unreadableValues});
+    writeColourFrame("Record");
+    writeColourFrame("Count");
+    builder->writeHotspotCount("Count", "many");
+    fixture::FrameFile colour;
+    colour.backgroundKind = 0;
+    colour.background = "1E300";
+    builder->writeFrame("Colour", colour);
+    struct Case {
+        const char *frame;
+        QStringList sentences;
+        int areas; // hotspot elements after the opening, the template included
+    };
+    const Case cases[] = {
+        {"Rect", {" Unable to load hotspot #1. Overflow"}, 3},
+        {"Record",
+         {" Unable to load hotspot #1. Type mismatch", " Unable to load hotspot #2. Input past end of file"},
+         1},
+        {"Count",
+         {"Error reading the hotspots count from the file \"" + builder->path("Frames/Count.lks") +
+          "\".\n\nType mismatch"},
+         1},
+        {"Colour",
+         {" Unable to load the frame called 'Colour'. Verify that the 'Initial Frame' exists and that the "
+          "'Go to another frame' option in the Hotspot Properties is linked to an existing frame. Overflow"},
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.frame);
+        boxes->clear();
+        game().OpenFrame(c.frame, false, 0, 0);
+        EXPECT_EQ(errorSentences().join("|").toStdString(), c.sentences.join("|").toStdString());
+        EXPECT_EQ(game().Area().count(), c.areas);
+    }
 }
 
 TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLooksForTheSpecialVariables) {

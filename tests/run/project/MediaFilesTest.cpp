@@ -5,6 +5,9 @@
 
 #include "forms/MessageBox.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 TEST(MakeEncryptedFileName, ScrambledNamesWithTheDefaultCodes) {
@@ -49,8 +52,9 @@ protected:
     }
     ~ResolveMediaFileTest() override { EverythingStopped = false; }
 
-    QString missingWarning(const QString &candidate) {
-        return UiStrings[33] + QStringLiteral("\n") + candidate + QStringLiteral("\n\n") + UiStrings[34];
+    // The candidate as the box names it, with "/" throughout.
+    QString missingWarning(const QString &shownCandidate) {
+        return UiStrings[33] + QStringLiteral("\n") + shownCandidate + QStringLiteral("\n\n") + UiStrings[34];
     }
 };
 
@@ -76,7 +80,7 @@ TEST_F(ResolveMediaFileTest, MissingFilesWarnUnlessTheGameIsStopped) {
     // path itself outside a multi-CD game, comes back with the warning.
     EXPECT_EQ(ResolveMediaFile(tune), tune);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().prompt, missingWarning(tune));
+    EXPECT_EQ(boxes.last().prompt, missingWarning(game.path("Areas/Tune.wav")));
     EXPECT_EQ(boxes.last().title, "Error");
     EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbExclamation);
 
@@ -87,6 +91,21 @@ TEST_F(ResolveMediaFileTest, MissingFilesWarnUnlessTheGameIsStopped) {
     EverythingStopped = true;
     EXPECT_EQ(ResolveMediaFile(tune), tune);
     EXPECT_EQ(boxes.count(), 2);
+}
+
+// A game's media names lead into its own folder only: a picture beside the
+// game folder, named by ".." or by its absolute path, is missing.
+TEST_F(ResolveMediaFileTest, FilesOutsideTheGameFolderAreMissing) {
+    fixture::GameFolderBuilder outside;
+    outside.writePicture("Secret.bmp", QSize(4, 4), Qt::red);
+    const QString upward = ProjectFolders.FramesFolder + "..\\..\\" +
+                           QFileInfo(outside.path("")).dir().dirName() + "\\Secret.bmp";
+    for (const QString &path : {upward, outside.path("Secret.bmp")}) {
+        boxes.clear();
+        EXPECT_EQ(ResolveMediaFile(path), path);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().prompt.startsWith(UiStrings[33])) << boxes.last().prompt.toStdString();
+    }
 }
 
 } // namespace

@@ -9,6 +9,11 @@ namespace {
 
 const QString kLoadError = QStringLiteral(" Error loading project information.");
 
+// The box names the file, with "/" throughout, and what is wrong with it.
+QString loadErrorText(const fixture::GameFolderBuilder &game, const QString &description) {
+    return errorBoxText(kLoadError + " File '" + game.path("Config/General") + "': " + description);
+}
+
 class ProjectInformationTest : public StartupTest {};
 
 TEST_F(ProjectInformationTest, CompleteFileFillsEveryField) {
@@ -91,7 +96,7 @@ TEST_P(ShortGeneralFile, ReadsWholeGroupsOnly) {
     const auto &p = ProjectInformation;
     ASSERT_EQ(boxes.count(), c.errorBox ? 1 : 0);
     if (c.errorBox) {
-        EXPECT_EQ(boxes.last().prompt, errorBoxText(kLoadError));
+        EXPECT_EQ(boxes.last().prompt, loadErrorText(game, "Input past end of file"));
         EXPECT_EQ(boxes.last().title, "Error");
         EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbCritical);
     }
@@ -119,11 +124,12 @@ TEST_F(ProjectInformationTest, MalformedValuesStopTheReading) {
         int position; // 1-based value replaced
         Value value;
         int16_t expectedOffer;
+        const char *description;
     };
     const Case cases[] = {
-        {"width over 16 bits", 7, 40000, 0},
-        {"offer not a number", 12, "yes", 1},
-        {"resolution index over 16 bits", 35, 70000, 1},
+        {"width over 16 bits", 7, 40000, 0, "Overflow"},
+        {"offer not a number", 12, "yes", 1, "Type mismatch"},
+        {"resolution index over 16 bits", 35, 70000, 1, "Overflow"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +142,7 @@ TEST_F(ProjectInformationTest, MalformedValuesStopTheReading) {
         LoadProjectInformation();
 
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().prompt, errorBoxText(kLoadError));
+        EXPECT_EQ(boxes.last().prompt, loadErrorText(game, c.description));
         EXPECT_EQ(ProjectInformation.ProjectName, "FixtureGame");
         EXPECT_EQ(ProjectInformation.OfferResolutionChange, c.expectedOffer);
         EXPECT_EQ(ProjectInformation.DefaultCursorName, "DEFAULT");
@@ -152,6 +158,44 @@ TEST_F(ProjectInformationTest, TruncatedAndUnreadableFilesNeverCrash) {
         LoadProjectInformation();
         EXPECT_EQ(boxes.count(), 1) << bytes.toStdString();
     }
+}
+
+// A game area no screen can show (none at all, or gigabytes of picture) is
+// one failure of the file: its box, and the game plays at 640 x 480.
+TEST_F(ProjectInformationTest, AGameAreaNoScreenCanShowIsReplacedWithABox) {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{0, 480}, {-640, 480}, {640, 0}, {640, -1}, {32767, 32767}, {8193, 600}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        boxes.clear();
+        GeneralFile general;
+        general.ProjectWidth = c.width;
+        general.ProjectHeight = c.height;
+        game.writeGeneral(general);
+
+        EXPECT_FALSE(LoadProjectInformation());
+
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(
+            boxes.last().prompt,
+            loadErrorText(game, QStringLiteral("The game area of %1 x %2 pixels cannot be shown (1 to 8192 "
+                                               "pixels each way); the game plays at 640 x 480.")
+                                    .arg(c.width)
+                                    .arg(c.height)));
+        EXPECT_EQ(ProjectInformation.ProjectWidth, 640);
+        EXPECT_EQ(ProjectInformation.ProjectHeight, 480);
+        EXPECT_EQ(ProjectInformation.AuthorHomepage, "https://example.org/");
+    }
+    boxes.clear();
+    GeneralFile largest;
+    largest.ProjectWidth = 8192;
+    largest.ProjectHeight = 1;
+    game.writeGeneral(largest);
+    EXPECT_TRUE(LoadProjectInformation());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(ProjectInformation.ProjectWidth, 8192);
 }
 
 } // namespace

@@ -86,10 +86,21 @@ TEST_F(ProjectVariablesTest, LoadsDeclarationsFromFileAndPlugins) {
     EXPECT_EQ(VariablesVariant.Item("Score").Value.type(), automation::VarType::Integer);
 }
 
-TEST_F(ProjectVariablesTest, MissingFileShowsTheVariablesBox) {
+// A missing or empty file is no bad name: its box names the file and what is
+// wrong with it, once.
+TEST_F(ProjectVariablesTest, MissingOrEmptyFileShowsABoxNamingTheFile) {
+    const QString box =
+        errorBoxText(" Unable to load the list of variables. File '" + game.path("Config/Variables") + "': ");
     LoadVariables(Variables, VariablesVariant, {{{"Lamp"}, {}}});
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().prompt, errorBoxText(kLoadError));
+    EXPECT_EQ(boxes.last().prompt, box + "File not found");
+    EXPECT_EQ(Variables.Count(), 0);
+
+    boxes.clear();
+    game.writeBytes("Config\\Variables", "");
+    LoadVariables(Variables, VariablesVariant, {{{"Lamp"}, {}}});
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, box + "Input past end of file");
     EXPECT_EQ(Variables.Count(), 0);
 }
 

@@ -13,11 +13,21 @@ const QString kSummary = QStringLiteral(" Error loading project information.");
 
 class StartupSequenceTest : public WelcomeTest {};
 
-TEST_F(StartupSequenceTest, MissingProjectInformationEndsTheProgram) {
+// An empty Config\General is one failure and one box, naming the file; the
+// setting that needs the project's name is not reported again.
+TEST_F(StartupSequenceTest, AnEmptyProjectInformationFileGivesOneBox) {
+    game.writeBytes("Config\\General", "");
     frmWelcome &w = load();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt,
-              "The following file is missing: " + ProjectFolders.ConfigFolder + "General");
+              errorBoxText(kSummary + " File '" + game.path("Config/General") + "': Input past end of file"));
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(StartupSequenceTest, MissingProjectInformationEndsTheProgram) {
+    frmWelcome &w = load();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, "The following file is missing: " + game.path("Config/General"));
     EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbExclamation);
     EXPECT_EQ(boxes.last().title, "Error");
     EXPECT_TRUE(w.Unloaded());

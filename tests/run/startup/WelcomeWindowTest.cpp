@@ -5,6 +5,7 @@
 #include "forms/Twips.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -263,6 +264,25 @@ TEST_F(WelcomeSchemeTest, MalformedSchemesNeverFail) {
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// Counts and colours beyond any whole number overflow; the scheme goes on
+// or ends as with any other failing value, without a message.
+TEST_F(WelcomeSchemeTest, NumbersOutOfRangeOverflowQuietly) {
+    using fixture::Value;
+    const fixture::Values files[] = {
+        {"a", "b", "c", Value::raw("1E30"), "[none]"},
+        {"a", "b", "c", Value::raw("-1E30"), "[none]"},
+        {"a", "b", "c", 1, "[none]", 3, Value::raw("1E300"), 1, 2},
+    };
+    for (const auto &values : files) {
+        general.WelcomeSchemeName = "Broken";
+        game.writeValues("Schemes\\Broken\\Scheme.txt", values);
+        frmWelcome &w = loadWithGeneral();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.lblButton[0]->isVisibleTo(&w));
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 class WelcomeClicksTest : public WelcomeTest {};
 
 TEST_F(WelcomeClicksTest, ResolutionLabelTogglesAndStoresTheOffer) {
@@ -326,6 +346,36 @@ TEST_F(WelcomeClicksTest, ContactLinesOpenOnlyWebAndMailAddresses) {
         EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
         EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList{} : QStringList{c.opened});
     }
+}
+
+// Addresses with a blank are no addresses; the player stands in the game
+// folder, where files of those names could lie, and opens neither.
+TEST_F(WelcomeClicksTest, ContactLinesWithABlankOpenNothing) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(game.folder());
+    game.writeText("http:\\example.org\\ x.desktop", "[Desktop Entry]");
+    game.writeText("mailto:a b.sh", "#!/bin/sh");
+    struct Case {
+        const char *name;
+        QString email, homepage;
+        bool clickEmail;
+    };
+    const Case cases[] = {
+        {"web address with a blank", "x@example.org", "http://example.org/ x.desktop", false},
+        {"mail address with a blank", "a b.sh", "https://example.org", true},
+        {"web address with a tab", "x@example.org", "http://example.org/\tx", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        general.AuthorEmail = c.email;
+        general.AuthorHomepage = c.homepage;
+        frmWelcome &w = loadWithGeneral();
+        opened.clear();
+        boxes.queueButtons({forms::vbYes});
+        click(c.clickEmail ? w.txtEmail : w.txtHomepage);
+        EXPECT_EQ(opened, QStringList{});
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST_F(WelcomeClicksTest, PictureAndTextButtonsLeadToTheSameAction) {

@@ -77,14 +77,13 @@ TEST(PictureFunctions, LoadPictureGoesThroughTheHostsLoader) {
     EXPECT_EQ(call("LoadPicture", {S("a.bmp")}).error, automation::errc::FileNotFound);
 
     vbscript::builtins::setPictureLoader([](const QString &file) -> automation::ObjectRef {
-        if (file == QLatin1String("bad.bmp"))
-            throw automation::VbError(vbscript::builtins::errc::InvalidPicture);
+        if (file == QLatin1String("bad.bmp")) throw automation::VbError(automation::errc::InvalidPicture);
         return automation::makeRef<Picture>(file);
     });
     const Outcome loaded = call("LoadPicture", {S("a.bmp")});
     ASSERT_TRUE(loaded.value && loaded.value->isObject());
     EXPECT_EQ(automation::typeName(*loaded.value), QStringLiteral("Picture"));
-    EXPECT_EQ(call("LoadPicture", {S("bad.bmp")}).error, vbscript::builtins::errc::InvalidPicture);
+    EXPECT_EQ(call("LoadPicture", {S("bad.bmp")}).error, automation::errc::InvalidPicture);
     EXPECT_EQ(call("LoadPicture", {N()}).error, automation::errc::InvalidUseOfNull);
     vbscript::builtins::setPictureLoader({});
 }

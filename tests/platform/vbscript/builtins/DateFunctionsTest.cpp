@@ -2,6 +2,8 @@
 
 #include "BuiltinsCall.h"
 
+#include <limits>
+
 using namespace builtins_test;
 
 TEST(DateFunctions, Fields) {
@@ -60,6 +62,12 @@ TEST(DateFunctions, DateAdd) {
         fails("DateAdd", {S("yyyy"), I(8000), Dt(2001, 1, 1)}, automation::errc::InvalidProcedureCall),
         fails("DateAdd", {S("d"), N(), Dt(2001, 1, 1)}, automation::errc::InvalidUseOfNull),
     });
+}
+
+TEST(DateFunctions, DateAddWithAnIntervalCountThatIsNoNumberOverflows) {
+    const Outcome outcome =
+        call("DateAdd", {S("d"), D(std::numeric_limits<double>::quiet_NaN()), Dt(2001, 1, 1)});
+    EXPECT_EQ(outcome.error, automation::errc::Overflow);
 }
 
 TEST(DateFunctions, DateDiffCountsBoundaries) {

@@ -1,0 +1,71 @@
+#include "FuzzGameFolder.h"
+
+#include "forms/MessageBoxRecorder.h"
+#include "project/ProjectFolders.h"
+#include "system/PathResolver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace fuzzgame {
+namespace {
+
+std::unique_ptr<QTemporaryDir> home;
+std::unique_ptr<QTemporaryDir> game;
+std::unique_ptr<forms::MessageBoxRecorder> boxes;
+
+} // namespace
+
+void startHeadless(int *argc, char ***argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", home->path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home->path() + "/.config").toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home->path() + "/Documents").toLocal8Bit());
+    qputenv("PLAYER_MEDIA_NULL_OUTPUT", "1");
+    static QApplication app(*argc, *argv);
+    boxes = std::make_unique<forms::MessageBoxRecorder>();
+}
+
+QList<QByteArray> splitInput(const uint8_t *data, size_t size, int count) {
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    QList<QByteArray> files;
+    qsizetype from = 0;
+    for (int i = 0; i < count; ++i) {
+        if (from > input.size()) {
+            files << QByteArray();
+            continue;
+        }
+        const qsizetype marker = i == count - 1 ? -1 : input.indexOf("\n@@\n", from);
+        if (marker < 0) {
+            files << input.mid(from);
+            from = input.size() + 1;
+        } else {
+            files << input.mid(from, marker - from);
+            from = marker + 4;
+        }
+    }
+    return files;
+}
+
+QString freshGameFolder() {
+    boxes->clear();
+    game = std::make_unique<QTemporaryDir>();
+    sys::clearPathCache();
+    ClearProjectFolders();
+    SetProjectFolders(game->path());
+    return game->path() + u'/';
+}
+
+void writeGameFile(const QString &relative, const QByteArray &bytes) {
+    const QString file = game->path() + u'/' + relative;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly)) out.write(bytes);
+    out.close();
+    sys::invalidatePathCache(file);
+}
+
+} // namespace fuzzgame

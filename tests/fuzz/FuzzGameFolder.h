@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// What the fuzz targets that read whole game files share: a headless
+// application (offscreen platform, null media outputs, settings in a
+// temporary home) and a fresh game folder for every input, made the current
+// project, with every box recorded instead of shown.
+namespace fuzzgame {
+
+// Once per process, from LLVMFuzzerInitialize.
+void startHeadless(int *argc, char ***argv);
+
+// Splits the fuzz input into `count` files at the marker "\n@@\n"; missing
+// parts are empty.
+QList<QByteArray> splitInput(const uint8_t *data, size_t size, int count);
+
+// A new, empty game folder made the current project; the previous one is
+// removed. Returns its path with a trailing "/".
+QString freshGameFolder();
+
+// Writes bytes to a file of the current game folder ("Frames/Start.fme").
+void writeGameFile(const QString &relative, const QByteArray &bytes);
+
+} // namespace fuzzgame
