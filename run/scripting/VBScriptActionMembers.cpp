@@ -111,10 +111,11 @@ ObjectRef GetVariableReferenceFromName(Game &game, const QString &sVariableName)
 void SaveAPicture(Variant &PictureBoxRef, const QString &sFileName) {
     const QImage picture = ControlPicture(ControlArgument(PictureBoxRef));
     if (picture.isNull()) throw automation::VbError(automation::errc::InvalidProcedureCall);
+    // A name that leads out of the game's folders names no file it may write.
     const QString path = sys::resolveForWrite(sFileName);
+    if (path.isEmpty()) throw automation::VbError(automation::errc::FileNotFound);
     QImageWriter writer(path, "bmp");
-    if (path.isEmpty() || !writer.write(picture))
-        throw automation::VbError(automation::errc::PathFileAccessError);
+    if (!writer.write(picture)) throw automation::VbError(automation::errc::PathFileAccessError);
     sys::invalidatePathCache(path);
 }
 

@@ -18,7 +18,9 @@
 #include "system/ShellOpen.h"
 
 #include <QFile>
+#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -474,6 +476,33 @@ TEST_F(ScriptingObjectTest, TheDefaultCursorChangesOnlyToAFileThatExists) {
         run(QStringLiteral("ChangeDefaultCursor \"%1\"").arg(s.name));
         EXPECT_EQ(ProjectInformation.DefaultCursorName, s.expected) << s.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptingObjectTest, FilesOutsideTheGameFoldersAreNotFound) {
+    QTemporaryDir outside;
+    const QString file = outside.path() + "/outside.ini";
+    QFile ini(file);
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[S]\r\nK=secret\r\n");
+    ini.close();
+    const QString up = "..\\" + QDir(builder->folder()).relativeFilePath(file).replace('/', '\\');
+    EXPECT_EQ(eval("ReadINI(\"" + file + "\", \"S\", \"K\")"), "");
+    EXPECT_EQ(eval("ReadINI(\"Config\\" + up + "\", \"S\", \"K\")"), "");
+    EXPECT_EQ(eval("WriteINI(\"" + outside.path() + "/new.ini\", \"S\", \"K\", 1)"), "0");
+    EXPECT_FALSE(QFile::exists(outside.path() + "/new.ini"));
+    EXPECT_EQ(eval("DDir(\"" + outside.path() + "/*\")"), "");
+    EXPECT_EQ(boxes->count(), 0);
+
+    run("OpenFile \"" + file + "\"");
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(errorSentences().last(), " Error opening the file titled '" + file + "'.\n\nFile not found");
+    EXPECT_TRUE(g().ExecuteVBScript("SaveAPicture BackgroundObject, \"" + outside.path() + "/shot.bmp\""));
+    EXPECT_TRUE(boxes->last().prompt.contains("\n\nFile not found\n\n"));
+    EXPECT_FALSE(QFile::exists(outside.path() + "/shot.bmp"));
 }
 
 } // namespace
