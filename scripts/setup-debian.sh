@@ -8,4 +8,4 @@ apt-get install -y --no-install-recommends \
   qt6-base-dev qt6-base-dev-tools \
   libmpv-dev libfluidsynth-dev fluid-soundfont-gm \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  clang-format fonts-liberation xvfb xauth
+  clang-format fonts-liberation fonts-dejavu-core fonts-dejavu-extra xvfb xauth

@@ -2,3 +2,4 @@
 
 bool EverythingStopped = false;
 bool UserClicked = false;
+unsigned NewGameGeneration = 0;

@@ -10,3 +10,8 @@ extern bool EverythingStopped;
 // action and the stop routines; a transition being rendered ends as soon as
 // it is set again.
 extern bool UserClicked;
+
+// Counts the new-game resets. Code that waits with messages pumped compares
+// it before and after: a game reset or loaded meanwhile is a new game, and
+// what the old one was doing must not run on into it.
+extern unsigned NewGameGeneration;

@@ -1,5 +1,7 @@
 #include "engine/GameGlobals.h"
 
 int16_t LoadGameResolutionIndex = 0;
-int16_t FirstMergedTextIndex = 1;
 QRect WorkAreaRect;
+
+bool VideoStarting = false;
+bool TransitionRunning = false;

@@ -8,6 +8,7 @@
 #include "common/VariablesCollection.h"
 #include "engine/AniGifElements.h"
 #include "engine/Game.h"
+#include "engine/GameInput.h"
 #include "engine/HotspotGeometry.h"
 #include "engine/HotspotRecord.h"
 #include "engine/LoadPicture.h"
@@ -54,6 +55,17 @@ void Quietly(F &&step) {
     }
 }
 
+// A control-array factory that gives each new element the handlers of the
+// game window's input.
+template <typename T>
+std::function<T *(const T &)> WiredElements(std::function<void(T &)> wire) {
+    return [wire = std::move(wire)](const T &templateElement) {
+        T *element = templateElement.cloneSettings();
+        wire(*element);
+        return element;
+    };
+}
+
 } // namespace
 
 FrameHotspots::FrameHotspots(Game &game) : game_(game), LoopingVideos(1) {
@@ -61,17 +73,23 @@ FrameHotspots::FrameHotspots(Game &game) : game_(game), LoopingVideos(1) {
     auto *areaTemplate = new forms::ImageControl(gameArea);
     areaTemplate->setObjectName(QStringLiteral("Area"));
     areaTemplate->hide();
-    Area = std::make_unique<forms::ControlArray<forms::ImageControl>>(areaTemplate);
+    Area = std::make_unique<forms::ControlArray<forms::ImageControl>>(
+        areaTemplate, WiredElements<forms::ImageControl>(
+                          [&game](forms::ImageControl &area) { game.input().WireArea(area); }));
 
     auto *boxTemplate = new AniGifFrame(gameArea);
     boxTemplate->setObjectName(QStringLiteral("AniGifBox"));
     boxTemplate->hide();
-    AniGifBox = std::make_unique<forms::ControlArray<AniGifFrame>>(boxTemplate);
+    AniGifBox = std::make_unique<forms::ControlArray<AniGifFrame>>(
+        boxTemplate,
+        WiredElements<AniGifFrame>([&game](AniGifFrame &box) { game.input().WireAniGifBox(box); }));
 
     auto *gifTemplate = new AniGifPicture(gameArea);
     gifTemplate->setObjectName(QStringLiteral("AniGif"));
     gifTemplate->hide();
-    AniGif = std::make_unique<forms::ControlArray<AniGifPicture>>(gifTemplate);
+    AniGif = std::make_unique<forms::ControlArray<AniGifPicture>>(
+        gifTemplate,
+        WiredElements<AniGifPicture>([&game](AniGifPicture &gif) { game.input().WireAniGif(gif); }));
 
     auto *videoBoxTemplate = new forms::PictureBox(gameArea);
     videoBoxTemplate->setObjectName(QStringLiteral("LoopingVideoContainer"));

@@ -8,6 +8,7 @@
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameFile.h"
 #include "engine/FrameHotspots.h"
+#include "engine/FrameTexts.h"
 #include "engine/FrameTimer.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
@@ -96,13 +97,14 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame) {
     // Rippling water: stopping the previous frame's effect (not built yet).
     // One-time video: the video played before the frame is built (not built yet).
     SetFrameSounds(frame);
-    // Frame texts: removing the previous frame's texts (not built yet).
+    StopCheck();
+    game_.ResetFrameTexts();
     StopCheck();
     game_.ResetFrameAreas();
     StopCheck();
     PaintBackground();
-    // Frame texts: building the new frame's texts (not built yet).
     StopCheck();
+    game_.LoadTexts();
     // The hotspot count was read when the frame became current; nothing has
     // run since that could change it, and reading it again would report a bad
     // count file a second time.
@@ -134,7 +136,7 @@ void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
     // Transitions: forgetting the destination named for the previous frame
     // (not built yet).
     game_.hotspots().FirstMergedHotspotIndex = 1;
-    FirstMergedTextIndex = 1;
+    game_.frameTexts().FirstMergedTextIndex = 1;
     // From here on scripts and saves see the new frame as the current one.
     ResetCurrentFrameInfo();
     LoadFrameInfo(CurrentFrame);

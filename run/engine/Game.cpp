@@ -9,16 +9,21 @@
 #include "common/StopRoutines.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "engine/ActionInterpreter.h"
 #include "engine/AniGifElements.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameOpening.h"
+#include "engine/FrameTexts.h"
 #include "engine/FrameTimer.h"
+#include "engine/GameInput.h"
 #include "engine/GameVariables.h"
+#include "engine/MessageStrip.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"
@@ -32,6 +37,7 @@
 #include "vbscript/ScriptControl.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -46,6 +52,15 @@ forms::Timer *NewTimer(QObject *parent, bool enabled, int interval, std::functio
     timer->setEnabled(enabled);
     timer->onTimer(std::move(handler));
     return timer;
+}
+
+int MouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return forms::vbLeftButton;
+        case Qt::RightButton: return forms::vbRightButton;
+        case Qt::MiddleButton: return forms::vbMiddleButton;
+        default: return 0;
+    }
 }
 
 } // namespace
@@ -67,6 +82,14 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     hotspots_ = std::make_unique<FrameHotspots>(*this);
     frameTimer_ = std::make_unique<FrameTimer>(*this);
     frameOpening_ = std::make_unique<FrameOpening>(*this);
+    input_ = std::make_unique<GameInput>(*this);
+    actions_ = std::make_unique<ActionInterpreter>(*this);
+    messageStrip_ = std::make_unique<MessageStrip>(PictureBox);
+    TimerMessageBox = messageStrip_->TimerMessageBox;
+    frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this,
+                                               [this](forms::LabelControl &text) { input_->WireText(text); });
+    input_->WireBackImage(*BackImage);
+    input_->WireMessageStrip(*messageStrip_);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
 }
@@ -85,7 +108,11 @@ void Game::BuildControls() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->hide();
 
-    TimerMessageBox = NewTimer(this, false, 0, {});
+    auto *itemTemplate = new forms::ImageControl(this);
+    itemTemplate->setObjectName(QStringLiteral("PickedObject"));
+    itemTemplate->hide();
+    PickedObject = std::make_unique<forms::ControlArray<forms::ImageControl>>(itemTemplate);
+
     TimerUnloadMe = NewTimer(this, false, 100, [this] { TimerUnloadMe_Timer(); });
     TimerAudioFade = NewTimer(this, false, 100, {});
     TimerRipplingWater = NewTimer(this, true, 30, {});
@@ -121,6 +148,11 @@ void Game::closeEvent(QCloseEvent *event) {
     // The close box asks the player first; only the unload itself closes.
     event->ignore();
     forms::guardHandler("Game.Form_QueryUnload", [this] { mnuExit_Click(); });
+}
+
+void Game::mousePressEvent(QMouseEvent *event) {
+    forms::guardHandler("Game.Form_MouseDown",
+                        [&] { input_->BackgroundMouseDown(MouseButton(event->button())); });
 }
 
 void Game::StartUnloading() {
@@ -299,4 +331,9 @@ forms::ControlArray<forms::PictureBox> &Game::PicBox() {
 
 forms::ControlArray<forms::ImageControl> &Game::ImgBox() {
     return *scriptControlArrays_->ImgBox;
+}
+
+QString Game::PickedObjectName(int16_t ObjectIndex) {
+    forms::ImageControl *item = PickedObject->find(ObjectIndex);
+    return item ? item->Tag : QString();
 }

@@ -18,6 +18,7 @@ namespace forms {
 class Timer;
 class PictureBox;
 class ImageControl;
+class LabelControl;
 template <typename T>
 class ControlArray;
 } // namespace forms
@@ -27,6 +28,13 @@ class SoundPlayerInterface;
 namespace vbscript {
 class ScriptControl;
 }
+namespace sys {
+class ValueFileReader;
+}
+class ActionInterpreter;
+class FrameTexts;
+class GameInput;
+class MessageStrip;
 class AniGifFrame;
 class AniGifPicture;
 class VariablesCollection;
@@ -71,6 +79,10 @@ public:
     FrameHotspots &hotspots() { return *hotspots_; }
     FrameTimer &frameTimer() { return *frameTimer_; }
     FrameOpening &frameOpening() { return *frameOpening_; }
+    ActionInterpreter &actions() { return *actions_; }
+    GameInput &input() { return *input_; }
+    MessageStrip &messageStrip() { return *messageStrip_; }
+    FrameTexts &frameTexts() { return *frameTexts_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
 
@@ -84,7 +96,11 @@ public:
     bool StopMovie = false;
     // The inventory bar is sliding: hotspot clicks and the frame timer wait.
     bool InventoryMoving = false;
-    // The scripting object, known to scripts as "Action".
+    // A menu of the full-screen menu bar is open: the next hotspot press only
+    // closes the menus.
+    bool MenuOpened = false;
+    // The scripting object, known to scripts as "Action", with the requests
+    // scripts leave.
     VBScriptActionModule VBScriptAction;
     // The project's script procedures, joined to every script.
     QString ProjectProcedures;
@@ -122,6 +138,16 @@ public:
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
     // How many frame openings began since the window was created.
     unsigned FramesOpenedCount() const;
+    // Actions, input, the message strip and the frame texts.
+    void MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
+    int16_t MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
+    void AreaClick(int16_t AreaIndex, int16_t Button);
+    // The window's key handler; `Shift` holds the shift, control and alt masks.
+    void Form_KeyDown(int16_t KeyCode, int16_t Shift);
+    void SaveClickPos(float sglLeft, float sglTop);
+    void TimerMessageBox_Timer();
+    void ResetFrameTexts();
+    void LoadTexts();
 
     // Scripts: the script host's runs and the requests scripts leave.
     bool ExecuteVBScript(const QString &sText, bool bResetLastClickPosition = false);
@@ -136,8 +162,6 @@ public:
 
     // Called where they belong, built with their own features; until then
     // each does nothing (or answers what the idle feature answers).
-    // Input: stores the last click position for scripts.
-    void SaveClickPos(float sglLeft, float sglTop);
     // Plug-ins: plug-in action text as script calls, and their code texts in
     // plug-in order.
     QString ExpandPluginActions(const QString &sText, bool bAction);
@@ -146,10 +170,14 @@ public:
     void AddPickedObject(const QString &ObjectName, bool bDoNotPopup);
     void RemovePickedObject(int16_t ObjectIndex);
     QString PickedObjectName(int16_t ObjectIndex);
+    void PickOrNotPickObject(int16_t AreaIndex);
+    void RequestHideInventory();
+    void HideInventoryIfItem(QWidget *Source);
     void HideInventoryOutOfSight();
     void ShowInventoryHandle();
     // Dialogues.
     void CloseDialogue();
+    void RuntimeQuestionClick(int16_t Index);
     // Timed events.
     void StartTimedEvents();
     int16_t CreateTimedEvent(const automation::Variant &Duration, const QString &sCode, bool bRepeatForever);
@@ -172,12 +200,29 @@ public:
     void EnableOrDisableTransitions();
     void EnableOrDisableEffects();
     void ToggleFullScreen();
-    // Mouse pointer.
-    void ResetDefaultPointer();
-    void ApplyDefaultCursorToHotspots();
     // Menus.
     void HideMenus();
     void ShowMenus(bool bPopup);
+    void HandleShowHideMenus(int16_t Button);
+    void mnuLoadGame_Click();
+    void mnuSaveGame_Click();
+    void ShowDebugMenu();
+    bool DebugMenuShown = false;
+    // Mouse pointer.
+    void SetScreenPointerArrow();
+    void SetScreenPointerDefault();
+    void ResetDefaultPointer();
+    void ApplyDefaultCursorToHotspots();
+    // Sound channels.
+    void StopAnyWavOrMP3();
+    void PlaySoundChannels(sys::ValueFileReader &file);
+    void StartFrameSounds();
+    void AudioFadeStep(double fraction);
+    // One-time video.
+    void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
+                           int32_t lTop, int32_t lWidth, int32_t lheight);
+    bool IsOneTimeVideoPlaying();
+    void StopOneTimeVideoPlayer();
     // Load and save windows.
     void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
     void ShowSaveGameWindow();
@@ -190,6 +235,10 @@ public:
     forms::ControlArray<AniGifFrame> &AniGifBox();
     forms::ControlArray<AniGifPicture> &AniGif();
     forms::ControlArray<forms::PictureBox> &LoopingVideoContainer();
+    // The text labels, kept by the frame texts.
+    forms::ControlArray<forms::LabelControl> &Text();
+    // The inventory items; the bar that holds them comes with the inventory.
+    std::unique_ptr<forms::ControlArray<forms::ImageControl>> PickedObject;
     QWidget *Frame1 = nullptr;
     // The visited frames and the frame timer, kept by the frame timer.
     FramesHistoryList &FramesHistory();
@@ -211,6 +260,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A press on the window around the game area.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     Game();
@@ -229,6 +280,10 @@ private:
     std::unique_ptr<FrameHotspots> hotspots_;
     std::unique_ptr<FrameTimer> frameTimer_;
     std::unique_ptr<FrameOpening> frameOpening_;
+    std::unique_ptr<GameInput> input_;
+    std::unique_ptr<ActionInterpreter> actions_;
+    std::unique_ptr<MessageStrip> messageStrip_;
+    std::unique_ptr<FrameTexts> frameTexts_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
 };

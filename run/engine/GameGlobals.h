@@ -9,8 +9,11 @@
 
 // The display resolution a script asked for when a saved game is loaded.
 extern int16_t LoadGameResolutionIndex;
-// The first text label of the frame on screen that came from a merged file
-// (1 when none did).
-extern int16_t FirstMergedTextIndex;
 // The desktop work area, in pixels, as the new-game reset found it.
 extern QRect WorkAreaRect;
+
+// A one-time video is about to start: hotspot clicks are ignored meanwhile.
+extern bool VideoStarting;
+// A frame transition is being rendered: the Escape key then does not open the
+// menus.
+extern bool TransitionRunning;

@@ -49,25 +49,40 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("GetVariableValue",
                     [](G &, const QString &name) { return game().GetVariableValue(name); })
             .method("ResetAll", [](G &, bool keepWindow) { game().ResetAll(keepWindow); })
+            .method("MakeActionAndConsequences",
+                    [](G &, int16_t area, int16_t object, bool keepDialogue) {
+                        game().MakeActionAndConsequences(area, object, keepDialogue);
+                    })
+            .method("MakeAction",
+                    [](G &, int16_t area, int16_t object, bool keepDialogue) {
+                        return game().MakeAction(area, object, keepDialogue);
+                    })
             .method("OpenFrame",
                     [](G &, const QString &frame, bool withTransition, int16_t number, double duration) {
                         game().OpenFrame(frame, withTransition, number, duration);
                     })
             .method("LoadAreas", [](G &) { game().LoadAreas(); })
             .method("ResetFrameAreas", [](G &) { game().ResetFrameAreas(); })
+            .method("Form_KeyDown",
+                    [](G &, int16_t keyCode, int16_t shift) { game().Form_KeyDown(keyCode, shift); })
             .method("Form_Unload", [](G &) { game().Form_Unload(); })
             .method("mnuExit_Click", [](G &) { game().mnuExit_Click(); })
             .method("mnuExecuteVBScript_Click", [](G &) { game().mnuExecuteVBScript_Click(); })
             .method("ShowOrNotShowAreas", [](G &) { game().ShowOrNotShowAreas(); })
             .method("LoadVariables", [](G &) { game().LoadVariables(); })
             .method("StartNewGame", [](G &) { game().StartNewGame(); })
+            .method("LoadTexts", [](G &) { game().LoadTexts(); })
+            .method("ResetFrameTexts", [](G &) { game().ResetFrameTexts(); })
             .method("AniGifNewWithIndex",
                     [](G &, int16_t index, const QString &file, int16_t x, int16_t y, int16_t speed) {
                         return game().AniGifNewWithIndex(index, file, x, y, speed);
                     })
             .method("AniGifUpdate", [](G &, int16_t index, const QString &file,
                                        int16_t speed) { game().AniGifUpdate(index, file, speed); })
+            .method("AreaClick", [](G &, int16_t area, int16_t button) { game().AreaClick(area, button); })
             .method("FramesHistoryAdd", [](G &, const QString &frame) { game().FramesHistoryAdd(frame); })
+            .method("TimerMessageBox_Timer", [](G &) { game().TimerMessageBox_Timer(); })
+            .method("SaveClickPos", [](G &, float left, float top) { game().SaveClickPos(left, top); })
             .method("CenterWindowAndPictureBox", [](G &) { game().CenterWindowAndPictureBox(); })
             .method("StartUnloading", [](G &) { game().StartUnloading(); })
             .method("DoesIntergerVariableExist",

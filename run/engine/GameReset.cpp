@@ -13,6 +13,7 @@
 #include "engine/FrameOpening.h"
 #include "engine/FrameTimer.h"
 #include "engine/GameGlobals.h"
+#include "engine/MessageStrip.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
@@ -52,6 +53,8 @@ void RemoveAllFromLast(Collection &collection) {
 
 void Game::ResetAll(bool bDoNotChangeWindowStyle) {
     GameHandlerScope running(*this);
+    // Whatever the previous game was waiting for ends there.
+    ++NewGameGeneration;
     try {
         // Nothing of the previous game may fire into the new one.
         frameTimer_->Stop();
@@ -81,8 +84,9 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         const int t = forms::TwipsPerPixel();
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
-        // The message strip, the default pointer, the inventory bar, the debug
-        // frame menus and the plug-ins: set up for the new game (not built yet).
+        messageStrip_->Reset();
+        // The default pointer, the inventory bar, the debug frame menus and the
+        // plug-ins: set up for the new game (not built yet).
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         scriptHost_->ForgetRefusedNames();

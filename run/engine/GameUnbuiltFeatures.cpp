@@ -1,24 +1,10 @@
-// Members of the game window that scripts and the script host call in their
-// places, whose features are not built yet. Each does nothing until its
-// feature fills it in, or answers what that feature answers while idle.
+// Members of the game window that actions, input, scripts and the script host
+// call in their places, whose features are not built yet. Each does nothing
+// until its feature fills it in, or answers what that feature answers while
+// idle.
 #include "engine/Game.h"
 
 #include "automation/Variant.h"
-#include "common/DisplayMessage.h"
-#include "engine/ClickPosition.h"
-#include "forms/Twips.h"
-
-int16_t LastClickX = 0;
-int16_t LastClickY = 0;
-
-// Input: the click position in twips within the game area, kept in pixels.
-void Game::SaveClickPos(float sglLeft, float sglTop) {
-    LastClickX = static_cast<int16_t>(sglLeft / forms::TwipsPerPixel());
-    LastClickY = static_cast<int16_t>(sglTop / forms::TwipsPerPixel());
-}
-
-// Message strip: shows a game message.
-void DisplayMessage(const QString &, bool, bool) {}
 
 // Plug-ins: turns the plug-in actions of a hotspot into script calls, and
 // the code texts of the loaded plug-ins (none yet).
@@ -29,26 +15,35 @@ QStringList Game::PluginCodeTexts(PluginCode) {
     return {};
 }
 
-// Inventory.
+// Inventory: adds an item to the bar, popping it up unless asked not to.
 void Game::AddPickedObject(const QString &, bool) {}
+// Inventory: removes item n from the bar.
 void Game::RemovePickedObject(int16_t) {}
-QString Game::PickedObjectName(int16_t) {
-    return {};
-}
+// Inventory: gives the item the hotspot carries.
+void Game::PickOrNotPickObject(int16_t) {}
+// Inventory: slides the bar away when the pointer leaves it.
+void Game::RequestHideInventory() {}
+// Inventory: slides the bar away while an item is dragged over the frame.
+void Game::HideInventoryIfItem(QWidget *) {}
+// Inventory: the bar out of sight above the game area, its handle hidden;
+// and the handle shown again.
 void Game::HideInventoryOutOfSight() {}
 void Game::ShowInventoryHandle() {}
 
 // Dialogues: closes an open in-frame dialogue.
 void Game::CloseDialogue() {}
+// Dialogues: asks the question of label n.
+void Game::RuntimeQuestionClick(int16_t) {}
 
-// Timed events.
+// Timed events: restarts the frame's active timed events; creates and
+// removes an event of a script.
 void Game::StartTimedEvents() {}
 int16_t Game::CreateTimedEvent(const automation::Variant &, const QString &, bool) {
     return 0;
 }
 void Game::RemoveTimedEvent(int16_t) {}
 
-// Script timers.
+// Script timers: clicks a hotspot from the message loop, after the script.
 void Game::SimulateHotspotClick(int16_t) {}
 
 // Run-time components.
@@ -61,12 +56,13 @@ bool Game::DoesProgIDExist(const QString &) {
     return false;
 }
 
-// Transitions and frame capture.
+// Transitions: captures the old frame before the new one is built.
 void Game::TransitionStep1(int16_t) {}
+// Frame capture: the frame redrawn from its data, or grabbed from the screen.
 void Game::CaptureCurrentFrame(forms::PictureBox *) {}
 void Game::CaptureActualFrame(forms::PictureBox *) {}
 
-// Effects, transitions and window modes.
+// Effects, transitions and window modes: the options menu's switches.
 bool Game::TransitionsMenuChecked() {
     return false;
 }
@@ -77,13 +73,46 @@ void Game::EnableOrDisableTransitions() {}
 void Game::EnableOrDisableEffects() {}
 void Game::ToggleFullScreen() {}
 
-// Mouse pointer.
+// Menus: hides the full-screen menu bar. No menu is open afterwards.
+void Game::HideMenus() {
+    MenuOpened = false;
+}
+// Menus: shows the menu bar, or the popup menu.
+void Game::ShowMenus(bool) {}
+// Menus: a left press hides the menus and the inventory bar; a right press
+// shows or hides them as the project asks.
+void Game::HandleShowHideMenus(int16_t) {}
+// Menus: the load window, unless the project hides it.
+void Game::mnuLoadGame_Click() {}
+// Menus: the save window, unless the project hides it.
+void Game::mnuSaveGame_Click() {}
+// Menus: makes the debug menu visible.
+void Game::ShowDebugMenu() {
+    DebugMenuShown = true;
+}
+
+// Mouse pointer: the arrow over the whole screen, and back to the default;
+// the new default pointer on the window's controls and on the hotspots.
+void Game::SetScreenPointerArrow() {}
+void Game::SetScreenPointerDefault() {}
 void Game::ResetDefaultPointer() {}
 void Game::ApplyDefaultCursorToHotspots() {}
 
-// Menus.
-void Game::HideMenus() {}
-void Game::ShowMenus(bool) {}
+// Sound channels: stops every sound but the music.
+void Game::StopAnyWavOrMP3() {}
+// Sound channels: reads a sound block of the older format into the channels.
+void Game::PlaySoundChannels(sys::ValueFileReader &) {}
+// Sound channels: starts what the channel entries ask.
+void Game::StartFrameSounds() {}
+// Sound channels: moves every running fade on; 1 finishes them.
+void Game::AudioFadeStep(double) {}
+
+// One-time video: plays a video over the game area.
+void Game::PlayMovieWithStop(const QString &, QWidget *, bool, int32_t, int32_t, int32_t, int32_t) {}
+bool Game::IsOneTimeVideoPlaying() {
+    return false;
+}
+void Game::StopOneTimeVideoPlayer() {}
 
 // Saved games: the modal load and save windows.
 void Game::ShowLoadGameWindow(bool) {}

@@ -7,6 +7,8 @@
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "engine/GameObject.h"
+#include "engine/MessageStrip.h"
+#include "forms/LabelControl.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
@@ -68,7 +70,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
     const automation::ObjectRef window = GameObject::instance();
     const std::initializer_list<ScriptNamedObject> fixed = {
         {QStringLiteral("Hotspot"), ControlArrayObject::of(game.Area()), true},
-        {QStringLiteral("Text"), NoControlArray(), true},
+        {QStringLiteral("Text"), ControlArrayObject::of(game.Text()), true},
         {QStringLiteral("ScreenObject"), toolkit::ScreenObject(), true},
         {QStringLiteral("AppObject"), toolkit::AppObject(), true},
         {QStringLiteral("PrinterObject"), toolkit::PrinterObject(), true},
@@ -86,14 +88,14 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("FileBoxObject"), NoControlArray(), false},
         {QStringLiteral("DirBoxObject"), NoControlArray(), false},
         {QStringLiteral("DriveBoxObject"), NoControlArray(), false},
-        {QStringLiteral("MessageObject"), NoControl(), false},
-        {QStringLiteral("MessageCanvasObject"), NoControl(), false},
+        {QStringLiteral("MessageObject"), Control(game.messageStrip().LabelMessageBox), false},
+        {QStringLiteral("MessageCanvasObject"), Control(game.messageStrip().FrameMessageBox), false},
         {QStringLiteral("MessageTimerObject"), Control(game.TimerMessageBox), false},
         {QStringLiteral("DialogueObject"), NoControlArray(), false},
         {QStringLiteral("DialogueCanvasObject"), NoControl(), false},
         {QStringLiteral("BackgroundObject"), Control(game.PictureBox), false},
         {QStringLiteral("BackgroundHotspotObject"), Control(game.BackImage), false},
-        {QStringLiteral("InventoryItemObject"), NoControlArray(), false},
+        {QStringLiteral("InventoryItemObject"), ControlArrayObject::of(*game.PickedObject), false},
         {QStringLiteral("InventoryButtonObject"), NoControl(), false},
         {QStringLiteral("InventoryCanvasObject"), NoControl(), false},
         {QStringLiteral("InventoryBackgroundObject"), NoControl(), false},

@@ -9,10 +9,11 @@
 #include "common/StopRoutines.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "engine/ClickPosition.h"
+#include "engine/GameInput.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameOpening.h"
 #include "engine/Game.h"
+#include "engine/FrameTexts.h"
 #include "engine/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/PictureObject.h"
@@ -220,7 +221,8 @@ const automation::MemberTable<A> &A::members() {
             .method("GetCurrentFrameName", [](A &) { return CurrentFrameName; })
             .method("GetMergedHotspotIndex",
                     [](A &a) { return Variant::fromInt16(GameOf(a).hotspots().FirstMergedHotspotIndex); })
-            .method("GetMergedTextIndex", [](A &) { return Variant::fromInt16(FirstMergedTextIndex); })
+            .method("GetMergedTextIndex",
+                    [](A &a) { return Variant::fromInt16(GameOf(a).frameTexts().FirstMergedTextIndex); })
             .method("Quit",
                     [](A &a) {
                         a.bStopGame = true;

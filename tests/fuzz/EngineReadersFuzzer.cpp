@@ -1,12 +1,29 @@
-// The frame-file and hotspot-record readers on arbitrary bytes: they may
-// raise the runtime's errors, never crash or hang.
+// The frame-file, hotspot, action and text-label readers on arbitrary bytes:
+// they may raise the runtime's errors, never crash or hang.
 #include "automation/VbError.h"
+#include "engine/ActionRecord.h"
 #include "engine/FrameFile.h"
 #include "engine/HotspotRecord.h"
+#include "engine/TextLabelRecord.h"
 #include "system/ValueFile.h"
 
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+// Takes every effect an action applies while it is read, and keeps none.
+class IgnoredEffects final : public ActionRecordEffects {
+public:
+    void ChangeVariable(const QString &, int16_t) override {}
+    void RemoveHotspotOrItem() override {}
+    void StopMusic() override {}
+    void StopAllSounds() override {}
+    void SetFadeDuration(double) override {}
+    void WriteChannelEntry(int, const SoundChannelEntryValues &) override {}
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
@@ -25,5 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         } catch (const automation::VbError &) {
         }
     }
+    sys::ValueFileReader actions = sys::ValueFileReader::fromBytes(bytes);
+    IgnoredEffects effects;
+    for (int records = 0; !actions.atEnd() && records < 1000; ++records) {
+        try {
+            ReadActionRecord(actions, effects);
+            SkipPastSeparator(actions, true);
+        } catch (const automation::VbError &) {
+            break;
+        }
+    }
+    sys::ValueFileReader labels = sys::ValueFileReader::fromBytes(bytes);
+    for (int records = 0; !labels.atEnd() && records < 1000; ++records)
+        ReadTextLabelRecord(labels);
     return 0;
 }

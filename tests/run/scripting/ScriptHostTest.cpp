@@ -1,7 +1,7 @@
 #include "../engine/EngineTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/ClickPosition.h"
+#include "engine/GameInput.h"
 #include "engine/FrameOpening.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"

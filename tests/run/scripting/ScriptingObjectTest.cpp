@@ -3,7 +3,7 @@
 #include "automation/Variant.h"
 #include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
-#include "engine/ClickPosition.h"
+#include "engine/GameInput.h"
 #include "engine/FrameOpening.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"

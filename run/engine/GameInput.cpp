@@ -1,0 +1,261 @@
+#include "engine/GameInput.h"
+
+#include "automation/Variant.h"
+#include "common/GlobalFlags.h"
+#include "common/WaitSeconds.h"
+#include "engine/AniGifElements.h"
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "engine/MessageStrip.h"
+#include "forms/ControlArray.h"
+#include "forms/Control.h"
+#include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
+#include "forms/PictureBox.h"
+#include "forms/Twips.h"
+#include "project/ProjectInformation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+int16_t LastClickX = 0;
+int16_t LastClickY = 0;
+int16_t DraggedItemIndex = 0;
+
+namespace {
+
+// How long a hotspot press keeps the window busy before the pointer returns.
+constexpr double kPressSettleSeconds = 0.1;
+
+bool IsInventoryItem(const QWidget *source) {
+    return source && source->objectName().toLower() == QLatin1String("pickedobject");
+}
+
+int ShiftMask(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= forms::vbShiftMask;
+    if (modifiers & Qt::ControlModifier) shift |= forms::vbCtrlMask;
+    if (modifiers & Qt::AltModifier) shift |= forms::vbAltMask;
+    return shift;
+}
+
+bool IsModifierKey(int keyCode) {
+    return keyCode == GameInput::vbKeyShift || keyCode == GameInput::vbKeyControl ||
+           keyCode == GameInput::vbKeyMenu;
+}
+
+// The greys of the dialogue's question labels: questions not yet asked, and
+// those already asked, each with its colour under the mouse.
+constexpr int kQuestionGrey = 200;
+constexpr int kQuestionHighlightedGrey = 255;
+constexpr int kAskedQuestionGrey = 120;
+constexpr int kAskedQuestionHighlightedGrey = 230;
+
+QColor Grey(int level) {
+    return QColor(level, level, level);
+}
+
+// The colour of a question label under the mouse, and away from it; a
+// colour that is neither stays as it is.
+QColor Highlighted(const QColor &colour) {
+    if (colour == Grey(kQuestionGrey)) return Grey(kQuestionHighlightedGrey);
+    if (colour == Grey(kAskedQuestionGrey)) return Grey(kAskedQuestionHighlightedGrey);
+    return colour;
+}
+
+QColor Normal(const QColor &colour) {
+    if (colour == Grey(kQuestionHighlightedGrey)) return Grey(kQuestionGrey);
+    if (colour == Grey(kAskedQuestionHighlightedGrey)) return Grey(kAskedQuestionGrey);
+    return colour;
+}
+
+void UnhighlightQuestions(forms::ControlArray<forms::LabelControl> &questions, const QWidget *except) {
+    for (forms::LabelControl *question : questions.elements())
+        if (question != except) question->setForeColor(Normal(question->ForeColor()));
+}
+
+// An element's top-left corner in twips within the game area.
+QPoint GameAreaOrigin(const QWidget *element, const QWidget *gameArea) {
+    const QPoint pixels = element->mapTo(gameArea, QPoint(0, 0));
+    return {forms::pixelsToTwips(pixels.x()), forms::pixelsToTwips(pixels.y())};
+}
+
+} // namespace
+
+GameInput::GameInput(Game &game) : game_(game) {
+    qApp->installEventFilter(this);
+}
+
+void GameInput::AreaClick(int16_t AreaIndex, int16_t Button) {
+    if (EverythingStopped) return;
+    if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
+    UserClicked = true;
+    if (game_.IsOneTimeVideoPlaying() || VideoStarting || game_.InventoryMoving) return;
+    game_.HandleShowHideMenus(Button);
+    if (Button != forms::vbLeftButton) return;
+    if (game_.MenuOpened) {
+        // This press only closes the menus.
+        game_.HideMenus();
+        return;
+    }
+    game_.HideMenus();
+    game_.PickOrNotPickObject(AreaIndex);
+    game_.AudioFadeStep(1);
+    game_.MakeActionAndConsequences(AreaIndex, 0, false);
+}
+
+void GameInput::SaveClickPos(float sglLeft, float sglTop) {
+    const int t = forms::TwipsPerPixel();
+    LastClickX = automation::Variant::fromDouble(double(sglLeft) / t).toInt16();
+    LastClickY = automation::Variant::fromDouble(double(sglTop) / t).toInt16();
+}
+
+void GameInput::WireArea(forms::ImageControl &area) {
+    forms::ImageControl *element = &area;
+    area.events.MouseDown = [this, element](int button, int, float x, float y) {
+        const int index = forms::indexOf(element);
+        SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
+        game_.AreaClick(static_cast<int16_t>(index), static_cast<int16_t>(button));
+        WaitSeconds(kPressSettleSeconds, false);
+        game_.unsetCursor();
+    };
+    area.events.DragDrop = [this, element](QWidget *source, float x, float y) {
+        DropOnHotspot(element, source, x, y);
+    };
+    area.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    area.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::WireAniGifBox(AniGifFrame &box) {
+    AniGifFrame *element = &box;
+    box.events.MouseDown = [this, element](int button, int, float x, float y) {
+        SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
+        game_.AreaClick(static_cast<int16_t>(forms::indexOf(element)), static_cast<int16_t>(button));
+    };
+    box.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    box.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::WireAniGif(AniGifPicture &gif) {
+    AniGifPicture *element = &gif;
+    gif.events.DragDrop = [this, element](QWidget *source, float x, float y) {
+        DropOnHotspot(element, source, x, y);
+    };
+    gif.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::WireBackImage(forms::ImageControl &backImage) {
+    backImage.events.MouseDown = [this](int button, int, float, float) { BackgroundMouseDown(button); };
+    backImage.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    backImage.events.DragOver = [this](QWidget *source, float, float, int) {
+        game_.HideInventoryIfItem(source);
+    };
+}
+
+void GameInput::WireText(forms::LabelControl &text) {
+    text.events.MouseDown = [this](int button, int, float, float) { BackgroundMouseDown(button); };
+    text.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    text.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+}
+
+void GameInput::WireMessageStrip(MessageStrip &strip) {
+    for (forms::Control *control : {static_cast<forms::Control *>(strip.FrameMessageBox),
+                                    static_cast<forms::Control *>(strip.LabelMessageBox)}) {
+        control->events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+        control->events.DragOver = [this](QWidget *source, float, float, int) {
+            game_.HideInventoryIfItem(source);
+        };
+    }
+}
+
+void GameInput::BackgroundMouseDown(int Button) {
+    if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
+    UserClicked = true;
+    if (!game_.IsOneTimeVideoPlaying()) game_.HandleShowHideMenus(static_cast<int16_t>(Button));
+}
+
+void GameInput::WireDialogueBox(forms::Control &box, forms::ControlArray<forms::LabelControl> &questions) {
+    box.events.MouseMove = [&questions](int, int, float, float) { UnhighlightQuestions(questions, nullptr); };
+}
+
+void GameInput::WireQuestion(forms::LabelControl &question,
+                             forms::ControlArray<forms::LabelControl> &questions) {
+    forms::LabelControl *element = &question;
+    question.events.MouseMove = [element, &questions](int, int, float, float) {
+        element->setForeColor(Highlighted(element->ForeColor()));
+        UnhighlightQuestions(questions, element);
+    };
+    question.events.Click = [this, element] {
+        game_.RuntimeQuestionClick(static_cast<int16_t>(forms::indexOf(element)));
+    };
+}
+
+void GameInput::DropOnHotspot(QWidget *element, QWidget *source, float x, float y) {
+    if (!IsInventoryItem(source)) return;
+    // The element's place within the game area, so the position is where the
+    // player dropped whatever box the element stands in.
+    const QPoint origin = GameAreaOrigin(element, game_.PictureBox);
+    SaveClickPos(origin.x() + x, origin.y() + y);
+    game_.MakeActionAndConsequences(static_cast<int16_t>(forms::indexOf(element)), DraggedItemIndex, false);
+}
+
+int GameInput::KeyCodeOf(int qtKey) {
+    // Letters, digits and the space bar have the same codes in both.
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
+        qtKey == Qt::Key_Space)
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return vbKeyF1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+        case Qt::Key_Escape: return vbKeyEscape;
+        case Qt::Key_Shift: return vbKeyShift;
+        case Qt::Key_Control: return vbKeyControl;
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr: return vbKeyMenu;
+        default: return 0;
+    }
+}
+
+void GameInput::Form_KeyDown(int KeyCode, int Shift) {
+    if (KeyCode == vbKeyEscape) {
+        if (!game_.IsOneTimeVideoPlaying() && !TransitionRunning) game_.ShowMenus(false);
+        // A video ends even when it is not skippable; a transition ends.
+        game_.StopMovie = true;
+        UserClicked = true;
+    }
+    if (!game_.isEnabled()) return;
+    if (Shift == forms::vbCtrlMask) {
+        if (KeyCode == vbKeyL && !ProjectInformation.HideLoadGame) game_.mnuLoadGame_Click();
+        if (KeyCode == vbKeyS && !ProjectInformation.HideSaveGame) game_.mnuSaveGame_Click();
+        if (KeyCode == vbKeyQ) game_.mnuExit_Click();
+    }
+    AdvanceDebugSequence(KeyCode);
+}
+
+void GameInput::AdvanceDebugSequence(int KeyCode) {
+    // Holding Ctrl or another modifier is no key of the sequence.
+    if (IsModifierKey(KeyCode)) return;
+    if (KeyCode != kDebugSequence[debugKeysMatched_]) {
+        debugKeysMatched_ = 0;
+        return;
+    }
+    if (++debugKeysMatched_ < static_cast<int>(std::size(kDebugSequence))) return;
+    debugKeysMatched_ = 0;
+    game_.ShowDebugMenu();
+}
+
+bool GameInput::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != &game_) return false;
+    // A key no child takes passes on to each parent in turn, and the filter
+    // sees it at every step: it counts once, where it arrived first.
+    if (event == lastKey_ && lastKeyWidget_ && widget != lastKeyWidget_ &&
+        widget->isAncestorOf(lastKeyWidget_))
+        return false;
+    lastKey_ = event;
+    lastKeyWidget_ = widget;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    game_.Form_KeyDown(static_cast<int16_t>(KeyCodeOf(key->key())),
+                       static_cast<int16_t>(ShiftMask(key->modifiers())));
+    return false;
+}

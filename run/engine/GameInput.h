@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+class Game;
+namespace forms {
+class Control;
+class ImageControl;
+class LabelControl;
+template <typename T>
+class ControlArray;
+} // namespace forms
+class AniGifFrame;
+class MessageStrip;
+class AniGifPicture;
+
+// The last click position in pixels within the game area, for scripts.
+extern int16_t LastClickX;
+extern int16_t LastClickY;
+// The inventory item whose drag started last.
+extern int16_t DraggedItemIndex;
+
+// Mouse presses, drops and keys on the game window turned into game
+// behaviour: a left press on a hotspot gives its item and runs its action, an
+// inventory item dropped on a hotspot runs the item's action there, presses
+// elsewhere stop a skippable video and show or hide the menus, and a few keys
+// open the menus, the load and save windows, quit, or reveal the debug menu.
+class GameInput : public QObject {
+public:
+    // Key codes as games know them (the Windows virtual-key codes).
+    static constexpr int vbKeyShift = 16;
+    static constexpr int vbKeyControl = 17;
+    static constexpr int vbKeyMenu = 18; // Alt
+    static constexpr int vbKeyEscape = 27;
+    static constexpr int vbKeyL = 'L';
+    static constexpr int vbKeyQ = 'Q';
+    static constexpr int vbKeyS = 'S';
+    static constexpr int vbKeyF1 = 112;
+    // The four function keys that reveal the debug menu, in order: F12, F9,
+    // F11, F10.
+    static constexpr int kDebugSequence[] = {vbKeyF1 + 11, vbKeyF1 + 8, vbKeyF1 + 10, vbKeyF1 + 9};
+
+    // A key of the keyboard as its key code; 0 for a key games have no code for.
+    static int KeyCodeOf(int qtKey);
+
+    explicit GameInput(Game &game);
+
+    void AreaClick(int16_t AreaIndex, int16_t Button);
+    // A position in twips within the game area, stored in pixels.
+    void SaveClickPos(float sglLeft, float sglTop);
+    // `Shift` holds the shift, control and alt masks.
+    void Form_KeyDown(int KeyCode, int Shift);
+
+    // Handlers of the elements as they are made.
+    void WireArea(forms::ImageControl &area);
+    void WireAniGifBox(AniGifFrame &box);
+    void WireAniGif(AniGifPicture &gif);
+    void WireBackImage(forms::ImageControl &backImage);
+    void WireText(forms::LabelControl &text);
+    // The message strip slides the inventory bar away like the frame under it.
+    void WireMessageStrip(MessageStrip &strip);
+    // A press on the window around the game area, on the background or on a
+    // text label.
+    void BackgroundMouseDown(int Button);
+    // The dialogue box and its question labels: the question under the mouse
+    // is highlighted, a click on it asks it.
+    void WireDialogueBox(forms::Control &box, forms::ControlArray<forms::LabelControl> &questions);
+    void WireQuestion(forms::LabelControl &question, forms::ControlArray<forms::LabelControl> &questions);
+
+    int DebugKeysMatched() const { return debugKeysMatched_; }
+
+protected:
+    // Keys reach the window whatever child has the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void DropOnHotspot(QWidget *element, QWidget *source, float x, float y);
+    void AdvanceDebugSequence(int KeyCode);
+
+    Game &game_;
+    int debugKeysMatched_ = 0;
+    const QEvent *lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyWidget_;
+};

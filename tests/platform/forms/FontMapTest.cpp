@@ -1,0 +1,59 @@
+// The Windows faces games name, drawn with installed fonts of the same
+// widths, at the pixel size the game was laid out for.
+#include "forms/FontMap.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+namespace {
+
+struct FaceCase {
+    const char *windowsFace;
+    const char *family;
+};
+
+class FontFaces : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(FontFaces, AreDrawnWithAnInstalledStandIn) {
+    const QFont font = forms::windowsFont(GetParam().windowsFace, 12, 15);
+    EXPECT_EQ(font.family(), GetParam().family);
+    // The stand-in is installed: the font system gives that very family.
+    EXPECT_EQ(QFontInfo(font).family(), GetParam().family);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FontFaces,
+    ::testing::Values(FaceCase{"Arial", "Liberation Sans"}, FaceCase{"Times New Roman", "Liberation Serif"},
+                      FaceCase{"Courier New", "Liberation Mono"},
+                      FaceCase{"MS Sans Serif", "Liberation Sans"}, FaceCase{"Comic Sans MS", "DejaVu Sans"},
+                      FaceCase{"VERDANA", "DejaVu Sans"}, FaceCase{"Tahoma", "DejaVu Sans Condensed"}),
+    [](const auto &info) {
+        QString name = QString::fromLatin1(info.param.windowsFace);
+        return name.remove(' ').toStdString();
+    });
+
+TEST(FontMap, UnknownFaceIsAskedForByItsOwnName) {
+    EXPECT_EQ(forms::substituteFontFamily("Wingdings"), "Wingdings");
+}
+
+TEST(FontMap, PointsBecomePixelsAtTwentyTwipsAPoint) {
+    struct Case {
+        double points;
+        int twipsPerPixel;
+        int pixels;
+    };
+    for (const Case &c :
+         {Case{12, 15, 16}, Case{9.6, 12, 16}, Case{8, 15, 11}, Case{24, 15, 32}, Case{10, 15, 13}}) {
+        SCOPED_TRACE(c.points);
+        EXPECT_EQ(forms::windowsFont("Arial", c.points, c.twipsPerPixel).pixelSize(), c.pixels);
+    }
+}
+
+TEST(FontMap, MonospacedStandInKeepsEveryCharacterOneWidth) {
+    const QFontMetrics metrics(forms::windowsFont("Courier New", 10, 15));
+    EXPECT_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW"));
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The action of a hotspot or of an item dropped on it, run on fixture games:
+// which record is found, what it changes, in which order, and what a broken
+// file leads to.
+#include "ActionFixtures.h"
+#include "EngineTestGame.h"
+
+#include "common/BusyState.h"
+#include "common/GlobalFlags.h"
+#include "common/VariablesCollection.h"
+#include "engine/FramesHistory.h"
+#include "engine/Game.h"
+#include "engine/GameInput.h"
+#include "engine/MessageStrip.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
+#include "forms/MessageBox.h"
+#include "forms/PictureBox.h"
+#include "forms/Timer.h"
+#include "media/FakeSoundPlayer.h"
+#include "project/FrameDescriptions.h"
+
+namespace {
+
+using fixture::ActionRecordValues;
+
+class ActionInterpreterTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        builder->writeVariables({"door", "lamp", "gate"});
+        resetGame();
+        writeColourFrame("Room");
+        writeColourFrame("Hall");
+        writeHotspots("Room", {Hotspot{}, Hotspot{}, Hotspot{}, Hotspot{}});
+        game().OpenFrame("Room", false, 0, 0);
+    }
+    void TearDown() override {
+        // A quitting action began the unload: the next test finds the window
+        // as a new game does.
+        if (game().TimerUnloadMe->Enabled()) EndBusy(&game());
+        game().TimerUnloadMe->setEnabled(false);
+        EverythingStopped = false;
+        game().messageStrip().TimerMessageBox_Timer();
+        EngineTest::TearDown();
+    }
+
+    int16_t value(const char *name) { return game().GetVariableValue(name); }
+
+    static ActionRecordValues SetsToOne(const char *name) {
+        ActionRecordValues r;
+        r.variableChangeOn = 1;
+        r.variableName = name;
+        r.setToOne = 1;
+        return r;
+    }
+};
+
+TEST_F(ActionInterpreterTest, MergedActionsFileWinsOverTheOrdinaryOne) {
+    fixture::writeHotspotActions(*builder, "Room", {{}, {}, SetsToOne("door")}, ".fm3");
+    fixture::writeHotspotActions(*builder, "Room", {{}, {}, SetsToOne("lamp")}, ".mr3");
+    game().MakeActionAndConsequences(3, 0, false);
+    EXPECT_EQ(value("door"), 0);
+    EXPECT_EQ(value("lamp"), 1);
+}
+
+TEST_F(ActionInterpreterTest, ZeroOneAndInvertApplyInThatOrder) {
+    struct Case {
+        int zero, one, invert;
+        int16_t start, expected;
+    };
+    for (const Case &c : {Case{1, 1, 1, 5, 0}, Case{0, 0, 1, 0, 1}, Case{0, 0, 1, 1, 0}, Case{0, 1, 1, 0, 0},
+                          Case{1, 0, 1, 0, 1}, Case{0, 1, 0, 0, 1}, Case{1, 0, 0, 1, 0}}) {
+        ActionRecordValues r;
+        r.groups = 0;
+        r.variableChangeOn = 1;
+        r.variableName = "gate";
+        r.setToZero = c.zero, r.setToOne = c.one, r.invert = c.invert;
+        fixture::writeHotspotActions(*builder, "Room", {r});
+        game().ChangeVariableValue("gate", c.start, true);
+        game().MakeActionAndConsequences(1, 0, false);
+        EXPECT_EQ(value("gate"), c.expected) << c.zero << c.one << c.invert << " from " << c.start;
+    }
+}
+
+TEST_F(ActionInterpreterTest, CoreRecordChangesRemovesShowsAndGoes) {
+    ActionRecordValues r = SetsToOne("door");
+    r.groups = 0;
+    r.showMessage = 1;
+    r.messageText = "The door opens.";
+    r.remove = 1;
+    r.goToFrameOn = 1;
+    r.frameToGoTo = "Hall";
+    fixture::writeHotspotActions(*builder, "Room", {{}, r});
+    game().MakeActionAndConsequences(2, 0, false);
+    EXPECT_EQ(value("door"), 1);
+    ASSERT_EQ(game().Disappear().Count(), 1);
+    EXPECT_EQ(game().Disappear().Item(1).Name, "Room");
+    EXPECT_EQ(game().Disappear().Item(1).Value, 2);
+    // Without the strip flag the message is a box titled with the project.
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().prompt, "The door opens.");
+    EXPECT_EQ(boxes->last().title, general.ProjectTitle);
+    EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbInformation);
+    EXPECT_EQ(CurrentFrameName, "Hall");
+}
+
+TEST_F(ActionInterpreterTest, MessageInTheStripWhenTheRecordSaysSo) {
+    ActionRecordValues r;
+    r.groups = 4;
+    r.showMessage = 1;
+    r.messageText = "In the strip";
+    r.inStrip = true;
+    fixture::writeHotspotActions(*builder, "Room", {r});
+    game().MakeActionAndConsequences(1, 0, false);
+    EXPECT_EQ(boxes->count(), 0);
+    EXPECT_FALSE(game().messageStrip().FrameMessageBox->isHidden());
+    EXPECT_EQ(game().messageStrip().LabelMessageBox->Caption(), "In the strip");
+}
+
+TEST_F(ActionInterpreterTest, QuitEndsTheActionBeforeItsScriptAndFrameChange) {
+    ActionRecordValues r = SetsToOne("door");
+    r.quit = 1;
+    r.goToFrameOn = 1;
+    r.frameToGoTo = "Hall";
+    r.scriptOn = true;
+    r.script = "Action.GoToFrame |Hall|";
+    fixture::writeHotspotActions(*builder, "Room", {r});
+    game().VBScriptAction.iHotspotNumber = 0;
+    EXPECT_EQ(game().MakeAction(1, 0, false), 1);
+    EXPECT_EQ(value("door"), 1) << "what came before the quit entry stays done";
+    EXPECT_EQ(game().VBScriptAction.iHotspotNumber, 0) << "no script ran";
+    EXPECT_EQ(CurrentFrameName, "Room");
+    game().MakeActionAndConsequences(1, 0, false);
+    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().TimerUnloadMe->Enabled()) << "the game starts unloading";
+}
+
+TEST_F(ActionInterpreterTest, AScriptedRecordMarksItsHotspotForTheScript) {
+    ActionRecordValues r;
+    r.scriptOn = true;
+    r.script = "x = 1";
+    fixture::writeHotspotActions(*builder, "Room", {{}, {}, r});
+    game().VBScriptAction.iHotspotNumber = 0;
+    game().MakeActionAndConsequences(3, 0, false);
+    EXPECT_EQ(game().VBScriptAction.iHotspotNumber, 3);
+    EXPECT_EQ(game().VBScriptAction.iTransitionNumber, 1) << "the requests were reset before the script";
+}
+
+TEST_F(ActionInterpreterTest, GoBackOpensTheLastVisitedFrame) {
+    game().OpenFrame("Hall", false, 0, 0);
+    ActionRecordValues r;
+    r.groups = 3;
+    r.goBack = 1;
+    fixture::writeHotspotActions(*builder, "Hall", {r});
+    game().MakeActionAndConsequences(1, 0, false);
+    EXPECT_EQ(CurrentFrameName, "Room");
+    EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Room"}));
+    // With one visited frame there is nowhere to go back to.
+    fixture::writeHotspotActions(*builder, "Room", {r});
+    game().MakeActionAndConsequences(1, 0, false);
+    EXPECT_EQ(CurrentFrameName, "Room");
+}
+
+TEST_F(ActionInterpreterTest, PlayingMusicGoesOnUnlessTheRecordStopsIt) {
+    ActionRecordValues r;
+    r.groups = 6;
+    r.playMusic = 1;
+    r.musicFile = "theme.mid";
+    builder->writeBytes("Areas\\theme.mid", "MThd");
+    builder->writeBytes("Areas\\other.mid", "MThd");
+    fixture::writeHotspotActions(*builder, "Room", {r});
+    game().MakeActionAndConsequences(1, 0, false);
+    media::FakeSoundPlayer &music = player(6);
+    ASSERT_EQ(music.playState(), 2);
+    EXPECT_TRUE(music.fileName().endsWith("theme.mid"));
+    EXPECT_EQ(music.playCount(), 0) << "music loops unless the record says otherwise";
+
+    r.musicFile = "other.mid";
+    fixture::writeHotspotActions(*builder, "Room", {r});
+    game().MakeActionAndConsequences(1, 0, false);
+    EXPECT_TRUE(music.fileName().endsWith("theme.mid"));
+
+    r.stopMusic = 1;
+    r.musicLoops = false;
+    fixture::writeHotspotActions(*builder, "Room", {r});
+    game().MakeActionAndConsequences(1, 0, false);
+    EXPECT_TRUE(music.fileName().endsWith("other.mid"));
+    EXPECT_EQ(music.playCount(), 1);
+    EXPECT_EQ(music.playState(), 2);
+}
+
+TEST_F(ActionInterpreterTest, ItemKeyIgnoresLetterCaseAndUnknownKeysDoNothing) {
+    forms::ImageControl &rope = game().PickedObject->load(1);
+    rope.Tag = "Rope";
+    fixture::writeItemActions(*builder, "Room",
+                              {{"2_rope.drg", SetsToOne("lamp")}, {"4_rope.DRG", SetsToOne("door")}});
+    game().MakeActionAndConsequences(4, 1, false);
+    EXPECT_EQ(value("door"), 1);
+    EXPECT_EQ(value("lamp"), 0);
+    game().MakeActionAndConsequences(3, 1, false);
+    EXPECT_EQ(value("lamp"), 0);
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+    game().PickedObject->unload(1);
+}
+
+TEST_F(ActionInterpreterTest, ItemActionRemovesTheItemNotTheHotspot) {
+    forms::ImageControl &rope = game().PickedObject->load(1);
+    rope.Tag = "rope";
+    ActionRecordValues r;
+    r.remove = 1;
+    fixture::writeItemActions(*builder, "Room", {{"1_rope.drg", r}});
+    game().MakeActionAndConsequences(1, 1, false);
+    EXPECT_EQ(game().Disappear().Count(), 0);
+    game().PickedObject->unload(1);
+}
+
+TEST_F(ActionInterpreterTest, HotspotNumbersBelowOneRunNothing) {
+    fixture::writeHotspotActions(*builder, "Room", {SetsToOne("door")});
+    for (int16_t index : {0, -1}) {
+        EXPECT_EQ(game().MakeAction(index, 0, false), 0);
+        EXPECT_EQ(value("door"), 0) << index;
+    }
+}
+
+TEST_F(ActionInterpreterTest, MissingFilesAndRecordsDoNothingQuietly) {
+    game().MakeActionAndConsequences(1, 0, false);
+    fixture::writeHotspotActions(*builder, "Room", {SetsToOne("door")});
+    game().MakeActionAndConsequences(2, 0, false);
+    EXPECT_EQ(value("door"), 0);
+    EXPECT_EQ(boxes->count(), 0);
+}
+
+TEST_F(ActionInterpreterTest, TruncatedRecordShowsTheBoxAndTheGameGoesOn) {
+    builder->writeValues("FramesData\\Room.fm3", {"hotspot", 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, "door", 0, 1});
+    EXPECT_EQ(game().MakeAction(1, 0, false), 0);
+    EXPECT_EQ(
+        errorSentences(),
+        QStringList(" Unable to make the action associated with the hotspot #1. Input past end of file"));
+    fixture::writeHotspotActions(*builder, "Room", {SetsToOne("door")});
+    game().MakeActionAndConsequences(1, 0, false);
+    EXPECT_EQ(value("door"), 1);
+}
+
+TEST_F(ActionInterpreterTest, AnActionNeverRunsOnIntoAGameResetMeanwhile) {
+    ActionRecordValues r;
+    r.groups = 0;
+    r.showMessage = 1;
+    r.messageText = "Wait";
+    r.goToFrameOn = 1;
+    r.frameToGoTo = "Hall";
+    fixture::writeHotspotActions(*builder, "Room", {r});
+    // The player starts a new game while the message box waits.
+    boxes->setResponder([this](const forms::RecordedBox &) {
+        game().ResetAll(true);
+        return forms::vbOK;
+    });
+    game().MakeActionAndConsequences(1, 0, false);
+    EXPECT_EQ(CurrentFrameName, "Room");
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "ActionFixtures.h"
+
+namespace fixture {
+
+namespace {
+
+const Value kSeparatorLine = Value::raw(QStringLiteral("----- SEPARATOR -----"));
+
+void AppendList(Values &v, const QStringList &names) {
+    v.push_back(static_cast<int>(names.size()));
+    for (const QString &name : names)
+        v.push_back(name);
+}
+
+} // namespace
+
+Values ActionRecordValues::values() const {
+    Values v = {
+        variableChangeOn, variableName, setToZero,   setToOne,   invert, showMessage, messageText, 0, "",
+        remove,           quit,         goToFrameOn, frameToGoTo};
+    auto group = [&](int n, std::initializer_list<Value> values) {
+        if (groups >= n) v.insert(v.end(), values);
+    };
+    group(1, {stopMusic, stopAllSounds, playVideo, videoFile, videoOwnSizeTopLeft, videoOwnSizeAt, videoLeft,
+              videoTop, videoWidth, videoHeight});
+    group(2, {stopEffect, playMusic, musicFile, playEffect, effectFile});
+    group(3, {0, 0, 0, goBack});
+    group(4, {0, 0, 0, inStrip});
+    if (groups >= 5) {
+        v.insert(v.end(), {0, 0, 0, listsOn});
+        AppendList(v, listZero);
+        AppendList(v, listOne);
+        AppendList(v, listInvert);
+    }
+    group(6, {musicLoops});
+    group(7, {withTransition, transitionMs});
+    group(8, {scriptOn, script});
+    group(9, {transitionNumber});
+    if (groups >= 10) {
+        v.insert(v.end(),
+                 {0, 0, 0, 0, 0, 0, fadeMs, 0, valuesPerEntry, static_cast<int>(channelEntries.size())});
+        for (const Values &entry : channelEntries)
+            v.insert(v.end(), entry.begin(), entry.end());
+    }
+    group(11, {giveItem, itemName});
+    group(12, {pluginActions});
+    return v;
+}
+
+void writeHotspotActions(const GameFolderBuilder &builder, const QString &frame,
+                         const std::vector<ActionRecordValues> &records, const QString &extension,
+                         bool lastSeparator) {
+    Values all;
+    for (size_t n = 0; n < records.size(); ++n) {
+        all.insert(all.end(), {"hotspot", 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        const Values record = records[n].values();
+        all.insert(all.end(), record.begin(), record.end());
+        if (lastSeparator || n + 1 < records.size()) all.push_back(kSeparatorLine);
+    }
+    builder.writeValues(QStringLiteral("FramesData\\") + frame + extension, all);
+}
+
+void writeItemActions(const GameFolderBuilder &builder, const QString &frame,
+                      const std::vector<std::pair<QString, ActionRecordValues>> &records) {
+    Values all;
+    for (const auto &[key, record] : records) {
+        all.insert(all.end(), {"item", key, 0, 0, 0, 0, 0, 0, 0, 0});
+        const Values values = record.values();
+        all.insert(all.end(), values.begin(), values.end());
+        all.push_back(kSeparatorLine);
+    }
+    builder.writeValues(QStringLiteral("FramesData\\") + frame + QStringLiteral(".fm0"), all);
+}
+
+Values TextLabelValues::values() const {
+    return {"label",   merged,  0,    0,   0,    0,      0,        0,        0,
+            0,         caption, left, top, bold, italic, fontName, fontSize, strikethrough,
+            underline, color,   0};
+}
+
+void writeFrameTexts(const GameFolderBuilder &builder, const QString &frame,
+                     const std::vector<TextLabelValues> &labels, const QString &extension) {
+    Values all;
+    for (const TextLabelValues &label : labels) {
+        const Values values = label.values();
+        all.insert(all.end(), values.begin(), values.end());
+    }
+    builder.writeValues(QStringLiteral("FramesData\\") + frame + extension, all);
+}
+
+} // namespace fixture
