@@ -4,13 +4,17 @@
 // a failing script's Cancel halts the game; a script that never ends is
 // stopped by the project's time-out.
 #include "../engine/EngineTestGame.h"
+#include "ActionFixtures.h"
 
 #include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "engine/GameWindowHandover.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
 #include "forms/MessageBox.h"
+#include "forms/Control.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
@@ -19,7 +23,9 @@
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 
 namespace {
 
@@ -83,6 +89,29 @@ TEST_F(ScriptEndToEndTest, ScriptsPlayTheGameFromItsStart) {
     EXPECT_FALSE(game().ExecuteVBScriptAndConsequences("GoToFrame \"last visited frame\""));
     EXPECT_EQ(CurrentFrameName, "Start");
     EXPECT_EQ(game().GetVariableValue("Visits"), 12);
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(ScriptEndToEndTest, AHotspotScriptChangesFrameWithItsTransitionAndKeepsWhatItSet) {
+    writeGame("Visits.Value = Visits.Value + 1");
+    Hotspot door;
+    door.left = 100 * 15, door.top = 100 * 15, door.width = 50 * 15, door.height = 50 * 15;
+    writeHotspots("Start", {door});
+    fixture::ActionRecordValues action;
+    action.scriptOn = true;
+    action.script = "Greet |Ann| : SaveParameter |Seen|, Visits.Value + GetHotspotNumber\r\n"
+                    "If LoadParameter(|Seen|, 0) = |12| Then GoToFrame |Second|, 0.5, 3";
+    fixture::writeHotspotActions(*builder, "Start", {action});
+    startGame();
+    ASSERT_EQ(game().GetVariableValue("Visits"), 11);
+
+    ASSERT_TRUE(game().Area().exists(1));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), game().Area()[1].mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&game().Area()[1], &press);
+    EXPECT_EQ(greeting(), "Hello Ann");
+    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Start", "Second"}));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 
