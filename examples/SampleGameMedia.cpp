@@ -1,5 +1,5 @@
-// Draws the sample game's pictures and writes its animated picture and its
-// tune into a game folder: sample_game_media <game folder>.
+// Draws the sample game's pictures and writes its animated picture, its
+// tune and the sound of the sea into a game folder: sample_game_media <game folder>.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -244,6 +245,40 @@ QByteArray Tune() {
     return midi;
 }
 
+// The shore's sound: a slow swell of low tones under a hiss of surf, four
+// seconds that repeat without a seam (16-bit mono PCM at 22050 Hz).
+QByteArray Sea() {
+    constexpr int rate = 22050;
+    constexpr int seconds = 4;
+    constexpr int samples = rate * seconds;
+    QByteArray pcm;
+    pcm.reserve(samples * 2);
+    quint32 noise = 12345;
+    double surf = 0;
+    for (int n = 0; n < samples; ++n) {
+        const double t = double(n) / rate;
+        // Whole cycles in four seconds, so the end meets the start.
+        const double swell = 0.5 - 0.5 * std::cos(2 * M_PI * t / seconds);
+        noise = noise * 1664525u + 1013904223u;
+        surf = 0.97 * surf + 0.03 * (double(noise >> 8) / double(1u << 24) - 0.5);
+        const double tone = 0.25 * std::sin(2 * M_PI * 110 * t) + 0.15 * std::sin(2 * M_PI * 165 * t);
+        const double value = swell * (0.6 * tone + 3.0 * surf);
+        const auto sample = qint16(std::clamp(value, -1.0, 1.0) * 20000);
+        pcm.append(char(sample & 0xFF));
+        pcm.append(char((sample >> 8) & 0xFF));
+    }
+    auto le = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xFF));
+        return out;
+    };
+    QByteArray wav("RIFF");
+    wav += le(36 + pcm.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) +
+           le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(pcm.size(), 4) + pcm;
+    return wav;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -258,7 +293,8 @@ int main(int argc, char *argv[]) {
         Shore().save(game.filePath("Frames/shore.png")) &&
         Interior().save(game.filePath("Frames/lighthouse.png")) &&
         Boat().save(game.filePath("Areas/boat.png")) && Lamp().save(game.filePath("Areas/lamp.png")) &&
-        Save(GullGif(), game.filePath("Areas/gull.gif")) && Save(Tune(), game.filePath("Areas/tune.mid"));
+        Save(GullGif(), game.filePath("Areas/gull.gif")) && Save(Tune(), game.filePath("Areas/tune.mid")) &&
+        Save(Sea(), game.filePath("Areas/sea.wav"));
     if (!ok) std::fprintf(stderr, "sample_game_media: cannot write into %s\n", argv[1]);
     return ok ? 0 : 1;
 }

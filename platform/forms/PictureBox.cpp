@@ -1,5 +1,6 @@
 #include "forms/PictureBox.h"
 
+#include "forms/AlphaBlend.h"
 #include "forms/Twips.h"
 
 #include <QFontMetrics>
@@ -120,6 +121,14 @@ void PictureBox::PaintPicture(const QImage &picture, int left, int top, int widt
         painter.drawImage(QPoint(toPixels(left), toPixels(top)), picture);
     else
         painter.drawImage(toPixels(left, top, width, height), picture);
+    update();
+}
+
+void PictureBox::BlendPicture(const QImage &picture, int alpha) {
+    if (picture.isNull()) return;
+    const QImage source =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    blendConstantAlpha(surface(), source, alpha);
     update();
 }
 

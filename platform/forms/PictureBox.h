@@ -55,6 +55,9 @@ public:
     // Draws a picture at a position; a width or height of 0 or less means the
     // picture's own size, otherwise the picture is stretched to it.
     void PaintPicture(const QImage &picture, int left, int top, int width = 0, int height = 0);
+    // Blends a picture onto the drawing from the top-left corner with one
+    // constant alpha (0 to 255), as a fade from what the box shows to it.
+    void BlendPicture(const QImage &picture, int alpha);
     // Covers the whole inner area with copies of a picture at natural size,
     // the first at the top-left corner.
     void tilePicture(const QImage &picture);

@@ -4,12 +4,15 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "engine/FrameFile.h"
+#include "engine/Game.h"
 #include "engine/PlayablePath.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
+
+#include <QTime>
 
 namespace {
 
@@ -19,21 +22,19 @@ constexpr int kEffectChannel = 7;
 constexpr double kFrameMusicLevel = 7;
 constexpr double kEntrySoundLevel = 8;
 
-// A sound that cannot be played costs only itself: its box, and the caller
-// goes on without it. A missing file has had its warning from the media-file
-// lookup already.
+} // namespace
+
 bool LoadSound(media::SoundPlayerInterface *player, const QString &file) {
     try {
         player->setFileName(file);
         return true;
     } catch (const std::exception &error) {
+        // A missing file has had its warning from the media-file lookup.
         if (!EverythingStopped && sys::fileExists(file))
             ShowFileErrorBox(QStringLiteral(" Unable to play the sound."), file, error);
         return false;
     }
 }
-
-} // namespace
 
 int ToPlayerVolume(double level) {
     return static_cast<int>(automation::roundHalfEven((level - 10) * 400));
@@ -46,7 +47,8 @@ SoundChannelArray InitialSoundChannels() {
     return channels;
 }
 
-SoundChannelPlayers::SoundChannelPlayers() = default;
+SoundChannelPlayers::SoundChannelPlayers(Game &game)
+    : TimeOfDay([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }), game_(game) {}
 SoundChannelPlayers::~SoundChannelPlayers() = default;
 
 media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(int i) {
@@ -57,6 +59,10 @@ media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(i
 
 media::SoundPlayerInterface *SoundChannelPlayers::GetMediaPlayerControlRef(int i) const {
     return i >= 0 && i <= 7 ? MediaPlayers[i].get() : nullptr;
+}
+
+media::SoundPlayerInterface &SoundChannelPlayers::Player(int i) const {
+    return *GetMediaPlayerControlRef(i);
 }
 
 bool SoundChannelPlayers::IsFilePlaying(const QString &path) const {
@@ -74,12 +80,22 @@ void SoundChannelPlayers::StopAllChannels() {
         SoundChannels[i].iPlayer = i;
 }
 
+void SoundChannelPlayers::StopAnyWavOrMP3() {
+    // Only players that hold a file with a name and extension count.
+    constexpr int kShortestFileName = 5;
+    for (int i = 1; i <= 7; ++i) {
+        media::SoundPlayerInterface &player = Player(i);
+        if (player.fileName().size() >= kShortestFileName && player.playState() == media::Playing)
+            player.stop();
+    }
+}
+
 void SoundChannelPlayers::StopMusic() {
-    GetMediaPlayerControlRef(SoundChannels[kMusicChannel].iPlayer)->stop();
+    Player(SoundChannels[kMusicChannel].iPlayer).stop();
 }
 
 void SoundChannelPlayers::StopEffect() {
-    GetMediaPlayerControlRef(SoundChannels[kEffectChannel].iPlayer)->stop();
+    Player(SoundChannels[kEffectChannel].iPlayer).stop();
 }
 
 void SoundChannelPlayers::PlayFrameMusic(const FrameFileValues &frame) {

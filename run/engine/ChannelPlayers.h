@@ -5,12 +5,21 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace media {
 class SoundPlayerInterface;
 }
+namespace sys {
+class ValueFileReader;
+}
+class Game;
 struct FrameFileValues;
+
+// Loads and starts a sound file on a player. A sound that cannot be played
+// costs only itself: its box, False, and the caller goes on without it.
+bool LoadSound(media::SoundPlayerInterface *player, const QString &file);
 
 // A volume level 0 to 10 as a player volume in hundredths of a decibel
 // (level 10 is full volume, each level 4 dB less).
@@ -19,10 +28,12 @@ int ToPlayerVolume(double level);
 // The game window's sound: the eight media players and the seven sound
 // channels they serve (player 0 is never used; channel i starts on player i),
 // with the fade that channel changes share. The frame's music plays on
-// channel 6 and its entry sound on channel 7.
+// channel 6 and its entry sound on channel 7. Cross-fades swap players
+// between two channels, so the seven channels always use seven different
+// players.
 class SoundChannelPlayers {
 public:
-    SoundChannelPlayers();
+    explicit SoundChannelPlayers(Game &game);
     ~SoundChannelPlayers();
 
     // Creates player i afresh (0 to 7), its context menu off.
@@ -34,6 +45,8 @@ public:
     bool IsFilePlaying(const QString &path) const;
     // Stops players 1 to 7 and gives channel i player i again.
     void StopAllChannels();
+    // Stops every playing player 1 to 7 that holds a file.
+    void StopAnyWavOrMP3();
 
     // The frame's music on channel 6; a music file that already plays goes on
     // undisturbed unless the frame asks to stop the music first.
@@ -44,10 +57,43 @@ public:
     void StopMusic();
     void StopEffect();
 
+    // Carries out the entries of the seven channels: immediate changes at
+    // once, faded ones prepared for AudioFadeStep; the next fade tick starts
+    // the fade clock.
+    void StartFrameSounds();
+    // Moves every faded entry to `fraction` of its way (0 to 1); 1 or more
+    // finishes them. Turns the fade timer off once nothing fades.
+    void AudioFadeStep(double fraction);
+    // The fade timer's tick: the first one starts the fade clock.
+    void TimerAudioFade_Timer();
+
+    // Loads channel `channel`'s file into player `player` at a volume level,
+    // once or repeating as the channel asks.
+    void LoadChannelPlayer(int player, int channel, double volume);
+    // The first of players 1 to 7 that does not play, or -1.
+    int FindFreePlayer() const;
+    // When the channel's file is a MIDI file, stops every player holding one:
+    // only one MIDI file plays at a time.
+    void StopOtherMidi(int channel);
+
+    // Plays the sound block of the older format from an open file positioned
+    // at its start; a fault shows its box and ends the block.
+    void PlaySoundChannels(sys::ValueFileReader &file);
+
     SoundChannelArray SoundChannels = InitialSoundChannels();
     double AudioFadeDuration = 0; // seconds
-    double AudioFadeStart = 0;
+    double AudioFadeStart = 0;    // seconds since midnight; 0 = clock not started
+    // The time of day in seconds; tests set their own clock.
+    std::function<double()> TimeOfDay;
 
 private:
+    media::SoundPlayerInterface &Player(int i) const;
+    void StartChannelAtOnce(int channel, const QString &resolved, bool fileExists);
+    void StartChannelFaded(int channel, const QString &resolved, bool fileExists);
+    int FindCrossFadePlayer(int channel) const;
+    void FinishChannelFade(SoundChannelRecord &channel);
+    void StepChannelFade(const SoundChannelRecord &channel, double fraction);
+
+    Game &game_;
     std::array<std::unique_ptr<media::SoundPlayerInterface>, 8> MediaPlayers;
 };

@@ -15,12 +15,15 @@
 #include "engine/LoadPicture.h"
 #include "forms/Colors.h"
 #include "forms/PictureBox.h"
+#include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
+#include "system/ValueFile.h"
 #include "vbscript/ScriptControl.h"
 
 namespace {
@@ -64,12 +67,13 @@ void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t
                              double dTransitionDuration) {
     GameHandlerScope running(game_);
     ++OpenedCount;
-    // Transitions: the second half, from the captured old frame to the new
-    // one (not built yet).
-    Q_UNUSED(bWithTransition);
-    Q_UNUSED(iTransNumber);
-    Q_UNUSED(dTransitionDuration);
+    OpenOrStop(CurrentFrame, {bWithTransition, iTransNumber, dTransitionDuration});
+    // A transition whose first half ran ends here when the opening stopped
+    // before its second half: no box is left over the game area.
+    if (bWithTransition) game_.AbortPreparedTransition();
+}
 
+void FrameOpening::OpenOrStop(const QString &CurrentFrame, const Transition &transition) {
     // A name that names no frame file leaves the frame on screen as it is.
     if (CurrentFrame.isEmpty()) {
         ShowErrorBox(QStringLiteral(" A program link is broken."));
@@ -80,14 +84,14 @@ void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t
         return;
     }
     try {
-        BuildFrame(CurrentFrame);
+        BuildFrame(CurrentFrame, transition);
     } catch (const BuildStopped &) {
     } catch (const std::exception &error) {
         if (!EverythingStopped) ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
     }
 }
 
-void FrameOpening::BuildFrame(const QString &CurrentFrame) {
+void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &transition) {
     MakeCurrent(CurrentFrame);
     StopCheck();
     if (ControlReferencesMode == 0) DecideControlReferencesMode();
@@ -115,13 +119,20 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame) {
     StopCheck();
     game_.ShowOrNotShowAreas();
     // Inventory: keeping the bar and its items above the new hotspots (not
-    // built yet). Sound channels: the older channel file format (not built yet).
+    // built yet).
+    StopCheck();
+    if (!frame.StopAllSounds) PlayOldFormatSounds();
     StopCheck();
     game_.soundPlayers().PlayEntrySound(frame);
-    // One-time video, rippling water, sound channels, transitions and
-    // dialogues: the frame's video and its wait, the effect, the channel
-    // sounds, the transition's second half and the frame's dialogue (not built
-    // yet).
+    // One-time video and rippling water: the video played after the frame is
+    // built and the effect (not built yet).
+    game_.StartFrameSounds();
+    if (transition.bWithTransition)
+        game_.TransitionStep2(transition.iTransNumber, transition.dTransitionDuration);
+    else
+        game_.TimerAudioFade->setEnabled(true);
+    // Dialogues and one-time video: the frame's dialogue and the wait for the
+    // video (not built yet).
     game_.hotspots().PlayVisibleLoopingVideos();
     // Rippling water: restarting the effect on the new frame (not built yet).
     StopCheck();
@@ -133,8 +144,9 @@ void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
     // The previous frame's timer must not fire into the new one.
     game_.frameTimer().Stop();
     // Timed events: discarding the previous frame's events (not built yet).
-    // Transitions: forgetting the destination named for the previous frame
-    // (not built yet).
+    // Only a box named while the new frame is built becomes the new picture
+    // of its transition.
+    game_.transitions().TransitionDestination = nullptr;
     game_.hotspots().FirstMergedHotspotIndex = 1;
     game_.frameTexts().FirstMergedTextIndex = 1;
     // From here on scripts and saves see the new frame as the current one.
@@ -161,7 +173,8 @@ FrameFileValues FrameOpening::ReadCurrentFrameFile() {
 
 void FrameOpening::SetFrameSounds(const FrameFileValues &frame) {
     SoundChannelPlayers &sound = game_.soundPlayers();
-    // Sound channels: stopping every sound the frame asks to stop (not built yet).
+    StopCheck();
+    if (frame.StopAllSounds) game_.StopAnyWavOrMP3();
     StopCheck();
     if (frame.EntrySound.isEmpty() && frame.StopEffectWithoutEntrySound) sound.StopEffect();
     StopCheck();
@@ -193,6 +206,13 @@ void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
     // Only the quit request is honoured here; the others wait on the
     // scripting object for whoever opened the frame.
     if (requests.bStopGame) game_.StartUnloading();
+}
+
+void FrameOpening::PlayOldFormatSounds() {
+    const QString path = ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".chn");
+    if (!sys::fileExists(path)) return;
+    sys::ValueFileReader file(path);
+    game_.PlaySoundChannels(file);
 }
 
 void FrameOpening::PaintBackground() {

@@ -29,11 +29,18 @@ public:
     unsigned OpenedCount = 0;
 
 private:
-    void BuildFrame(const QString &CurrentFrame);
+    struct Transition {
+        bool bWithTransition;
+        int16_t iTransNumber;
+        double dTransitionDuration;
+    };
+    void OpenOrStop(const QString &CurrentFrame, const Transition &transition);
+    void BuildFrame(const QString &CurrentFrame, const Transition &transition);
     void MakeCurrent(const QString &CurrentFrame);
     void DecideControlReferencesMode();
     FrameFileValues ReadCurrentFrameFile();
     void SetFrameSounds(const FrameFileValues &frame);
+    void PlayOldFormatSounds();
     void PaintBackground();
     void PaintTiledBackground();
     void RunOnLoadScript(const FrameFileValues &frame);

@@ -89,9 +89,11 @@ void FrameTimer::Tick() {
 }
 
 void FrameTimer::OpenWithTimerTransition(const QString &frame, const FrameTimerTransition &transition) {
-    if (transition.FrameTimerUsesTransition)
+    if (transition.FrameTimerUsesTransition) {
+        game_.TransitionStep1(transition.FrameTimerTransitionNumber);
         game_.OpenFrame(frame, true, transition.FrameTimerTransitionNumber,
                         Transition.FrameTimerTransitionDuration / 1000.0);
-    else
+    } else {
         game_.OpenFrame(frame, false, 0, 0);
+    }
 }

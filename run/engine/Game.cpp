@@ -18,8 +18,11 @@
 #include "engine/FrameTimer.h"
 #include "engine/GameInput.h"
 #include "engine/GameVariables.h"
+#include "automation/VbError.h"
 #include "engine/MessageStrip.h"
 #include "forms/BusyPointer.h"
+#include "presentation/FrameCapture.h"
+#include "presentation/FrameTransitions.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ImageControl.h"
@@ -78,7 +81,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     // Each subsystem may build its controls inside those of the window, so
     // they come after them.
     variables_ = std::make_unique<GameVariables>();
-    soundPlayers_ = std::make_unique<SoundChannelPlayers>();
+    soundPlayers_ = std::make_unique<SoundChannelPlayers>(*this);
     hotspots_ = std::make_unique<FrameHotspots>(*this);
     frameTimer_ = std::make_unique<FrameTimer>(*this);
     frameOpening_ = std::make_unique<FrameOpening>(*this);
@@ -90,6 +93,8 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
                                                [this](forms::LabelControl &text) { input_->WireText(text); });
     input_->WireBackImage(*BackImage);
     input_->WireMessageStrip(*messageStrip_);
+    frameCapture_ = std::make_unique<FrameCapture>(*this);
+    transitions_ = std::make_unique<FrameTransitions>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
 }
@@ -114,7 +119,7 @@ void Game::BuildControls() {
     PickedObject = std::make_unique<forms::ControlArray<forms::ImageControl>>(itemTemplate);
 
     TimerUnloadMe = NewTimer(this, false, 100, [this] { TimerUnloadMe_Timer(); });
-    TimerAudioFade = NewTimer(this, false, 100, {});
+    TimerAudioFade = NewTimer(this, false, 100, [this] { TimerAudioFade_Timer(); });
     TimerRipplingWater = NewTimer(this, true, 30, {});
 }
 
@@ -133,9 +138,9 @@ void Game::Form_Load() {
     ScriptControl2->setLanguage(QStringLiteral("VBScript"));
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
-    // One-time video, components, transitions and menus: create the video
-    // player and the component sinks, read the transition names and the menu
-    // captions (not built yet).
+    transitions_->InitTransitionNames();
+    // One-time video, components and menus: create the video player and the
+    // component sinks, read the menu captions (not built yet).
     loaded_ = true;
 }
 
@@ -233,6 +238,58 @@ media::SoundPlayerInterface *Game::InitializeMediaPlayerControl(int i) {
 
 media::SoundPlayerInterface *Game::GetMediaPlayerControlRef(int i) {
     return soundPlayers_->GetMediaPlayerControlRef(i);
+}
+
+void Game::CaptureActualFrame(forms::PictureBox *PicBox) {
+    if (!PicBox) throw automation::VbError(automation::errc::ObjectRequired);
+    frameCapture_->CaptureActualFrame(*PicBox);
+}
+
+void Game::CaptureCurrentFrame(forms::PictureBox *PicBox) {
+    if (!PicBox) throw automation::VbError(automation::errc::ObjectRequired);
+    frameCapture_->CaptureCurrentFrame(*PicBox);
+}
+
+void Game::TransitionStep1(int16_t iTransNumber) {
+    transitions_->TransitionStep1(iTransNumber);
+}
+
+void Game::TransitionStep2(int16_t iTransNumber, double dTransitionDuration) {
+    transitions_->TransitionStep2(iTransNumber, dTransitionDuration);
+}
+
+void Game::AbortPreparedTransition() {
+    transitions_->AbortPreparedTransition();
+}
+
+void Game::EnableOrDisableTransitions() {
+    transitions_->EnableOrDisableTransitions();
+}
+
+// Run-time components answer PauseComponent and ResumeComponent around every
+// transition; they come with the components and have nothing to pause yet.
+void Game::PauseComponents() {}
+void Game::ResumeComponents() {}
+
+void Game::StopAnyWavOrMP3() {
+    soundPlayers_->StopAnyWavOrMP3();
+}
+
+void Game::PlaySoundChannels(sys::ValueFileReader &file) {
+    soundPlayers_->PlaySoundChannels(file);
+}
+
+void Game::StartFrameSounds() {
+    soundPlayers_->StartFrameSounds();
+}
+
+void Game::AudioFadeStep(double fraction) {
+    soundPlayers_->AudioFadeStep(fraction);
+}
+
+void Game::TimerAudioFade_Timer() {
+    GameHandlerScope running(*this);
+    soundPlayers_->TimerAudioFade_Timer();
 }
 
 VariablesCollection &Game::Disappear() {

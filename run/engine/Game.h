@@ -41,6 +41,8 @@ class VariablesCollection;
 class VariantCollection;
 class MultiColumnsList;
 class FramesHistoryList;
+class FrameCapture;
+class FrameTransitions;
 class FrameHotspots;
 class FrameOpening;
 class FrameTimer;
@@ -83,6 +85,8 @@ public:
     GameInput &input() { return *input_; }
     MessageStrip &messageStrip() { return *messageStrip_; }
     FrameTexts &frameTexts() { return *frameTexts_; }
+    FrameCapture &frameCapture() { return *frameCapture_; }
+    FrameTransitions &transitions() { return *transitions_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
 
@@ -104,8 +108,6 @@ public:
     VBScriptActionModule VBScriptAction;
     // The project's script procedures, joined to every script.
     QString ProjectProcedures;
-    // The picture box a script named as the next transition's new picture.
-    QPointer<forms::PictureBox> TransitionDestination;
 
     // --- Public members ---------------------------------------------------
     void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
@@ -148,6 +150,24 @@ public:
     void TimerMessageBox_Timer();
     void ResetFrameTexts();
     void LoadTexts();
+    // Frame capture into a picture box: the game area as shown, or the
+    // frame redrawn from its parts.
+    void CaptureActualFrame(forms::PictureBox *PicBox);
+    void CaptureCurrentFrame(forms::PictureBox *PicBox);
+    // Frame transitions: the first half before a frame is opened with a
+    // transition, the second half inside the frame opening.
+    void TransitionStep1(int16_t iTransNumber);
+    void TransitionStep2(int16_t iTransNumber, double dTransitionDuration);
+    void AbortPreparedTransition();
+    void EnableOrDisableTransitions();
+    // Run-time components, paused around every transition.
+    void PauseComponents();
+    void ResumeComponents();
+    // Sound channels.
+    void StopAnyWavOrMP3();
+    void PlaySoundChannels(sys::ValueFileReader &file);
+    void StartFrameSounds();
+    void AudioFadeStep(double fraction);
 
     // Scripts: the script host's runs and the requests scripts leave.
     bool ExecuteVBScript(const QString &sText, bool bResetLastClickPosition = false);
@@ -190,14 +210,9 @@ public:
     void RemoveAdditionalComponent(const QString &sComponentName);
     automation::ObjectRef GetComponentRef(const QString &sComponentName);
     bool DoesProgIDExist(const QString &sProgID);
-    // Transitions and frame capture.
-    void TransitionStep1(int16_t iTransNumber);
-    void CaptureCurrentFrame(forms::PictureBox *PictureBoxRef);
-    void CaptureActualFrame(forms::PictureBox *PictureBoxRef);
-    // Effects, transitions and window modes: the options menu's switches.
-    bool TransitionsMenuChecked();
+    // Effects and window modes: the options menu's switch and the full-screen
+    // toggle.
     bool EffectsMenuChecked();
-    void EnableOrDisableTransitions();
     void EnableOrDisableEffects();
     void ToggleFullScreen();
     // Menus.
@@ -213,11 +228,6 @@ public:
     void SetScreenPointerDefault();
     void ResetDefaultPointer();
     void ApplyDefaultCursorToHotspots();
-    // Sound channels.
-    void StopAnyWavOrMP3();
-    void PlaySoundChannels(sys::ValueFileReader &file);
-    void StartFrameSounds();
-    void AudioFadeStep(double fraction);
     // One-time video.
     void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
                            int32_t lTop, int32_t lWidth, int32_t lheight);
@@ -253,6 +263,7 @@ public:
     // The frame timer's tick; public so that tests can drive it.
     void Timer1_Timer();
     void TimerUnloadMe_Timer();
+    void TimerAudioFade_Timer();
 
     // True while some handler of the window runs: the deferred unload waits
     // until none does, so the window is never torn down under its own code.
@@ -284,6 +295,8 @@ private:
     std::unique_ptr<ActionInterpreter> actions_;
     std::unique_ptr<MessageStrip> messageStrip_;
     std::unique_ptr<FrameTexts> frameTexts_;
+    std::unique_ptr<FrameCapture> frameCapture_;
+    std::unique_ptr<FrameTransitions> transitions_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
 };

@@ -82,7 +82,12 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("AreaClick", [](G &, int16_t area, int16_t button) { game().AreaClick(area, button); })
             .method("FramesHistoryAdd", [](G &, const QString &frame) { game().FramesHistoryAdd(frame); })
             .method("TimerMessageBox_Timer", [](G &) { game().TimerMessageBox_Timer(); })
+            .method("TransitionStep1", [](G &, int16_t kind) { game().TransitionStep1(kind); })
+            .method("TransitionStep2",
+                    [](G &, int16_t kind, double duration) { game().TransitionStep2(kind, duration); })
+            .method("StopAnyWavOrMP3", [](G &) { game().StopAnyWavOrMP3(); })
             .method("SaveClickPos", [](G &, float left, float top) { game().SaveClickPos(left, top); })
+            .method("EnableOrDisableTransitions", [](G &) { game().EnableOrDisableTransitions(); })
             .method("CenterWindowAndPictureBox", [](G &) { game().CenterWindowAndPictureBox(); })
             .method("StartUnloading", [](G &) { game().StartUnloading(); })
             .method("DoesIntergerVariableExist",
@@ -100,6 +105,8 @@ const automation::MemberTable<GameObject> &GameObject::members() {
                             game().ExecuteVBScriptAndConsequences(text, resetClick.value_or(false)) ? -1 : 0);
                     })
             .method("ExecuteConsequences", [](G &) { game().ExecuteConsequences(); })
-            .property("VBScriptAction", [](G &) { return automation::ObjectRef(&game().VBScriptAction); });
+            .property("VBScriptAction", [](G &) { return automation::ObjectRef(&game().VBScriptAction); })
+            .method("PauseComponents", [](G &) { game().PauseComponents(); })
+            .method("ResumeComponents", [](G &) { game().ResumeComponents(); });
     return table;
 }

@@ -14,6 +14,7 @@
 #include "engine/FrameTimer.h"
 #include "engine/GameGlobals.h"
 #include "engine/MessageStrip.h"
+#include "presentation/FrameTransitions.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
@@ -94,8 +95,9 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // The event engine holds the plug-in and project procedures for the
         // components' events until the next reset.
         AddCodeToScriptControl(*ScriptControl2, QString());
-        // Components and menus: the events list and the menu check marks
-        // (not built yet).
+        // Components and menus: the events list and the effects switch (not
+        // built yet).
+        transitions_->ReadTransitionsSwitch();
         soundPlayers_->StopAllChannels();
         ApplyProjectScriptTimeOut();
     } catch (const std::exception &error) {

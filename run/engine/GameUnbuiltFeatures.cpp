@@ -56,20 +56,11 @@ bool Game::DoesProgIDExist(const QString &) {
     return false;
 }
 
-// Transitions: captures the old frame before the new one is built.
-void Game::TransitionStep1(int16_t) {}
-// Frame capture: the frame redrawn from its data, or grabbed from the screen.
-void Game::CaptureCurrentFrame(forms::PictureBox *) {}
-void Game::CaptureActualFrame(forms::PictureBox *) {}
-
-// Effects, transitions and window modes: the options menu's switches.
-bool Game::TransitionsMenuChecked() {
-    return false;
-}
+// Effects and window modes: the options menu's switch and the full-screen
+// toggle.
 bool Game::EffectsMenuChecked() {
     return false;
 }
-void Game::EnableOrDisableTransitions() {}
 void Game::EnableOrDisableEffects() {}
 void Game::ToggleFullScreen() {}
 
@@ -97,15 +88,6 @@ void Game::SetScreenPointerArrow() {}
 void Game::SetScreenPointerDefault() {}
 void Game::ResetDefaultPointer() {}
 void Game::ApplyDefaultCursorToHotspots() {}
-
-// Sound channels: stops every sound but the music.
-void Game::StopAnyWavOrMP3() {}
-// Sound channels: reads a sound block of the older format into the channels.
-void Game::PlaySoundChannels(sys::ValueFileReader &) {}
-// Sound channels: starts what the channel entries ask.
-void Game::StartFrameSounds() {}
-// Sound channels: moves every running fade on; 1 finishes them.
-void Game::AudioFadeStep(double) {}
 
 // One-time video: plays a video over the game area.
 void Game::PlayMovieWithStop(const QString &, QWidget *, bool, int32_t, int32_t, int32_t, int32_t) {}

@@ -13,6 +13,7 @@
 #include "engine/FrameHotspots.h"
 #include "engine/FrameOpening.h"
 #include "engine/Game.h"
+#include "presentation/FrameTransitions.h"
 #include "engine/FrameTexts.h"
 #include "engine/GameGlobals.h"
 #include "forms/PictureBox.h"
@@ -175,7 +176,7 @@ const automation::MemberTable<A> &A::members() {
             .method("ShowInventoryButton", [](A &a) { a.ShowInventoryButton(); })
             .method("GetClickPositionX", [](A &) { return Variant::fromInt16(LastClickX); })
             .method("GetClickPositionY", [](A &) { return Variant::fromInt16(LastClickY); })
-            .method("GetTransitionsStatus", [](A &a) { return !GameOf(a).TransitionsMenuChecked(); })
+            .method("GetTransitionsStatus", [](A &a) { return !GameOf(a).transitions().TransitionsDisabled; })
             .method("GetEffectsStatus", [](A &a) { return !GameOf(a).EffectsMenuChecked(); })
             .method("GetFullScreenStatus", [](A &) { return !ProjectInformation.WindowedMode; })
             .method("InvertTransitionsStatus", [](A &a) { GameOf(a).EnableOrDisableTransitions(); })
@@ -294,7 +295,7 @@ const automation::MemberTable<A> &A::members() {
             .method("SetTransitionDestination", [](A &a, Variant &box) {
                 auto *target = qobject_cast<forms::PictureBox *>(&ControlArgument(box));
                 if (!target) throw automation::VbError(automation::errc::TypeMismatch);
-                GameOf(a).TransitionDestination = target;
+                GameOf(a).transitions().TransitionDestination = target;
             });
     return table;
 }

@@ -1,0 +1,119 @@
+// The animation of a frame transition: passes timed by the clock, not by
+// their number, so a transition lasts its duration however fast the passes
+// run, and the last pass always shows the new picture whole. Every pass
+// moves the sound fades of the frame change on and lets pending events run,
+// so timers, scripts and a click that ends the transition run inside it.
+#include "presentation/FrameTransitions.h"
+
+#include "automation/Variant.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "forms/PictureBox.h"
+#include "forms/Pump.h"
+
+#include <QThread>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSlideLeft = 2;
+constexpr int kSlideRight = 3;
+constexpr int kSlideUp = 4;
+// A blend pass redraws the whole game area; the pause between passes leaves
+// the rest of the program its share of the processor.
+constexpr int kBlendPauseMs = 10;
+
+} // namespace
+
+void FrameTransitions::RenderTransition(int kind, forms::PictureBox &where, forms::PictureBox &start,
+                                        forms::PictureBox &end, double d) {
+    if (kind < 0 || kind > TransitionMax || d <= 0) {
+        EndRendering();
+        return;
+    }
+    TransitionRunning = true;
+    UserClicked = false;
+    try {
+        if (kind == 0 || kind == 1)
+            RenderAlphaBlend(where, end, d);
+        else
+            RenderSlide(kind, where, start, end, d);
+    } catch (const std::exception &error) {
+        if (!AlphaBlendErrorShown)
+            ShowErrorBox(
+                QStringLiteral(" Error rendering the full-screen alphablending transitions. Make sure "
+                               "that the file 'Msimg32.dll' is in your Windows\\System directory. This "
+                               "message will not reappear until you restart the program. ") +
+                ErrorDescription(error));
+        AlphaBlendErrorShown = true;
+        TransitionRunning = false;
+        return;
+    }
+    EndRendering();
+}
+
+void FrameTransitions::RunPasses(double d, bool blend, const std::function<void(double)> &draw) {
+    const double started = Clock();
+    double elapsed = 0;
+    // The first pass always runs; each later one only while the time read
+    // by the previous pass has not gone beyond the duration.
+    for (bool first = true; first || elapsed <= d; first = false) {
+        elapsed = Clock() - started;
+        draw(elapsed <= d ? elapsed / d : 1.0);
+        // The fades get the unclamped fraction: the last pass finishes them.
+        if (blend) {
+            game_.AudioFadeStep(elapsed / d);
+            forms::processPendingEvents();
+            QThread::msleep(kBlendPauseMs);
+        } else {
+            forms::processPendingEvents();
+            game_.AudioFadeStep(elapsed / d);
+        }
+        if (UserClicked) {
+            TransitionRunning = false;
+            UserClicked = false;
+            return;
+        }
+    }
+}
+
+void FrameTransitions::RenderAlphaBlend(forms::PictureBox &where, forms::PictureBox &end, double d) {
+    const QImage newPicture = end.Image();
+    RunPasses(d, true, [&](double p) {
+        where.Cls();
+        where.BlendPicture(newPicture, static_cast<int>(automation::roundHalfEven(p * 255)));
+        where.repaint();
+    });
+}
+
+void FrameTransitions::RenderSlide(int kind, forms::PictureBox &where, forms::PictureBox &start,
+                                   forms::PictureBox &end, double d) {
+    const int sw = where.ScaleWidth();
+    const int sh = where.ScaleHeight();
+    const bool horizontal = kind == kSlideLeft || kind == kSlideRight;
+    // Kinds 2 and 4 slide the new picture in on picEnd, 3 and 5 the old one
+    // out on picStart; the other picture joins the strip once, before the
+    // clock starts.
+    const bool newPictureLeads = kind == kSlideLeft || kind == kSlideUp;
+    forms::PictureBox &strip = newPictureLeads ? end : start;
+    const QImage other = (newPictureLeads ? start : end).Image().copy(0, 0, sw, sh);
+    strip.PaintPicture(other, horizontal ? sw : 0, horizontal ? 0 : sh, sw, sh);
+    forms::processPendingEvents();
+    RunPasses(d, false, [&](double p) {
+        const double offset = newPictureLeads ? (1 - p) : p;
+        if (horizontal)
+            strip.move(static_cast<int>(std::lround(offset * -sw)), 0);
+        else
+            strip.move(0, static_cast<int>(std::lround(offset * -sh)));
+    });
+}
+
+void FrameTransitions::EndRendering() {
+    picStart->hide();
+    picEnd->hide();
+    TransitionRunning = false;
+    game_.AudioFadeStep(1);
+}

@@ -1,0 +1,344 @@
+#include "EngineTestGame.h"
+
+#include "common/GlobalFlags.h"
+#include "engine/ChannelPlayers.h"
+#include "engine/Game.h"
+#include "engine/GameGlobals.h"
+#include "engine/GameObject.h"
+#include "forms/PictureBox.h"
+#include "forms/Timer.h"
+#include "media/FakeSoundPlayer.h"
+#include "presentation/FrameTransitions.h"
+#include "project/FrameDescriptions.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QImage>
+
+using fixture::Values;
+
+namespace {
+
+// Colour numbers of the two frames (red and blue, as 0x00BBGGRR).
+constexpr int kRedNumber = 0x0000FF;
+constexpr int kBlueNumber = 0xFF0000;
+const QColor kOld(255, 0, 0);
+const QColor kNew(0, 0, 255);
+// Halfway through a blend: alpha 128 of 255 (127.5 rounded half to even):
+// red 255 x 127 / 255, blue 255 x 128 / 255.
+const QColor kHalfBlend(127, 0, 128);
+
+// Sample points in the quarters of the 640 x 480 game area.
+const QPoint kLeft(160, 240), kRight(480, 240), kTop(320, 120), kBottom(320, 360);
+
+class TransitionsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        game().show();
+        writeColourFrame("Old", kRedNumber);
+        writeColourFrame("New", kBlueNumber);
+        realClock = transitions().Clock;
+        transitions().TransitionsDisabled = false;
+    }
+    void TearDown() override {
+        transitions().Clock = realClock;
+        EngineTest::TearDown();
+    }
+
+    FrameTransitions &transitions() { return game().transitions(); }
+
+    // What the player sees over the game area.
+    QImage screen() {
+        const QRect area(game().PictureBox->mapTo(&game(), QPoint(0, 0)), QSize(640, 480));
+        return game().grab(area).toImage();
+    }
+
+    // A clock that gives `times` in turn (then the last one again) and, at
+    // each read, keeps the picture on screen: the read of pass n + 1 sees
+    // what pass n drew. The first read starts the transition's clock.
+    void driveClock(std::vector<double> times) {
+        reads = 0;
+        seen.clear();
+        transitions().Clock = [this, times] {
+            seen.push_back(screen());
+            const double t = times[std::min<size_t>(reads, times.size() - 1)];
+            ++reads;
+            if (onRead) onRead(reads);
+            return t;
+        };
+    }
+
+    void changeFrame(int16_t kind, double duration, const QString &frame = "New") {
+        game().TransitionStep1(kind);
+        game().OpenFrame(frame, true, kind, duration);
+    }
+
+    void expectNoBoxLeft() {
+        EXPECT_TRUE(transitions().picWhere->isHidden());
+        EXPECT_TRUE(transitions().picStart->isHidden());
+        EXPECT_TRUE(transitions().picEnd->isHidden());
+        EXPECT_FALSE(TransitionRunning);
+    }
+
+    std::function<double()> realClock;
+    std::function<void(size_t)> onRead;
+    size_t reads = 0;
+    std::vector<QImage> seen;
+};
+
+TEST_F(TransitionsTest, EveryKindShowsItsGeometryAtTheStartHalfwayAndTheEnd) {
+    struct Sample {
+        QPoint at;
+        QColor colour;
+    };
+    struct Case {
+        int16_t kind;
+        std::vector<Sample> halfway;
+    } cases[] = {
+        {0, {{kLeft, kHalfBlend}, {kRight, kHalfBlend}, {kTop, kHalfBlend}}},
+        {1, {{kLeft, kHalfBlend}, {kBottom, kHalfBlend}}},
+        {2, {{kLeft, kNew}, {kRight, kOld}, {QPoint(319, 0), kNew}, {QPoint(320, 479), kOld}}},
+        {3, {{kLeft, kOld}, {kRight, kNew}, {QPoint(319, 0), kOld}, {QPoint(320, 479), kNew}}},
+        {4, {{kTop, kNew}, {kBottom, kOld}, {QPoint(0, 239), kNew}, {QPoint(639, 240), kOld}}},
+        {5, {{kTop, kOld}, {kBottom, kNew}, {QPoint(0, 239), kOld}, {QPoint(639, 240), kNew}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        game().OpenFrame("Old", false, 0, 0);
+        // Start, then passes at 0, 0.5, 1 and 1.5 seconds of a 1-second transition.
+        driveClock({0, 0, 0.5, 1.0, 1.5});
+        changeFrame(c.kind, 1.0);
+        ASSERT_EQ(seen.size(), 5u);
+        for (const QPoint p : {kLeft, kRight, kTop, kBottom}) {
+            EXPECT_EQ(seen[2].pixelColor(p), kOld) << "p = 0";
+            EXPECT_EQ(seen[4].pixelColor(p), kNew) << "p = 1";
+            EXPECT_EQ(screen().pixelColor(p), kNew) << "after";
+        }
+        for (const Sample &s : c.halfway)
+            EXPECT_EQ(seen[3].pixelColor(s.at), s.colour) << "p = 0.5 at " << s.at.x() << "," << s.at.y();
+        expectNoBoxLeft();
+    }
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(TransitionsTest, TheFirstHalfHidesTheFrameBuildBehindTheOldPicture) {
+    struct Case {
+        int16_t kind;
+        const char *shownBox;
+        QRect geometry; // in the game window (picWhere) or the game area
+    } cases[] = {
+        {1, "picWhere", QRect(0, 0, 640, 480)},  {2, "picEnd", QRect(-640, 0, 1280, 480)},
+        {3, "picStart", QRect(0, 0, 1280, 480)}, {4, "picEnd", QRect(0, -480, 640, 960)},
+        {5, "picStart", QRect(0, 0, 640, 960)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        game().OpenFrame("Old", false, 0, 0);
+        game().TransitionStep1(c.kind);
+        forms::PictureBox *shown = game().findChild<forms::PictureBox *>(c.shownBox);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->isHidden());
+        EXPECT_EQ(shown->geometry().size(), c.geometry.size());
+        if (c.kind != 1) EXPECT_EQ(shown->geometry(), c.geometry);
+        // The new frame is built behind the box: the player still sees the
+        // old one.
+        game().PictureBox->setBackColor(kNew);
+        for (const QPoint p : {kLeft, kRight, kTop, kBottom})
+            EXPECT_EQ(screen().pixelColor(p), kOld);
+        game().AbortPreparedTransition();
+        expectNoBoxLeft();
+        EXPECT_EQ(screen().pixelColor(kLeft), kNew);
+    }
+}
+
+TEST_F(TransitionsTest, TheLastPassIsTheFirstWhoseTimeWentBeyondTheDuration) {
+    struct Case {
+        double duration;
+        std::vector<double> times; // the start, then one per pass
+        size_t reads;
+    } cases[] = {
+        {1.0, {0, 0, 0.5, 1.0, 1.0, 1.2, 9}, 6}, // exactly the duration is not beyond it
+        {1.0, {0, 0, 1.0, 2.0, 9}, 4},
+        {0.2, {0, 0.3, 9}, 2}, // the first pass always runs, drawn whole
+    };
+    for (const Case &c : cases) {
+        for (int16_t kind : {1, 3}) {
+            SCOPED_TRACE(kind);
+            game().OpenFrame("Old", false, 0, 0);
+            driveClock(c.times);
+            changeFrame(kind, c.duration);
+            EXPECT_EQ(reads, c.reads);
+            EXPECT_EQ(screen().pixelColor(kLeft), kNew);
+            expectNoBoxLeft();
+        }
+    }
+}
+
+TEST_F(TransitionsTest, NoAnimationForADurationOfZeroOrAnUnknownKind) {
+    for (const auto &[kind, duration] :
+         std::vector<std::pair<int16_t, double>>{{1, 0}, {2, -1}, {6, 1}, {-1, 1}}) {
+        SCOPED_TRACE(kind);
+        game().OpenFrame("Old", false, 0, 0);
+        driveClock({0});
+        changeFrame(kind, duration);
+        EXPECT_EQ(reads, 0u);
+        EXPECT_EQ(screen().pixelColor(kRight), kNew);
+        expectNoBoxLeft();
+    }
+}
+
+TEST_F(TransitionsTest, AClickEndsTheTransitionWithTheNewFrameShown) {
+    for (int16_t kind : {1, 2, 5}) {
+        SCOPED_TRACE(kind);
+        game().OpenFrame("Old", false, 0, 0);
+        driveClock({0, 0, 0.5, 1, 2, 3, 4, 5});
+        onRead = [](size_t n) {
+            if (n == 3) UserClicked = true;
+        };
+        changeFrame(kind, 5.0);
+        onRead = nullptr;
+        EXPECT_EQ(reads, 3u);
+        EXPECT_FALSE(UserClicked);
+        for (const QPoint p : {kLeft, kRight, kTop, kBottom})
+            EXPECT_EQ(screen().pixelColor(p), kNew);
+        expectNoBoxLeft();
+    }
+}
+
+TEST_F(TransitionsTest, APressOnTheBoxInFrontOfTheGameAreaDoesNotEndTheTransition) {
+    for (int16_t kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        game().OpenFrame("Old", false, 0, 0);
+        driveClock({0, 0, 0.5, 1, 2});
+        onRead = [this, kind](size_t n) {
+            if (n != 3) return;
+            QWidget *box = kind == 1 ? transitions().picWhere : transitions().picStart;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(100, 100));
+        };
+        changeFrame(kind, 1.0);
+        onRead = nullptr;
+        EXPECT_EQ(reads, 5u);
+        expectNoBoxLeft();
+    }
+}
+
+TEST_F(TransitionsTest, FadesFollowTheTransitionsClockAndFinishAtItsEnd) {
+    builder->writeBytes("Areas\\theme.wav", "RIFF");
+    fixture::FrameFile frame;
+    frame.backgroundKind = 0;
+    frame.background = QString::number(kBlueNumber);
+    frame.rest = {false, "", false, 0,    "", "",   0,     false, false, "",    0,  0,          0, false,
+                  false, 0,  0,     0,    0,  true, false, 0,     0,     false, "", 0,          0, 0,
+                  0,     0,  0,     9000, 0,  5,    1,     0,     true,  false, 10, "theme.wav"};
+    builder->writeFrame("Music", frame);
+    game().OpenFrame("Old", false, 0, 0);
+    const int musicPlayer = game().soundPlayers().SoundChannels[1].iPlayer;
+    std::vector<int> volumes;
+    std::vector<bool> frameTimerOn;
+    driveClock({0, 0, 0.5, 1.0, 1.5, 2.5});
+    onRead = [&](size_t) {
+        volumes.push_back(player(musicPlayer).volume());
+        frameTimerOn.push_back(game().Timer1()->Enabled());
+    };
+    game().Timer1()->setEnabled(true);
+    changeFrame(1, 2.0, "Music");
+    onRead = nullptr;
+    // Read at the start and before passes at 0, 0.5, 1, 1.5 and 2.5 of 2
+    // seconds: the volume the previous pass set, from silence towards level
+    // 10 (the frame's own fade of 9 seconds does not count while the
+    // transition runs); the last pass, beyond the duration, finishes it.
+    EXPECT_EQ(volumes, (std::vector<int>{-4000, -4000, -4000, -3000, -2000, -1000}));
+    EXPECT_EQ(frameTimerOn, std::vector<bool>(6, false));
+    EXPECT_EQ(player(musicPlayer).volume(), 0);
+    EXPECT_FALSE(game().soundPlayers().SoundChannels[1].bFade);
+}
+
+TEST_F(TransitionsTest, AScriptTimerFiringDuringASlideRunsAndTheSlideEndsCleanly) {
+    game().OpenFrame("Old", false, 0, 0);
+    forms::Timer scriptTimer;
+    int fired = 0;
+    scriptTimer.setInterval(1);
+    scriptTimer.onTimer([&] {
+        ++fired;
+        scriptTimer.setEnabled(false);
+    });
+    scriptTimer.setEnabled(true);
+    // The slide's time stands still until the timer has fired inside it.
+    const QDeadlineTimer deadline(10000);
+    double now = 0;
+    transitions().Clock = [&] {
+        if (fired > 0 || deadline.hasExpired()) now += 0.25;
+        return now;
+    };
+    changeFrame(3, 1.0);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(screen().pixelColor(kLeft), kNew);
+    expectNoBoxLeft();
+}
+
+TEST_F(TransitionsTest, AFrameOpeningThatStopsBetweenTheHalvesLeavesNoBox) {
+    fixture::FrameFile broken;
+    broken.backgroundKind = 1, broken.background = "gone.png";
+    builder->writeFrame("Broken", broken);
+    for (const char *frame : {"Missing", "", "Broken"}) {
+        for (int16_t kind : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(frame) + " " + std::to_string(kind));
+            game().OpenFrame("Old", false, 0, 0);
+            boxes->clear();
+            driveClock({0});
+            changeFrame(kind, 1.0, frame);
+            EXPECT_FALSE(errorSentences().isEmpty());
+            expectNoBoxLeft();
+            const QImage shown = screen();
+            // The frame that failed painted nothing, or the broken one its
+            // black background; no box of the transition is over it.
+            const QColor expected = QString(frame) == "Broken" ? QColor(Qt::black) : kOld;
+            for (const QPoint p : {kLeft, kRight, kTop, kBottom})
+                EXPECT_EQ(shown.pixelColor(p), expected);
+        }
+    }
+}
+
+TEST_F(TransitionsTest, SwitchedOffTransitionsOpenTheFrameDirectlyAndFadeOnTheTimer) {
+    game().OpenFrame("Old", false, 0, 0);
+    transitions().TransitionsDisabled = true;
+    driveClock({0});
+    game().TransitionStep1(1);
+    EXPECT_TRUE(transitions().picWhere->isHidden());
+    EXPECT_TRUE(transitions().picStart->Picture().isNull());
+    game().TimerAudioFade->setEnabled(false);
+    game().OpenFrame("New", true, 1, 1.0);
+    EXPECT_EQ(reads, 0u);
+    EXPECT_TRUE(game().TimerAudioFade->Enabled());
+    EXPECT_EQ(screen().pixelColor(kLeft), kNew);
+    expectNoBoxLeft();
+}
+
+TEST_F(TransitionsTest, ABoxNamedBeforeTheFrameChangeIsNotTheNewPicture) {
+    game().OpenFrame("Old", false, 0, 0);
+    forms::PictureBox drawing;
+    drawing.setBorderStyle(0);
+    drawing.resize(640, 480);
+    drawing.setBackColor(Qt::green);
+    transitions().TransitionDestination = &drawing;
+    // The read after the pass at 1 second sees that pass's whole new picture.
+    driveClock({0, 0, 1.0, 5});
+    changeFrame(1, 1.0);
+    EXPECT_EQ(seen.back().pixelColor(kLeft), kNew);
+    EXPECT_TRUE(transitions().TransitionDestination.isNull());
+}
+
+TEST_F(TransitionsTest, TheSwitchIsStoredAndReadBackAtTheNextReset) {
+    EXPECT_FALSE(transitions().TransitionsDisabled);
+    // Scripts flip it through the game window's member of that name.
+    GameObject::instance()->call("enableordisabletransitions");
+    EXPECT_TRUE(transitions().TransitionsDisabled);
+    resetGame();
+    EXPECT_TRUE(transitions().TransitionsDisabled);
+    game().EnableOrDisableTransitions();
+    resetGame();
+    EXPECT_FALSE(transitions().TransitionsDisabled);
+}
+
+} // namespace
