@@ -2,17 +2,13 @@
 // the new frame painted, with 50 picture hotspots and 20 text labels a frame
 // and the pictures in the file cache: the whole road must fit well inside one
 // 60 Hz refresh.
-#include "automation/Variant.h"
-#include "engine/Game.h"
+#include "BenchGame.h"
+#include "RunBenchmarks.h"
+
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
-#include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
-#include "project/ProjectFolders.h"
-#include "project/ProjectInformation.h"
-#include "project/UiStrings.h"
-#include "system/ValueFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,32 +22,11 @@
 
 namespace {
 
-using automation::Variant;
+using namespace bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kHotspots = 50;
 constexpr int kLabels = 20;
-
-Variant S(const QString &text) {
-    return Variant::fromString(text);
-}
-Variant I(int value) {
-    return Variant::fromInt32(value);
-}
-Variant B(bool value) {
-    return Variant::fromBool(value);
-}
-
-void WriteValues(const QString &path, const std::vector<Variant> &values) {
-    sys::ValueFileWriter file(path);
-    for (const Variant &value : values)
-        file.writeLine({value});
-    file.close();
-}
-
-void Append(std::vector<Variant> &to, std::initializer_list<Variant> values) {
-    to.insert(to.end(), values);
-}
 
 // A frame with a picture background, 50 picture hotspots, 20 labels, and a
 // first hotspot whose action goes to `next`.
@@ -65,70 +40,28 @@ void MakeFrame(const QString &folder, const QString &name, const QString &next, 
     for (int n = 0; n < kHotspots; ++n) {
         const QString picture = QString("item%1.png").arg(n);
         const int x = (n % 10) * 60 * 15, y = (n / 10) * 80 * 15;
-        Append(hotspots, {S("hotspot"),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(0),
-                          I(x),
-                          I(y),
-                          I(40 * 15),
-                          I(40 * 15),
-                          I(0),
-                          B(true),
-                          S(picture),
-                          I(0),
-                          S(""),
-                          I(0),
-                          I(0),
-                          I(0),
-                          S("----- SEPARATOR -----")});
+        AppendRecordHeader(hotspots, "hotspot");
+        Append(hotspots, {I(x), I(y), I(40 * 15), I(40 * 15), I(0), B(true), S(picture), I(0), S(""), I(0),
+                          I(0), I(0), S("----- SEPARATOR -----")});
     }
     WriteValues(folder + "/FramesData/" + name + ".fm2", hotspots);
     std::vector<Variant> labels;
-    for (int n = 0; n < kLabels; ++n)
-        Append(labels, {S("label"),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        I(0),
-                        S(QString("Label number %1").arg(n)),
-                        I(20 * 15),
-                        I((20 + n * 22) * 15),
-                        B(n % 2 == 0),
-                        B(false),
-                        S("Arial"),
-                        I(12),
-                        B(false),
-                        B(false),
-                        I(0xFFFFFF),
-                        I(0)});
+    for (int n = 0; n < kLabels; ++n) {
+        AppendRecordHeader(labels, "label");
+        Append(labels, {S(QString("Label number %1").arg(n)), I(20 * 15), I((20 + n * 22) * 15),
+                        B(n % 2 == 0), B(false), S("Arial"), I(12), B(false), B(false), I(0xFFFFFF), I(0)});
+    }
     WriteValues(folder + "/FramesData/" + name + ".fm1", labels);
-    std::vector<Variant> actions = {S("hotspot"), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0)};
+    std::vector<Variant> actions;
+    AppendRecordHeader(actions, "hotspot");
     Append(actions, {I(0), S(""), I(0), I(0), I(0), I(0), S(""), I(0), S(""), I(0), I(0), I(1), S(next),
                      S("----- SEPARATOR -----")});
     WriteValues(folder + "/FramesData/" + name + ".fm3", actions);
 }
 
 void MakeGame(const QString &folder) {
-    for (const char *sub : {"Frames", "FramesData", "Areas", "Config"})
-        QDir(folder).mkpath(sub);
-    WriteValues(folder + "/Config/Variables", {S("Variables")});
-    for (int n = 0; n < kHotspots; ++n) {
-        QImage picture(32, 32, QImage::Format_ARGB32);
-        picture.fill(QColor::fromHsv(n * 7, 200, 220));
-        picture.save(folder + QString("/Areas/item%1.png").arg(n));
-    }
+    MakeGameFolders(folder);
+    SaveItemPictures(folder, kHotspots);
     MakeFrame(folder, "East", "West", Qt::darkCyan);
     MakeFrame(folder, "West", "East", Qt::darkMagenta);
 }
@@ -163,16 +96,7 @@ void Press(QWidget *target) {
 void BM_ClickToNewFramePainted(benchmark::State &state) {
     QTemporaryDir folder;
     MakeGame(folder.path());
-    forms::setMessageBoxPresenter([](const forms::MessageBoxRequest &) { return forms::vbOK; });
-    ClearProjectFolders();
-    SetProjectFolders(folder.path());
-    SetDefaultTexts(false);
-    ProjectInformation.ProjectWidth = 640;
-    ProjectInformation.ProjectHeight = 480;
-    ProjectInformation.WindowedMode = true;
-    Game &game = Game::instance();
-    game.Load();
-    game.ResetAll(false);
+    Game &game = bench::StartGame(folder.path());
     game.show();
     // Both frames once, so that their files and pictures are cached.
     game.OpenFrame("West", false, 0, 0);
@@ -202,8 +126,5 @@ BENCHMARK(BM_ClickToNewFramePainted)->UseManualTime()->Unit(benchmark::kMillisec
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,8 @@
 // The media controls: how long a script waits between setting a sound's file
 // name and reading that it plays, and what share of one processor core a
 // 640x480 video takes while it plays in real time.
+#include "RunBenchmarks.h"
+
 #include "MediaFixtures.h"
 
 #include "media/NullOutputs.h"
@@ -75,8 +77,5 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     media::setNullOutputs(true);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -3,6 +3,8 @@
 // (twice a 60 Hz display) for the whole frame loop. The frame is also taken
 // apart: clearing the back buffer, drawing the 254 strips, presenting
 // (stretch-copying the back buffer into the window's picture).
+#include "RunBenchmarks.h"
+
 #include "forms/PictureBoxObject.h"
 #include "panorama/Camera.h"
 #include "panorama/Cylinder.h"
@@ -132,8 +134,5 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

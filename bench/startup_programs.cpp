@@ -2,6 +2,8 @@
 // on an empty script (to its exit), and the player `run` in the sample game's
 // folder (to its welcome window shown, which it reports by writing a picture
 // of it to the file PLAYER_SCREENSHOT_FILE names).
+#include "RunBenchmarks.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,8 +77,5 @@ BENCHMARK(BM_RunToWelcomeWindow)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

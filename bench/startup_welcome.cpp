@@ -1,5 +1,7 @@
 // Start-up to the shown welcome window: the project initialisation, the
 // layout with the scheme, and the first paint, on the sample game's data.
+#include "RunBenchmarks.h"
+
 #include "project/ProjectFolders.h"
 #include "startup/frmWelcome.h"
 
@@ -35,8 +37,5 @@ int main(int argc, char **argv) {
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

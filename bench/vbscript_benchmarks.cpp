@@ -1,5 +1,7 @@
 // The VBScript engine on the workloads of bench/vbs: each defines Ops and a
 // Sub Main doing Ops operations; the time per operation is reported.
+#include "RunBenchmarks.h"
+
 #include "vbscript/ScriptControl.h"
 
 #include "automation/MemberTable.h"
@@ -67,8 +69,5 @@ BENCHMARK(ObjectMemberCalls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

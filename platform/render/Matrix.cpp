@@ -24,34 +24,33 @@ Matrix projectionMatrix(float nearPlane, float farPlane, float fieldOfView) {
     return result;
 }
 
-Matrix rotateXMatrix(float radians) {
+namespace {
+
+// A rotation in the plane of rows a and b: the three axis rotations differ
+// only in the pair of axes they turn, and in which way round (X turns Y
+// towards Z, Y turns Z towards X, Z turns X towards Y).
+Matrix planeRotation(float radians, int a, int b) {
     const float c = std::cos(radians), s = std::sin(radians);
     Matrix result = identityMatrix();
-    result.m[1][1] = c;
-    result.m[1][2] = s;
-    result.m[2][1] = -s;
-    result.m[2][2] = c;
+    result.m[a][a] = c;
+    result.m[a][b] = s;
+    result.m[b][a] = -s;
+    result.m[b][b] = c;
     return result;
+}
+
+} // namespace
+
+Matrix rotateXMatrix(float radians) {
+    return planeRotation(radians, 1, 2);
 }
 
 Matrix rotateYMatrix(float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
-    Matrix result = identityMatrix();
-    result.m[0][0] = c;
-    result.m[0][2] = -s;
-    result.m[2][0] = s;
-    result.m[2][2] = c;
-    return result;
+    return planeRotation(radians, 2, 0);
 }
 
 Matrix rotateZMatrix(float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
-    Matrix result = identityMatrix();
-    result.m[0][0] = c;
-    result.m[0][1] = s;
-    result.m[1][0] = -s;
-    result.m[1][1] = c;
-    return result;
+    return planeRotation(radians, 0, 1);
 }
 
 Matrix multiply(const Matrix &a, const Matrix &b) {

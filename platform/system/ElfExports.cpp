@@ -32,20 +32,15 @@ using Ehdr = Elf64_Ehdr;
 using Shdr = Elf64_Shdr;
 using Sym = Elf64_Sym;
 constexpr unsigned char kThisClass = ELFCLASS64;
-inline unsigned char symbolType(unsigned char info) {
-    return ELF64_ST_TYPE(info);
-}
-inline unsigned char symbolBinding(unsigned char info) {
-    return ELF64_ST_BIND(info);
-}
-inline unsigned char symbolVisibility(unsigned char other) {
-    return ELF64_ST_VISIBILITY(other);
-}
 #else
 using Ehdr = Elf32_Ehdr;
 using Shdr = Elf32_Shdr;
 using Sym = Elf32_Sym;
 constexpr unsigned char kThisClass = ELFCLASS32;
+#endif
+
+// A symbol's type, binding and visibility sit in the same bits of st_info and
+// st_other in both classes of file, so one reading serves both.
 inline unsigned char symbolType(unsigned char info) {
     return ELF32_ST_TYPE(info);
 }
@@ -55,7 +50,6 @@ inline unsigned char symbolBinding(unsigned char info) {
 inline unsigned char symbolVisibility(unsigned char other) {
     return ELF32_ST_VISIBILITY(other);
 }
-#endif
 
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 constexpr unsigned char kThisByteOrder = ELFDATA2LSB;

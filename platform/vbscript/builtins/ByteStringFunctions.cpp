@@ -8,6 +8,7 @@
 
 #include "vbscript/builtins/Arguments.h"
 #include "vbscript/builtins/Categories.h"
+#include "vbscript/builtins/TextSearch.h"
 
 namespace vbscript::builtins {
 namespace {
@@ -91,18 +92,11 @@ QString folded(const QString &s, bool textMode) {
 
 // InStrB([start,] string1, string2[, compare]): a byte position, from 1.
 Variant InStrB(Args a) {
-    const bool withStart = a.size() >= 3;
-    const std::int32_t start = withStart ? longOf(a[0]) : 1;
-    const Variant &haystack = a[withStart ? 1 : 0];
-    const Variant &needle = a[withStart ? 2 : 1];
-    const bool textMode = withStart && textCompare(a, 3);
-    if (start < 1) raise(InvalidProcedureCall);
-    if (haystack.isNull() || needle.isNull()) return Variant::null();
-    const QByteArray s1 = bytesOf(folded(haystack.toString(), textMode));
-    const QByteArray s2 = bytesOf(folded(needle.toString(), textMode));
-    if (s1.isEmpty() || start > s1.size()) return Variant::fromInt32(0);
-    if (s2.isEmpty()) return Variant::fromInt32(start);
-    return Variant::fromInt32(static_cast<std::int32_t>(s1.indexOf(s2, start - 1) + 1));
+    return findPosition(
+        a, [](const QString &s, bool textMode) { return bytesOf(folded(s, textMode)); },
+        [](const QByteArray &s1, const QByteArray &s2, qsizetype from, bool) {
+            return s1.indexOf(s2, from);
+        });
 }
 
 const Entry kEntries[] = {

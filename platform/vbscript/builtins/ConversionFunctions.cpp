@@ -8,41 +8,17 @@
 namespace vbscript::builtins {
 namespace {
 
-Variant convert(const Variant &value, VarType type) {
-    return notNull(value).convertedTo(type);
+// CStr, CInt, ...: the one argument converted to `type`.
+template <VarType type>
+Variant convertTo(Args a) {
+    return notNull(a[0]).convertedTo(type);
 }
 
-Variant CStr(Args a) {
-    return convert(a[0], VarType::String);
-}
-Variant CInt(Args a) {
-    return convert(a[0], VarType::Integer);
-}
-Variant CLng(Args a) {
-    return convert(a[0], VarType::Long);
-}
-Variant CDbl(Args a) {
-    return convert(a[0], VarType::Double);
-}
-Variant CSng(Args a) {
-    return convert(a[0], VarType::Single);
-}
-Variant CBool(Args a) {
-    return convert(a[0], VarType::Boolean);
-}
-Variant CByte(Args a) {
-    return convert(a[0], VarType::Byte);
-}
-Variant CDate(Args a) {
-    return convert(a[0], VarType::Date);
-}
-Variant CCur(Args a) {
-    return convert(a[0], VarType::Currency);
-}
-
-// The digits of a whole number in base 16 or 8. Negative numbers are written
+// Hex and Oct: the digits of a whole number in base 16 or 8. Negative numbers are written
 // as their two's complement: 16 bits for the 16-bit types, 32 bits otherwise.
-Variant inBase(const Variant &value, int base) {
+template <int base>
+Variant inBase(Args a) {
+    const Variant &value = a[0];
     if (value.isNull()) return Variant::null();
     const VarType type = value.type();
     const bool narrow = type == VarType::Integer || type == VarType::Boolean;
@@ -51,17 +27,18 @@ Variant inBase(const Variant &value, int base) {
     return Variant::fromString(QString::number(bits, base).toUpper());
 }
 
-Variant Hex(Args a) {
-    return inBase(a[0], 16);
-}
-Variant Oct(Args a) {
-    return inBase(a[0], 8);
-}
-
 const Entry kEntries[] = {
-    {"CStr", 1, 1, CStr}, {"CInt", 1, 1, CInt},   {"CLng", 1, 1, CLng},   {"CDbl", 1, 1, CDbl},
-    {"CSng", 1, 1, CSng}, {"CBool", 1, 1, CBool}, {"CByte", 1, 1, CByte}, {"CDate", 1, 1, CDate},
-    {"CCur", 1, 1, CCur}, {"Hex", 1, 1, Hex},     {"Oct", 1, 1, Oct},
+    {"CStr", 1, 1, convertTo<VarType::String>},
+    {"CInt", 1, 1, convertTo<VarType::Integer>},
+    {"CLng", 1, 1, convertTo<VarType::Long>},
+    {"CDbl", 1, 1, convertTo<VarType::Double>},
+    {"CSng", 1, 1, convertTo<VarType::Single>},
+    {"CBool", 1, 1, convertTo<VarType::Boolean>},
+    {"CByte", 1, 1, convertTo<VarType::Byte>},
+    {"CDate", 1, 1, convertTo<VarType::Date>},
+    {"CCur", 1, 1, convertTo<VarType::Currency>},
+    {"Hex", 1, 1, inBase<16>},
+    {"Oct", 1, 1, inBase<8>},
 };
 
 } // namespace

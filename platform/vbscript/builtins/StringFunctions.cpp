@@ -10,6 +10,7 @@
 #include "system/Text1252.h"
 #include "vbscript/builtins/Arguments.h"
 #include "vbscript/builtins/Categories.h"
+#include "vbscript/builtins/TextSearch.h"
 
 namespace vbscript::builtins {
 namespace {
@@ -62,22 +63,13 @@ Variant Mid(Args a) {
     return text(s.mid(start - 1, length));
 }
 
-// InStr([start,] string1, string2[, compare]): with three or four arguments
-// the first one is the start.
+// InStr([start,] string1, string2[, compare]): a character position, from 1.
 Variant InStr(Args a) {
-    const bool withStart = a.size() >= 3;
-    const std::int32_t start = withStart ? longOf(a[0]) : 1;
-    const Variant &haystack = a[withStart ? 1 : 0];
-    const Variant &needle = a[withStart ? 2 : 1];
-    const bool textMode = withStart && textCompare(a, 3);
-    if (start < 1) raise(InvalidProcedureCall);
-    if (haystack.isNull() || needle.isNull()) return Variant::null();
-    const QString s1 = haystack.toString();
-    const QString s2 = needle.toString();
-    if (s1.isEmpty() || start > s1.size()) return Variant::fromInt32(0);
-    if (s2.isEmpty()) return Variant::fromInt32(start);
-    return Variant::fromInt32(
-        static_cast<std::int32_t>(s1.indexOf(s2, start - 1, sensitivity(textMode)) + 1));
+    return findPosition(
+        a, [](const QString &s, bool) { return s; },
+        [](const QString &s1, const QString &s2, qsizetype from, bool textMode) {
+            return s1.indexOf(s2, from, sensitivity(textMode));
+        });
 }
 
 Variant InStrRev(Args a) {

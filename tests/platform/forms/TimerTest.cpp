@@ -14,6 +14,20 @@ using formstest::pumpUntil;
 
 namespace {
 
+// A timer that notes when it first ticks, in milliseconds from the watch's
+// making (-1 until then).
+struct FirstTickWatch {
+    FirstTickWatch() {
+        timer.onTimer([this] {
+            if (firstTick < 0) firstTick = clock.elapsed();
+        });
+        clock.start();
+    }
+    forms::Timer timer;
+    QElapsedTimer clock;
+    qint64 firstTick = -1;
+};
+
 TEST(Timer, IntervalLimits) {
     struct Case {
         int interval;
@@ -54,47 +68,35 @@ TEST(Timer, IntervalZeroNeverFires) {
 TEST(Timer, SettingTheIntervalOrEnablingRestartsTheCountdown) {
     enum class Restart { SameInterval, DisableEnable };
     for (Restart restart : {Restart::SameInterval, Restart::DisableEnable}) {
-        forms::Timer timer;
-        QElapsedTimer clock;
-        qint64 firstTick = -1;
-        timer.onTimer([&] {
-            if (firstTick < 0) firstTick = clock.elapsed();
-        });
-        clock.start();
+        FirstTickWatch watch;
         // The interval leaves the pump before the restart most of a second
         // of lateness before the first countdown could end.
-        timer.setInterval(1000);
+        watch.timer.setInterval(1000);
         pumpFor(200);
-        ASSERT_LT(firstTick, 0) << "the pump overran the whole interval";
-        const qint64 restartedAt = clock.elapsed();
+        ASSERT_LT(watch.firstTick, 0) << "the pump overran the whole interval";
+        const qint64 restartedAt = watch.clock.elapsed();
         if (restart == Restart::SameInterval) {
-            timer.setInterval(1000);
+            watch.timer.setInterval(1000);
         } else {
-            timer.setEnabled(false);
-            timer.setEnabled(true);
+            watch.timer.setEnabled(false);
+            watch.timer.setEnabled(true);
         }
-        ASSERT_TRUE(pumpUntil([&] { return firstTick >= 0; }));
-        EXPECT_GE(firstTick, restartedAt + 950);
+        ASSERT_TRUE(pumpUntil([&] { return watch.firstTick >= 0; }));
+        EXPECT_GE(watch.firstTick, restartedAt + 950);
     }
 }
 
 TEST(Timer, EnablingAnEnabledTimerKeepsItsCountdown) {
-    forms::Timer timer;
-    QElapsedTimer clock;
-    qint64 firstTick = -1;
-    timer.onTimer([&] {
-        if (firstTick < 0) firstTick = clock.elapsed();
-    });
-    clock.start();
-    timer.setInterval(1000);
+    FirstTickWatch watch;
+    watch.timer.setInterval(1000);
     pumpFor(500);
-    const qint64 enabledAgainAt = clock.elapsed();
-    timer.setEnabled(true);
-    ASSERT_TRUE(pumpUntil([&] { return firstTick >= 0; }));
+    const qint64 enabledAgainAt = watch.clock.elapsed();
+    watch.timer.setEnabled(true);
+    ASSERT_TRUE(pumpUntil([&] { return watch.firstTick >= 0; }));
     // A restarted countdown would end no sooner than 950 ms after the
     // enabling; the kept one ends at 1000 ms from the start, which leaves
     // at least 450 ms for a late tick.
-    EXPECT_LT(firstTick, enabledAgainAt + 950) << "the countdown started again";
+    EXPECT_LT(watch.firstTick, enabledAgainAt + 950) << "the countdown started again";
 }
 
 TEST(Timer, HandlerDisablesItsOwnTimer) {

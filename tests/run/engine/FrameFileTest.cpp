@@ -24,6 +24,8 @@ const Values kGroupC = {false};
 const Values kGroupD = {true, 1500};
 const Values kGroupE = {4};
 const Values kGroupF = {true, "MsgBox |hi|"};
+// Every group before the sound channels' entries.
+const Values kBeforeChannels = Join({kBase, kGroupA, kGroupB, kGroupC, kGroupD, kGroupE, kGroupF});
 Values GroupG(int k, int n, std::initializer_list<Values> entries, Value fade = 2000) {
     Values g = {0, 0, 0, 0, 0, 0, fade, 0, k, n};
     for (const Values &entry : entries)
@@ -96,8 +98,7 @@ TEST_F(FrameFileTest, GroupsDAndEGoToTheTimerGlobalsOnlyWhenPresent) {
 
 TEST_F(FrameFileTest, ScriptAndPluginActionsGetTheirQuotesBack) {
     const Values tail = {true, QString("Go ") + QChar(254) + "A" + QChar(254) + " ~B~"};
-    const FrameFileValues f =
-        read(Join({kBase, kGroupA, kGroupB, kGroupC, kGroupD, kGroupE, kGroupF, GroupG(5, 0, {}), tail}));
+    const FrameFileValues f = read(Join({kBeforeChannels, GroupG(5, 0, {}), tail}));
     EXPECT_TRUE(f.RunScript);
     EXPECT_EQ(f.Script, "MsgBox \"hi\"");
     EXPECT_TRUE(f.VideoFirst);
@@ -105,15 +106,8 @@ TEST_F(FrameFileTest, ScriptAndPluginActionsGetTheirQuotesBack) {
 }
 
 TEST_F(FrameFileTest, MoreThanFiveValuesPerEntryStopsAfterTheCounts) {
-    const FrameFileValues f = read(Join({kBase,
-                                         kGroupA,
-                                         kGroupB,
-                                         kGroupC,
-                                         kGroupD,
-                                         kGroupE,
-                                         kGroupF,
-                                         GroupG(6, 1, {{2, true, true, 5, "a.wav", 0}}),
-                                         {true, "x"}}));
+    const FrameFileValues f =
+        read(Join({kBeforeChannels, GroupG(6, 1, {{2, true, true, 5, "a.wav", 0}}), {true, "x"}}));
     EXPECT_EQ(f.ValuesPerChannelEntry, 6);
     EXPECT_EQ(SoundChannels[1].sSoundFile, "");
     EXPECT_EQ(AudioFadeDuration, 9);
@@ -126,13 +120,7 @@ TEST_F(FrameFileTest, ChannelEntriesFollowTheChangeRules) {
     SoundChannels[3].iMode = 3;
     SoundChannels[4].dVolume = 6;
     const FrameFileValues f =
-        read(Join({kBase,
-                   kGroupA,
-                   kGroupB,
-                   kGroupC,
-                   kGroupD,
-                   kGroupE,
-                   kGroupF,
+        read(Join({kBeforeChannels,
                    GroupG(5, 9,
                           {{0, false, true, 7, "one.wav"},
                            {2, false, false, 5, ""},          // mode ignored: the channel is busy
@@ -163,8 +151,7 @@ TEST_F(FrameFileTest, ChannelEntriesFollowTheChangeRules) {
 }
 
 TEST_F(FrameFileTest, AShortEntryKeepsTheHigherSlotsOfTheEntryBefore) {
-    read(Join({kBase, kGroupA, kGroupB, kGroupC, kGroupD, kGroupE, kGroupF,
-               GroupG(3, 2, {{0, false, false}, {2, false, true}})}));
+    read(Join({kBeforeChannels, GroupG(3, 2, {{0, false, false}, {2, false, true}})}));
     // Slot 5 was never filled: the buffer started empty.
     EXPECT_EQ(SoundChannels[1].sSoundFile, "");
     EXPECT_EQ(SoundChannels[2].iMode, 2);
