@@ -4,6 +4,7 @@
 // and 200 lines of project procedures. Goal for each: under 2 ms.
 #include "ActionFixtures.h"
 #include "GameFolderBuilder.h"
+#include "RunBenchmarks.h"
 #include "engine/Game.h"
 #include "forms/Control.h"
 #include "forms/MessageBox.h"
@@ -148,8 +149,5 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     forms::overrideTwipsPerPixel(15);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
