@@ -21,6 +21,7 @@
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
+#include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 #include "vbscript/ScriptControl.h"
@@ -36,6 +37,8 @@ struct BuildStopped {};
 void StopCheck() {
     if (EverythingStopped) throw BuildStopped{};
 }
+
+const QString kLineBreak = QStringLiteral("\r\n");
 
 // Background kinds of a frame description.
 constexpr int kColourBackground = 0;
@@ -63,6 +66,7 @@ FrameOpening::FrameOpening(Game &game) : game_(game) {}
 void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                              double dTransitionDuration) {
     GameHandlerScope running(game_);
+    ++OpenedCount;
     OpenOrStop(CurrentFrame, {bWithTransition, iTransNumber, dTransitionDuration});
     // A transition whose first half ran ends here when the opening stopped
     // before its second half: no box is left over the game area.
@@ -109,8 +113,9 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     // run since that could change it, and reading it again would report a bad
     // count file a second time.
     game_.LoadAreas();
-    // Script host: the frame's on-load script, which may change variables and
-    // so the hotspots' visibility just below (not built yet).
+    StopCheck();
+    // It may change variables and so the hotspots' visibility just below.
+    RunOnLoadScript(frame);
     StopCheck();
     game_.ShowOrNotShowAreas();
     // Inventory: keeping the bar and its items above the new hotspots (not
@@ -175,6 +180,32 @@ void FrameOpening::SetFrameSounds(const FrameFileValues &frame) {
     StopCheck();
     if (frame.StopMusic) sound.StopMusic();
     sound.PlayFrameMusic(frame);
+}
+
+void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
+    VBScriptActionModule &requests = game_.VBScriptAction;
+    requests.ResetModule();
+    auto joined = [this](PluginCode kind) {
+        QString text;
+        for (const QString &code : game_.PluginCodeTexts(kind))
+            if (!code.isEmpty()) text += code + kLineBreak;
+        return text;
+    };
+    const QString c1 = joined(PluginCode::Frame);
+    const QString c2 = joined(PluginCode::Frame2);
+    const bool frameScript = frame.RunScript && !frame.Script.isEmpty();
+    const bool everyFrameScript =
+        ProjectInformation.UseEveryFrameScript && !ProjectInformation.EveryFrameScript.isEmpty();
+    if (!frameScript && !everyFrameScript && c1.isEmpty() && c2.isEmpty() && frame.PluginActions.isEmpty())
+        return;
+    const QString text =
+        (ProjectInformation.UseEveryFrameScript ? ProjectInformation.EveryFrameScript : QString()) +
+        kLineBreak + c1 + kLineBreak + game_.ExpandPluginActions(frame.PluginActions, false) + kLineBreak +
+        (frame.RunScript ? frame.Script : QString()) + kLineBreak + c2;
+    game_.ExecuteVBScript(text, true);
+    // Only the quit request is honoured here; the others wait on the
+    // scripting object for whoever opened the frame.
+    if (requests.bStopGame) game_.StartUnloading();
 }
 
 void FrameOpening::PlayOldFormatSounds() {

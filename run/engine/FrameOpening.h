@@ -24,6 +24,9 @@ public:
     // yet decided (the first frame after a new-game reset decides), 1 = no,
     // 2 = yes.
     int16_t ControlReferencesMode = 0;
+    // How many openings began, so that code waiting inside a script can tell
+    // whether a frame was opened meanwhile.
+    unsigned OpenedCount = 0;
 
 private:
     struct Transition {
@@ -40,6 +43,7 @@ private:
     void PlayOldFormatSounds();
     void PaintBackground();
     void PaintTiledBackground();
+    void RunOnLoadScript(const FrameFileValues &frame);
 
     Game &game_;
 };

@@ -34,6 +34,8 @@
 #include "media/VideoPlayer.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGames.h"
+#include "scripting/ScriptControlArrays.h"
+#include "scripting/ScriptHost.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 #include "vbscript/ScriptControl.h"
@@ -74,7 +76,7 @@ Game &Game::instance() {
     return *game;
 }
 
-Game::Game() : QWidget(nullptr) {
+Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     setObjectName(QStringLiteral("Game"));
     BuildControls();
     // Each subsystem may build its controls inside those of the window, so
@@ -95,6 +97,8 @@ Game::Game() : QWidget(nullptr) {
     frameCapture_ = std::make_unique<FrameCapture>(*this);
     transitions_ = std::make_unique<FrameTransitions>(*this);
     savedGames_ = std::make_unique<SavedGames>(*this);
+    scriptHost_ = std::make_unique<ScriptHost>(*this);
+    scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
 }
 
 Game::~Game() = default;
@@ -358,4 +362,45 @@ void Game::Timer1_Timer() {
 void Game::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                      double dTransitionDuration) {
     frameOpening_->OpenFrame(std::move(CurrentFrame), bWithTransition, iTransNumber, dTransitionDuration);
+}
+
+unsigned Game::FramesOpenedCount() const {
+    return frameOpening_->OpenedCount;
+}
+
+bool Game::ExecuteVBScript(const QString &sText, bool bResetLastClickPosition) {
+    return scriptHost_->ExecuteVBScript(sText, bResetLastClickPosition);
+}
+
+void Game::AddCodeToScriptControl(vbscript::ScriptControl &ScriptControlRef, const QString &sStartupCode) {
+    scriptHost_->AddCodeToScriptControl(ScriptControlRef, sStartupCode);
+}
+
+void Game::ExecuteOnLoadVBScript() {
+    scriptHost_->ExecuteOnLoadVBScript();
+}
+
+bool Game::ExecuteVBScriptAndConsequences(const QString &sText, bool bResetLastClickPosition) {
+    return scriptHost_->ExecuteVBScriptAndConsequences(sText, bResetLastClickPosition);
+}
+
+void Game::ExecuteConsequences() {
+    scriptHost_->ExecuteConsequences();
+}
+
+forms::ControlArray<forms::Timer> &Game::TimerObject() {
+    return *scriptControlArrays_->TimerObject;
+}
+
+forms::ControlArray<forms::PictureBox> &Game::PicBox() {
+    return *scriptControlArrays_->PicBox;
+}
+
+forms::ControlArray<forms::ImageControl> &Game::ImgBox() {
+    return *scriptControlArrays_->ImgBox;
+}
+
+QString Game::PickedObjectName(int16_t ObjectIndex) {
+    forms::ImageControl *item = PickedObject->find(ObjectIndex);
+    return item ? item->Tag : QString();
 }

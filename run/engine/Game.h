@@ -3,7 +3,9 @@
 #include "automation/Object.h"
 #include "scripting/VBScriptActionModule.h"
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -47,6 +49,11 @@ class FrameTimer;
 class GameVariables;
 class SavedGames;
 class SoundChannelPlayers;
+class ScriptHost;
+class ScriptControlArrays;
+
+// The kinds of script code that plug-ins bring.
+enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
 
 // The one game window. It owns the game area and each subsystem of the game:
 // the variables, the sound channel players, the hotspots of the frame on
@@ -82,6 +89,8 @@ public:
     FrameCapture &frameCapture() { return *frameCapture_; }
     FrameTransitions &transitions() { return *transitions_; }
     SavedGames &savedGames() { return *savedGames_; }
+    ScriptHost &scriptHost() { return *scriptHost_; }
+    ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -96,8 +105,11 @@ public:
     // A menu of the full-screen menu bar is open: the next hotspot press only
     // closes the menus.
     bool MenuOpened = false;
-    // The scripting object with the requests scripts leave.
+    // The scripting object, known to scripts as "Action", with the requests
+    // scripts leave.
     VBScriptActionModule VBScriptAction;
+    // The project's script procedures, joined to every script.
+    QString ProjectProcedures;
 
     // --- Public members ---------------------------------------------------
     void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
@@ -113,6 +125,8 @@ public:
     media::SoundPlayerInterface *InitializeMediaPlayerControl(int i);
     void Form_Unload();
     void mnuExit_Click();
+    // The debug menu's command: runs code the player types, with its requests.
+    void mnuExecuteVBScript_Click();
     void ShowOrNotShowAreas();
     void LoadVariables();
     void StartNewGame();
@@ -126,6 +140,8 @@ public:
     bool DoesIntergerVariableExist(const QString &sVariableName);
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
+    // How many frame openings began since the window was created.
+    unsigned FramesOpenedCount() const;
     // Actions, input, the message strip and the frame texts.
     void MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
     int16_t MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
@@ -155,23 +171,52 @@ public:
     void StartFrameSounds();
     void AudioFadeStep(double fraction);
 
+    // Scripts: the script host's runs and the requests scripts leave.
+    bool ExecuteVBScript(const QString &sText, bool bResetLastClickPosition = false);
+    void AddCodeToScriptControl(vbscript::ScriptControl &ScriptControlRef, const QString &sStartupCode);
+    void ExecuteOnLoadVBScript();
+    bool ExecuteVBScriptAndConsequences(const QString &sText, bool bResetLastClickPosition = false);
+    void ExecuteConsequences();
+    // The script-created control arrays.
+    forms::ControlArray<forms::Timer> &TimerObject();
+    forms::ControlArray<forms::PictureBox> &PicBox();
+    forms::ControlArray<forms::ImageControl> &ImgBox();
+
     // Called where they belong, built with their own features; until then
     // each does nothing (or answers what the idle feature answers).
-    // Script host: runs a script text on the script engine.
-    bool ExecuteVBScript(const QString &sText);
-    // Plug-ins: plug-in action text as script calls.
+    // Plug-ins: plug-in action text as script calls, and their code texts in
+    // plug-in order.
     QString ExpandPluginActions(const QString &sText, bool bAction);
+    QStringList PluginCodeTexts(PluginCode kind);
     // Inventory.
     void AddPickedObject(const QString &ObjectName, bool bDoNotPopup);
     void RemovePickedObject(int16_t ObjectIndex);
+    QString PickedObjectName(int16_t ObjectIndex);
     void PickOrNotPickObject(int16_t AreaIndex);
     void RequestHideInventory();
     void HideInventoryIfItem(QWidget *Source);
+    void HideInventoryOutOfSight();
+    void ShowInventoryHandle();
     // Dialogues.
     void CloseDialogue();
     void RuntimeQuestionClick(int16_t Index);
     // Timed events.
     void StartTimedEvents();
+    int16_t CreateTimedEvent(const automation::Variant &Duration, const QString &sCode, bool bRepeatForever);
+    void RemoveTimedEvent(int16_t index);
+    // Script timers: clicks a hotspot from the message loop, after the script.
+    void SimulateHotspotClick(int16_t iHotspotIndex);
+    // Run-time components.
+    void AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
+                                bool bAppearDuringTransitions, bool bDisappearBeforeAlphablending);
+    void RemoveAdditionalComponent(const QString &sComponentName);
+    automation::ObjectRef GetComponentRef(const QString &sComponentName);
+    bool DoesProgIDExist(const QString &sProgID);
+    // Effects and window modes: the options menu's switch and the full-screen
+    // toggle.
+    bool EffectsMenuChecked();
+    void EnableOrDisableEffects();
+    void ToggleFullScreen();
     // Menus.
     void HideMenus();
     void ShowMenus(bool bPopup);
@@ -183,6 +228,8 @@ public:
     // Mouse pointer.
     void SetScreenPointerArrow();
     void SetScreenPointerDefault();
+    void ResetDefaultPointer();
+    void ApplyDefaultCursorToHotspots();
     // One-time video.
     void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
                            int32_t lTop, int32_t lWidth, int32_t lheight);
@@ -238,7 +285,6 @@ private:
 
     friend class GameHandlerScope;
 
-    QString ProjectProcedures;
     bool loaded_ = false;
     int handlerDepth_ = 0;
     automation::Ref<MultiColumnsList> componentsList_;
@@ -254,6 +300,8 @@ private:
     std::unique_ptr<FrameCapture> frameCapture_;
     std::unique_ptr<FrameTransitions> transitions_;
     std::unique_ptr<SavedGames> savedGames_;
+    std::unique_ptr<ScriptHost> scriptHost_;
+    std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

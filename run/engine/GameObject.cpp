@@ -69,6 +69,7 @@ const automation::MemberTable<GameObject> &GameObject::members() {
                     [](G &, int16_t keyCode, int16_t shift) { game().Form_KeyDown(keyCode, shift); })
             .method("Form_Unload", [](G &) { game().Form_Unload(); })
             .method("mnuExit_Click", [](G &) { game().mnuExit_Click(); })
+            .method("mnuExecuteVBScript_Click", [](G &) { game().mnuExecuteVBScript_Click(); })
             .method("ShowOrNotShowAreas", [](G &) { game().ShowOrNotShowAreas(); })
             .method("LoadVariables", [](G &) { game().LoadVariables(); })
             .method("StartNewGame", [](G &) { game().StartNewGame(); })
@@ -100,6 +101,18 @@ const automation::MemberTable<GameObject> &GameObject::members() {
                     [](G &, const QString &name) { return game().DoesIntergerVariableExist(name); })
             .method("DoesVariantVariableExist",
                     [](G &, const QString &name) { return game().DoesVariantVariableExist(name); })
+            .method("ExecuteVBScript",
+                    [](G &, const QString &text, std::optional<bool> resetClick) {
+                        return int16_t(game().ExecuteVBScript(text, resetClick.value_or(false)) ? -1 : 0);
+                    })
+            .method("ExecuteOnLoadVBScript", [](G &) { game().ExecuteOnLoadVBScript(); })
+            .method("ExecuteVBScriptAndConsequences",
+                    [](G &, const QString &text, std::optional<bool> resetClick) {
+                        return int16_t(
+                            game().ExecuteVBScriptAndConsequences(text, resetClick.value_or(false)) ? -1 : 0);
+                    })
+            .method("ExecuteConsequences", [](G &) { game().ExecuteConsequences(); })
+            .property("VBScriptAction", [](G &) { return automation::ObjectRef(&game().VBScriptAction); })
             .method("PauseComponents", [](G &) { game().PauseComponents(); })
             .method("ResumeComponents", [](G &) { game().ResumeComponents(); });
     return table;

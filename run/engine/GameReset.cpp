@@ -23,6 +23,8 @@
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/ProjectProcedures.h"
+#include "scripting/ScriptControlArrays.h"
+#include "scripting/ScriptHost.h"
 #include "vbscript/ScriptControl.h"
 
 #include <QGuiApplication>
@@ -88,8 +90,13 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // plug-ins: set up for the new game (not built yet).
         LoadVariables();
         ProjectProcedures = LoadProcedures();
-        // Script host, components and menus: the event engine's code, the
-        // events list and the effects switch (not built yet).
+        scriptHost_->ForgetRefusedNames();
+        scriptControlArrays_->UnloadAll();
+        // The event engine holds the plug-in and project procedures for the
+        // components' events until the next reset.
+        AddCodeToScriptControl(*ScriptControl2, QString());
+        // Components and menus: the events list and the effects switch (not
+        // built yet).
         transitions_->ReadTransitionsSwitch();
         soundPlayers_->StopAllChannels();
         ApplyProjectScriptTimeOut();
@@ -115,7 +122,7 @@ void Game::StartNewGame() {
     GameHandlerScope running(*this);
     // The game-start script already sees the start frame's name.
     CurrentFrameName = ProjectInformation.StartFrameName;
-    // Script host: the game-start script (not built yet).
+    ExecuteOnLoadVBScript();
     OpenFrame(CurrentFrameName, false, 0, 0);
 }
 

@@ -13,6 +13,9 @@ void SetProjectFolders(const QString &programDirectory) {
         f.ProgramFolder = QDir::toNativeSeparators(programDirectory) + QLatin1Char('/');
         // A program in the root of the file system: the root itself, not "//".
         if (f.ProgramFolder.endsWith(QLatin1String("//"))) f.ProgramFolder.chop(1);
+        // Scripts name files relative to the game folder "Config\More",
+        // as the game was made to run from there.
+        QDir::setCurrent(f.ProgramFolder);
     }
     f.FramesDataFolder = f.ProgramFolder + QStringLiteral("FramesData\\");
     f.FramesFolder = f.ProgramFolder + QStringLiteral("Frames\\");

@@ -22,8 +22,9 @@ struct ProjectFoldersRecord {
 
 extern ProjectFoldersRecord ProjectFolders;
 
-// Fills `ProjectFolders` from the folder that holds the program. The program
-// folder is computed only while it is empty, and the schemes and inventory
+// Fills `ProjectFolders` from the folder that holds the program, and makes
+// that folder the process's current one. The program folder is computed (and
+// made current) only while it is empty, and the schemes and inventory
 // folders are set only while they are empty, so a second call changes nothing
 // of those.
 void SetProjectFolders(const QString &programDirectory);

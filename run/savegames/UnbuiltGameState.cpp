@@ -16,5 +16,3 @@ void PauseTimedEvents(Game &) {}
 bool IsScriptTimerRunning(Game &) {
     return false;
 }
-
-void RunGameStartScript(Game &) {}

@@ -20,4 +20,3 @@ QStringList InventoryItemNames(Game &game);
 void PauseTimedEvents(Game &game);
 // Some script timer has an interval above 0 and is enabled.
 bool IsScriptTimerRunning(Game &game);
-void RunGameStartScript(Game &game);

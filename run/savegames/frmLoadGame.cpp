@@ -77,7 +77,9 @@ void ChangeResolutionForTheLoad(frmLoadGame &window) {
 void ContinueLoadedGame(Game &game, const QString &resumeFrame) {
     CurrentFrameName = resumeFrame;
     Pause(kBeforeTheStartScript);
-    RunGameStartScript(game);
+    // The game-start script runs again, as at a new game, and already sees
+    // the frame the game resumes on.
+    game.ExecuteOnLoadVBScript();
     game.PictureBox->show();
     Pause(kAfterShowingTheGame);
     game.OpenFrame(CurrentFrameName, false, 0, 0);

@@ -1,15 +1,27 @@
 #pragma once
 
+#include "automation/MemberTable.h"
+#include "scripting/ScriptFolderListing.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+
+class Game;
 
 // The scripting object that game scripts know as "Action": the requests a
 // script leaves for the code that started it (a frame to open, a transition,
-// quitting, the load or save window). That code reads them back after the
-// script returned and carries them out; a script never does so itself.
-class VBScriptActionModule {
+// quitting, the load or save window), read back and carried out after the
+// script returned, and the members through which scripts reach the game.
+// One object per game window, living as long as the window.
+class VBScriptActionModule final : public automation::Scriptable<VBScriptActionModule> {
 public:
+    explicit VBScriptActionModule(Game &game) : game_(game) {}
+    static const automation::MemberTable<VBScriptActionModule> &members();
+    Game &game() { return game_; }
+
+    // Request variables.
     QString sFrameToLoad;
     int16_t iHotspotNumber = 0;
     double dTransitionDuration = 0;
@@ -19,12 +31,43 @@ public:
     bool bPopupSaveGame = false;
 
     // Clears the requests before a script runs; the hotspot number stays.
-    void ResetModule() {
-        sFrameToLoad.clear();
-        dTransitionDuration = 0;
-        iTransitionNumber = 1;
-        bStopGame = false;
-        bPopupLoadGame = false;
-        bPopupSaveGame = false;
-    }
+    void ResetModule();
+
+    // Requests and the game window.
+    void GoToFrame(const QString &sFrameName, double dTransDuration, int16_t iTransNumber);
+    void ResetRemovedHotspots();
+    void RemoveAllItems();
+    void RemoveItem(const QString &sItemName, bool bRemoveDuplicates);
+    void HideInventoryButton();
+    void ShowInventoryButton();
+    void ChangeDefaultCursor(const QString &sFileName);
+    void DoComponentsEvents();
+    void SimulateHotspotClick(int16_t iHotspotIndex);
+    bool DoesComponentExist(const QString &sComponentName);
+    void CreateObject();
+
+    // Files, addresses and programs.
+    void SendEmail(const QString &sAddress);
+    void OpenURL(const QString &sURL);
+    void OpenFile(const QString &sFileTitle);
+    void OpenExeFileAndWait(const QString &sFileTitle);
+    QString GetPath(int16_t iPath) const;
+    QString ReadINI(const QString &sFileName, const QString &sSection, const QString &sKeyName);
+    int16_t WriteINI(const QString &sFileName, const QString &sSection, const QString &sKeyName,
+                     const QString &sNewString);
+    QString DDir(const QString &sPathName, int16_t iAttributes);
+    QString GetEncryptedFileName(const QString &sUnencryptedFileName);
+    void SaveParameter(const QString &sParameterName, const automation::Variant &ParameterValue);
+    QString LoadParameter(const QString &sParameterName, const automation::Variant &DefaultParameterValue);
+
+protected:
+    void destroy() override {}
+
+private:
+    Game &game_;
+    ScriptFolderListing listing_;
 };
+
+// The external-folder rule: a file title without a backslash names a file of
+// the game's External folder; any other text is used as it stands.
+QString ExternalFolderPath(const QString &sFileTitle);

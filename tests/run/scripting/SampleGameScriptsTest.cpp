@@ -1,0 +1,76 @@
+// The sample game's scripts: its game-start script takes the visit count kept
+// from earlier runs, its project procedures count a visit, keep the count and
+// word the keeper's message, and the door's script uses them on its way to
+// the lighthouse.
+#include "../engine/EngineTestGame.h"
+
+#include "engine/Game.h"
+#include "forms/Control.h"
+#include "project/FrameDescriptions.h"
+#include "project/ProjectInformation.h"
+#include "system/PathResolver.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class SampleGameScriptsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The sample game as its build assembled it, pictures drawn.
+        for (const char *folder : {"Config", "Frames", "FramesData", "Areas"}) {
+            const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
+            builder->makeFolder(folder);
+            for (const QString &name : from.entryList(QDir::Files)) {
+                const QString to = builder->path(QString(folder) + "\\" + name);
+                QFile::remove(to);
+                ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
+            }
+        }
+        sys::clearPathCache();
+        LoadProjectInformation();
+        resetGame();
+        // Each test starts from a count never kept.
+        g().ExecuteVBScript("SaveParameter \"Visits\", 0");
+        boxes->clear();
+    }
+    Game &g() { return game(); }
+};
+
+TEST_F(SampleGameScriptsTest, AVisitIsCountedKeptAndWorded) {
+    ASSERT_TRUE(ProjectInformation.UseGameStartScript);
+    g().ExecuteOnLoadVBScript();
+    EXPECT_EQ(g().GetVariableValue("Visits"), 0);
+
+    g().VBScriptAction.ResetModule();
+    EXPECT_FALSE(g().ExecuteVBScript("CountVisit : Action.sFrameToLoad = VisitMessage()"));
+    EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "The keeper waves from the lighthouse.");
+    EXPECT_FALSE(g().ExecuteVBScript("CountVisit : Action.sFrameToLoad = VisitMessage()"));
+    EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "Visit number 2 to the lighthouse.");
+
+    // A new game in a later run starts from the kept count.
+    resetGame();
+    g().ExecuteOnLoadVBScript();
+    EXPECT_EQ(g().GetVariableValue("Visits"), 2);
+    EXPECT_EQ(boxes->count(), 0);
+}
+
+TEST_F(SampleGameScriptsTest, TheDoorsScriptCountsTheVisitAndLeadsToTheLighthouse) {
+    g().StartNewGame();
+    ASSERT_EQ(CurrentFrameName, "Shore");
+    boxes->clear();
+    const int16_t door = 3;
+    g().AreaClick(door, forms::vbLeftButton);
+    EXPECT_EQ(CurrentFrameName, "Lighthouse");
+    EXPECT_EQ(g().GetVariableValue("Visits"), 1);
+    for (const auto &box : boxes->boxes())
+        EXPECT_FALSE(box.prompt.contains("Error executing script")) << box.prompt.toStdString();
+    // The next game starts from the kept count.
+    resetGame();
+    g().StartNewGame();
+    EXPECT_EQ(g().GetVariableValue("Visits"), 1);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// A fixture game played through its scripts from the welcome window on: the
+// game-start and frame scripts set variables, call a project procedure, show
+// a message and keep a parameter; a script changes frame with a transition;
+// a failing script's Cancel halts the game; a script that never ends is
+// stopped by the project's time-out.
+#include "../engine/EngineTestGame.h"
+#include "ActionFixtures.h"
+
+#include "common/GlobalFlags.h"
+#include "common/VariantCollection.h"
+#include "engine/FramesHistory.h"
+#include "engine/Game.h"
+#include "engine/GameWindowHandover.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
+#include "forms/MessageBox.h"
+#include "forms/Control.h"
+#include "forms/PictureBox.h"
+#include "forms/Timer.h"
+#include "project/FrameDescriptions.h"
+#include "project/ProjectFolders.h"
+#include "project/UiStrings.h"
+#include "startup/frmWelcome.h"
+#include "startup/GameHandover.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
+namespace {
+
+class ScriptEndToEndTest : public EngineTest {
+protected:
+    // Starts the game from the welcome window of the fixture game.
+    void startGame() {
+        ClearProjectFolders();
+        SetProjectFolders(builder->folder());
+        InstallGameWindowHandover();
+        welcome = std::make_unique<frmWelcome>();
+        welcome->Form_Load();
+        ASSERT_TRUE(welcome->isVisible());
+        welcome->ClickButton(0);
+        ASSERT_TRUE(game().isVisible());
+    }
+    void TearDown() override {
+        StartNewGameHandover = nullptr;
+        welcome.reset();
+        EngineTest::TearDown();
+    }
+    void writeGame(const QString &startScript, const QString &moreTimeOut = "0") {
+        fixture::GeneralFile project;
+        project.StartFrameName = "Start";
+        project.OfferResolutionChange = 0;
+        project.InventoryEnabled = false;
+        project.UseGameStartScript = true;
+        project.GameStartScript = "Visits.Value = 10";
+        builder->writeGeneral(project);
+        builder->writeVariables({"Visits"}, {"Greeting"});
+        builder->writeProcedures(
+            {"Sub Greet(who)", "Greeting.Value = \"Hello \" & who", "Message Greeting.Value", "End Sub"},
+            false, project.ProjectName);
+        builder->writeMore({{"ScriptTimeOut", moreTimeOut}});
+        fixture::FrameFile start;
+        start.backgroundKind = 0;
+        start.background = "0";
+        start.rest = {false, "",    false, 0, "", "", 0,    false, false, "", 0,    0,          0,
+                      false, false, 0,     0, 0,  0,  true, false, 0,     0,  true, startScript};
+        builder->writeFrame("Start", start);
+        writeColourFrame("Second");
+    }
+    QString greeting() { return game().VariablesVariant().Item(1).Value.toString(); }
+
+    std::unique_ptr<frmWelcome> welcome;
+};
+
+TEST_F(ScriptEndToEndTest, ScriptsPlayTheGameFromItsStart) {
+    writeGame("Visits.Value = Visits.Value + 1 : Greet |Ann| : SaveParameter |Seen|, Visits.Value");
+    startGame();
+    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().GetVariableValue("Visits"), 11);
+    EXPECT_EQ(greeting(), "Hello Ann");
+
+    EXPECT_FALSE(game().ExecuteVBScriptAndConsequences(
+        "If LoadParameter(\"Seen\", 0) = \"11\" Then GoToFrame \"Second\", 0.5, 3\r\nGreet \"Bob\""));
+    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Start", "Second"}));
+    EXPECT_EQ(greeting(), "Hello Bob");
+
+    EXPECT_FALSE(game().ExecuteVBScriptAndConsequences("GoToFrame \"last visited frame\""));
+    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().GetVariableValue("Visits"), 12);
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(ScriptEndToEndTest, AHotspotScriptChangesFrameWithItsTransitionAndKeepsWhatItSet) {
+    writeGame("Visits.Value = Visits.Value + 1");
+    Hotspot door;
+    door.left = 100 * 15, door.top = 100 * 15, door.width = 50 * 15, door.height = 50 * 15;
+    writeHotspots("Start", {door});
+    fixture::ActionRecordValues action;
+    action.scriptOn = true;
+    action.script = "Greet |Ann| : SaveParameter |Seen|, Visits.Value + GetHotspotNumber\r\n"
+                    "If LoadParameter(|Seen|, 0) = |12| Then GoToFrame |Second|, 0.5, 3";
+    fixture::writeHotspotActions(*builder, "Start", {action});
+    startGame();
+    ASSERT_EQ(game().GetVariableValue("Visits"), 11);
+
+    ASSERT_TRUE(game().Area().exists(1));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), game().Area()[1].mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&game().Area()[1], &press);
+    EXPECT_EQ(greeting(), "Hello Ann");
+    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Start", "Second"}));
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(ScriptEndToEndTest, CancelInTheScriptErrorBoxHaltsTheGame) {
+    writeGame("Visits.Value = 1");
+    startGame();
+    boxes->queueButtons({forms::vbCancel});
+    EXPECT_TRUE(game().ExecuteVBScriptAndConsequences("GoToFrame \"Second\"\r\nx = 1 / 0"));
+    EXPECT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().PictureBox->isHidden());
+    EXPECT_EQ(CurrentFrameName, "Start");
+    // A halted game runs no further script.
+    EXPECT_FALSE(game().ExecuteVBScript("Visits.Value = 99"));
+    EXPECT_EQ(game().GetVariableValue("Visits"), 1);
+}
+
+TEST_F(ScriptEndToEndTest, AScriptThatNeverEndsIsStoppedByTheProjectTimeOut) {
+    writeGame("Visits.Value = 1", "1");
+    startGame();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(game().ExecuteVBScriptAndConsequences("Do\r\nLoop"));
+    EXPECT_GE(clock.elapsed(), 900);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(boxes->last().prompt.startsWith(
+        UiStrings[30] + " " + UiStrings[31] +
+        "\n\nError executing script. The Scripting Engine returned the following error message:"));
+    EXPECT_FALSE(EverythingStopped);
+}
+
+TEST_F(ScriptEndToEndTest, TheDebugCommandRunsTypedCodeWithItsRequestsAndRemembersIt) {
+    writeGame("Visits.Value = 1");
+    startGame();
+    boxes->queueTexts({"Visits.Value = GetClickPositionX + 5 : GoToFrame \"Second\""});
+    game().mnuExecuteVBScript_Click();
+    EXPECT_EQ(game().GetVariableValue("Visits"), 5);
+    EXPECT_EQ(CurrentFrameName, "Second");
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().kind, forms::RecordedBox::Kind::Input);
+    EXPECT_EQ(boxes->last().title, "Execute VBScript Code (for advanced users)");
+    // Cancel runs nothing and keeps the code for the next time.
+    boxes->queueTexts({""});
+    game().mnuExecuteVBScript_Click();
+    EXPECT_EQ(game().GetVariableValue("Visits"), 5);
+    game().mnuExecuteVBScript_Click();
+    EXPECT_EQ(boxes->last().defaultText, "Visits.Value = GetClickPositionX + 5 : GoToFrame \"Second\"");
+}
+
+} // namespace
