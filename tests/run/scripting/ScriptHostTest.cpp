@@ -14,6 +14,8 @@
 #include "project/UiStrings.h"
 #include "scripting/WrappedScript.h"
 #include "vbscript/ScriptControl.h"
+#include "ModalWindowDriver.h"
+#include "savegames/frmSaveGame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -388,6 +390,8 @@ TEST_F(ScriptRequestsTest, LoadAndSaveRequestsAreReadAfterTheFrameChange) {
     writeColourFrame("A");
     writeFrameWithScript("B", "PopupSaveGame");
     g().OpenFrame("A", false, 0, 0);
+    // The new frame's save request opens the save window: cancel it.
+    WhenShown<frmSaveGame>([](frmSaveGame &window) { window.reject(); });
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\" : PopupLoadGame"));
     EXPECT_EQ(CurrentFrameName, "B");
     // The frame loader cleared the load request; the save request is the new
