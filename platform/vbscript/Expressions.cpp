@@ -99,7 +99,11 @@ Variant NameExpr::eval(Interpreter &in, Frame &f) const {
 void NameExpr::call(Interpreter &in, Frame &f) const {
     if (localSlot >= 0) return;
     const Binding &b = in.bind(*this, f);
-    if (b.kind == Binding::Unresolved) {
+    // A name that no declaration, procedure or assignment gave a value is a
+    // call of a procedure the script lacks, inside a procedure as outside.
+    const bool undefined = b.kind == Binding::Unresolved ||
+                           (b.kind == Binding::Implicit && f.locals[implicitSlot].deref().isEmpty());
+    if (undefined) {
         if (optionExplicit) raise(errc::VariableUndefined);
         throw VbError(errc::TypeMismatch, runtimeErrorText(errc::TypeMismatch));
     }

@@ -15,8 +15,8 @@ void StopMediaAndTimers() {
     forms::processPendingEvents();
     game.Timer1()->setEnabled(false);
     game.TimerMessageBox->setEnabled(false);
-    // Timed events and one-time video: pause the events, stop the video (not
-    // built yet).
+    game.PauseTimedEvents();
+    // One-time video: stop the video (not built yet).
     game.soundPlayers().StopAllChannels();
     sys::closeAllValueFiles();
 }

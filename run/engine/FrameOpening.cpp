@@ -137,13 +137,13 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     // Rippling water: restarting the effect on the new frame (not built yet).
     StopCheck();
     game_.frameTimer().Start(frame);
-    // Timed events: starting the new frame's events (not built yet).
+    game_.StartTimedEvents();
 }
 
 void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
     // The previous frame's timer must not fire into the new one.
     game_.frameTimer().Stop();
-    // Timed events: discarding the previous frame's events (not built yet).
+    game_.ResetTimedEvents();
     // Only a box named while the new frame is built becomes the new picture
     // of its transition.
     game_.transitions().TransitionDestination = nullptr;

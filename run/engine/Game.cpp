@@ -38,6 +38,8 @@
 #include "scripting/ScriptHost.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
+#include "timers/ScriptTimers.h"
+#include "timers/TimedEvents.h"
 #include "vbscript/ScriptControl.h"
 
 #include <QCloseEvent>
@@ -99,6 +101,8 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     savedGames_ = std::make_unique<SavedGames>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
+    timedEvents_ = std::make_unique<TimedEvents>(*this);
+    scriptTimers_ = std::make_unique<ScriptTimers>(*this);
 }
 
 Game::~Game() = default;

@@ -51,6 +51,8 @@ class SavedGames;
 class SoundChannelPlayers;
 class ScriptHost;
 class ScriptControlArrays;
+class TimedEvents;
+class ScriptTimers;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -91,6 +93,8 @@ public:
     SavedGames &savedGames() { return *savedGames_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
+    TimedEvents &timedEvents() { return *timedEvents_; }
+    ScriptTimers &scriptTimers() { return *scriptTimers_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -181,6 +185,16 @@ public:
     forms::ControlArray<forms::Timer> &TimerObject();
     forms::ControlArray<forms::PictureBox> &PicBox();
     forms::ControlArray<forms::ImageControl> &ImgBox();
+    // Timed events of the frame on screen, created and removed by scripts.
+    int16_t CreateTimedEvent(const automation::Variant &Duration, const QString &sCode, bool bRepeatForever);
+    void RemoveTimedEvent(int16_t index);
+    void ResetTimedEvents();
+    void StartTimedEvents();
+    void PauseTimedEvents();
+    // Script timers: the tick of TimerObject(Index); a click on a hotspot
+    // from the message loop, after the script.
+    void TimerObject_Timer(int16_t Index);
+    void SimulateHotspotClick(int16_t iHotspotIndex);
 
     // Called where they belong, built with their own features; until then
     // each does nothing (or answers what the idle feature answers).
@@ -200,12 +214,6 @@ public:
     // Dialogues.
     void CloseDialogue();
     void RuntimeQuestionClick(int16_t Index);
-    // Timed events.
-    void StartTimedEvents();
-    int16_t CreateTimedEvent(const automation::Variant &Duration, const QString &sCode, bool bRepeatForever);
-    void RemoveTimedEvent(int16_t index);
-    // Script timers: clicks a hotspot from the message loop, after the script.
-    void SimulateHotspotClick(int16_t iHotspotIndex);
     // Run-time components.
     void AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
                                 bool bAppearDuringTransitions, bool bDisappearBeforeAlphablending);
@@ -302,6 +310,8 @@ private:
     std::unique_ptr<SavedGames> savedGames_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
+    std::unique_ptr<TimedEvents> timedEvents_;
+    std::unique_ptr<ScriptTimers> scriptTimers_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

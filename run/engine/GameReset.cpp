@@ -25,6 +25,7 @@
 #include "project/ProjectProcedures.h"
 #include "scripting/ScriptControlArrays.h"
 #include "scripting/ScriptHost.h"
+#include "timers/ScriptTimers.h"
 #include "vbscript/ScriptControl.h"
 
 #include <QGuiApplication>
@@ -60,7 +61,9 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // Nothing of the previous game may fire into the new one.
         frameTimer_->Stop();
         TimerRipplingWater->setEnabled(false);
-        // Timed events and the dialogue: closing the previous game's (not built yet).
+        ResetTimedEvents();
+        scriptTimers_->Reset();
+        // The dialogue: closing the previous game's (not built yet).
         RemoveAllFromLast(Variables());
         RemoveAllFromLast(VariablesVariant());
         // Run-time components: removing the previous game's (not built yet).

@@ -35,17 +35,6 @@ void Game::CloseDialogue() {}
 // Dialogues: asks the question of label n.
 void Game::RuntimeQuestionClick(int16_t) {}
 
-// Timed events: restarts the frame's active timed events; creates and
-// removes an event of a script.
-void Game::StartTimedEvents() {}
-int16_t Game::CreateTimedEvent(const automation::Variant &, const QString &, bool) {
-    return 0;
-}
-void Game::RemoveTimedEvent(int16_t) {}
-
-// Script timers: clicks a hotspot from the message loop, after the script.
-void Game::SimulateHotspotClick(int16_t) {}
-
 // Run-time components.
 void Game::AddAdditionalComponent(const QString &, const QString &, bool, bool) {}
 void Game::RemoveAdditionalComponent(const QString &) {}

@@ -5,13 +5,14 @@
 #include "savegames/UnbuiltGameState.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
+#include "timers/ScriptTimers.h"
 
 SavedGames::SavedGames(Game &game) : game_(game) {}
 
 bool SavedGames::PauseTimers() {
     const bool frameTimerWasEnabled = game_.Timer1()->Enabled();
     game_.Timer1()->setEnabled(false);
-    PauseTimedEvents(game_);
+    game_.PauseTimedEvents();
     return frameTimerWasEnabled;
 }
 
@@ -31,7 +32,7 @@ void SavedGames::ShowSaveGameWindow() {
 }
 
 void SavedGames::ShowLoadGameWindow(bool bAbortIfATimerIsEnabled) {
-    if (bAbortIfATimerIsEnabled && IsScriptTimerRunning(game_)) return;
+    if (bAbortIfATimerIsEnabled && game_.scriptTimers().IsScriptTimerRunning()) return;
     const bool frameTimerWasEnabled = PauseTimers();
     LoadGameCancelled = false;
     RunLoadGameWindow(true);

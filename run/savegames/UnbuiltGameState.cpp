@@ -10,9 +10,3 @@ QString ResumeFrameOfGame(Game &) {
 QStringList InventoryItemNames(Game &) {
     return {};
 }
-
-void PauseTimedEvents(Game &) {}
-
-bool IsScriptTimerRunning(Game &) {
-    return false;
-}

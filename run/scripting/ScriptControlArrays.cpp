@@ -6,10 +6,18 @@
 #include "forms/Timer.h"
 
 ScriptControlArrays::ScriptControlArrays(Game &game) {
+    // Enabled with interval 0: an element a script loads starts ticking as
+    // soon as the script gives it an interval.
     auto *timer = new forms::Timer(&game);
     timer->setObjectName(QStringLiteral("TimerObject"));
-    timer->setEnabled(false);
-    TimerObject = std::make_unique<forms::ControlArray<forms::Timer>>(timer);
+    timer->onTimer([&game] { game.TimerObject_Timer(0); });
+    TimerObject =
+        std::make_unique<forms::ControlArray<forms::Timer>>(timer, [&game](const forms::Timer &model) {
+            forms::Timer *element = model.cloneSettings();
+            element->onTimer(
+                [&game, element] { game.TimerObject_Timer(static_cast<int16_t>(element->Index())); });
+            return element;
+        });
 
     auto *picture = new forms::PictureBox(game.PictureBox);
     picture->setObjectName(QStringLiteral("PicBox"));

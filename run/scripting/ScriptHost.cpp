@@ -128,17 +128,29 @@ void ScriptHost::ExecuteOnLoadVBScript() {
 
 bool ScriptHost::ExecuteVBScriptAndConsequences(const QString &sText, bool bResetLastClickPosition) {
     game_.VBScriptAction.ResetModule();
+    const unsigned generation = NewGameGeneration;
     if (ExecuteVBScript(sText, bResetLastClickPosition)) return true;
-    ExecuteConsequences();
+    // A game reset or loaded while the script waited is not the game that
+    // asked: its requests end with the old one.
+    if (NewGameGeneration == generation) ExecuteConsequences();
     return false;
 }
 
 void ScriptHost::ExecuteConsequences() {
+    if (!ExecuteFrameConsequences()) return;
+    VBScriptActionModule &requests = game_.VBScriptAction;
+    if (requests.bPopupLoadGame)
+        game_.ShowLoadGameWindow(false);
+    else if (requests.bPopupSaveGame)
+        game_.ShowSaveGameWindow();
+}
+
+bool ScriptHost::ExecuteFrameConsequences() {
     VBScriptActionModule &requests = game_.VBScriptAction;
     game_.ShowOrNotShowAreas();
     if (requests.bStopGame) {
         game_.StartUnloading();
-        return;
+        return false;
     }
     if (requests.sFrameToLoad.toLower() == QLatin1String("last visited frame")) {
         FramesHistoryList &history = game_.FramesHistory();
@@ -161,8 +173,5 @@ void ScriptHost::ExecuteConsequences() {
     } else {
         game_.StartTimedEvents();
     }
-    if (requests.bPopupLoadGame)
-        game_.ShowLoadGameWindow(false);
-    else if (requests.bPopupSaveGame)
-        game_.ShowSaveGameWindow();
+    return true;
 }

@@ -30,6 +30,10 @@ public:
     bool ExecuteVBScriptAndConsequences(const QString &sText, bool bResetLastClickPosition);
     // Carries out the requests as they stand on the scripting object.
     void ExecuteConsequences();
+    // The part of them that the script timers carry out too: hotspot
+    // visibility, quitting, and the frame change or else the timed events.
+    // False when the game quits.
+    bool ExecuteFrameConsequences();
 
     // A new game forgets which named objects the engine refused.
     void ForgetRefusedNames() { refusedNames_.clear(); }

@@ -15,6 +15,7 @@
 #include "scripting/ControlObjects.h"
 #include "scripting/ScriptControlArrays.h"
 #include "scripting/ToolkitObjects.h"
+#include "timers/TimedEvents.h"
 #include "vbscript/ScriptControl.h"
 
 namespace {
@@ -107,7 +108,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("AnimatedGifCanvasObject"), ControlArrayObject::of(game.AniGifBox()), false},
         {QStringLiteral("ScriptControlObject"), game.ScriptControl, false},
         {QStringLiteral("ScriptControl2Object"), game.ScriptControl2, false},
-        {QStringLiteral("TimedEventObject"), NoControlArray(), false},
+        {QStringLiteral("TimedEventObject"), ControlArrayObject::of(*game.timedEvents().TimedEvent), false},
         {QStringLiteral("WindowObject"), window, false},
         {QStringLiteral("ExitMenuObject"), NoControl(), false},
         {QStringLiteral("SaveMenuObject"), NoControl(), false},

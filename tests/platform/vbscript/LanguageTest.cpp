@@ -160,7 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WithOnANumber", "On Error Resume Next\nWith 5\n r = \"body \"\nEnd With\nr = r & Err.Number",
              "body 424"},
         Case{"MemberOutsideWith", "On Error Resume Next\nx = .foo\nr = Err.Number & \" \" & Err.Description",
-             "505 Invalid or unqualified reference"}),
+             "505 Invalid or unqualified reference"},
+        Case{"MissingSubAtTopLevel",
+             "On Error Resume Next\nNoSuchSub\nr = Err.Number & \" \" & Err.Description", "13 Type mismatch"},
+        Case{
+            "MissingSubInsideASub",
+            "Sub Caller\nOn Error Resume Next\nNoSuchSub\nr = Err.Number & \" \" & Err.Description\nEnd Sub\n"
+            "Caller",
+            "13 Type mismatch"},
+        Case{"ReadOfAnUndeclaredNameInsideASub",
+             "Sub Caller\nx = NotDeclared\nr = TypeName(x) & \" \" & Err.Number\nEnd Sub\nCaller",
+             "Empty 0"}),
     [](const testing::TestParamInfo<Case> &info) { return info.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,11 @@
 #include "../engine/EngineTestGame.h"
 
 #include "engine/Game.h"
+#include "engine/MessageStrip.h"
+#include "forms/ControlArray.h"
+#include "forms/LabelControl.h"
+#include "forms/Timer.h"
+#include "timers/TimedEvents.h"
 #include "forms/Control.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
@@ -71,6 +76,30 @@ TEST_F(SampleGameScriptsTest, TheDoorsScriptCountsTheVisitAndLeadsToTheLighthous
     resetGame();
     g().StartNewGame();
     EXPECT_EQ(g().GetVariableValue("Visits"), 1);
+}
+
+TEST_F(SampleGameScriptsTest, TheLighthouseLampWarmsUpAndSweepsUntilTheFrameChanges) {
+    g().OpenFrame("Lighthouse", false, 0, 0);
+    TimedEvents &events = g().timedEvents();
+    ASSERT_EQ(events.TimedEvent->ubound(), 2);
+    EXPECT_EQ(events.TimedEvent->at(1).Interval(), 1500);
+    EXPECT_FALSE(events.Records[1].RepeatForever);
+    EXPECT_EQ(events.TimedEvent->at(2).Interval(), 3000);
+    EXPECT_TRUE(events.Records[2].RepeatForever);
+    EXPECT_TRUE(events.TimedEvent->at(1).Enabled());
+    EXPECT_TRUE(events.TimedEvent->at(2).Enabled());
+
+    const forms::LabelControl &strip = *g().messageStrip().LabelMessageBox;
+    events.TimedEvent_Timer(1);
+    EXPECT_EQ(strip.Caption(), "The lamp hums as it warms up.");
+    events.TimedEvent_Timer(2);
+    events.TimedEvent_Timer(2);
+    EXPECT_EQ(g().GetVariableValue("LampSweeps"), 2);
+    EXPECT_EQ(strip.Caption(), "The beam has swept the sea 2 times.");
+    EXPECT_EQ(boxes->count(), 0);
+
+    g().OpenFrame("Shore", false, 0, 0);
+    EXPECT_EQ(events.TimedEvent->ubound(), 0);
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#include "timers/ScriptTimers.h"
+
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
+#include "common/LeadingNumber.h"
+#include "engine/Game.h"
+#include "forms/Control.h"
+#include "forms/ControlArray.h"
+#include "forms/MessageBox.h"
+#include "forms/Timer.h"
+#include "scripting/ScriptHost.h"
+
+#include <QPointer>
+
+namespace {
+
+// A simulated click comes from the message loop as soon as it can.
+constexpr int kSimulatedClickDelayMs = 1;
+
+const char *const kHotspotTag = "Tag";
+
+} // namespace
+
+ScriptTimers::ScriptTimers(Game &game) : game_(game) {
+    auto *templateTimer = new forms::Timer(&game);
+    templateTimer->setObjectName(QStringLiteral("timerSimulateHotspotClick"));
+    templateTimer->setEnabled(false);
+    timerSimulateHotspotClick =
+        std::make_unique<forms::ControlArray<forms::Timer>>(templateTimer, [this](const forms::Timer &model) {
+            forms::Timer *timer = model.cloneSettings();
+            timer->onTimer(
+                [this, timer] { timerSimulateHotspotClick_Timer(static_cast<int16_t>(timer->Index())); });
+            return timer;
+        });
+}
+
+ScriptTimers::~ScriptTimers() = default;
+
+void ScriptTimers::TimerObject_Timer(int16_t Index) {
+    GameHandlerScope running(game_);
+    try {
+        // A halted or closing game stops its script timers as they tick.
+        if (EverythingStopped) {
+            if (forms::Timer *timer = game_.TimerObject().find(Index)) timer->setEnabled(false);
+            return;
+        }
+        game_.VBScriptAction.ResetModule();
+        const unsigned generation = NewGameGeneration;
+        // Whether the procedure failed does not matter: the timer ticks on,
+        // and what it asked for before failing is carried out.
+        game_.ExecuteVBScript(QStringLiteral("TimerObject") + QString::number(Index), true);
+        // A game reset or loaded while the procedure waited is not the game
+        // that asked.
+        if (NewGameGeneration != generation) return;
+        // Never the load or save window.
+        game_.scriptHost().ExecuteFrameConsequences();
+    } catch (const std::exception &error) {
+        forms::MsgBox(QStringLiteral("Unable to execute the procedure named TimerObject") +
+                          QString::number(Index) + QStringLiteral(". ") + ErrorDescription(error),
+                      forms::vbCritical, QStringLiteral("Error Executing VBScript Code"));
+        // The procedure may have unloaded its own timer.
+        if (forms::Timer *timer = game_.TimerObject().find(Index)) timer->setEnabled(false);
+    }
+}
+
+void ScriptTimers::SimulateHotspotClick(int16_t iHotspotIndex) {
+    const int n = timerSimulateHotspotClick->ubound() + 1;
+    forms::Timer &timer = timerSimulateHotspotClick->load(n);
+    timer.setProperty(kHotspotTag, QString::number(iHotspotIndex));
+    timer.setInterval(kSimulatedClickDelayMs);
+    timer.setEnabled(true);
+}
+
+void ScriptTimers::timerSimulateHotspotClick_Timer(int16_t Index) {
+    GameHandlerScope running(game_);
+    const QPointer<forms::Timer> timer = &timerSimulateHotspotClick->at(Index);
+    timer->setEnabled(false);
+    const double hotspot = LeadingNumber(timer->property(kHotspotTag).toString());
+    // Hotspots count from 1: a number below would read the first hotspot's
+    // action, so only a hotspot that can exist is clicked.
+    if (hotspot >= 1) game_.AreaClick(static_cast<int16_t>(hotspot), forms::vbLeftButton);
+    // The click may have waited while a new game unloaded this element, or
+    // even loaded another under the same number.
+    if (timer && timerSimulateHotspotClick->find(Index) == timer) timerSimulateHotspotClick->unload(Index);
+}
+
+bool ScriptTimers::IsScriptTimerRunning() const {
+    for (forms::Timer *timer : game_.TimerObject().elements())
+        if (timer->Interval() > 0 && timer->Enabled()) return true;
+    return false;
+}
+
+void ScriptTimers::Reset() {
+    timerSimulateHotspotClick->unloadAll();
+    forms::Timer &templateTimer = game_.TimerObject().at(0);
+    templateTimer.setInterval(0);
+    templateTimer.setEnabled(true);
+}

@@ -1,0 +1,160 @@
+// Script timers run their TimerObject<n> procedure and its frame requests at
+// every tick; simulated clicks click a hotspot once, after the script.
+#include "TimersTestGame.h"
+
+#include "EventPump.h"
+#include "ModalWindowDriver.h"
+
+#include "automation/Variant.h"
+#include "common/GlobalFlags.h"
+#include "engine/Game.h"
+#include "forms/ControlArray.h"
+#include "forms/Timer.h"
+#include "project/FrameDescriptions.h"
+#include "project/UiStrings.h"
+#include "savegames/frmLoadGame.h"
+#include "savegames/frmSaveGame.h"
+#include "timers/ScriptTimers.h"
+#include "timers/TimedEvents.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QStringList kProcedures = {
+    "Sub TimerObject1",
+    "Ticks.Value = Ticks.Value + 1",
+    "End Sub",
+    "Sub TimerObject2",
+    "Ticks.Value = Ticks.Value + 1",
+    "PopupSaveGame",
+    "If Ticks.Value = 2 Then GoToFrame \"Second\"",
+    "End Sub",
+    "Sub TimerObject3",
+    "Other.Value = Other.Value + 1",
+    "End Sub",
+    "Sub TimerObject4",
+    "Ticks.Value = Ticks.Value + 1",
+    "UnloadControl TimerObject(4)",
+    "End Sub",
+};
+
+class ScriptTimersTest : public TimersTest {
+protected:
+    void SetUp() override {
+        TimersTest::SetUp();
+        writeGame({}, kProcedures);
+    }
+    forms::ControlArray<forms::Timer> &scriptTimers() { return game().TimerObject(); }
+    forms::ControlArray<forms::Timer> &clicks() { return *game().scriptTimers().timerSimulateHotspotClick; }
+    void run(const QString &script) { ASSERT_FALSE(game().ExecuteVBScript(script)); }
+};
+
+TEST_F(ScriptTimersTest, ATickRunsItsProcedureAndItsFrameRequestsButNeverTheSaveWindow) {
+    run("LoadControl TimerObject(2)\r\nCreateTimedEvent 60, \"Other.Value = 1\"");
+    ASSERT_FALSE(events().TimedEvent->at(1).Enabled());
+    bool saveWindowShown = false;
+    QPointer<QTimer> watch = WhenShown<frmSaveGame>([&](frmSaveGame &window) {
+        saveWindowShown = true;
+        window.Command1->click();
+    });
+
+    game().TimerObject_Timer(2);
+    EXPECT_EQ(value("Ticks"), 1);
+    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_TRUE(events().TimedEvent->at(1).Enabled()) << "no frame change: the timed events start";
+    game().TimerObject_Timer(2);
+    EXPECT_EQ(value("Ticks"), 2);
+    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_TRUE(scriptTimers()[2].Enabled()) << "the timer ticks on in the new frame";
+
+    pumpFor(50);
+    EXPECT_FALSE(saveWindowShown);
+    delete watch.data();
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(ScriptTimersTest, AMissingProcedureShowsTheScriptErrorAndTheTimerTicksOn) {
+    run("LoadControl TimerObject(5)\r\nTimerObject(5).Interval = 60000");
+    game().TimerObject_Timer(5);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().title, UiStrings[29]);
+    EXPECT_TRUE(boxes->last().prompt.contains("Error executing script."))
+        << boxes->last().prompt.toStdString();
+    EXPECT_TRUE(scriptTimers()[5].Enabled());
+    EXPECT_EQ(scriptTimers()[5].Interval(), 60000);
+}
+
+TEST_F(ScriptTimersTest, LoadedTimersTickOnceScriptsGiveThemAnInterval) {
+    // Element 3 keeps the interval 0 of the template: it never fires.
+    run("LoadControl TimerObject(1)\r\nTimerObject(1).Interval = 20\r\nLoadControl TimerObject(3)");
+    EXPECT_TRUE(scriptTimers()[3].Enabled());
+    EXPECT_EQ(scriptTimers()[3].Interval(), 0);
+    EXPECT_TRUE(game().scriptTimers().IsScriptTimerRunning());
+    ASSERT_TRUE(pumpUntil([&] { return value("Ticks") >= 2; }));
+    EXPECT_EQ(value("Other"), 0);
+
+    // A script that asks for the load window only when no script timer runs.
+    bool shown = false;
+    QPointer<QTimer> watch = WhenShown<frmLoadGame>([&](frmLoadGame &window) {
+        shown = true;
+        window.Command1->click();
+    });
+    game().ShowLoadGameWindow(true);
+    EXPECT_FALSE(shown);
+    run("TimerObject(1).Enabled = False");
+    EXPECT_FALSE(game().scriptTimers().IsScriptTimerRunning());
+    game().ShowLoadGameWindow(true);
+    EXPECT_TRUE(shown);
+    delete watch.data();
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(ScriptTimersTest, ATimerMayUnloadItselfInItsOwnTick) {
+    run("LoadControl TimerObject(4)\r\nTimerObject(4).Interval = 10");
+    ASSERT_TRUE(pumpUntil([&] { return !scriptTimers().exists(4); }));
+    EXPECT_EQ(value("Ticks"), 1);
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(ScriptTimersTest, AHaltedGameStopsEachScriptTimerAtItsTick) {
+    run("LoadControl TimerObject(1)\r\nTimerObject(1).Interval = 60000");
+    EverythingStopped = true;
+    game().TimerObject_Timer(1);
+    EverythingStopped = false;
+    EXPECT_FALSE(scriptTimers()[1].Enabled());
+    EXPECT_EQ(value("Ticks"), 0);
+}
+
+TEST_F(ScriptTimersTest, ASimulatedClickComesAfterTheScriptAndOnlyForAHotspotThatCanExist) {
+    struct Case {
+        int hotspot;
+        int clicks;
+    };
+    // The frame has one hotspot; -1 and 0 name none.
+    for (const Case &c : {Case{1, 1}, Case{0, 0}, Case{-1, 0}, Case{2, 0}}) {
+        SCOPED_TRACE(c.hotspot);
+        game().ChangeVariableValue("Clicks", 0, true);
+        ASSERT_FALSE(
+            game().ExecuteVBScriptAndConsequences("SimulateHotspotClick " + QString::number(c.hotspot)));
+        EXPECT_EQ(value("Clicks"), 0) << "not inside the script";
+        ASSERT_EQ(clicks().ubound(), 1);
+        EXPECT_EQ(clicks()[1].Interval(), 1);
+        EXPECT_TRUE(clicks()[1].Enabled());
+        EXPECT_EQ(clicks()[1].property("Tag").toString(), QString::number(c.hotspot));
+        ASSERT_TRUE(pumpUntil([&] { return clicks().ubound() == 0; }));
+        EXPECT_EQ(value("Clicks"), c.clicks);
+    }
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(ScriptTimersTest, TwoSimulatedClicksInOneScriptClickTwice) {
+    ASSERT_FALSE(game().ExecuteVBScriptAndConsequences("SimulateHotspotClick 1 : SimulateHotspotClick 1"));
+    EXPECT_EQ(clicks().ubound(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return clicks().ubound() == 0; }));
+    EXPECT_EQ(value("Clicks"), 2);
+    // Variant variables start at 0; each click ran hotspot 1's action.
+    EXPECT_EQ(result().toString(), "011");
+}
+
+} // namespace

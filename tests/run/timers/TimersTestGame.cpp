@@ -1,0 +1,52 @@
+#include "TimersTestGame.h"
+
+#include "ActionFixtures.h"
+
+#include "automation/Variant.h"
+#include "common/ClassVariableVariant.h"
+#include "common/VariantCollection.h"
+#include "engine/Game.h"
+
+void TimersTest::SetUp() {
+    SavedGamesTest::SetUp();
+    writeGame();
+}
+
+void TimersTest::writeScriptFrame(const QString &frame, const QString &script) {
+    fixture::FrameFile file;
+    file.backgroundKind = 0;
+    file.background = "0";
+    file.rest = {false, "",    false, 0, "", "", 0, false, false, "", 0, 0,
+                 0,     false, false, 0, 0,  0,  0, true,  false, 0,  0, !script.isEmpty(),
+                 script};
+    builder->writeFrame(frame, file);
+}
+
+void TimersTest::writeGame(const QString &secondFrameScript, const QStringList &procedures) {
+    builder->writeVariables({"Ticks", "Clicks", "Other"}, {"Result"});
+    builder->writeProcedures(procedures, false, general.ProjectName);
+    writeScriptFrame("Start", {});
+    writeScriptFrame("Second", secondFrameScript);
+    Hotspot door;
+    door.left = 100 * 15, door.top = 100 * 15, door.width = 50 * 15, door.height = 50 * 15;
+    writeHotspots("Start", {door});
+    fixture::ActionRecordValues action;
+    action.scriptOn = true;
+    action.script = "Clicks.Value = Clicks.Value + 1 : Result.Value = Result.Value & GetHotspotNumber";
+    fixture::writeHotspotActions(*builder, "Start", {action});
+    resetGame();
+    game().OpenFrame("Start", false, 0, 0);
+    boxes->clear();
+}
+
+TimedEvents &TimersTest::events() {
+    return game().timedEvents();
+}
+
+int16_t TimersTest::value(const QString &name) {
+    return game().GetVariableValue(name);
+}
+
+automation::Variant TimersTest::result() {
+    return game().VariablesVariant().Item(1).Value;
+}
