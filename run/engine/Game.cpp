@@ -9,6 +9,7 @@
 #include "common/StopRoutines.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "dialogues/Dialogues.h"
 #include "engine/ActionInterpreter.h"
 #include "engine/AniGifElements.h"
 #include "engine/ChannelPlayers.h"
@@ -99,6 +100,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     savedGames_ = std::make_unique<SavedGames>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
+    dialogues_ = std::make_unique<Dialogues>(*this);
 }
 
 Game::~Game() = default;

@@ -51,6 +51,7 @@ class SavedGames;
 class SoundChannelPlayers;
 class ScriptHost;
 class ScriptControlArrays;
+class Dialogues;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -91,6 +92,7 @@ public:
     SavedGames &savedGames() { return *savedGames_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
+    Dialogues &dialogues() { return *dialogues_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -302,6 +304,7 @@ private:
     std::unique_ptr<SavedGames> savedGames_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
+    std::unique_ptr<Dialogues> dialogues_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

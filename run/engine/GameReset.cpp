@@ -60,7 +60,8 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // Nothing of the previous game may fire into the new one.
         frameTimer_->Stop();
         TimerRipplingWater->setEnabled(false);
-        // Timed events and the dialogue: closing the previous game's (not built yet).
+        // Timed events: closing the previous game's (not built yet).
+        CloseDialogue();
         RemoveAllFromLast(Variables());
         RemoveAllFromLast(VariablesVariant());
         // Run-time components: removing the previous game's (not built yet).

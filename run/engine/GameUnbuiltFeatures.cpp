@@ -30,11 +30,6 @@ void Game::HideInventoryIfItem(QWidget *) {}
 void Game::HideInventoryOutOfSight() {}
 void Game::ShowInventoryHandle() {}
 
-// Dialogues: closes an open in-frame dialogue.
-void Game::CloseDialogue() {}
-// Dialogues: asks the question of label n.
-void Game::RuntimeQuestionClick(int16_t) {}
-
 // Timed events: restarts the frame's active timed events; creates and
 // removes an event of a script.
 void Game::StartTimedEvents() {}
