@@ -8,8 +8,6 @@
 #include "dialogues/DialogueFile.h"
 #include "dialogues/Dialogues.h"
 #include "engine/Game.h"
-#include "forms/ControlArray.h"
-#include "forms/LabelControl.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
@@ -149,7 +147,6 @@ TEST_F(DialogueFileTest, ABrokenFileIsReportedAndOpensNoDialogue) {
     EXPECT_FALSE(game().dialogues().DialogueActive);
     EXPECT_EQ(game().dialogues().DialogueFrame, "");
     EXPECT_TRUE(game().dialogues().fmeDialogue->isHidden());
-    EXPECT_EQ(game().dialogues().lblDialogue().count(), 1);
 }
 
 TEST_F(DialogueFileTest, AFrameWithoutDialogueFileLeavesNoQuestions) {

@@ -281,6 +281,25 @@ TEST_F(QuestionClickTest, AQuitWhileTheAnswerIsShownEndsTheWait) {
     EXPECT_FALSE(game().IsLoaded());
 }
 
+TEST_F(QuestionClickTest, ANewGameStartedByTheQuestionEndsItsHandling) {
+    fixture::QuestionValues q;
+    q.question = "Start over";
+    q.script1 = "WindowObject.ResetAll True";
+    q.script2 = logScript("s2");
+    q.answer = "Never shown";
+    q.script3 = logScript("s3");
+    open({q});
+
+    click(1);
+
+    // The new game's variables start at 0, and nothing of the old question
+    // ran into it.
+    EXPECT_EQ(log(), "0");
+    EXPECT_TRUE(game().messageStrip().FrameMessageBox->isHidden());
+    EXPECT_FALSE(dialogue().DialogueActive);
+    EXPECT_TRUE(dialogue().fmeDialogue->isHidden());
+}
+
 TEST_F(QuestionClickTest, AClickOnALabelThatIsGoneIsReported) {
     fixture::QuestionValues q;
     q.question = "Q";
