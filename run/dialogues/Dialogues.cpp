@@ -15,7 +15,7 @@
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace {
 
@@ -27,8 +27,16 @@ constexpr int kQuestionLeft = 360;
 constexpr int kQuestionGap = 90;
 constexpr int kBottomMargin = 300;
 
+// The questions' bold face, sized for the 15 twips a pixel the games are
+// laid out at.
 constexpr double kQuestionPoints = 10;
 constexpr int kDesignTwipsPerPixel = 15;
+
+// The last question there is: the count, within the questions read.
+int LastQuestion(const DialogueContents &contents) {
+    return std::min<int>(contents.DialogueQuestionCount,
+                         static_cast<int>(contents.DialogueQuestions.size()) - 1);
+}
 
 } // namespace
 
@@ -87,8 +95,7 @@ void Dialogues::RuntimeDisplayQuestions() {
         lblDialogue_->unloadAll();
         int top = kFirstQuestionTop;
         bool shown = false;
-        const int count = std::min<int>(Questions.DialogueQuestionCount,
-                                        static_cast<int>(Questions.DialogueQuestions.size()) - 1);
+        const int count = LastQuestion(Questions);
         for (int i = 1; i <= count; ++i) {
             const DialogueQuestion &question = Questions.DialogueQuestions[static_cast<size_t>(i)];
             if (!question.VisibleNow) continue;
@@ -117,8 +124,7 @@ void Dialogues::RuntimeDisplayQuestions() {
 }
 
 int16_t Dialogues::FindQuestionIndex(int16_t ID) const {
-    const int count = std::min<int>(Questions.DialogueQuestionCount,
-                                    static_cast<int>(Questions.DialogueQuestions.size()) - 1);
+    const int count = LastQuestion(Questions);
     for (int i = 1; i <= count; ++i)
         if (Questions.DialogueQuestions[static_cast<size_t>(i)].QuestionID == ID)
             return static_cast<int16_t>(i);

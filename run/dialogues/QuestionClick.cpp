@@ -3,6 +3,7 @@
 // and the questions offered next.
 #include "dialogues/Dialogues.h"
 
+#include "automation/VbError.h"
 #include "common/DisplayMessage.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
@@ -14,10 +15,10 @@
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "project/FrameDescriptions.h"
-#include "automation/VbError.h"
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
