@@ -5,6 +5,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/LeadingNumber.h"
+#include "dialogues/Dialogues.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameFile.h"
 #include "engine/FrameHotspots.h"
@@ -131,8 +132,9 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
         game_.TransitionStep2(transition.iTransNumber, transition.dTransitionDuration);
     else
         game_.TimerAudioFade->setEnabled(true);
-    // Dialogues and one-time video: the frame's dialogue and the wait for the
-    // video (not built yet).
+    // An open dialogue is kept; no second one opens over it.
+    game_.dialogues().OpenDialogueOfFrame();
+    // One-time video: the wait for the video (not built yet).
     game_.hotspots().PlayVisibleLoopingVideos();
     // Rippling water: restarting the effect on the new frame (not built yet).
     StopCheck();

@@ -9,6 +9,7 @@
 #include "common/StopRoutines.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "dialogues/Dialogues.h"
 #include "engine/ActionInterpreter.h"
 #include "engine/AniGifElements.h"
 #include "engine/ChannelPlayers.h"
@@ -103,6 +104,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
     timedEvents_ = std::make_unique<TimedEvents>(*this);
     scriptTimers_ = std::make_unique<ScriptTimers>(*this);
+    dialogues_ = std::make_unique<Dialogues>(*this);
 }
 
 Game::~Game() = default;

@@ -53,6 +53,7 @@ class ScriptHost;
 class ScriptControlArrays;
 class TimedEvents;
 class ScriptTimers;
+class Dialogues;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -95,6 +96,7 @@ public:
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
     TimedEvents &timedEvents() { return *timedEvents_; }
     ScriptTimers &scriptTimers() { return *scriptTimers_; }
+    Dialogues &dialogues() { return *dialogues_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -312,6 +314,7 @@ private:
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
     std::unique_ptr<TimedEvents> timedEvents_;
     std::unique_ptr<ScriptTimers> scriptTimers_;
+    std::unique_ptr<Dialogues> dialogues_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

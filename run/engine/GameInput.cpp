@@ -3,6 +3,7 @@
 #include "automation/Variant.h"
 #include "common/GlobalFlags.h"
 #include "common/WaitSeconds.h"
+#include "dialogues/QuestionColours.h"
 #include "engine/AniGifElements.h"
 #include "engine/Game.h"
 #include "engine/GameGlobals.h"
@@ -44,28 +45,17 @@ bool IsModifierKey(int keyCode) {
            keyCode == GameInput::vbKeyMenu;
 }
 
-// The greys of the dialogue's question labels: questions not yet asked, and
-// those already asked, each with its colour under the mouse.
-constexpr int kQuestionGrey = 200;
-constexpr int kQuestionHighlightedGrey = 255;
-constexpr int kAskedQuestionGrey = 120;
-constexpr int kAskedQuestionHighlightedGrey = 230;
-
-QColor Grey(int level) {
-    return QColor(level, level, level);
-}
-
 // The colour of a question label under the mouse, and away from it; a
 // colour that is neither stays as it is.
 QColor Highlighted(const QColor &colour) {
-    if (colour == Grey(kQuestionGrey)) return Grey(kQuestionHighlightedGrey);
-    if (colour == Grey(kAskedQuestionGrey)) return Grey(kAskedQuestionHighlightedGrey);
+    if (colour == QuestionColours::NotAsked) return QuestionColours::NotAskedHighlighted;
+    if (colour == QuestionColours::Asked) return QuestionColours::AskedHighlighted;
     return colour;
 }
 
 QColor Normal(const QColor &colour) {
-    if (colour == Grey(kQuestionHighlightedGrey)) return Grey(kQuestionGrey);
-    if (colour == Grey(kAskedQuestionHighlightedGrey)) return Grey(kAskedQuestionGrey);
+    if (colour == QuestionColours::NotAskedHighlighted) return QuestionColours::NotAsked;
+    if (colour == QuestionColours::AskedHighlighted) return QuestionColours::Asked;
     return colour;
 }
 

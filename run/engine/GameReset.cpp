@@ -63,7 +63,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         TimerRipplingWater->setEnabled(false);
         ResetTimedEvents();
         scriptTimers_->Reset();
-        // The dialogue: closing the previous game's (not built yet).
+        CloseDialogue();
         RemoveAllFromLast(Variables());
         RemoveAllFromLast(VariablesVariant());
         // Run-time components: removing the previous game's (not built yet).

@@ -30,10 +30,6 @@ void Game::HideInventoryIfItem(QWidget *) {}
 void Game::HideInventoryOutOfSight() {}
 void Game::ShowInventoryHandle() {}
 
-// Dialogues: closes an open in-frame dialogue.
-void Game::CloseDialogue() {}
-// Dialogues: asks the question of label n.
-void Game::RuntimeQuestionClick(int16_t) {}
 
 // Run-time components.
 void Game::AddAdditionalComponent(const QString &, const QString &, bool, bool) {}

@@ -5,6 +5,7 @@
 #include "common/ClassVariableVariant.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "dialogues/Dialogues.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "project/FrameDescriptions.h"
@@ -127,6 +128,18 @@ QString DecodeSavedText(const QString &stored) {
     }
     return text;
 }
+
+namespace {
+
+// The frame a saved game resumes at: an open dialogue's frame, so that the
+// loaded game opens the dialogue again, else the frame on screen.
+QString ResumeFrameOfGame(Game &game) {
+    const Dialogues &dialogue = game.dialogues();
+    if (dialogue.DialogueActive && !dialogue.DialogueFrame.isEmpty()) return dialogue.DialogueFrame;
+    return CurrentFrameName;
+}
+
+} // namespace
 
 SavedGame CaptureSavedGame(Game &game) {
     SavedGame saved;

@@ -3,6 +3,7 @@
 #include "automation/MemberTable.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "dialogues/Dialogues.h"
 #include "engine/AniGifElements.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
@@ -92,8 +93,8 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("MessageObject"), Control(game.messageStrip().LabelMessageBox), false},
         {QStringLiteral("MessageCanvasObject"), Control(game.messageStrip().FrameMessageBox), false},
         {QStringLiteral("MessageTimerObject"), Control(game.TimerMessageBox), false},
-        {QStringLiteral("DialogueObject"), NoControlArray(), false},
-        {QStringLiteral("DialogueCanvasObject"), NoControl(), false},
+        {QStringLiteral("DialogueObject"), ControlArrayObject::of(game.dialogues().lblDialogue()), false},
+        {QStringLiteral("DialogueCanvasObject"), Control(game.dialogues().fmeDialogue), false},
         {QStringLiteral("BackgroundObject"), Control(game.PictureBox), false},
         {QStringLiteral("BackgroundHotspotObject"), Control(game.BackImage), false},
         {QStringLiteral("InventoryItemObject"), ControlArrayObject::of(*game.PickedObject), false},

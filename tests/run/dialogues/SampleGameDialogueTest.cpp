@@ -1,0 +1,84 @@
+// The sample game's keeper at the lighthouse: one question shows another and
+// goes, one has a timed answer, one ends the talk.
+#include "EngineTestGame.h"
+
+#include "dialogues/Dialogues.h"
+#include "engine/Game.h"
+#include "engine/MessageStrip.h"
+#include "forms/ControlArray.h"
+#include "forms/LabelControl.h"
+#include "forms/PictureBox.h"
+#include "project/ProjectInformation.h"
+#include "system/PathResolver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+class SampleGameDialogueTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The sample game as its build assembled it, pictures drawn.
+        for (const char *folder : {"Config", "Frames", "FramesData", "Areas"}) {
+            const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
+            builder->makeFolder(folder);
+            for (const QString &name : from.entryList(QDir::Files)) {
+                const QString to = builder->path(QString(folder) + "\\" + name);
+                QFile::remove(to);
+                ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
+            }
+        }
+        sys::clearPathCache();
+        LoadProjectInformation();
+        resetGame();
+    }
+
+    Dialogues &dialogue() { return game().dialogues(); }
+    QStringList offered() {
+        QStringList list;
+        for (int index : dialogue().lblDialogue().indices())
+            if (index != 0) list << dialogue().lblDialogue().at(index).Caption();
+        return list;
+    }
+    int labelOf(const QString &caption) {
+        for (int index : dialogue().lblDialogue().indices())
+            if (dialogue().lblDialogue().at(index).Caption() == caption) return index;
+        return 0;
+    }
+};
+
+TEST_F(SampleGameDialogueTest, TheKeeperAnswersShowsAnotherQuestionAndSaysGoodbye) {
+    game().OpenFrame("Lighthouse", false, 0, 0);
+    ASSERT_TRUE(dialogue().DialogueActive);
+    EXPECT_EQ(offered(), (QStringList{"Who keeps this light?", "Goodbye."}));
+    const DialogueQuestion &lonely = dialogue().Questions.DialogueQuestions[3];
+    EXPECT_TRUE(lonely.TimedAnswer);
+    EXPECT_GT(lonely.AnswerTime, 0);
+
+    // The player reads the answer and clicks the strip away.
+    QString answer;
+    QTimer reader;
+    reader.setInterval(5);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        MessageStrip &strip = game().messageStrip();
+        if (strip.FrameMessageBox->isHidden()) return;
+        answer = strip.LabelMessageBox->Caption();
+        strip.FrameMessageBox->events.Click();
+    });
+    reader.start();
+    dialogue().lblDialogue().at(labelOf("Who keeps this light?")).events.Click();
+    EXPECT_EQ(answer, "I have kept it these forty years.");
+    EXPECT_EQ(offered(), (QStringList{"Goodbye.", "Is it lonely out here?"}));
+
+    dialogue().lblDialogue().at(labelOf("Goodbye.")).events.Click();
+    reader.stop();
+    EXPECT_EQ(answer, "Mind the rocks on your way.");
+    EXPECT_FALSE(dialogue().DialogueActive);
+    EXPECT_TRUE(dialogue().fmeDialogue->isHidden());
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+} // namespace
