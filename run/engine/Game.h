@@ -51,6 +51,7 @@ class SavedGames;
 class SoundChannelPlayers;
 class ScriptHost;
 class ScriptControlArrays;
+class WindowModes;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -91,6 +92,7 @@ public:
     SavedGames &savedGames() { return *savedGames_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
+    WindowModes &windowModes() { return *windowModes_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -217,6 +219,8 @@ public:
     bool EffectsMenuChecked();
     void EnableOrDisableEffects();
     void ToggleFullScreen();
+    // The game area laid out again after the menu bar showed or hid.
+    void FitGameAreaUnderMenuBar();
     // Menus.
     void HideMenus();
     void ShowMenus(bool bPopup);
@@ -225,6 +229,8 @@ public:
     void mnuSaveGame_Click();
     void ShowDebugMenu();
     bool DebugMenuShown = false;
+    // The height in pixels of the menu bar inside the window, 0 when hidden.
+    int MenuBarHeight();
     // Mouse pointer.
     void SetScreenPointerArrow();
     void SetScreenPointerDefault();
@@ -302,6 +308,7 @@ private:
     std::unique_ptr<SavedGames> savedGames_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
+    std::unique_ptr<WindowModes> windowModes_;
 };
 
 // Counts a running handler of the game window for as long as it lives.
