@@ -42,6 +42,7 @@
 #include "timers/ScriptTimers.h"
 #include "timers/TimedEvents.h"
 #include "vbscript/ScriptControl.h"
+#include "window/WindowModes.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -105,6 +106,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     timedEvents_ = std::make_unique<TimedEvents>(*this);
     scriptTimers_ = std::make_unique<ScriptTimers>(*this);
     dialogues_ = std::make_unique<Dialogues>(*this);
+    windowModes_ = std::make_unique<WindowModes>(*this);
 }
 
 Game::~Game() = default;
@@ -137,7 +139,7 @@ void Game::Load() {
 
 void Game::Form_Load() {
     move(0, 0);
-    // Window modes: bind the caption switcher to the window (not built yet).
+    windowModes_->BorderChanger.setClient(this);
     ScriptControl = automation::makeRef<vbscript::ScriptControl>(this);
     ScriptControl2 = automation::makeRef<vbscript::ScriptControl>(this);
     ScriptControl->setLanguage(QString());
@@ -196,7 +198,8 @@ void Game::Form_Unload() {
     const std::vector<int> gifs = AniGif().indices();
     for (auto index = gifs.rbegin(); index != gifs.rend() && *index != 0; ++index)
         forms::guardHandler("Game.Form_Unload", [&] { AniGif().unload(*index); });
-    // Display modes: restore the desktop's mode (not built yet).
+    windowModes_->RestoreDisplayModeIfChanged();
+    windowModes_->BorderChanger.setClient(nullptr);
     loaded_ = false;
     if (ProjectInformation.SkipWelcomeScreen) {
         if (frmWelcome *welcome = WelcomeWindow()) welcome->Unload();
@@ -409,4 +412,16 @@ forms::ControlArray<forms::ImageControl> &Game::ImgBox() {
 QString Game::PickedObjectName(int16_t ObjectIndex) {
     forms::ImageControl *item = PickedObject->find(ObjectIndex);
     return item ? item->Tag : QString();
+}
+
+void Game::CenterWindowAndPictureBox() {
+    windowModes_->CenterWindowAndPictureBox();
+}
+
+void Game::ToggleFullScreen() {
+    windowModes_->ToggleFullScreen();
+}
+
+void Game::FitGameAreaUnderMenuBar() {
+    windowModes_->FitGameAreaUnderMenuBar();
 }

@@ -54,6 +54,7 @@ class ScriptControlArrays;
 class TimedEvents;
 class ScriptTimers;
 class Dialogues;
+class WindowModes;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -97,6 +98,7 @@ public:
     TimedEvents &timedEvents() { return *timedEvents_; }
     ScriptTimers &scriptTimers() { return *scriptTimers_; }
     Dialogues &dialogues() { return *dialogues_; }
+    WindowModes &windowModes() { return *windowModes_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -227,6 +229,8 @@ public:
     bool EffectsMenuChecked();
     void EnableOrDisableEffects();
     void ToggleFullScreen();
+    // The game area laid out again after the menu bar showed or hid.
+    void FitGameAreaUnderMenuBar();
     // Menus.
     void HideMenus();
     void ShowMenus(bool bPopup);
@@ -235,6 +239,8 @@ public:
     void mnuSaveGame_Click();
     void ShowDebugMenu();
     bool DebugMenuShown = false;
+    // The height in pixels of the menu bar inside the window, 0 when hidden.
+    int MenuBarHeight();
     // Mouse pointer.
     void SetScreenPointerArrow();
     void SetScreenPointerDefault();
@@ -315,6 +321,7 @@ private:
     std::unique_ptr<TimedEvents> timedEvents_;
     std::unique_ptr<ScriptTimers> scriptTimers_;
     std::unique_ptr<Dialogues> dialogues_;
+    std::unique_ptr<WindowModes> windowModes_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

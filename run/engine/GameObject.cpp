@@ -117,6 +117,7 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ResumeComponents", [](G &) { game().ResumeComponents(); })
             .method("ResetTimedEvents", [](G &) { game().ResetTimedEvents(); })
             .method("StartTimedEvents", [](G &) { game().StartTimedEvents(); })
-            .method("PauseTimedEvents", [](G &) { game().PauseTimedEvents(); });
+            .method("PauseTimedEvents", [](G &) { game().PauseTimedEvents(); })
+            .method("ToggleFullScreen", [](G &) { game().ToggleFullScreen(); });
     return table;
 }

@@ -128,29 +128,3 @@ void Game::StartNewGame() {
     ExecuteOnLoadVBScript();
     OpenFrame(CurrentFrameName, false, 0, 0);
 }
-
-void Game::CenterWindowAndPictureBox() {
-    const int t = forms::TwipsPerPixel();
-    const int canvasWidth = ProjectInformation.ProjectWidth * t;
-    const int canvasHeight = ProjectInformation.ProjectHeight * t;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(canvasWidth / t, canvasHeight / t);
-    // The menus and the caption switch come with the menus and window modes.
-    if (ProjectInformation.WindowedMode) {
-        setWindowState(Qt::WindowNoState);
-        setWindowTitle(QStringLiteral(" ") + ProjectInformation.ProjectTitle);
-        resize(forms::twipsToPixels(canvasWidth), forms::twipsToPixels(canvasHeight));
-        move(screenSize.width() / 2 - width() / 2, screenSize.height() / 2 - height() / 2);
-        forms::placeTwips(PictureBox, forms::widthTwips(this) / 2 - canvasWidth / 2,
-                          std::max(0, forms::heightTwips(this) / 2 - canvasHeight / 2), canvasWidth,
-                          canvasHeight);
-    } else {
-        setWindowTitle(ProjectInformation.ProjectTitle);
-        setWindowState(Qt::WindowFullScreen);
-        resize(screenSize);
-        const int screenWidth = screenSize.width() * t;
-        const int screenHeight = screenSize.height() * t;
-        forms::placeTwips(PictureBox, screenWidth / 2 - canvasWidth / 2,
-                          std::max(0, screenHeight / 2 - canvasHeight / 2), canvasWidth, canvasHeight);
-    }
-}

@@ -6,6 +6,8 @@
 
 #include "automation/Variant.h"
 
+#include <QMenuBar>
+
 // Plug-ins: turns the plug-in actions of a hotspot into script calls, and
 // the code texts of the loaded plug-ins (none yet).
 QString Game::ExpandPluginActions(const QString &, bool) {
@@ -41,13 +43,11 @@ bool Game::DoesProgIDExist(const QString &) {
     return false;
 }
 
-// Effects and window modes: the options menu's switch and the full-screen
-// toggle.
+// Effects: the options menu's switch.
 bool Game::EffectsMenuChecked() {
     return false;
 }
 void Game::EnableOrDisableEffects() {}
-void Game::ToggleFullScreen() {}
 
 // Menus: hides the full-screen menu bar. No menu is open afterwards.
 void Game::HideMenus() {
@@ -58,6 +58,13 @@ void Game::ShowMenus(bool) {}
 // Menus: a left press hides the menus and the inventory bar; a right press
 // shows or hides them as the project asks.
 void Game::HandleShowHideMenus(int16_t) {}
+// Menus: the height of the menu bar the window shows above the game area,
+// which the window layout leaves room for; here a menu bar of the toolkit
+// among the window's own children, 0 while it is hidden or absent.
+int Game::MenuBarHeight() {
+    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    return bar && !bar->isHidden() ? bar->height() : 0;
+}
 // Menus: makes the debug menu visible.
 void Game::ShowDebugMenu() {
     DebugMenuShown = true;

@@ -4,6 +4,7 @@
 #include "savegames/frmLoadGame.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
+#include "window/WindowModes.h"
 
 void InstallGameWindowHandover() {
     StartNewGameHandover = [](frmWelcome &welcome) {
@@ -16,4 +17,5 @@ void InstallGameWindowHandover() {
         game.show();
     };
     LoadGameHandover = [](frmWelcome &) { RunLoadGameWindow(false); };
+    InstallDisplayModeChanger();
 }

@@ -3,42 +3,85 @@
 #include "common/ErrorBox.h"
 #include "project/ProjectInformation.h"
 
+#include "display/DisplayBackEnd.h"
+#include "forms/Pump.h"
 #include "forms/Twips.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <cmath>
 
 int32_t SavedDisplayWidth = 0;
 int32_t SavedDisplayHeight = 0;
 int32_t SavedRefreshRate = 0;
+int32_t GameDisplayWidth = 0;
+int32_t GameDisplayHeight = 0;
 std::function<void(int32_t width, int32_t height)> DisplayModeChanger;
 
 namespace {
 
-QScreen *primaryScreen() {
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                         : nullptr;
+std::unique_ptr<display::DisplayBackEnd> &backEndSlot() {
+    static std::unique_ptr<display::DisplayBackEnd> backEnd;
+    return backEnd;
+}
+
+// The first mode of the primary display's list with this size, colour depth
+// and refresh rate.
+bool DisplayOffers(const display::DisplayModeRecord &wanted) {
+    for (int index = 0;; ++index) {
+        const auto mode = DisplayModesBackEnd().mode(index);
+        if (!mode) return false;
+        if (mode->width == wanted.width && mode->height == wanted.height &&
+            mode->bitsPerPixel == wanted.bitsPerPixel && mode->frequency == wanted.frequency)
+            return true;
+    }
 }
 
 } // namespace
 
+display::DisplayBackEnd &DisplayModesBackEnd() {
+    auto &backEnd = backEndSlot();
+    if (!backEnd) backEnd = display::makePlatformBackEnd();
+    return *backEnd;
+}
+
+void UseDisplayBackEnd(std::unique_ptr<display::DisplayBackEnd> backEnd) {
+    backEndSlot() = std::move(backEnd);
+}
+
 void SaveDisplayMode() {
     SavedDisplayWidth = GetDesktopWidth();
     SavedDisplayHeight = GetDesktopHeight();
-    if (QScreen *screen = primaryScreen())
-        SavedRefreshRate = static_cast<int32_t>(std::lround(screen->refreshRate()));
+    if (const auto stored = DisplayModesBackEnd().storedSettings()) SavedRefreshRate = stored->frequency;
+}
+
+void SetDisplayMode(int32_t width, int32_t height, bool bRestore) {
+    if (width != SavedDisplayWidth || height != SavedDisplayHeight) {
+        GameDisplayWidth = width;
+        GameDisplayHeight = height;
+    }
+    const auto stored = DisplayModesBackEnd().storedSettings();
+    display::DisplayModeRecord record = stored.value_or(display::DisplayModeRecord{});
+    record.width = width;
+    record.height = height;
+    uint32_t fields = display::kWidthAndHeight;
+    if (bRestore) {
+        fields = display::kWidthHeightAndFrequency;
+        record.frequency = SavedRefreshRate;
+    } else if (record.frequency != 0 && DisplayOffers(record)) {
+        // The desktop's refresh rate is kept where the display offers it at
+        // the new size; elsewhere the display chooses one.
+        fields = display::kWidthHeightAndFrequency;
+    }
+    forms::processPendingEvents();
+    const display::ChangeResult result = DisplayModesBackEnd().apply(record, fields);
+    forms::processPendingEvents();
+    if (result != display::ChangeResult::Successful && result != display::ChangeResult::Restart)
+        ShowErrorBox(QStringLiteral(" Unable to change display resolution. Mode not supported."));
 }
 
 int32_t GetDesktopWidth() {
-    QScreen *screen = primaryScreen();
-    return screen ? screen->geometry().width() : 0;
+    return DisplayModesBackEnd().desktopSize().width();
 }
 
 int32_t GetDesktopHeight() {
-    QScreen *screen = primaryScreen();
-    return screen ? screen->geometry().height() : 0;
+    return DisplayModesBackEnd().desktopSize().height();
 }
 
 int32_t ScreenWidthTwips() {

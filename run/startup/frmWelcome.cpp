@@ -236,6 +236,7 @@ void frmWelcome::step(F &&action) {
 void frmWelcome::Form_Load() {
     forms::TwipsPerPixel(); // taken once, now
     errorRecorded_ = false;
+    step([this] { BorderChanger.setClient(this); });
     step([this] {
         forms::resizeTwips(this, kWindowWidth, kDesignHeight);
         centre();
@@ -265,7 +266,7 @@ void frmWelcome::LayOut() {
     const auto &p = ProjectInformation;
     step([&] {
         setWindowTitle(p.ProjectTitle);
-        setWindowFlag(Qt::FramelessWindowHint, true);
+        BorderChanger.setBorderVisible(false);
     });
     step([&] {
         if (!p.ProjectName.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/clsChangeBorder.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -82,6 +84,8 @@ private:
     template <typename F>
     void step(F &&action);
 
+    // Takes the caption bar away.
+    clsChangeBorder BorderChanger;
     QColor backColour_;
     QImage background_;
     bool errorRecorded_ = false;

@@ -1,0 +1,138 @@
+#include "window/WindowModes.h"
+
+#include "common/WaitSeconds.h"
+#include "engine/Game.h"
+#include "project/ProjectInformation.h"
+#include "startup/DisplayModes.h"
+
+#include "forms/BusyPointer.h"
+#include "forms/PictureBox.h"
+#include "forms/Pump.h"
+#include "forms/Twips.h"
+
+#include <algorithm>
+
+namespace {
+
+// How long the display may take to settle after a mode change.
+constexpr double kSettleSeconds = 1.0;
+
+int canvasWidthTwips() {
+    return ProjectInformation.ProjectWidth * forms::TwipsPerPixel();
+}
+
+int canvasHeightTwips() {
+    return ProjectInformation.ProjectHeight * forms::TwipsPerPixel();
+}
+
+} // namespace
+
+WindowModes::WindowModes(Game &game) : SettlePause([] { WaitSeconds(kSettleSeconds, false); }), game_(game) {}
+
+void WindowModes::CenterWindowAndPictureBox() {
+    if (ProjectInformation.WindowedMode) {
+        game_.setWindowState(Qt::WindowNoState);
+        game_.ShowMenus(false);
+        game_.setWindowTitle(QStringLiteral(" ") + ProjectInformation.ProjectTitle);
+        // The caption comes back before the window is measured, so that the
+        // client area holds the game area exactly even when the window was
+        // full screen until now.
+        BorderChanger.setBorderVisible(true);
+        game_.update();
+        FitClientAreaToGame();
+        CentreWindowOnScreen();
+        PlaceGameAreaInClient();
+    } else {
+        // The menus stay as they are: whoever goes full screen hides them.
+        game_.setWindowTitle(ProjectInformation.ProjectTitle);
+        game_.resize(GetDesktopWidth(), GetDesktopHeight());
+        game_.setWindowState(Qt::WindowFullScreen);
+        BorderChanger.setBorderVisible(false);
+        PlaceGameAreaOnScreen();
+    }
+}
+
+void WindowModes::ToggleFullScreen() {
+    ProjectInformation.WindowedMode = !ProjectInformation.WindowedMode;
+    if (ProjectInformation.WindowedMode) {
+        RestoreDisplayModeIfChanged();
+    } else if (GameDisplayWidth != 0 && GameDisplayHeight != 0 &&
+               (GetDesktopWidth() != GameDisplayWidth || GetDesktopHeight() != GameDisplayHeight)) {
+        // A game that never changed the display mode stays in the desktop's.
+        SetDisplayMode(GameDisplayWidth, GameDisplayHeight, false);
+    }
+    game_.HideMenus();
+    CenterWindowAndPictureBox();
+}
+
+bool WindowModes::RestoreDisplayModeIfChanged() {
+    if (GetDesktopWidth() == SavedDisplayWidth && GetDesktopHeight() == SavedDisplayHeight) return false;
+    SetDisplayMode(SavedDisplayWidth, SavedDisplayHeight, true);
+    return true;
+}
+
+void WindowModes::ChangeDisplayMode(int32_t width, int32_t height) {
+    SetDisplayMode(width, height, false);
+    forms::processPendingEvents();
+    forms::setScreenPointer(forms::ScreenPointer::ArrowAndHourglass);
+    SettlePause();
+    forms::setScreenPointer(forms::ScreenPointer::Default);
+    game_.CenterWindowAndPictureBox();
+}
+
+void WindowModes::FitGameAreaUnderMenuBar() {
+    if (ProjectInformation.WindowedMode) {
+        FitClientAreaToGame();
+        PlaceGameAreaInClient();
+    } else {
+        PlaceGameAreaOnScreen();
+    }
+}
+
+int WindowModes::MenuBarHeightTwips() const {
+    return forms::pixelsToTwips(game_.MenuBarHeight());
+}
+
+void WindowModes::FitClientAreaToGame() {
+    // The menu bar lies inside the window's client area, above the game.
+    forms::resizeTwips(&game_, canvasWidthTwips(), MenuBarHeightTwips() + canvasHeightTwips());
+}
+
+void WindowModes::CentreWindowOnScreen() {
+    // The frame the window system draws around the client area is known once
+    // the window is shown; until then it counts as none.
+    const QSize frame = game_.frameGeometry().size() - game_.geometry().size();
+    const double windowWidth = forms::widthTwips(&game_) + forms::pixelsToTwips(frame.width());
+    const double windowHeight = forms::heightTwips(&game_) + forms::pixelsToTwips(frame.height());
+    // Not clamped: a window larger than the screen loses its edges evenly.
+    const double top = ScreenHeightTwips() / 2.0 - windowHeight / 2;
+    const double left = ScreenWidthTwips() / 2.0 - windowWidth / 2;
+    // Placed by its client area, which every platform positions alike.
+    const QPoint frameTopLeft(forms::twipsToPixels(left), forms::twipsToPixels(top));
+    const QPoint frameToClient = game_.geometry().topLeft() - game_.frameGeometry().topLeft();
+    game_.setGeometry(QRect(frameTopLeft + frameToClient, game_.size()));
+}
+
+void WindowModes::PlaceGameAreaInClient() {
+    const int bar = MenuBarHeightTwips();
+    const int clientWidth = forms::widthTwips(&game_);
+    const int clientHeight = forms::heightTwips(&game_) - bar;
+    const int left = clientWidth / 2 - canvasWidthTwips() / 2;
+    const int top = std::max(0, clientHeight / 2 - canvasHeightTwips() / 2);
+    forms::placeTwips(game_.PictureBox, left, bar + top, canvasWidthTwips(), canvasHeightTwips());
+}
+
+void WindowModes::PlaceGameAreaOnScreen() {
+    // A game wider than the screen loses both sides; one taller than the
+    // screen keeps its top edge and loses its bottom.
+    const int left = ScreenWidthTwips() / 2 - canvasWidthTwips() / 2;
+    const int top = std::max(0, ScreenHeightTwips() / 2 - canvasHeightTwips() / 2);
+    forms::placeTwips(game_.PictureBox, left, MenuBarHeightTwips() + top, canvasWidthTwips(),
+                      canvasHeightTwips());
+}
+
+void InstallDisplayModeChanger() {
+    DisplayModeChanger = [](int32_t width, int32_t height) {
+        Game::instance().windowModes().ChangeDisplayMode(width, height);
+    };
+}

@@ -1,0 +1,118 @@
+#include "XvfbServer.h"
+
+#include <QStandardPaths>
+
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Xvfb writes its display number to this descriptor once it accepts clients.
+// It may take long on a loaded machine.
+constexpr int kStartDeadlineMs = 30000;
+
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> own(Reply *reply) {
+    return {reply, &std::free};
+}
+
+} // namespace
+
+XvfbServer::XvfbServer() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (program.isEmpty()) {
+        why_ = QStringLiteral("Xvfb is not installed");
+        return;
+    }
+    int ready[2];
+    if (pipe(ready) != 0) {
+        why_ = QStringLiteral("no pipe for Xvfb");
+        return;
+    }
+    const QByteArray path = program.toLocal8Bit();
+    const QByteArray fd = QByteArray::number(ready[1]);
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(ready[0]);
+        execl(path.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1024x768x24",
+              "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    QByteArray number;
+    pollfd readable{ready[0], POLLIN, 0};
+    while (poll(&readable, 1, kStartDeadlineMs) > 0) {
+        char c;
+        if (read(ready[0], &c, 1) != 1 || c == '\n') break;
+        number.append(c);
+    }
+    close(ready[0]);
+    if (number.isEmpty()) {
+        why_ = QStringLiteral("Xvfb did not start");
+        return;
+    }
+    display_ = QStringLiteral(":") + QString::fromLatin1(number);
+    connection_ = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(connection_)) {
+        why_ = QStringLiteral("no connection to Xvfb");
+        display_.clear();
+        return;
+    }
+    auto version =
+        own(xcb_randr_query_version_reply(connection_, xcb_randr_query_version(connection_, 1, 2), nullptr));
+    if (!version) why_ = QStringLiteral("Xvfb has no RandR");
+}
+
+XvfbServer::~XvfbServer() {
+    if (connection_) xcb_disconnect(connection_);
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool XvfbServer::addMode(uint16_t width, uint16_t height) {
+    if (!connection_) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    auto resources = own(xcb_randr_get_screen_resources_reply(
+        connection_, xcb_randr_get_screen_resources(connection_, root), nullptr));
+    if (!resources || resources->num_outputs == 0) return false;
+    const xcb_randr_output_t output = xcb_randr_get_screen_resources_outputs(resources.get())[0];
+    // Blanking as in the common timings for 60 Hz.
+    xcb_randr_mode_info_t info{};
+    info.width = width;
+    info.height = height;
+    info.htotal = static_cast<uint16_t>(width * 4 / 3);
+    info.vtotal = static_cast<uint16_t>(height + height / 20);
+    info.dot_clock = static_cast<uint32_t>(info.htotal) * info.vtotal * 60;
+    info.hsync_start = width + 8;
+    info.hsync_end = width + 16;
+    info.vsync_start = height + 1;
+    info.vsync_end = height + 2;
+    const QByteArray name = QByteArray::number(width) + "x" + QByteArray::number(height);
+    info.name_len = static_cast<uint16_t>(name.size());
+    auto created = own(xcb_randr_create_mode_reply(
+        connection_, xcb_randr_create_mode(connection_, root, info, name.size(), name.constData()), nullptr));
+    if (!created) return false;
+    auto error = own(xcb_request_check(
+        connection_, xcb_randr_add_output_mode_checked(connection_, output, created->mode)));
+    return !error;
+}
+
+bool XvfbServer::screenSize(uint16_t &width, uint16_t &height) {
+    if (!connection_) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    auto geometry = own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root), nullptr));
+    if (!geometry) return false;
+    width = geometry->width;
+    height = geometry->height;
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+#include <cstdint>
+
+struct xcb_connection_t;
+
+// A private X server (Xvfb) for the tests of the XRandR back end: started on
+// a free display number, one 1024 x 768 screen, stopped with the object.
+// Never the desktop's own server.
+class XvfbServer {
+public:
+    XvfbServer();
+    ~XvfbServer();
+    XvfbServer(const XvfbServer &) = delete;
+    XvfbServer &operator=(const XvfbServer &) = delete;
+
+    // False when Xvfb is not installed or did not come up; why() says why.
+    bool running() const { return !display_.isEmpty(); }
+    const QString &why() const { return why_; }
+    // ":<n>", for xcb_connect.
+    const QString &display() const { return display_; }
+
+    // Offers a further mode of width x height at about 60 Hz on the screen's
+    // output, as a user adds one to a monitor. False when the server
+    // refuses.
+    bool addMode(uint16_t width, uint16_t height);
+    // The screen's size as the server reports it now.
+    bool screenSize(uint16_t &width, uint16_t &height);
+
+private:
+    pid_t pid_ = -1;
+    QString display_;
+    QString why_;
+    xcb_connection_t *connection_ = nullptr;
+};

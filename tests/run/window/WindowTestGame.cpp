@@ -1,0 +1,32 @@
+#include "WindowTestGame.h"
+
+#include "engine/Game.h"
+#include "startup/DisplayModes.h"
+#include "window/WindowModes.h"
+
+void WindowTest::SetUp() {
+    EngineTest::SetUp();
+    WindowModes &modes = game().windowModes();
+    realPause_ = modes.SettlePause;
+    modes.SettlePause = [this] { pauses.push_back(forms::screenPointer()); };
+    InstallDisplayModeChanger();
+    useDesktop(1280, 1024);
+}
+
+void WindowTest::TearDown() {
+    game().windowModes().SettlePause = realPause_;
+    DisplayModeChanger = nullptr;
+    UseDisplayBackEnd(nullptr);
+    GameDisplayWidth = GameDisplayHeight = 0;
+    EngineTest::TearDown();
+}
+
+void WindowTest::useDesktop(int width, int height, int frequency,
+                            std::vector<display::DisplayModeRecord> modes) {
+    display->stored = {width, height, 32, frequency};
+    display->desktop = QSize(width, height);
+    display->modes = std::move(modes);
+    UseDisplayBackEnd(std::make_unique<FakeDisplay>(display));
+    SaveDisplayMode();
+    GameDisplayWidth = GameDisplayHeight = 0;
+}
