@@ -32,7 +32,6 @@ void Game::HideInventoryIfItem(QWidget *) {}
 void Game::HideInventoryOutOfSight() {}
 void Game::ShowInventoryHandle() {}
 
-
 // Run-time components.
 void Game::AddAdditionalComponent(const QString &, const QString &, bool, bool) {}
 void Game::RemoveAdditionalComponent(const QString &) {}
