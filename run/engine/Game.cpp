@@ -32,6 +32,7 @@
 #include "forms/Timer.h"
 #include "media/SoundPlayerInterface.h"
 #include "media/VideoPlayer.h"
+#include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGames.h"
 #include "scripting/ScriptControlArrays.h"
@@ -99,6 +100,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     savedGames_ = std::make_unique<SavedGames>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
+    menus_ = std::make_unique<GameMenus>(*this);
 }
 
 Game::~Game() = default;
@@ -141,8 +143,9 @@ void Game::Form_Load() {
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
     transitions_->InitTransitionNames();
-    // One-time video, components and menus: create the video player and the
-    // component sinks, read the menu captions (not built yet).
+    // One-time video and components: create the video player and the
+    // component sinks (not built yet).
+    menus_->ApplyMenuCaptions();
     loaded_ = true;
 }
 
@@ -403,4 +406,40 @@ forms::ControlArray<forms::ImageControl> &Game::ImgBox() {
 QString Game::PickedObjectName(int16_t ObjectIndex) {
     forms::ImageControl *item = PickedObject->find(ObjectIndex);
     return item ? item->Tag : QString();
+}
+
+void Game::ShowMenus(bool showPopupMenu) {
+    menus_->ShowMenus(showPopupMenu);
+}
+
+void Game::HideMenus() {
+    menus_->HideMenus();
+}
+
+void Game::HandleShowHideMenus(int16_t Button) {
+    menus_->HandleShowHideMenus(Button);
+}
+
+void Game::ShowDebugMenu() {
+    menus_->ShowDebugMenu();
+}
+
+int Game::MenuBarHeight() const {
+    return menus_->MenuBarHeight();
+}
+
+void Game::mnuExit_Click() {
+    menus_->mnuExit_Click();
+}
+
+void Game::mnuLoadGame_Click() {
+    menus_->mnuLoadGame_Click();
+}
+
+void Game::mnuSaveGame_Click() {
+    menus_->mnuSaveGame_Click();
+}
+
+void Game::mnuExecuteVBScript_Click() {
+    menus_->mnuExecuteVBScript_Click();
 }

@@ -51,6 +51,7 @@ class SavedGames;
 class SoundChannelPlayers;
 class ScriptHost;
 class ScriptControlArrays;
+class GameMenus;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -91,6 +92,7 @@ public:
     SavedGames &savedGames() { return *savedGames_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
+    GameMenus &menus() { return *menus_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -197,6 +199,9 @@ public:
     void HideInventoryIfItem(QWidget *Source);
     void HideInventoryOutOfSight();
     void ShowInventoryHandle();
+    void HideInventory();
+    void ShowInventory();
+    bool InventoryShown();
     // Dialogues.
     void CloseDialogue();
     void RuntimeQuestionClick(int16_t Index);
@@ -217,14 +222,6 @@ public:
     bool EffectsMenuChecked();
     void EnableOrDisableEffects();
     void ToggleFullScreen();
-    // Menus.
-    void HideMenus();
-    void ShowMenus(bool bPopup);
-    void HandleShowHideMenus(int16_t Button);
-    void mnuLoadGame_Click();
-    void mnuSaveGame_Click();
-    void ShowDebugMenu();
-    bool DebugMenuShown = false;
     // Mouse pointer.
     void SetScreenPointerArrow();
     void SetScreenPointerDefault();
@@ -238,6 +235,16 @@ public:
     // Load and save windows.
     void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
     void ShowSaveGameWindow();
+
+    // Menus: the bar or the popup shown, the bar hidden, a mouse press routed
+    // to the menus or the inventory, and the commands keys and scripts reach.
+    void ShowMenus(bool showPopupMenu);
+    void HideMenus();
+    void HandleShowHideMenus(int16_t Button);
+    void ShowDebugMenu();
+    int MenuBarHeight() const;
+    void mnuLoadGame_Click();
+    void mnuSaveGame_Click();
 
     // --- Controls ---------------------------------------------------------
     forms::PictureBox *PictureBox = nullptr;
@@ -302,6 +309,7 @@ private:
     std::unique_ptr<SavedGames> savedGames_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
+    std::unique_ptr<GameMenus> menus_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

@@ -14,6 +14,7 @@
 #include "engine/FrameTimer.h"
 #include "engine/GameGlobals.h"
 #include "engine/MessageStrip.h"
+#include "menus/GameMenus.h"
 #include "presentation/FrameTransitions.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -86,8 +87,9 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
         messageStrip_->Reset();
-        // The default pointer, the inventory bar, the debug frame menus and the
-        // plug-ins: set up for the new game (not built yet).
+        // The default pointer, the inventory bar and the plug-ins: set up for
+        // the new game (not built yet).
+        menus_->FillFrameList();
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         scriptHost_->ForgetRefusedNames();
@@ -98,6 +100,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // Components and menus: the events list and the effects switch (not
         // built yet).
         transitions_->ReadTransitionsSwitch();
+        menus_->SyncCheckMarks();
         soundPlayers_->StopAllChannels();
         ApplyProjectScriptTimeOut();
     } catch (const std::exception &error) {
@@ -132,15 +135,20 @@ void Game::CenterWindowAndPictureBox() {
     const int canvasHeight = ProjectInformation.ProjectHeight * t;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(canvasWidth / t, canvasHeight / t);
-    // The menus and the caption switch come with the menus and window modes.
+    // The caption switch comes with the window modes. The client area starts
+    // below the menu bar.
     if (ProjectInformation.WindowedMode) {
         setWindowState(Qt::WindowNoState);
+        ShowMenus(false);
         setWindowTitle(QStringLiteral(" ") + ProjectInformation.ProjectTitle);
-        resize(forms::twipsToPixels(canvasWidth), forms::twipsToPixels(canvasHeight));
+        const int menuBarHeight = MenuBarHeight();
+        resize(forms::twipsToPixels(canvasWidth), forms::twipsToPixels(canvasHeight) + menuBarHeight);
         move(screenSize.width() / 2 - width() / 2, screenSize.height() / 2 - height() / 2);
+        const int clientHeight = forms::pixelsToTwips(height() - menuBarHeight);
         forms::placeTwips(PictureBox, forms::widthTwips(this) / 2 - canvasWidth / 2,
-                          std::max(0, forms::heightTwips(this) / 2 - canvasHeight / 2), canvasWidth,
-                          canvasHeight);
+                          forms::pixelsToTwips(menuBarHeight) +
+                              std::max(0, clientHeight / 2 - canvasHeight / 2),
+                          canvasWidth, canvasHeight);
     } else {
         setWindowTitle(ProjectInformation.ProjectTitle);
         setWindowState(Qt::WindowFullScreen);
@@ -148,6 +156,8 @@ void Game::CenterWindowAndPictureBox() {
         const int screenWidth = screenSize.width() * t;
         const int screenHeight = screenSize.height() * t;
         forms::placeTwips(PictureBox, screenWidth / 2 - canvasWidth / 2,
-                          std::max(0, screenHeight / 2 - canvasHeight / 2), canvasWidth, canvasHeight);
+                          forms::pixelsToTwips(MenuBarHeight()) +
+                              std::max(0, screenHeight / 2 - canvasHeight / 2),
+                          canvasWidth, canvasHeight);
     }
 }

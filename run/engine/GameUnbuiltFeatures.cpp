@@ -29,6 +29,12 @@ void Game::HideInventoryIfItem(QWidget *) {}
 // and the handle shown again.
 void Game::HideInventoryOutOfSight() {}
 void Game::ShowInventoryHandle() {}
+// Inventory: slides the bar away, and out; whether the bar is out.
+void Game::HideInventory() {}
+void Game::ShowInventory() {}
+bool Game::InventoryShown() {
+    return false;
+}
 
 // Dialogues: closes an open in-frame dialogue.
 void Game::CloseDialogue() {}
@@ -63,20 +69,6 @@ bool Game::EffectsMenuChecked() {
 }
 void Game::EnableOrDisableEffects() {}
 void Game::ToggleFullScreen() {}
-
-// Menus: hides the full-screen menu bar. No menu is open afterwards.
-void Game::HideMenus() {
-    MenuOpened = false;
-}
-// Menus: shows the menu bar, or the popup menu.
-void Game::ShowMenus(bool) {}
-// Menus: a left press hides the menus and the inventory bar; a right press
-// shows or hides them as the project asks.
-void Game::HandleShowHideMenus(int16_t) {}
-// Menus: makes the debug menu visible.
-void Game::ShowDebugMenu() {
-    DebugMenuShown = true;
-}
 
 // Mouse pointer: the arrow over the whole screen, and back to the default;
 // the new default pointer on the window's controls and on the hotspots.
