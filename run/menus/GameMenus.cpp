@@ -14,6 +14,7 @@
 #include "project/UiStrings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
@@ -58,6 +59,17 @@ QString FrameCaption(const QString &frameName) {
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// The window's own background is black around the game area; the menus keep
+// the desktop's colours.
+void UseDesktopColours(QWidget *menu) {
+    QPalette colours = menu->palette();
+    const QPalette desktop = QApplication::palette(menu);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                           QPalette::Text, QPalette::Button, QPalette::ButtonText})
+        colours.setColor(role, desktop.color(role));
+    menu->setPalette(colours);
+}
+
 } // namespace
 
 GameMenus::GameMenus(Game &game) : game_(game) {
@@ -73,6 +85,9 @@ GameMenus::GameMenus(Game &game) : game_(game) {
         {mnuInterceptCode, mnuPopupInterceptCode, [this] { return interceptCode_; },
          [this] { interceptCode_ = !interceptCode_; }},
     };
+    UseDesktopColours(MenuBar);
+    for (QMenu *menu : game_.findChildren<QMenu *>())
+        UseDesktopColours(menu);
     game_.installEventFilter(this);
 }
 

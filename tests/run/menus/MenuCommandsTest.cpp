@@ -23,10 +23,10 @@
 
 namespace {
 
-const QString kExecutePrompt = QStringLiteral(
-    "Enter the VBScript code that you want to execute and then click OK.\r\n\r\n"
-    "For example, to retrieve the value of a variable, use the following code:\r\n\r\n"
-    "                MsgBox VARIABLE_NAME\r\n\r\n");
+const QString kExecutePrompt =
+    QStringLiteral("Enter the VBScript code that you want to execute and then click OK.\r\n\r\n"
+                   "For example, to retrieve the value of a variable, use the following code:\r\n\r\n"
+                   "                MsgBox VARIABLE_NAME\r\n\r\n");
 
 class MenuCommandsTest : public MenusTest {};
 
@@ -57,7 +57,8 @@ TEST_F(MenuCommandsTest, EditingProceduresIsNotAvailable) {
         boxes->clear();
         item->trigger();
         ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().prompt, "This command is not available in the compiled version of the project.");
+        EXPECT_EQ(boxes->last().prompt,
+                  "This command is not available in the compiled version of the project.");
         EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbInformation);
         EXPECT_EQ(boxes->last().title, "Not Available");
     }
@@ -94,8 +95,9 @@ TEST_F(MenuCommandsTest, CodeThatCannotBeKeptIsReportedWithTheCode) {
     menus().mnuExecuteVBScript->trigger();
     EXPECT_EQ(visits(), 2);
     ASSERT_EQ(boxes->count(), 2);
-    EXPECT_EQ(boxes->last().prompt, "Unable to execute the following VBScript code:\r\n\r\nVisits.Value = 2\r\n\r\n"
-                                    "Invalid procedure call or argument");
+    EXPECT_EQ(boxes->last().prompt,
+              "Unable to execute the following VBScript code:\r\n\r\nVisits.Value = 2\r\n\r\n"
+              "Invalid procedure call or argument");
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbCritical);
     EXPECT_EQ(boxes->last().title, "Error Executing VBScript Code");
 }
@@ -170,7 +172,8 @@ TEST_F(MenuCommandsTest, AfterAnOptionsMenuInFullScreenTheFirstPressOnlyClosesIt
     useFullScreen();
     game().OpenFrame("Room", false, 0, 0);
 
-    whilePopupOpen(*menus().mnuOptions, [&] { menus().mnuOptions->popup(QPoint(0, 0)); }, [] {});
+    whilePopupOpen(
+        *menus().mnuOptions, [&] { menus().mnuOptions->popup(QPoint(0, 0)); }, [] {});
     game().AreaClick(1, forms::vbLeftButton);
     EXPECT_EQ(visits(), 0);
     game().AreaClick(1, forms::vbLeftButton);

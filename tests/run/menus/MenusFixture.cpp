@@ -98,6 +98,6 @@ void MenusTest::whilePopupOpen(QMenu &menu, const std::function<void()> &show,
 
 std::ostream &operator<<(std::ostream &out, const ShownItems &s) {
     return out << "exit " << s.exit << " save " << s.save << " load " << s.load << " options " << s.options
-               << " transitions " << s.transitions << " effects " << s.effects << " full screen " << s.fullScreen
-               << " debug " << s.debug;
+               << " transitions " << s.transitions << " effects " << s.effects << " full screen "
+               << s.fullScreen << " debug " << s.debug;
 }

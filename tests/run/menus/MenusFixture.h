@@ -36,5 +36,6 @@ protected:
     // Pops `menu` up through `show` and runs `whileOpen` once it is the open
     // popup; the menu is closed afterwards. A popup that never opens fails
     // after a deadline of seconds instead of hanging.
-    void whilePopupOpen(QMenu &menu, const std::function<void()> &show, const std::function<void()> &whileOpen);
+    void whilePopupOpen(QMenu &menu, const std::function<void()> &show,
+                        const std::function<void()> &whileOpen);
 };

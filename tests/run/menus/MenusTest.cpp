@@ -310,7 +310,8 @@ TEST_F(MenusTest, OpeningAMenuOfTheFullScreenBarMakesTheNextPressOnlyCloseIt) {
         ProjectInformation.WindowedMode = windowed;
         game().MenuOpened = false;
         for (QMenu *menu : {menus().mnuOptions, menus().mnuDebug}) {
-            whilePopupOpen(*menu, [&] { menu->popup(QPoint(0, 0)); }, [] {});
+            whilePopupOpen(
+                *menu, [&] { menu->popup(QPoint(0, 0)); }, [] {});
             EXPECT_EQ(game().MenuOpened, !windowed) << menu->objectName().toStdString();
         }
     }
@@ -332,7 +333,8 @@ TEST_F(MenusTest, InterfaceTextsNameTheItemsOfBothForms) {
 
 TEST_F(MenusTest, ScriptsReachTheMenuItemsByName) {
     EXPECT_FALSE(game().ExecuteVBScript(
-        "ExitMenuObject.Visible = False : SaveMenuObject.Caption = \"Keep\" : LoadMenuObject.Enabled = False : "
+        "ExitMenuObject.Visible = False : SaveMenuObject.Caption = \"Keep\" : LoadMenuObject.Enabled = False "
+        ": "
         "Thing.Value = OptionsMenuObject.Name & \"|\" & ExitMenuObject.Visible & \"|\" & "
         "ExitMenuObject.Enabled & \"|\" & LoadMenuObject.Enabled & \"|\" & TransitionsMenuObject.Checked"));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
@@ -341,16 +343,37 @@ TEST_F(MenusTest, ScriptsReachTheMenuItemsByName) {
     EXPECT_EQ(menus().mnuSaveGame->text(), "Keep");
     EXPECT_FALSE(menus().mnuLoadGame->isEnabled());
 
-    EXPECT_FALSE(game().ExecuteVBScript("TransitionsMenuObject.Checked = True : DebugMenuObject.Visible = True : "
-                                        "Thing.Value = DisableEffectsMenuObject.Checked"));
+    EXPECT_FALSE(
+        game().ExecuteVBScript("TransitionsMenuObject.Checked = True : DebugMenuObject.Visible = True : "
+                               "Thing.Value = DisableEffectsMenuObject.Checked"));
     EXPECT_TRUE(game().transitions().TransitionsDisabled) << "the mark is the switch";
     EXPECT_TRUE(menus().mnuPopupDisableTransitions->isChecked());
     EXPECT_TRUE(menus().mnuDebug->menuAction()->isVisible());
     EXPECT_EQ(game().VariablesVariant().Item(1).Value.toString(), "False");
-    EXPECT_FALSE(game().ExecuteVBScript(
-        "TransitionsMenuObject.Checked = False : LoadMenuObject.Enabled = True : ExitMenuObject.Visible = True"));
+    EXPECT_FALSE(game().ExecuteVBScript("TransitionsMenuObject.Checked = False : LoadMenuObject.Enabled = "
+                                        "True : ExitMenuObject.Visible = True"));
     EXPECT_FALSE(game().transitions().TransitionsDisabled);
     EXPECT_TRUE(menus().mnuLoadGame->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenusTest, ScriptsShowAndHideTheMenusThroughTheActionAndTheWindow) {
+    useFullScreen();
+    game().HideMenus();
+    EXPECT_FALSE(game().ExecuteVBScript("ShowMenu : Thing.Value = ExitMenuObject.Visible : HideMenu"));
+    EXPECT_EQ(game().VariablesVariant().Item(1).Value.toString(), "True");
+    EXPECT_FALSE(menus().mnuExit->isVisible());
+
+    EXPECT_FALSE(game().ExecuteVBScript("WindowObject.ShowMenus : Thing.Value = ExitMenuObject.Visible : "
+                                        "WindowObject.HandleShowHideMenus 1"));
+    EXPECT_EQ(game().VariablesVariant().Item(1).Value.toString(), "True");
+    EXPECT_FALSE(menus().mnuExit->isVisible());
+    EXPECT_FALSE(game().ExecuteVBScript("WindowObject.HandleShowHideMenus 2"));
+    EXPECT_TRUE(menus().mnuExit->isVisible());
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 
 } // namespace

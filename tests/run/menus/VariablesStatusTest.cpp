@@ -15,14 +15,16 @@
 namespace {
 
 const QString kExplanation = QStringLiteral(
-    "This window allows you to view the value of all the project variables. To create a new project variable, "
+    "This window allows you to view the value of all the project variables. To create a new project "
+    "variable, "
     "click \"Project Variables...\" from the frame editor menu. To manually change the value of a variable, "
-    "click \"Execute VBS code...\" from the Debug menu, and then enter: \"VARIABLE_NAME = NEW_VALUE\" (without "
+    "click \"Execute VBS code...\" from the Debug menu, and then enter: \"VARIABLE_NAME = NEW_VALUE\" "
+    "(without "
     "the quotes).");
-const QString kIntegerHeading = QStringLiteral(
-    "-------------------------- INTEGER VARIABLES: --------------------------             ");
-const QString kVariantHeading = QStringLiteral(
-    "-------------------------- VARIANT VARIABLES: --------------------------             ");
+const QString kIntegerHeading =
+    QStringLiteral("-------------------------- INTEGER VARIABLES: --------------------------             ");
+const QString kVariantHeading =
+    QStringLiteral("-------------------------- VARIANT VARIABLES: --------------------------             ");
 const QString kBlankLine = QStringLiteral("                                                    ");
 
 QString Joined(const QStringList &lines) {
@@ -52,8 +54,9 @@ TEST_F(VariablesStatusTest, ThreeIntegersAndTwoVariantsFitOneBox) {
     variants.Add("Greeting", automation::Variant::fromString("Hello"));
     variants.Add("Seen", automation::Variant::fromBool(true));
     const QStringList lines = VariablesStatusLines(integers, variants);
-    const QStringList expected = {kExplanation,  "", "", kIntegerHeading, "", "Apples = 3", "Doors = -2",
-                                  "Keys = 0", "", kVariantHeading, "", "Greeting = Hello", "Seen = True"};
+    const QStringList expected = {kExplanation, "",         "", kIntegerHeading, "", "Apples = 3",
+                                  "Doors = -2", "Keys = 0", "", kVariantHeading, "", "Greeting = Hello",
+                                  "Seen = True"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(VariablesStatusPages(lines), QStringList({Joined(expected) + "\r\n"}));
 }
