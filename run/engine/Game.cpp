@@ -145,7 +145,7 @@ void Game::Form_Load() {
     transitions_->InitTransitionNames();
     // One-time video and components: create the video player and the
     // component sinks (not built yet).
-    menus_->ApplyMenuCaptions();
+    menus_->Load();
     loaded_ = true;
 }
 

@@ -313,6 +313,17 @@ int GameMenus::MenuBarHeight() const {
 
 // --- Captions, frame items and check marks -----------------------------------
 
+void GameMenus::Load() {
+    // In a window the layout shows the bar; in full screen it waits until the
+    // player or a script asks for it. The new-game reset lays the window out.
+    for (QAction *item : MenuBar->actions())
+        item->setVisible(false);
+    MenuBar->hide();
+    interceptCode_ = false;
+    SyncCheckMarks();
+    ApplyMenuCaptions();
+}
+
 void GameMenus::ApplyMenuCaptions() {
     const std::tuple<int, QAction *, QAction *> captions[] = {
         {2, mnuLoadGame, mnuPopupLoadGame},

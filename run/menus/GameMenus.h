@@ -38,6 +38,10 @@ public:
     // while it is hidden.
     int MenuBarHeight() const;
 
+    // The menus as a freshly loaded window has them: no menu of the bar
+    // shows, the interception mark is off, and the captions are those the
+    // interface texts give.
+    void Load();
     // The captions the interface texts give, on each item and its twin.
     void ApplyMenuCaptions();
     // One go-to-frame item per frame file of the project, in each form.

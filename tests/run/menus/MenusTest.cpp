@@ -377,3 +377,32 @@ TEST_F(MenusTest, ScriptsShowAndHideTheMenusThroughTheActionAndTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenusTest, ANewlyLoadedWindowShowsNoMenuUntilItsLayoutOrThePlayerAsks) {
+    game().ShowDebugMenu();
+    menus().mnuInterceptCode->trigger();
+    game().Form_Unload();
+    game().Load();
+    for (QAction *item : menus().MenuBar->actions())
+        EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
+    EXPECT_EQ(game().MenuBarHeight(), 0);
+    EXPECT_FALSE(menus().mnuInterceptCode->isChecked());
+    EXPECT_FALSE(menus().mnuPopupInterceptCode->isChecked());
+
+    useFullScreen();
+    resetGame();
+    EXPECT_EQ(game().MenuBarHeight(), 0) << "a full-screen game starts without the bar";
+    QTest::keyClick(&game(), Qt::Key_Escape);
+    EXPECT_TRUE(menus().mnuExit->isVisible());
+    EXPECT_GT(game().MenuBarHeight(), 0);
+
+    ProjectInformation.WindowedMode = true;
+    game().Form_Unload();
+    resetGame();
+    EXPECT_TRUE(menus().mnuExit->isVisible()) << "a window shows its bar";
+    EXPECT_GT(game().MenuBarHeight(), 0);
+}
+
+} // namespace
