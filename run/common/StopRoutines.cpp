@@ -25,5 +25,6 @@ void HaltGame() {
     EverythingStopped = true;
     Game::instance().PictureBox->hide();
     StopMediaAndTimers();
-    // Menus: show the menu bar again (not built yet).
+    // The bar (or the project's menu script) lets the player load or quit.
+    Game::instance().ShowMenus(false);
 }

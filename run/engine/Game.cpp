@@ -33,6 +33,7 @@
 #include "forms/Timer.h"
 #include "media/SoundPlayerInterface.h"
 #include "media/VideoPlayer.h"
+#include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGames.h"
 #include "scripting/ScriptControlArrays.h"
@@ -107,6 +108,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     scriptTimers_ = std::make_unique<ScriptTimers>(*this);
     dialogues_ = std::make_unique<Dialogues>(*this);
     windowModes_ = std::make_unique<WindowModes>(*this);
+    menus_ = std::make_unique<GameMenus>(*this);
 }
 
 Game::~Game() = default;
@@ -149,8 +151,9 @@ void Game::Form_Load() {
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
     transitions_->InitTransitionNames();
-    // One-time video, components and menus: create the video player and the
-    // component sinks, read the menu captions (not built yet).
+    // One-time video and components: create the video player and the
+    // component sinks (not built yet).
+    menus_->Load();
     loaded_ = true;
 }
 
@@ -424,4 +427,38 @@ void Game::ToggleFullScreen() {
 
 void Game::FitGameAreaUnderMenuBar() {
     windowModes_->FitGameAreaUnderMenuBar();
+void Game::ShowMenus(bool showPopupMenu) {
+    menus_->ShowMenus(showPopupMenu);
+}
+
+void Game::HideMenus() {
+    menus_->HideMenus();
+}
+
+void Game::HandleShowHideMenus(int16_t Button) {
+    menus_->HandleShowHideMenus(Button);
+}
+
+void Game::ShowDebugMenu() {
+    menus_->ShowDebugMenu();
+}
+
+int Game::MenuBarHeight() const {
+    return menus_->MenuBarHeight();
+}
+
+void Game::mnuExit_Click() {
+    menus_->mnuExit_Click();
+}
+
+void Game::mnuLoadGame_Click() {
+    menus_->mnuLoadGame_Click();
+}
+
+void Game::mnuSaveGame_Click() {
+    menus_->mnuSaveGame_Click();
+}
+
+void Game::mnuExecuteVBScript_Click() {
+    menus_->mnuExecuteVBScript_Click();
 }

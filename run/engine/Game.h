@@ -55,6 +55,7 @@ class TimedEvents;
 class ScriptTimers;
 class Dialogues;
 class WindowModes;
+class GameMenus;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -99,6 +100,7 @@ public:
     ScriptTimers &scriptTimers() { return *scriptTimers_; }
     Dialogues &dialogues() { return *dialogues_; }
     WindowModes &windowModes() { return *windowModes_; }
+    GameMenus &menus() { return *menus_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -215,6 +217,9 @@ public:
     void HideInventoryIfItem(QWidget *Source);
     void HideInventoryOutOfSight();
     void ShowInventoryHandle();
+    void HideInventory();
+    void ShowInventory();
+    bool InventoryShown();
     // Dialogues.
     void CloseDialogue();
     void RuntimeQuestionClick(int16_t Index);
@@ -231,16 +236,6 @@ public:
     void ToggleFullScreen();
     // The game area laid out again after the menu bar showed or hid.
     void FitGameAreaUnderMenuBar();
-    // Menus.
-    void HideMenus();
-    void ShowMenus(bool bPopup);
-    void HandleShowHideMenus(int16_t Button);
-    void mnuLoadGame_Click();
-    void mnuSaveGame_Click();
-    void ShowDebugMenu();
-    bool DebugMenuShown = false;
-    // The height in pixels of the menu bar inside the window, 0 when hidden.
-    int MenuBarHeight();
     // Mouse pointer.
     void SetScreenPointerArrow();
     void SetScreenPointerDefault();
@@ -254,6 +249,16 @@ public:
     // Load and save windows.
     void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
     void ShowSaveGameWindow();
+
+    // Menus: the bar or the popup shown, the bar hidden, a mouse press routed
+    // to the menus or the inventory, and the commands keys and scripts reach.
+    void ShowMenus(bool showPopupMenu);
+    void HideMenus();
+    void HandleShowHideMenus(int16_t Button);
+    void ShowDebugMenu();
+    int MenuBarHeight() const;
+    void mnuLoadGame_Click();
+    void mnuSaveGame_Click();
 
     // --- Controls ---------------------------------------------------------
     forms::PictureBox *PictureBox = nullptr;
@@ -322,6 +327,7 @@ private:
     std::unique_ptr<ScriptTimers> scriptTimers_;
     std::unique_ptr<Dialogues> dialogues_;
     std::unique_ptr<WindowModes> windowModes_;
+    std::unique_ptr<GameMenus> menus_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

@@ -81,9 +81,11 @@ void GameInput::AreaClick(int16_t AreaIndex, int16_t Button) {
     if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
     UserClicked = true;
     if (game_.IsOneTimeVideoPlaying() || VideoStarting || game_.InventoryMoving) return;
+    // Hiding the menus forgets that one was opened, so it is noted first.
+    const bool menuWasOpened = game_.MenuOpened;
     game_.HandleShowHideMenus(Button);
     if (Button != forms::vbLeftButton) return;
-    if (game_.MenuOpened) {
+    if (menuWasOpened) {
         // This press only closes the menus.
         game_.HideMenus();
         return;

@@ -72,6 +72,12 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("mnuExecuteVBScript_Click", [](G &) { game().mnuExecuteVBScript_Click(); })
             .method("ShowOrNotShowAreas", [](G &) { game().ShowOrNotShowAreas(); })
             .method("LoadVariables", [](G &) { game().LoadVariables(); })
+            .method("mnuSaveGame_Click", [](G &) { game().mnuSaveGame_Click(); })
+            .method("ShowMenus",
+                    [](G &, std::optional<bool> showPopupMenu) {
+                        game().ShowMenus(showPopupMenu.value_or(false));
+                    })
+            .method("HideMenus", [](G &) { game().HideMenus(); })
             .method("StartNewGame", [](G &) { game().StartNewGame(); })
             .method("LoadTexts", [](G &) { game().LoadTexts(); })
             .method("ResetFrameTexts", [](G &) { game().ResetFrameTexts(); })
@@ -118,6 +124,7 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ResetTimedEvents", [](G &) { game().ResetTimedEvents(); })
             .method("StartTimedEvents", [](G &) { game().StartTimedEvents(); })
             .method("PauseTimedEvents", [](G &) { game().PauseTimedEvents(); })
-            .method("ToggleFullScreen", [](G &) { game().ToggleFullScreen(); });
+            .method("ToggleFullScreen", [](G &) { game().ToggleFullScreen(); })
+            .method("HandleShowHideMenus", [](G &, int16_t button) { game().HandleShowHideMenus(button); });
     return table;
 }

@@ -14,6 +14,7 @@
 #include "engine/FrameTimer.h"
 #include "engine/GameGlobals.h"
 #include "engine/MessageStrip.h"
+#include "menus/GameMenus.h"
 #include "presentation/FrameTransitions.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -89,8 +90,9 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
         messageStrip_->Reset();
-        // The default pointer, the inventory bar, the debug frame menus and the
-        // plug-ins: set up for the new game (not built yet).
+        // The default pointer, the inventory bar and the plug-ins: set up for
+        // the new game (not built yet).
+        menus_->FillFrameList();
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         scriptHost_->ForgetRefusedNames();
@@ -101,6 +103,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // Components and menus: the events list and the effects switch (not
         // built yet).
         transitions_->ReadTransitionsSwitch();
+        menus_->SyncCheckMarks();
         soundPlayers_->StopAllChannels();
         ApplyProjectScriptTimeOut();
     } catch (const std::exception &error) {

@@ -31,6 +31,12 @@ void Game::HideInventoryIfItem(QWidget *) {}
 // and the handle shown again.
 void Game::HideInventoryOutOfSight() {}
 void Game::ShowInventoryHandle() {}
+// Inventory: slides the bar away, and out; whether the bar is out.
+void Game::HideInventory() {}
+void Game::ShowInventory() {}
+bool Game::InventoryShown() {
+    return false;
+}
 
 // Run-time components.
 void Game::AddAdditionalComponent(const QString &, const QString &, bool, bool) {}
@@ -47,27 +53,6 @@ bool Game::EffectsMenuChecked() {
     return false;
 }
 void Game::EnableOrDisableEffects() {}
-
-// Menus: hides the full-screen menu bar. No menu is open afterwards.
-void Game::HideMenus() {
-    MenuOpened = false;
-}
-// Menus: shows the menu bar, or the popup menu.
-void Game::ShowMenus(bool) {}
-// Menus: a left press hides the menus and the inventory bar; a right press
-// shows or hides them as the project asks.
-void Game::HandleShowHideMenus(int16_t) {}
-// Menus: the height of the menu bar the window shows above the game area,
-// which the window layout leaves room for; here a menu bar of the toolkit
-// among the window's own children, 0 while it is hidden or absent.
-int Game::MenuBarHeight() {
-    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    return bar && !bar->isHidden() ? bar->height() : 0;
-}
-// Menus: makes the debug menu visible.
-void Game::ShowDebugMenu() {
-    DebugMenuShown = true;
-}
 
 // Mouse pointer: the arrow over the whole screen, and back to the default;
 // the new default pointer on the window's controls and on the hotspots.

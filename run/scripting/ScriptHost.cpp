@@ -8,6 +8,7 @@
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
 #include "forms/MessageBox.h"
+#include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "scripting/ScriptNamedObjects.h"
 #include "scripting/VBScriptActionModule.h"
@@ -81,8 +82,7 @@ ScriptHost::Preparation ScriptHost::Prepare(vbscript::ScriptControl &engine, con
         engine.AddObject(QStringLiteral("Action"), automation::ObjectRef(&game_.VBScriptAction), true);
         const QString wrapped = WrappedScriptText(sStartupCode, game_.PluginCodeTexts(PluginCode::Procedures),
                                                   game_.ProjectProcedures);
-        // The code-interception check mark of the debug menu comes with the
-        // menus.
+        game_.menus().ReportCodeInterception();
         if (IsCreateObjectRefused(wrapped)) {
             ShowCreateObjectRefusal();
             engine.AddCode(EmptyWrapperText());

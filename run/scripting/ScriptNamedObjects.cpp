@@ -13,11 +13,15 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "menus/GameMenus.h"
+#include "menus/MenuItemObject.h"
 #include "scripting/ControlObjects.h"
 #include "scripting/ScriptControlArrays.h"
 #include "scripting/ToolkitObjects.h"
 #include "timers/TimedEvents.h"
 #include "vbscript/ScriptControl.h"
+
+#include <QMenu>
 
 namespace {
 
@@ -54,6 +58,10 @@ automation::ObjectRef NoControlArray() {
     return ControlArrayObject::none();
 }
 
+automation::ObjectRef MenuItem(GameMenus &menus, QAction *item) {
+    return automation::makeRef<MenuItemObject>(menus, item);
+}
+
 } // namespace
 
 std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferencesMode) {
@@ -69,6 +77,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         rows.push_back({variable.Name, automation::ObjectRef(&variable), true});
     }
     ScriptControlArrays &arrays = game.scriptControlArrays();
+    GameMenus &menus = game.menus();
     const automation::ObjectRef window = GameObject::instance();
     const std::initializer_list<ScriptNamedObject> fixed = {
         {QStringLiteral("Hotspot"), ControlArrayObject::of(game.Area()), true},
@@ -111,13 +120,13 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("ScriptControl2Object"), game.ScriptControl2, false},
         {QStringLiteral("TimedEventObject"), ControlArrayObject::of(*game.timedEvents().TimedEvent), false},
         {QStringLiteral("WindowObject"), window, false},
-        {QStringLiteral("ExitMenuObject"), NoControl(), false},
-        {QStringLiteral("SaveMenuObject"), NoControl(), false},
-        {QStringLiteral("LoadMenuObject"), NoControl(), false},
-        {QStringLiteral("OptionsMenuObject"), NoControl(), false},
-        {QStringLiteral("DebugMenuObject"), NoControl(), false},
-        {QStringLiteral("DisableEffectsMenuObject"), NoControl(), false},
-        {QStringLiteral("TransitionsMenuObject"), NoControl(), false},
+        {QStringLiteral("ExitMenuObject"), MenuItem(menus, menus.mnuExit), false},
+        {QStringLiteral("SaveMenuObject"), MenuItem(menus, menus.mnuSaveGame), false},
+        {QStringLiteral("LoadMenuObject"), MenuItem(menus, menus.mnuLoadGame), false},
+        {QStringLiteral("OptionsMenuObject"), MenuItem(menus, menus.mnuOptions->menuAction()), false},
+        {QStringLiteral("DebugMenuObject"), MenuItem(menus, menus.mnuDebug->menuAction()), false},
+        {QStringLiteral("DisableEffectsMenuObject"), MenuItem(menus, menus.mnuDisableEffects), false},
+        {QStringLiteral("TransitionsMenuObject"), MenuItem(menus, menus.mnuDisableTransitions), false},
     };
     rows.insert(rows.end(), fixed.begin(), fixed.end());
     if (controlReferencesMode == 2) rows.push_back({QStringLiteral("SoftwareObjects"), window, true});

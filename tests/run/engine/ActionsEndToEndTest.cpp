@@ -63,7 +63,7 @@ TEST_F(ActionsEndToEndTest, AClickChangesTheGameAndTheTimerBringsThePlayerBack) 
 
     EXPECT_EQ(game().GetVariableValue("Key"), 1);
     EXPECT_EQ(CurrentFrameName, "Second");
-    const QImage shot = game().grab().toImage();
+    const QImage shot = game().PictureBox->grab().toImage();
     const QRect band = game().messageStrip().FrameMessageBox->geometry();
     EXPECT_EQ(band.bottom(), 479);
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::green));
@@ -75,7 +75,7 @@ TEST_F(ActionsEndToEndTest, AClickChangesTheGameAndTheTimerBringsThePlayerBack) 
         << "the frame timer brings the player back";
     EXPECT_FALSE(game().Area().at(1).isVisible()) << "the taken key's hotspot was removed";
     EXPECT_FALSE(game().Area().at(2).isVisible()) << "the lock shows only while the key is not taken";
-    EXPECT_EQ(game().grab().toImage().pixelColor(110, 110), QColor(Qt::blue));
+    EXPECT_EQ(game().PictureBox->grab().toImage().pixelColor(110, 110), QColor(Qt::blue));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
     game().Timer1()->setEnabled(false);
     game().TimerMessageBox_Timer();

@@ -52,13 +52,16 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
     EXPECT_FALSE(welcome->isVisible());
     ASSERT_TRUE(game().isVisible());
     EXPECT_EQ(CurrentFrameName, "Start");
+    // The game area starts below the menu bar of the window.
+    const int top = game().MenuBarHeight();
+    EXPECT_GT(top, 0);
     const QImage shot = game().grab().toImage();
-    EXPECT_EQ(shot.size(), QSize(640, 480));
-    EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_EQ(shot.pixelColor(100, 80), QColor(Qt::red));  // the lamp's top-left
-    EXPECT_EQ(shot.pixelColor(139, 109), QColor(Qt::red)); // its bottom-right
-    EXPECT_EQ(shot.pixelColor(140, 110), QColor(Qt::blue));
-    EXPECT_EQ(shot.pixelColor(310, 210), QColor(Qt::green));
+    EXPECT_EQ(shot.size(), QSize(640, 480 + top));
+    EXPECT_EQ(shot.pixelColor(5, top + 5), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(100, top + 80), QColor(Qt::red));  // the lamp's top-left
+    EXPECT_EQ(shot.pixelColor(139, top + 109), QColor(Qt::red)); // its bottom-right
+    EXPECT_EQ(shot.pixelColor(140, top + 110), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(310, top + 210), QColor(Qt::green));
 
     QElapsedTimer clock;
     clock.start();
@@ -68,7 +71,7 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
     }
     EXPECT_EQ(CurrentFrameName, "Second");
     EXPECT_GE(clock.elapsed(), 400);
-    EXPECT_EQ(game().grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+    EXPECT_EQ(game().grab().toImage().pixelColor(5, top + 5), QColor(Qt::yellow));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 
     StartNewGameHandover = nullptr;

@@ -14,9 +14,11 @@
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 
+#include <QMenu>
 #include <QTest>
 
 #include <functional>
@@ -60,13 +62,14 @@ protected:
         game().InventoryMoving = false;
         game().MenuOpened = false;
         game().setEnabled(true);
-        game().DebugMenuShown = false;
+        debugMenu()->setVisible(false);
         EverythingStopped = false;
         if (game().PickedObject->exists(1)) game().PickedObject->unload(1);
         EngineTest::TearDown();
     }
 
     int16_t door() { return game().GetVariableValue("door"); }
+    QAction *debugMenu() { return game().menus().mnuDebug->menuAction(); }
 
     // An inventory item the player can drag, as the inventory makes them.
     forms::ImageControl &dragItem(const QString &name) {
@@ -256,11 +259,11 @@ TEST_F(GameInputTest, FourFunctionKeysInOrderRevealTheDebugMenu) {
         {"OutOfOrder", {{Qt::Key_F9, {}}, {Qt::Key_F12, {}}, {Qt::Key_F11, {}}, {Qt::Key_F10, {}}}, false},
     };
     for (const Case &c : cases) {
-        game().DebugMenuShown = false;
+        debugMenu()->setVisible(false);
         QTest::keyClick(&game(), Qt::Key_Space); // the sequence starts afresh
         for (const auto &[key, modifiers] : c.keys)
             QTest::keyClick(&game(), static_cast<Qt::Key>(key), modifiers);
-        EXPECT_EQ(game().DebugMenuShown, c.shown) << c.label;
+        EXPECT_EQ(debugMenu()->isVisible(), c.shown) << c.label;
         EXPECT_EQ(game().input().DebugKeysMatched(), 0) << c.label;
     }
 }

@@ -63,8 +63,11 @@ TEST_F(ResetAllTest, ANewGameStartsFromAFreshState) {
 
 TEST_F(ResetAllTest, AWindowedGameGetsAClientAreaOfItsOwnSize) {
     game().ResetAll(false);
-    EXPECT_EQ(game().size(), QSize(640, 480));
-    EXPECT_EQ(game().PictureBox->geometry(), QRect(0, 0, 640, 480));
+    // The menu bar shows in a window, above the client area.
+    const int top = game().MenuBarHeight();
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(game().size(), QSize(640, 480 + top));
+    EXPECT_EQ(game().PictureBox->geometry(), QRect(0, top, 640, 480));
     EXPECT_EQ(game().windowTitle(), " The Fixture Game");
 }
 
