@@ -30,6 +30,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"
+#include "inventory/Inventory.h"
 #include "media/SoundPlayerInterface.h"
 #include "media/VideoPlayer.h"
 #include "project/ProjectInformation.h"
@@ -99,6 +100,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     savedGames_ = std::make_unique<SavedGames>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
+    inventory_ = std::make_unique<Inventory>(*this);
 }
 
 Game::~Game() = default;

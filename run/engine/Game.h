@@ -51,6 +51,7 @@ class SavedGames;
 class SoundChannelPlayers;
 class ScriptHost;
 class ScriptControlArrays;
+class Inventory;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -91,6 +92,7 @@ public:
     SavedGames &savedGames() { return *savedGames_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
+    Inventory &inventory() { return *inventory_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -197,6 +199,15 @@ public:
     void HideInventoryIfItem(QWidget *Source);
     void HideInventoryOutOfSight();
     void ShowInventoryHandle();
+    void ShowInventory();
+    void HideInventory();
+    // The last request was to show the inventory bar.
+    bool InventoryShown();
+    bool ShouldTheMenuButtonInTheInventoryBeVisible();
+    void Inventory_Move();
+    void Inventory_Hide();
+    void Load_InventoryBackground();
+    forms::Timer *TimerInventory();
     // Dialogues.
     void CloseDialogue();
     void RuntimeQuestionClick(int16_t Index);
@@ -302,6 +313,7 @@ private:
     std::unique_ptr<SavedGames> savedGames_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
+    std::unique_ptr<Inventory> inventory_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

@@ -15,21 +15,6 @@ QStringList Game::PluginCodeTexts(PluginCode) {
     return {};
 }
 
-// Inventory: adds an item to the bar, popping it up unless asked not to.
-void Game::AddPickedObject(const QString &, bool) {}
-// Inventory: removes item n from the bar.
-void Game::RemovePickedObject(int16_t) {}
-// Inventory: gives the item the hotspot carries.
-void Game::PickOrNotPickObject(int16_t) {}
-// Inventory: slides the bar away when the pointer leaves it.
-void Game::RequestHideInventory() {}
-// Inventory: slides the bar away while an item is dragged over the frame.
-void Game::HideInventoryIfItem(QWidget *) {}
-// Inventory: the bar out of sight above the game area, its handle hidden;
-// and the handle shown again.
-void Game::HideInventoryOutOfSight() {}
-void Game::ShowInventoryHandle() {}
-
 // Dialogues: closes an open in-frame dialogue.
 void Game::CloseDialogue() {}
 // Dialogues: asks the question of label n.

@@ -7,6 +7,7 @@
 #include "common/VariantCollection.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
+#include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -137,7 +138,7 @@ SavedGame CaptureSavedGame(Game &game) {
     VariablesCollection &removed = game.Disappear();
     for (int i = 1; i <= removed.Count(); ++i)
         saved.removedHotspots.append({removed.Item(i).Name, removed.Item(i).Value});
-    saved.items = InventoryItemNames(game);
+    saved.items = game.inventory().ItemNames();
     saved.visitedFrames = game.FramesHistory().entries();
     QList<SavedGame::VariantEntry> variants;
     VariantCollection &variantVariables = game.VariablesVariant();

@@ -7,10 +7,6 @@ QString ResumeFrameOfGame(Game &) {
     return CurrentFrameName;
 }
 
-QStringList InventoryItemNames(Game &) {
-    return {};
-}
-
 void PauseTimedEvents(Game &) {}
 
 bool IsScriptTimerRunning(Game &) {
