@@ -13,6 +13,7 @@
 #include "inventory/Inventory.h"
 #include "project/ProjectInformation.h"
 
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -124,6 +125,19 @@ TEST_F(InventorySlideTest, WhenARightClickTogglesTheBarTheMouseNeverHidesIt) {
     EXPECT_TRUE(barDown());
     // Only a click sends it away.
     game().HideInventory();
+    EXPECT_TRUE(barUp());
+}
+
+TEST_F(InventorySlideTest, TheMouseOnTheHandleBringsTheBarDownAndOverTheFrameSendsItUp) {
+    writeColourFrame("Room", kFrameGreyNumber);
+    game().show();
+    game().OpenFrame("Room", false, 0, 0);
+    give({"rope"});
+    QTest::mouseMove(inventory().Inventory2, QPoint(5, 5));
+    EXPECT_TRUE(barDown());
+    QTest::mouseMove(&item(1), QPoint(5, 5));
+    EXPECT_TRUE(barDown()) << "the item keeps it down";
+    QTest::mouseMove(game().BackImage, QPoint(300, 300));
     EXPECT_TRUE(barUp());
 }
 
