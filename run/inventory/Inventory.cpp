@@ -34,6 +34,12 @@ bool IsDefaultPicture(const QString &name) {
     return name.isEmpty() || name.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0;
 }
 
+void ShowPickUpFailure(const QString &ObjectName, const QString &iconName) {
+    ShowErrorBox(QStringLiteral(" Unable to pick up the item named '") + ObjectName +
+                 QStringLiteral("'. The item may be unavailable, or the icon '") + iconName +
+                 QStringLiteral("' associated to the item may be corrupt."));
+}
+
 double SteadySeconds() {
     static QElapsedTimer clock = [] {
         QElapsedTimer started;
@@ -44,6 +50,10 @@ double SteadySeconds() {
 }
 
 } // namespace
+
+bool IsInventoryItem(const QWidget *source) {
+    return source && source->objectName().toLower() == QLatin1String("pickedobject");
+}
 
 Inventory::Inventory(Game &game) : game_(game), clock_(SteadySeconds) {
     BuildControls();
@@ -62,12 +72,10 @@ void Inventory::BuildControls() {
 
     imgShowMenus = new forms::ImageControl(Inventory1);
     imgShowMenus->setObjectName(QStringLiteral("imgShowMenus"));
-    imgShowMenus->setPicture(BuiltInMenuButtonPicture());
     imgShowMenus->hide();
 
     Inventory2 = new forms::ImageControl(game_.PictureBox);
     Inventory2->setObjectName(QStringLiteral("Inventory2"));
-    Inventory2->setPicture(BuiltInHandlePicture());
     Inventory2->hide();
 
     TimerInventory = new forms::Timer(&game_);
@@ -83,7 +91,7 @@ void Inventory::BuildControls() {
     for (forms::Control *control :
          {static_cast<forms::Control *>(Inventory1), static_cast<forms::Control *>(Inventory2)})
         control->events.DragOver = [this](QWidget *source, float, float, int) {
-            if (source && source->objectName().toLower() == QLatin1String("pickedobject")) ShowInventory();
+            if (IsInventoryItem(source)) ShowInventory();
         };
 }
 
@@ -114,9 +122,7 @@ void Inventory::AddPickedObject(const QString &ObjectName, bool bDoNotPopup) {
         }
         if (ProjectInformation.PopUpInventoryOnPickUp && !bDoNotPopup) PopUp();
     } catch (const std::exception &) {
-        ShowErrorBox(QStringLiteral(" Unable to pick up the item named '") + ObjectName +
-                     QStringLiteral("'. The item may be unavailable, or the icon '") + iconName +
-                     QStringLiteral("' associated to the item may be corrupt."));
+        ShowPickUpFailure(ObjectName, iconName);
     }
 }
 
@@ -140,9 +146,7 @@ void Inventory::LoadItemIcon(forms::ImageControl &item, const QString &ObjectNam
     } catch (const std::exception &) {
         // The item stays in the bar without a picture; the bar still makes
         // room for it below.
-        ShowErrorBox(QStringLiteral(" Unable to pick up the item named '") + ObjectName +
-                     QStringLiteral("'. The item may be unavailable, or the icon '") + iconName +
-                     QStringLiteral("' associated to the item may be corrupt."));
+        ShowPickUpFailure(ObjectName, iconName);
     }
 }
 
@@ -234,6 +238,9 @@ bool Inventory::ShouldTheMenuButtonInTheInventoryBeVisible() const {
 void Inventory::Load_InventoryBackground() {
     // A picture that cannot be loaded leaves what was applied so far.
     try {
+        // The built-in looks, unless the project's pictures replace them below.
+        Inventory2->setPicture(BuiltInHandlePicture());
+        imgShowMenus->setPicture(BuiltInMenuButtonPicture());
         imgShowMenus->setVisible(ShouldTheMenuButtonInTheInventoryBeVisible());
         PlaceMenuButton();
         const bool custom = ProjectInformation.InventoryEnabled && ProjectInformation.CustomInventoryGraphics;

@@ -15,6 +15,9 @@ class PictureBox;
 class Timer;
 } // namespace forms
 
+// An inventory item being dragged: the control's name, whatever its case.
+bool IsInventoryItem(const QWidget *source);
+
 // The items the player holds and the bar that shows them: a grid of icons in
 // a bar that slides down from the top edge of the game area when the mouse
 // touches its handle and back up when the mouse moves over the frame. Items

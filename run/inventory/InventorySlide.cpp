@@ -23,10 +23,6 @@ constexpr double kFirstStepTwips = 15;
 // still, a bar with no height) ends where it was going at once.
 constexpr double kGiveUpFactor = 10;
 
-bool IsInventoryItem(const QWidget *source) {
-    return source && source->objectName().toLower() == QLatin1String("pickedobject");
-}
-
 } // namespace
 
 void Inventory::ShowInventory() {

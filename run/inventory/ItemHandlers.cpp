@@ -23,10 +23,6 @@ namespace {
 // of the tool write before the script's switch.
 constexpr int kIgnoredValuesBeforeScript = 3;
 
-bool IsInventoryItem(const QWidget *source) {
-    return source && source->objectName().toLower() == QLatin1String("pickedobject");
-}
-
 } // namespace
 
 void Inventory::WireItem(forms::ImageControl &item) {
