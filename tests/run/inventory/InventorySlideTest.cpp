@@ -64,6 +64,18 @@ TEST_F(InventorySlideTest, OnAFastEventLoopTheSlideStillArrives) {
     EXPECT_LT(fakeSeconds - downAt, 1.0);
 }
 
+TEST_F(InventorySlideTest, ABarWithNoHeightStillEndsItsSlide) {
+    // A spacing below minus 16 pixels leaves the bar no height, starting
+    // below the game area's top edge: a step measured on that height is 0.
+    ProjectInformation.InventorySpacingY = -20;
+    resetGame();
+    ASSERT_EQ(barHeight(), 0);
+    game().HideInventory();
+    EXPECT_TRUE(barUp());
+    EXPECT_FALSE(game().InventoryMoving);
+    EXPECT_LT(fakeSeconds, 10.0) << "it ends where it was going after a while";
+}
+
 TEST_F(InventorySlideTest, WithoutAnimationTheBarMovesAtOnce) {
     ProjectInformation.InventoryAnimatedShow = false;
     ProjectInformation.InventoryAnimatedHide = false;
