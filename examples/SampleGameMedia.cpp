@@ -281,6 +281,9 @@ QByteArray Sea() {
 
 } // namespace
 
+// The rock pool, its crab and the inventory's item icons.
+bool DrawInventoryMedia(const QDir &game);
+
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -294,7 +297,122 @@ int main(int argc, char *argv[]) {
         Interior().save(game.filePath("Frames/lighthouse.png")) &&
         Boat().save(game.filePath("Areas/boat.png")) && Lamp().save(game.filePath("Areas/lamp.png")) &&
         Save(GullGif(), game.filePath("Areas/gull.gif")) && Save(Tune(), game.filePath("Areas/tune.mid")) &&
-        Save(Sea(), game.filePath("Areas/sea.wav"));
+        Save(Sea(), game.filePath("Areas/sea.wav")) && DrawInventoryMedia(game);
     if (!ok) std::fprintf(stderr, "sample_game_media: cannot write into %s\n", argv[1]);
     return ok ? 0 : 1;
+}
+
+namespace {
+
+QImage Tidepool() {
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(0, 0, 640, 480, QColor(205, 185, 140));
+    p.setPen(Qt::NoPen);
+    // The rocks round the pool.
+    p.setBrush(QColor(110, 100, 95));
+    for (const QRectF &rock : {QRectF(-40, -30, 300, 170), QRectF(380, -50, 320, 190),
+                               QRectF(520, 330, 180, 190), QRectF(-60, 300, 150, 120)})
+        p.drawEllipse(rock);
+    QRadialGradient water(QPointF(330, 320), 260);
+    water.setColorAt(0, QColor(60, 150, 170));
+    water.setColorAt(1, QColor(20, 70, 100));
+    p.setBrush(water);
+    p.drawEllipse(QRectF(90, 170, 470, 260));
+    p.setBrush(QColor(40, 120, 70, 160));
+    for (int x = 140; x < 520; x += 55)
+        p.drawEllipse(QRectF(x, 330 + (x % 3) * 12, 26, 60));
+    return image;
+}
+
+QImage Crab() {
+    QImage image(80, 50, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 40, 20), 3));
+    for (int leg = 0; leg < 3; ++leg) {
+        p.drawLine(QPointF(28, 30 + leg * 4), QPointF(10, 38 + leg * 5));
+        p.drawLine(QPointF(52, 30 + leg * 4), QPointF(70, 38 + leg * 5));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 70, 40));
+    p.drawEllipse(QRectF(22, 18, 36, 24));
+    p.drawEllipse(QRectF(4, 4, 16, 12));
+    p.drawEllipse(QRectF(60, 4, 16, 12));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(32, 20, 4, 4));
+    p.drawEllipse(QRectF(44, 20, 4, 4));
+    return image;
+}
+
+// The item icons are 32 x 32 pixels.
+QImage Icon(const QColor &ground) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(ground);
+    return image;
+}
+
+QImage Feather() {
+    QImage image = Icon(QColor(40, 60, 90));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(245, 245, 240));
+    QPainterPath vane;
+    vane.moveTo(6, 28);
+    vane.cubicTo(4, 14, 18, 4, 28, 3);
+    vane.cubicTo(24, 14, 16, 24, 6, 28);
+    p.drawPath(vane);
+    p.setPen(QPen(QColor(150, 150, 150), 1.5));
+    p.drawLine(QPointF(4, 30), QPointF(26, 6));
+    return image;
+}
+
+QImage Shell() {
+    QImage image = Icon(QColor(40, 60, 90));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(190, 120, 120), 1.5));
+    p.setBrush(QColor(250, 200, 190));
+    QPainterPath fan;
+    fan.moveTo(16, 28);
+    fan.lineTo(3, 12);
+    fan.cubicTo(8, 2, 24, 2, 29, 12);
+    fan.closeSubpath();
+    p.drawPath(fan);
+    for (int x : {8, 12, 16, 20, 24})
+        p.drawLine(QPointF(16, 27), QPointF(x, 7));
+    return image;
+}
+
+QImage Charm() {
+    QImage image = Shell();
+    QPainter p(&image);
+    p.drawImage(QRectF(10, 0, 22, 22), Feather().copy(2, 2, 28, 28));
+    p.setPen(QPen(QColor(200, 170, 60), 2));
+    p.drawLine(QPointF(16, 28), QPointF(22, 16));
+    return image;
+}
+
+QImage BackArrow() {
+    QImage image(64, 44, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 50, 40), 2));
+    p.setBrush(QColor(240, 230, 200));
+    p.drawPolygon(QPolygonF{{4, 22}, {26, 4}, {26, 14}, {60, 14}, {60, 30}, {26, 30}, {26, 40}});
+    return image;
+}
+
+} // namespace
+
+bool DrawInventoryMedia(const QDir &game) {
+    return Tidepool().save(game.filePath("Frames/tidepool.png")) &&
+           Crab().save(game.filePath("Areas/crab.png")) &&
+           BackArrow().save(game.filePath("Areas/back.png")) &&
+           Feather().save(game.filePath("Areas/feather.png")) &&
+           Shell().save(game.filePath("Areas/shell.png")) && Charm().save(game.filePath("Areas/charm.png"));
 }

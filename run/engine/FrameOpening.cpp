@@ -12,6 +12,7 @@
 #include "engine/FrameTexts.h"
 #include "engine/FrameTimer.h"
 #include "engine/Game.h"
+#include "inventory/Inventory.h"
 #include "engine/GameGlobals.h"
 #include "engine/LoadPicture.h"
 #include "forms/Colors.h"
@@ -119,8 +120,7 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     RunOnLoadScript(frame);
     StopCheck();
     game_.ShowOrNotShowAreas();
-    // Inventory: keeping the bar and its items above the new hotspots (not
-    // built yet).
+    game_.inventory().BringToFront();
     StopCheck();
     if (!frame.StopAllSounds) PlayOldFormatSounds();
     StopCheck();

@@ -31,6 +31,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"
+#include "inventory/Inventory.h"
 #include "media/SoundPlayerInterface.h"
 #include "media/VideoPlayer.h"
 #include "menus/GameMenus.h"
@@ -109,6 +110,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     dialogues_ = std::make_unique<Dialogues>(*this);
     windowModes_ = std::make_unique<WindowModes>(*this);
     menus_ = std::make_unique<GameMenus>(*this);
+    inventory_ = std::make_unique<Inventory>(*this);
 }
 
 Game::~Game() = default;

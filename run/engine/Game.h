@@ -56,6 +56,7 @@ class ScriptTimers;
 class Dialogues;
 class WindowModes;
 class GameMenus;
+class Inventory;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -101,6 +102,7 @@ public:
     Dialogues &dialogues() { return *dialogues_; }
     WindowModes &windowModes() { return *windowModes_; }
     GameMenus &menus() { return *menus_; }
+    Inventory &inventory() { return *inventory_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -217,9 +219,15 @@ public:
     void HideInventoryIfItem(QWidget *Source);
     void HideInventoryOutOfSight();
     void ShowInventoryHandle();
-    void HideInventory();
     void ShowInventory();
+    void HideInventory();
+    // The last request was to show the inventory bar.
     bool InventoryShown();
+    bool ShouldTheMenuButtonInTheInventoryBeVisible();
+    void Inventory_Move();
+    void Inventory_Hide();
+    void Load_InventoryBackground();
+    forms::Timer *TimerInventory();
     // Dialogues.
     void CloseDialogue();
     void RuntimeQuestionClick(int16_t Index);
@@ -328,6 +336,7 @@ private:
     std::unique_ptr<Dialogues> dialogues_;
     std::unique_ptr<WindowModes> windowModes_;
     std::unique_ptr<GameMenus> menus_;
+    std::unique_ptr<Inventory> inventory_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

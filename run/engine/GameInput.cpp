@@ -14,6 +14,7 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
+#include "inventory/Inventory.h"
 #include "project/ProjectInformation.h"
 
 #include <QApplication>
@@ -27,10 +28,6 @@ namespace {
 
 // How long a hotspot press keeps the window busy before the pointer returns.
 constexpr double kPressSettleSeconds = 0.1;
-
-bool IsInventoryItem(const QWidget *source) {
-    return source && source->objectName().toLower() == QLatin1String("pickedobject");
-}
 
 int ShiftMask(Qt::KeyboardModifiers modifiers) {
     int shift = 0;

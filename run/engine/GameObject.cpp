@@ -125,6 +125,19 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("StartTimedEvents", [](G &) { game().StartTimedEvents(); })
             .method("PauseTimedEvents", [](G &) { game().PauseTimedEvents(); })
             .method("ToggleFullScreen", [](G &) { game().ToggleFullScreen(); })
-            .method("HandleShowHideMenus", [](G &, int16_t button) { game().HandleShowHideMenus(button); });
+            .method("HandleShowHideMenus", [](G &, int16_t button) { game().HandleShowHideMenus(button); })
+            // The inventory.
+            .method("AddPickedObject", [](G &, const QString &name,
+                                          bool doNotPopup) { game().AddPickedObject(name, doNotPopup); })
+            .method("RemovePickedObject", [](G &, int16_t index) { game().RemovePickedObject(index); })
+            .method("PickOrNotPickObject", [](G &, int16_t area) { game().PickOrNotPickObject(area); })
+            .method("Inventory_Move", [](G &) { game().Inventory_Move(); })
+            .method("Inventory_Hide", [](G &) { game().Inventory_Hide(); })
+            .method("Load_InventoryBackground", [](G &) { game().Load_InventoryBackground(); })
+            .method("RequestHideInventory", [](G &) { game().RequestHideInventory(); })
+            .method("HideInventory", [](G &) { game().HideInventory(); })
+            .method("ShowInventory", [](G &) { game().ShowInventory(); })
+            .method("ShouldTheMenuButtonInTheInventoryBeVisible",
+                    [](G &) { return game().ShouldTheMenuButtonInTheInventoryBeVisible(); });
     return table;
 }

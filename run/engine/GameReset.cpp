@@ -20,6 +20,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -69,8 +70,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         RemoveAllFromLast(VariablesVariant());
         // Run-time components: removing the previous game's (not built yet).
         RemoveAllFromLast(Disappear());
-        // Inventory: unloading the items (not built yet).
-        ObjectsCount = 0;
+        inventory_->UnloadItems();
         FramesHistory().Clear();
         PaintBlack();
         // What scripts of the previous game asked for ends with it.
@@ -90,8 +90,9 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
         messageStrip_->Reset();
-        // The default pointer, the inventory bar and the plug-ins: set up for
-        // the new game (not built yet).
+        inventory_->PlaceBar();
+        // The default pointer and the plug-ins: set up for the new game (not
+        // built yet).
         menus_->FillFrameList();
         LoadVariables();
         ProjectProcedures = LoadProcedures();

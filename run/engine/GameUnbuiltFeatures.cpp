@@ -6,8 +6,6 @@
 
 #include "automation/Variant.h"
 
-#include <QMenuBar>
-
 // Plug-ins: turns the plug-in actions of a hotspot into script calls, and
 // the code texts of the loaded plug-ins (none yet).
 QString Game::ExpandPluginActions(const QString &, bool) {
@@ -15,27 +13,6 @@ QString Game::ExpandPluginActions(const QString &, bool) {
 }
 QStringList Game::PluginCodeTexts(PluginCode) {
     return {};
-}
-
-// Inventory: adds an item to the bar, popping it up unless asked not to.
-void Game::AddPickedObject(const QString &, bool) {}
-// Inventory: removes item n from the bar.
-void Game::RemovePickedObject(int16_t) {}
-// Inventory: gives the item the hotspot carries.
-void Game::PickOrNotPickObject(int16_t) {}
-// Inventory: slides the bar away when the pointer leaves it.
-void Game::RequestHideInventory() {}
-// Inventory: slides the bar away while an item is dragged over the frame.
-void Game::HideInventoryIfItem(QWidget *) {}
-// Inventory: the bar out of sight above the game area, its handle hidden;
-// and the handle shown again.
-void Game::HideInventoryOutOfSight() {}
-void Game::ShowInventoryHandle() {}
-// Inventory: slides the bar away, and out; whether the bar is out.
-void Game::HideInventory() {}
-void Game::ShowInventory() {}
-bool Game::InventoryShown() {
-    return false;
 }
 
 // Run-time components.

@@ -10,6 +10,7 @@
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
@@ -26,11 +27,19 @@ constexpr int kPictureBackground = 1;
 FrameCapture::FrameCapture(Game &game) : game_(game) {}
 
 void FrameCapture::CaptureActualFrame(forms::PictureBox &PicBox) {
-    // Inventory: with the bar, its handle is hidden and the bar put out of
-    // view (it comes with the inventory); without it, the item icons lying on
-    // the game area are taken out of the picture.
+    // The inventory is no part of the frame: with the bar, its handle is
+    // hidden and the bar put out of view (it stays there until the player
+    // calls it again); without it, the item icons lying on the game area are
+    // taken out of the picture.
     const bool itemsOnTheArea = !ProjectInformation.InventoryEnabled;
-    if (itemsOnTheArea) SetItemIconsVisible(false);
+    QWidget *handle = game_.inventory().Inventory2;
+    const bool handleShown = !handle->isHidden();
+    if (itemsOnTheArea) {
+        SetItemIconsVisible(false);
+    } else {
+        handle->hide();
+        game_.Inventory_Hide();
+    }
     const QSize size(ProjectInformation.ProjectWidth, ProjectInformation.ProjectHeight);
     const QRect area(game_.PictureBox->mapTo(&game_, QPoint(0, 0)), size);
     // The window renders what lies over the game area too (message strip,
@@ -42,7 +51,10 @@ void FrameCapture::CaptureActualFrame(forms::PictureBox &PicBox) {
     PicBox.Cls();
     PicBox.setBackColor(Qt::black);
     PicBox.PaintPicture(grabbed, 0, 0);
-    if (itemsOnTheArea) SetItemIconsVisible(true);
+    if (itemsOnTheArea)
+        SetItemIconsVisible(true);
+    else
+        handle->setVisible(handleShown);
 }
 
 void FrameCapture::SetItemIconsVisible(bool visible) {

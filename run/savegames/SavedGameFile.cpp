@@ -8,10 +8,10 @@
 #include "dialogues/Dialogues.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
+#include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
-#include "savegames/UnbuiltGameState.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
@@ -150,7 +150,7 @@ SavedGame CaptureSavedGame(Game &game) {
     VariablesCollection &removed = game.Disappear();
     for (int i = 1; i <= removed.Count(); ++i)
         saved.removedHotspots.append({removed.Item(i).Name, removed.Item(i).Value});
-    saved.items = InventoryItemNames(game);
+    saved.items = game.inventory().ItemNames();
     saved.visitedFrames = game.FramesHistory().entries();
     QList<SavedGame::VariantEntry> variants;
     VariantCollection &variantVariables = game.VariablesVariant();

@@ -2,7 +2,6 @@
 
 #include "engine/Game.h"
 #include "forms/Timer.h"
-#include "savegames/UnbuiltGameState.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
 #include "timers/ScriptTimers.h"

@@ -16,7 +16,6 @@
 #include "savegames/SavedGameFile.h"
 #include "savegames/SavedGameWindowLayout.h"
 #include "savegames/SavedGamesFolder.h"
-#include "savegames/UnbuiltGameState.h"
 #include "startup/DisplayModes.h"
 #include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"

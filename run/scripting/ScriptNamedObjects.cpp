@@ -9,6 +9,7 @@
 #include "engine/Game.h"
 #include "engine/GameObject.h"
 #include "engine/MessageStrip.h"
+#include "inventory/Inventory.h"
 #include "forms/LabelControl.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -107,10 +108,10 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("BackgroundObject"), Control(game.PictureBox), false},
         {QStringLiteral("BackgroundHotspotObject"), Control(game.BackImage), false},
         {QStringLiteral("InventoryItemObject"), ControlArrayObject::of(*game.PickedObject), false},
-        {QStringLiteral("InventoryButtonObject"), NoControl(), false},
-        {QStringLiteral("InventoryCanvasObject"), NoControl(), false},
-        {QStringLiteral("InventoryBackgroundObject"), NoControl(), false},
-        {QStringLiteral("InventoryTimerObject"), NoControl(), false},
+        {QStringLiteral("InventoryButtonObject"), Control(game.inventory().Inventory2), false},
+        {QStringLiteral("InventoryCanvasObject"), Control(game.inventory().Inventory1), false},
+        {QStringLiteral("InventoryBackgroundObject"), Control(game.inventory().Inventory_Background), false},
+        {QStringLiteral("InventoryTimerObject"), Control(game.TimerInventory()), false},
         {QStringLiteral("FramesHistoryObject"),
          automation::makeRef<FramesHistoryObject>(game.FramesHistory()), false},
         {QStringLiteral("RipplingWaterObject"), NoControl(), false},

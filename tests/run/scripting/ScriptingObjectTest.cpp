@@ -53,6 +53,9 @@ protected:
 TEST_F(ScriptingObjectTest, EveryMemberAnswersScriptsWithItsResultType) {
     writeColourFrame("Start");
     g().OpenFrame("Start", false, 0, 0);
+    // The item AddItem gives.
+    builder->writeValues("Areas\\Key.obj", {"Key.bmp"});
+    builder->writePicture("Areas\\Key.bmp", QSize(32, 32), Qt::yellow);
     const QString picture = builder->folder() + "External/shot.bmp";
     struct Case {
         const char *call; // an expression, or a statement when type is ""
@@ -332,11 +335,14 @@ TEST_F(ScriptingObjectTest, ControlArraysHandOutElementsThatLoadControlCreates) 
 }
 
 TEST_F(ScriptingObjectTest, RemoveAllItemsEndsWhenARemovalRemovesNothing) {
-    // The inventory's removal removes nothing yet: the member reports it once.
+    // A count that a script set past the items held: the removal of an item
+    // that is not there fails with its own box, and the member reports it
+    // once instead of trying for ever.
     g().ObjectsCount = 2;
     run("RemoveAllItems");
     g().ObjectsCount = 0;
-    ASSERT_EQ(boxes->count(), 1);
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_EQ(errorSentences().first(), " Unable to remove the item from the inventory.");
     EXPECT_TRUE(errorSentences().last().startsWith(" Error removing all the inventory items. "));
 }
 

@@ -1,0 +1,92 @@
+// The inventory items' own handlers: the press that starts dragging an item,
+// the move that keeps the bar down, and the drop of one item on another,
+// which combines the two as the game's combination file says.
+#include "inventory/Inventory.h"
+
+#include "automation/Variant.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
+#include "engine/Game.h"
+#include "engine/GameInput.h"
+#include "forms/Control.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
+#include "inventory/ItemFiles.h"
+#include "project/ProjectFolders.h"
+#include "project/ProjectInformation.h"
+#include "system/PathResolver.h"
+#include "system/ValueFile.h"
+
+namespace {
+
+// Combination files: the values after the item to give that newer versions
+// of the tool write before the script's switch.
+constexpr int kIgnoredValuesBeforeScript = 3;
+
+} // namespace
+
+void Inventory::WireItem(forms::ImageControl &item) {
+    forms::ImageControl *element = &item;
+    item.events.MouseDown = [this, element](int button, int, float, float) {
+        PickedObject_MouseDown(static_cast<int16_t>(forms::indexOf(element)), button);
+    };
+    item.events.MouseMove = [this](int, int, float, float) { ShowInventory(); };
+    item.events.DragDrop = [this, element](QWidget *source, float, float) {
+        PickedObject_DragDrop(static_cast<int16_t>(forms::indexOf(element)), source);
+    };
+}
+
+void Inventory::PickedObject_MouseDown(int16_t Index, int Button) {
+    GameHandlerScope running(game_);
+    if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
+    UserClicked = true;
+    if (game_.IsOneTimeVideoPlaying()) return;
+    game_.HandleShowHideMenus(static_cast<int16_t>(Button));
+    if (Button != forms::vbLeftButton) return;
+    forms::ImageControl *item = game_.PickedObject->find(Index);
+    if (!item) return;
+    DraggedItemIndex = Index;
+    // The pointer shows the item's icon until the drop.
+    item->Drag(forms::vbBeginDrag);
+}
+
+void Inventory::PickedObject_DragDrop(int16_t Index, QWidget *Source) {
+    // An item dropped on itself does nothing.
+    if (!IsInventoryItem(Source) || Index == DraggedItemIndex) return;
+    GameHandlerScope running(game_);
+    CombineItems(DraggedItemIndex, Index);
+}
+
+void Inventory::CombineItems(int16_t draggedIndex, int16_t targetIndex) {
+    const QString path = ProjectFolders.AreasFolder + game_.PickedObjectName(draggedIndex) +
+                         QStringLiteral("_on_") + game_.PickedObjectName(targetIndex) +
+                         QStringLiteral(".drg");
+    if (!sys::fileExists(path)) return;
+    try {
+        // Every value is read before the script runs: a script that halts
+        // the game closes every open file, and nothing is read after it.
+        sys::ValueFileReader file(path);
+        const bool removeDragged = IsFlagOne(file.readValue());
+        if (removeDragged) RemovePickedObject(draggedIndex);
+        if (IsFlagOne(file.readValue())) {
+            // The target moved down one place when an item before it went.
+            const bool targetMoved = removeDragged && draggedIndex < targetIndex;
+            RemovePickedObject(static_cast<int16_t>(targetMoved ? targetIndex - 1 : targetIndex));
+        }
+        const bool give = IsFlagOne(file.readValue());
+        const QString itemToGive = file.readString();
+        if (give) AddPickedObject(itemToGive, false);
+        // Older files end here.
+        if (file.atEnd()) return;
+        for (int n = 0; n < kIgnoredValuesBeforeScript; ++n)
+            file.readValue();
+        const bool runScript = file.readBoolean();
+        QString script = file.readString();
+        script.replace(QLatin1Char('|'), QLatin1Char('"'));
+        if (!EverythingStopped && runScript && !script.isEmpty())
+            game_.ExecuteVBScriptAndConsequences(script, true);
+        file.close();
+    } catch (const std::exception &) {
+        ShowErrorBox(QStringLiteral(" Unable to combine items."));
+    }
+}

@@ -1,7 +1,0 @@
-#include "savegames/UnbuiltGameState.h"
-
-#include "engine/Game.h"
-
-QStringList InventoryItemNames(Game &) {
-    return {};
-}

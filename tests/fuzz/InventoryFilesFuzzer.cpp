@@ -1,0 +1,79 @@
+// The inventory's files built from arbitrary bytes, under the offscreen
+// platform: two items' files naming their icons, the frame's hotspot-items
+// file, and the combination of the two items. The hotspot gives its item,
+// both items are given, the first is dropped on the second and the first
+// item left is removed. Every failure gets its box and the player goes on;
+// nothing crashes or hangs.
+// Input: Areas\Rope.obj, Areas\Hook.obj, FramesData\Start.fm4 and
+// Areas\Rope_on_Hook.drg, separated by "\n@@\n".
+#include "FuzzGameFolder.h"
+
+#include "common/GlobalFlags.h"
+#include "engine/Game.h"
+#include "engine/GameInput.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
+#include "forms/Timer.h"
+#include "forms/Twips.h"
+#include "inventory/Inventory.h"
+#include "media/FakeSoundPlayer.h"
+#include "media/SoundPlayerInterface.h"
+#include "project/FrameDescriptions.h"
+#include "project/ProjectInformation.h"
+#include "project/UiStrings.h"
+
+namespace {
+
+// The slide's clock: a tenth of a second a reading, so a slide ends in a few
+// steps.
+double FastSeconds() {
+    static double seconds = 0;
+    return seconds += 0.1;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+    fuzzgame::startHeadless(argc, argv);
+    forms::overrideTwipsPerPixel(15);
+    media::setSoundPlayerFactory([] { return std::make_unique<media::FakeSoundPlayer>(); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QList<QByteArray> files = fuzzgame::splitInput(data, size, 4);
+    fuzzgame::freshGameFolder();
+    fuzzgame::writeGameFile(QStringLiteral("Areas/Rope.obj"), files[0]);
+    fuzzgame::writeGameFile(QStringLiteral("Areas/Hook.obj"), files[1]);
+    fuzzgame::writeGameFile(QStringLiteral("FramesData/Start.fm4"), files[2]);
+    fuzzgame::writeGameFile(QStringLiteral("Areas/Rope_on_Hook.drg"), files[3]);
+
+    SetDefaultTexts(false);
+    ResetProjectInformation();
+    ProjectInformation.ProjectWidth = 640;
+    ProjectInformation.ProjectHeight = 480;
+    Game &game = Game::instance();
+    game.Load();
+    game.ResetAll(false);
+    game.inventory().setClock(FastSeconds);
+    CurrentFrameName = QStringLiteral("Start");
+    game.PickOrNotPickObject(1);
+    game.AddPickedObject(QStringLiteral("Rope"), true);
+    game.AddPickedObject(QStringLiteral("Hook"), false);
+    if (game.ObjectsCount >= 2) {
+        // The combination's script is the script engine's business, fuzzed
+        // on its own: a halted game reads the whole file but runs none.
+        EverythingStopped = true;
+        DraggedItemIndex = 1;
+        game.inventory().PickedObject_DragDrop(2, &game.PickedObject->at(1));
+        EverythingStopped = false;
+    }
+    if (game.ObjectsCount >= 1) game.RemovePickedObject(1);
+    // Nothing of this input may tick into the next one.
+    game.TimerInventory()->setEnabled(false);
+    game.inventory().InventoryPoppedUp = false;
+    game.Timer1()->setEnabled(false);
+    DraggedItemIndex = 0;
+    EverythingStopped = false;
+    return 0;
+}

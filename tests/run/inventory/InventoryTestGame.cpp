@@ -1,0 +1,58 @@
+#include "InventoryTestGame.h"
+
+#include "engine/Game.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
+#include "forms/PictureBox.h"
+#include "forms/Timer.h"
+#include "inventory/Inventory.h"
+
+namespace {
+
+constexpr double kClockStepSeconds = 0.001;
+
+} // namespace
+
+void InventoryTest::SetUp() {
+    EngineTest::SetUp();
+    fakeSeconds = 0;
+    inventory().setClock([this] { return fakeSeconds += kClockStepSeconds; });
+}
+
+void InventoryTest::TearDown() {
+    inventory().setClock({});
+    game().TimerInventory()->setEnabled(false);
+    inventory().InventoryPoppedUp = false;
+    game().InventoryMoving = false;
+    EngineTest::TearDown();
+}
+
+Inventory &InventoryTest::inventory() {
+    return game().inventory();
+}
+
+void InventoryTest::writeItem(const QString &name, QColor colour) {
+    builder->writeValues("Areas\\" + name + ".obj", {name + ".bmp"});
+    builder->writePicture("Areas\\" + name + ".bmp", QSize(32, 32), colour);
+}
+
+void InventoryTest::give(const QStringList &items) {
+    for (const QString &name : items)
+        game().AddPickedObject(name, true);
+}
+
+QStringList InventoryTest::names() {
+    return inventory().ItemNames();
+}
+
+forms::ImageControl &InventoryTest::item(int n) {
+    return game().PickedObject->at(n);
+}
+
+int InventoryTest::barTop() {
+    return inventory().Inventory1->y();
+}
+
+int InventoryTest::barHeight() {
+    return inventory().Inventory1->height();
+}

@@ -1,0 +1,79 @@
+// The sample game's items: the gull gives a feather on the shore, a shell is
+// picked up in the rock pool, the feather dropped on the crab runs its item
+// action there, and the feather dropped on the shell makes a charm.
+#include "InventoryTestGame.h"
+
+#include "engine/Game.h"
+#include "engine/GameInput.h"
+#include "engine/MessageStrip.h"
+#include "forms/Control.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
+#include "forms/Timer.h"
+#include "inventory/Inventory.h"
+#include "project/FrameDescriptions.h"
+#include "project/ProjectInformation.h"
+#include "system/PathResolver.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The hotspots as the game's files number them.
+constexpr int16_t kGull = 2;
+constexpr int16_t kRockPool = 4;
+constexpr int16_t kCrab = 1;
+constexpr int16_t kShell = 2;
+
+class SampleGameInventoryTest : public InventoryTest {
+protected:
+    void SetUp() override {
+        InventoryTest::SetUp();
+        // The sample game as its build assembled it, pictures drawn.
+        for (const char *folder : {"Config", "Frames", "FramesData", "Areas"}) {
+            const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
+            builder->makeFolder(folder);
+            for (const QString &name : from.entryList(QDir::Files)) {
+                const QString to = builder->path(QString(folder) + "\\" + name);
+                QFile::remove(to);
+                ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
+            }
+        }
+        sys::clearPathCache();
+        LoadProjectInformation();
+        resetGame();
+    }
+    void TearDown() override {
+        game().Timer1()->setEnabled(false);
+        DraggedItemIndex = 0;
+        InventoryTest::TearDown();
+    }
+    QString strip() { return game().messageStrip().LabelMessageBox->Caption(); }
+};
+
+TEST_F(SampleGameInventoryTest, TheFeatherAndTheShellMakeACharm) {
+    ASSERT_TRUE(ProjectInformation.InventoryEnabled);
+    game().StartNewGame();
+    ASSERT_EQ(CurrentFrameName, "Shore");
+    game().AreaClick(kGull, forms::vbLeftButton);
+    EXPECT_EQ(names(), QStringList({"Feather"}));
+    EXPECT_FALSE(item(1).Picture().isNull());
+    game().AreaClick(kRockPool, forms::vbLeftButton);
+    ASSERT_EQ(CurrentFrameName, "Tidepool");
+    game().AreaClick(kShell, forms::vbLeftButton);
+    EXPECT_EQ(names(), QStringList({"Feather", "Shell"}));
+    EXPECT_TRUE(game().Area().at(kShell).isHidden()) << "the shell is picked up once";
+    game().MakeActionAndConsequences(kCrab, 1, false);
+    EXPECT_EQ(strip(), "The crab sneezes at the feather and backs under a rock.");
+    DraggedItemIndex = 1;
+    inventory().PickedObject_DragDrop(2, &item(1));
+    EXPECT_EQ(names(), QStringList({"Charm"}));
+    EXPECT_FALSE(item(1).Picture().isNull());
+    EXPECT_EQ(strip(), "You tie the feather to the shell: a sea charm.");
+    // The gull's own message comes in a box; nothing else does.
+    EXPECT_EQ(errorSentences(), QStringList("The gull drops a feather."));
+}
+
+} // namespace
