@@ -429,6 +429,8 @@ void Game::ToggleFullScreen() {
 
 void Game::FitGameAreaUnderMenuBar() {
     windowModes_->FitGameAreaUnderMenuBar();
+}
+
 void Game::ShowMenus(bool showPopupMenu) {
     menus_->ShowMenus(showPopupMenu);
 }
