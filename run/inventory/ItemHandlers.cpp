@@ -41,8 +41,14 @@ void Inventory::PickedObject_MouseDown(int16_t Index, int Button) {
     if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
     UserClicked = true;
     if (game_.IsOneTimeVideoPlaying()) return;
-    game_.HandleShowHideMenus(static_cast<int16_t>(Button));
-    if (Button != forms::vbLeftButton) return;
+    if (Button != forms::vbLeftButton) {
+        game_.HandleShowHideMenus(static_cast<int16_t>(Button));
+        return;
+    }
+    // A left press elsewhere sends the bar away; this one lies on the bar and
+    // the pointer stays over it while the item is dragged, so the bar stays
+    // down and only the menus go.
+    game_.HideMenus();
     forms::ImageControl *item = game_.PickedObject->find(Index);
     if (!item) return;
     DraggedItemIndex = Index;

@@ -63,6 +63,7 @@ void EngineTest::useProject(const fixture::GeneralFile &project) {
     ProjectInformation.ProjectHeight = static_cast<int16_t>(project.ProjectHeight);
     ProjectInformation.WindowedMode = project.WindowedMode;
     ProjectInformation.SkipWelcomeScreen = project.SkipWelcomeScreen;
+    ProjectInformation.DisableMenus = project.DisableMenus;
     resetGame();
 }
 

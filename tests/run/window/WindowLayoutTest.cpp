@@ -1,49 +1,43 @@
 // The window layout of both modes, read back from the window's geometry on
 // the offscreen platform: the desktop sizes come from a fake display, the
-// menu bar is a toolkit menu bar inside the window.
+// menu bar is the game's own, shown or kept away by the project's options.
 #include "WindowTestGame.h"
 
 #include "engine/Game.h"
+#include "menus/GameMenus.h"
 #include "forms/PictureBox.h"
 #include "project/ProjectInformation.h"
 #include "window/WindowModes.h"
 
-#include <QMenuBar>
-
-#include <memory>
-
 namespace {
-
-constexpr int kMenuBarHeight = 20;
 
 class WindowLayoutTest : public WindowTest {
 protected:
     void TearDown() override {
-        menuBar.reset();
         game().setWindowFlag(Qt::FramelessWindowHint, false);
         game().setWindowState(Qt::WindowNoState);
         WindowTest::TearDown();
     }
 
-    void showMenuBar(bool shown) {
-        if (!menuBar) {
-            menuBar = std::make_unique<QMenuBar>(&game());
-            menuBar->setFixedHeight(kMenuBarHeight);
-        }
-        menuBar->setVisible(shown);
+    // The game's menu bar hidden, and shown unless the project disables the
+    // menus; its height, 0 when hidden.
+    int showMenuBar(bool shown) {
+        game().menus().Load();
+        ProjectInformation.DisableMenus = !shown;
+        game().ShowMenus(false);
+        return game().MenuBarHeight();
     }
 
-    void useGame(int width, int height, bool windowed) {
+    void useGame(int width, int height, bool windowed, bool menus = false) {
         general.ProjectTitle = QStringLiteral("Layout");
         general.ProjectWidth = width;
         general.ProjectHeight = height;
         general.WindowedMode = windowed;
+        general.DisableMenus = !menus;
         useProject(general);
     }
 
     QRect canvas() { return game().PictureBox->geometry(); }
-
-    std::unique_ptr<QMenuBar> menuBar;
 };
 
 } // namespace
@@ -57,18 +51,13 @@ TEST_F(WindowLayoutTest, LayoutTable) {
         QSize client;
         QRect canvas;
     };
-    // Windowed, the outer frame (client area and the frame the platform
+    // The client and canvas are given without the menu bar; a shown bar adds
+    // its height above the game. Windowed, the outer frame (client area and the frame the platform
     // draws around it) is centred on the desktop, unclamped. Full screen
     // needs no window position: the window covers the screen.
     const Case cases[] = {
         {"windowed 640x480 on 1024x768", true, {640, 480}, {1024, 768}, false, {640, 480}, {0, 0, 640, 480}},
-        {"windowed with the menu bar",
-         true,
-         {640, 480},
-         {1024, 768},
-         true,
-         {640, 500},
-         {0, kMenuBarHeight, 640, 480}},
+        {"windowed with the menu bar", true, {640, 480}, {1024, 768}, true, {640, 480}, {0, 0, 640, 480}},
         {"windowed game larger than the desktop",
          true,
          {800, 600},
@@ -77,13 +66,7 @@ TEST_F(WindowLayoutTest, LayoutTable) {
          {800, 600},
          {0, 0, 800, 600}},
         {"full screen 800x600 on 1024x768", false, {800, 600}, {1024, 768}, false, {}, {112, 84, 800, 600}},
-        {"full screen with the menu bar",
-         false,
-         {800, 600},
-         {1024, 768},
-         true,
-         {},
-         {112, 84 + kMenuBarHeight, 800, 600}},
+        {"full screen with the menu bar", false, {800, 600}, {1024, 768}, true, {}, {112, 84, 800, 600}},
         {"full screen game wider and taller",
          false,
          {1024, 768},
@@ -95,15 +78,18 @@ TEST_F(WindowLayoutTest, LayoutTable) {
     };
     for (const Case &c : cases) {
         useDesktop(c.desktop.width(), c.desktop.height());
-        showMenuBar(c.menuBar);
         useGame(c.game.width(), c.game.height(), c.windowed);
+        const int bar = showMenuBar(c.menuBar);
+        EXPECT_EQ(bar > 0, c.menuBar) << c.name;
         game().CenterWindowAndPictureBox();
-        EXPECT_EQ(canvas(), c.canvas) << c.name;
+        EXPECT_EQ(canvas(), c.canvas.translated(0, bar)) << c.name;
         if (c.windowed) {
-            EXPECT_EQ(game().size(), c.client) << c.name;
+            EXPECT_EQ(game().size(), c.client + QSize(0, bar)) << c.name;
             const QRect frame = game().frameGeometry();
             EXPECT_EQ(frame.left(), (c.desktop.width() - frame.width()) / 2) << c.name;
-            EXPECT_EQ(frame.top(), (c.desktop.height() - frame.height()) / 2) << c.name;
+            // With the menu bar the height may be odd: its half pixel rounds
+            // either way.
+            EXPECT_NEAR(frame.top(), (c.desktop.height() - frame.height()) / 2.0, 1.0) << c.name;
             EXPECT_EQ(game().windowTitle(), QStringLiteral(" Layout")) << c.name;
             EXPECT_FALSE(game().windowFlags().testFlag(Qt::FramelessWindowHint)) << c.name;
             EXPECT_FALSE(game().windowState().testFlag(Qt::WindowFullScreen)) << c.name;
@@ -119,10 +105,11 @@ TEST_F(WindowLayoutTest, TheMenuBarAppearingMakesRoomAboveTheGame) {
     useDesktop(1024, 768);
     useGame(640, 480, true);
     const QPoint place = game().frameGeometry().topLeft();
-    showMenuBar(true);
-    game().FitGameAreaUnderMenuBar();
-    EXPECT_EQ(game().size(), QSize(640, 480 + kMenuBarHeight));
-    EXPECT_EQ(canvas(), QRect(0, kMenuBarHeight, 640, 480));
+    // Showing the bar lays the game area out again below it.
+    const int bar = showMenuBar(true);
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(game().size(), QSize(640, 480 + bar));
+    EXPECT_EQ(canvas(), QRect(0, bar, 640, 480));
     EXPECT_EQ(game().frameGeometry().topLeft(), place);
     showMenuBar(false);
     game().FitGameAreaUnderMenuBar();

@@ -1,11 +1,17 @@
 #include "WindowTestGame.h"
 
 #include "engine/Game.h"
+#include "menus/GameMenus.h"
 #include "startup/DisplayModes.h"
 #include "window/WindowModes.h"
 
 void WindowTest::SetUp() {
     EngineTest::SetUp();
+    // A project without menus: the client area is the game area alone unless
+    // a test shows the menu bar.
+    general.DisableMenus = true;
+    useProject(general);
+    game().menus().Load();
     WindowModes &modes = game().windowModes();
     realPause_ = modes.SettlePause;
     modes.SettlePause = [this] { pauses.push_back(forms::screenPointer()); };

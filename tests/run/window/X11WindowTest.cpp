@@ -7,6 +7,7 @@
 
 #include "display/DisplayBackEnd.h"
 #include "engine/Game.h"
+#include "menus/GameMenus.h"
 #include "forms/PictureBox.h"
 #include "project/ProjectInformation.h"
 #include "startup/DisplayModes.h"
@@ -47,7 +48,10 @@ protected:
         general.ProjectWidth = width;
         general.ProjectHeight = height;
         general.WindowedMode = windowed;
+        // No menu bar: the client area is the game area alone.
+        general.DisableMenus = true;
         useProject(general);
+        game().menus().Load();
     }
 
     // The window as the X server has placed it, once it stands where asked.
