@@ -34,6 +34,9 @@
 #include "media/VideoPlayer.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGames.h"
+#include "components/GameComponents.h"
+#include "plugins/GamePlugins.h"
+#include "project/ProjectVariables.h"
 #include "scripting/ScriptControlArrays.h"
 #include "scripting/ScriptHost.h"
 #include "startup/frmWelcome.h"
@@ -99,6 +102,8 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     savedGames_ = std::make_unique<SavedGames>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
+    plugins_ = std::make_unique<GamePlugins>();
+    components_ = std::make_unique<GameComponents>(*this);
 }
 
 Game::~Game() = default;
@@ -141,8 +146,8 @@ void Game::Form_Load() {
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
     transitions_->InitTransitionNames();
-    // One-time video, components and menus: create the video player and the
-    // component sinks, read the menu captions (not built yet).
+    // One-time video and menus: create the video player, read the menu
+    // captions (not built yet).
     loaded_ = true;
 }
 
@@ -186,7 +191,7 @@ void Game::Form_Unload() {
     hide();
     forms::processPendingEvents();
     StopMediaAndTimers();
-    // Run-time components: remove them (not built yet).
+    ResetComponents();
     const std::vector<int> gifs = AniGif().indices();
     for (auto index = gifs.rbegin(); index != gifs.rend() && *index != 0; ++index)
         forms::guardHandler("Game.Form_Unload", [&] { AniGif().unload(*index); });
@@ -211,7 +216,7 @@ VariantCollection &Game::VariablesVariant() {
 }
 
 void Game::LoadVariables() {
-    variables_->LoadVariables();
+    variables_->LoadVariables(plugins_->VariableNames());
 }
 
 void Game::ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue) {
@@ -267,11 +272,6 @@ void Game::AbortPreparedTransition() {
 void Game::EnableOrDisableTransitions() {
     transitions_->EnableOrDisableTransitions();
 }
-
-// Run-time components answer PauseComponent and ResumeComponent around every
-// transition; they come with the components and have nothing to pause yet.
-void Game::PauseComponents() {}
-void Game::ResumeComponents() {}
 
 void Game::StopAnyWavOrMP3() {
     soundPlayers_->StopAnyWavOrMP3();

@@ -51,6 +51,8 @@ class SavedGames;
 class SoundChannelPlayers;
 class ScriptHost;
 class ScriptControlArrays;
+class GamePlugins;
+class GameComponents;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -91,6 +93,8 @@ public:
     SavedGames &savedGames() { return *savedGames_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
+    GamePlugins &plugins() { return *plugins_; }
+    GameComponents &components() { return *components_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -162,7 +166,15 @@ public:
     void TransitionStep2(int16_t iTransNumber, double dTransitionDuration);
     void AbortPreparedTransition();
     void EnableOrDisableTransitions();
-    // Run-time components, paused around every transition.
+    // Run-time components: added by scripts, paused around every transition,
+    // removed at every new game and when the window unloads.
+    void AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
+                                bool bAppearDuringTransitions, bool bDisappearBeforeAlphablending);
+    void RemoveAdditionalComponent(const QString &sComponentName);
+    automation::ObjectRef GetComponentRef(const QString &sComponentName);
+    bool DoesProgIDExist(const QString &sProgID);
+    void ResetComponents();
+    void BuildAllEventsList();
     void PauseComponents();
     void ResumeComponents();
     // Sound channels.
@@ -182,12 +194,14 @@ public:
     forms::ControlArray<forms::PictureBox> &PicBox();
     forms::ControlArray<forms::ImageControl> &ImgBox();
 
-    // Called where they belong, built with their own features; until then
-    // each does nothing (or answers what the idle feature answers).
-    // Plug-ins: plug-in action text as script calls, and their code texts in
-    // plug-in order.
+    // Plug-ins: read at the new-game reset; plug-in action text as script
+    // calls, and their code texts in plug-in order.
+    void LoadPlugins();
     QString ExpandPluginActions(const QString &sText, bool bAction);
     QStringList PluginCodeTexts(PluginCode kind);
+
+    // Called where they belong, built with their own features; until then
+    // each does nothing (or answers what the idle feature answers).
     // Inventory.
     void AddPickedObject(const QString &ObjectName, bool bDoNotPopup);
     void RemovePickedObject(int16_t ObjectIndex);
@@ -206,12 +220,6 @@ public:
     void RemoveTimedEvent(int16_t index);
     // Script timers: clicks a hotspot from the message loop, after the script.
     void SimulateHotspotClick(int16_t iHotspotIndex);
-    // Run-time components.
-    void AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
-                                bool bAppearDuringTransitions, bool bDisappearBeforeAlphablending);
-    void RemoveAdditionalComponent(const QString &sComponentName);
-    automation::ObjectRef GetComponentRef(const QString &sComponentName);
-    bool DoesProgIDExist(const QString &sProgID);
     // Effects and window modes: the options menu's switch and the full-screen
     // toggle.
     bool EffectsMenuChecked();
@@ -302,6 +310,8 @@ private:
     std::unique_ptr<SavedGames> savedGames_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
+    std::unique_ptr<GamePlugins> plugins_;
+    std::unique_ptr<GameComponents> components_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

@@ -63,7 +63,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // Timed events and the dialogue: closing the previous game's (not built yet).
         RemoveAllFromLast(Variables());
         RemoveAllFromLast(VariablesVariant());
-        // Run-time components: removing the previous game's (not built yet).
+        ResetComponents();
         RemoveAllFromLast(Disappear());
         // Inventory: unloading the items (not built yet).
         ObjectsCount = 0;
@@ -86,8 +86,10 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
         messageStrip_->Reset();
-        // The default pointer, the inventory bar, the debug frame menus and the
-        // plug-ins: set up for the new game (not built yet).
+        // The default pointer, the inventory bar and the debug frame menus:
+        // set up for the new game (not built yet). The plug-ins come before
+        // the variables, which take in the plug-ins' own.
+        LoadPlugins();
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         scriptHost_->ForgetRefusedNames();
@@ -95,8 +97,8 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // The event engine holds the plug-in and project procedures for the
         // components' events until the next reset.
         AddCodeToScriptControl(*ScriptControl2, QString());
-        // Components and menus: the events list and the effects switch (not
-        // built yet).
+        BuildAllEventsList();
+        // Menus: the effects switch (not built yet).
         transitions_->ReadTransitionsSwitch();
         soundPlayers_->StopAllChannels();
         ApplyProjectScriptTimeOut();

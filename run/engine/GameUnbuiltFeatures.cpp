@@ -6,15 +6,6 @@
 
 #include "automation/Variant.h"
 
-// Plug-ins: turns the plug-in actions of a hotspot into script calls, and
-// the code texts of the loaded plug-ins (none yet).
-QString Game::ExpandPluginActions(const QString &, bool) {
-    return {};
-}
-QStringList Game::PluginCodeTexts(PluginCode) {
-    return {};
-}
-
 // Inventory: adds an item to the bar, popping it up unless asked not to.
 void Game::AddPickedObject(const QString &, bool) {}
 // Inventory: removes item n from the bar.
@@ -45,16 +36,6 @@ void Game::RemoveTimedEvent(int16_t) {}
 
 // Script timers: clicks a hotspot from the message loop, after the script.
 void Game::SimulateHotspotClick(int16_t) {}
-
-// Run-time components.
-void Game::AddAdditionalComponent(const QString &, const QString &, bool, bool) {}
-void Game::RemoveAdditionalComponent(const QString &) {}
-automation::ObjectRef Game::GetComponentRef(const QString &) {
-    return {};
-}
-bool Game::DoesProgIDExist(const QString &) {
-    return false;
-}
 
 // Effects and window modes: the options menu's switch and the full-screen
 // toggle.
