@@ -39,6 +39,8 @@ QWidget &ComponentExtender::live() const {
 
 void ComponentExtender::RemoveControl() {
     if (!widget_) return;
+    // The name is free at once for a new component.
+    widget_->setObjectName(QString());
     widget_->hide();
     widget_->deleteLater();
     widget_.clear();
