@@ -7,15 +7,18 @@
 #include "PluginFileBuilder.h"
 
 #include "engine/Game.h"
+#include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/PictureBoxObject.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
+#include "project/ProjectInformation.h"
 #include "render/PointerInput.h"
 #include "scripting/ControlLibraryRegistration.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QThread>
@@ -64,7 +67,7 @@ const char *const kPanoramaProcedures =
     "  pano.Object.PassActionObjectReference Action\r\n"
     "  pano.Object.LoadPictureFromPictureBox PictureBoxObject(1)\r\n"
     // Looking at the middle of the picture.
-    "  pano.Object.SetHorizontalAngle 3.14159\r\n"
+    "  pano.Object.SetHorizontalAngle 180\r\n"
     "  pano.Object.StartEngine\r\n"
     "End Sub\r\n"
     // The host timer: a click on the panorama's hotspot leaves the frame.
@@ -91,6 +94,51 @@ protected:
         render::setPointerBackend(std::move(previousPointer));
         EngineTest::TearDown();
     }
+
+    // The player clicks the panorama "Pano" until it reports the hotspot in
+    // front (a click before the first frame has taken in the picture reports
+    // nothing) and the plug-in's host-timer procedure leaves for `frame`.
+    // Everything runs inside the panorama's frame loop, as in a game.
+    ::testing::AssertionResult clickHotspotUntilFrame(const QString &frame) {
+        const automation::ObjectRef pano = game().GetComponentRef("Pano");
+        if (!pano) return ::testing::AssertionFailure() << "no panorama";
+        const automation::ObjectRef control = pano->get("Object").toObject();
+        const auto view = control->call("GetPictureBoxRef").toObject().dynamicCast<forms::PictureBoxObject>();
+        if (!view) return ::testing::AssertionFailure() << "no panorama picture box";
+
+        // The script timers' tick stands in here for the game window's own:
+        // it runs the procedure named after the timer and carries out its
+        // requests.
+        forms::Timer &hostTimer = game().TimerObject().at(1);
+        hostTimer.onTimer([this] { game().ExecuteVBScriptAndConsequences("TimerObject1", true); });
+
+        QObject timers; // ends the timers below with this call
+        std::function<void()> clickWhenRunning = [&] {
+            if (CurrentFrameName == frame || hostTimer.Interval() > 0) return;
+            try {
+                if (control->call("IsEngineRunning").toBool())
+                    QTest::mouseClick(view->box(), Qt::LeftButton, {}, QPoint(10, 10));
+            } catch (const std::exception &) {
+                return; // the control is gone
+            }
+            QTimer::singleShot(20, &timers, clickWhenRunning);
+        };
+        QTimer::singleShot(1, &timers, clickWhenRunning);
+        // A failing test must not keep the loop running.
+        QTimer::singleShot(20000, &timers, [&] {
+            try {
+                control->call("StopEngine");
+            } catch (const std::exception &) {
+                // The control is gone already.
+            }
+        });
+        if (!runUntil([&] { return CurrentFrameName == frame; }))
+            return ::testing::AssertionFailure() << errorSentences().join("|").toStdString();
+        if (!runUntil([&] { return !control->call("IsEngineRunning").toBool(); }))
+            return ::testing::AssertionFailure() << "the engine still runs";
+        return ::testing::AssertionSuccess();
+    }
+
     std::unique_ptr<render::PointerBackend> previousPointer;
 };
 
@@ -160,48 +208,36 @@ TEST_F(PanoramaEndToEndTest, AHotspotClickOnThePanoramaChangesFrame) {
     const automation::ObjectRef pano = game().GetComponentRef("Pano");
     ASSERT_TRUE(pano);
     EXPECT_TRUE(pano->get("Visible").toBool());
-    const automation::ObjectRef control = pano->get("Object").toObject();
-
-    // The script timers' tick stands in here for the game window's own: it
-    // runs the procedure named after the timer and carries out its requests.
-    forms::Timer &hostTimer = game().TimerObject().at(1);
-    hostTimer.onTimer([this] { game().ExecuteVBScriptAndConsequences("TimerObject1", true); });
-
-    // Everything from here runs inside the panorama's frame loop, as in a
-    // game: the click waits for the running engine, from a timer.
-    const auto panoView = control->call("GetPictureBoxRef").toObject().dynamicCast<forms::PictureBoxObject>();
-    ASSERT_TRUE(panoView);
-    QObject timers; // ends the timers below with the test
-    // The player clicks until the panorama reports the hotspot: a click
-    // before the first frame has taken in the picture, or one that only
-    // takes the pointer, reports nothing.
-    int clicks = 0;
-    std::function<void()> clickWhenRunning = [&] {
-        if (CurrentFrameName == "Beach" || hostTimer.Interval() > 0) return;
-        try {
-            if (control->call("IsEngineRunning").toBool()) {
-                QTest::mouseClick(panoView->box(), Qt::LeftButton, {}, QPoint(10, 10));
-                ++clicks;
-            }
-        } catch (const std::exception &) {
-            return; // the control is gone
-        }
-        QTimer::singleShot(20, &timers, clickWhenRunning);
-    };
-    QTimer::singleShot(1, &timers, clickWhenRunning);
-    // A failing test must not keep the loop running.
-    QTimer::singleShot(20000, &timers, [&] {
-        try {
-            control->call("StopEngine");
-        } catch (const std::exception &) {
-            // The control is gone already.
-        }
-    });
-    ASSERT_TRUE(runUntil([] { return CurrentFrameName == "Beach"; }))
-        << errorSentences().join("|").toStdString();
-    EXPECT_GE(clicks, 1);
+    EXPECT_TRUE(clickHotspotUntilFrame("Beach"));
     EXPECT_FALSE(game().VBScriptAction.DoesComponentExist("Pano"));
-    EXPECT_TRUE(runUntil([&] { return !control->call("IsEngineRunning").toBool(); }));
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+// The sample game: the lighthouse's stairs light the lantern through a
+// plug-in action and lead up to the panorama; its door leads to the shore.
+TEST_F(PanoramaEndToEndTest, TheSampleGamesPanoramaLeadsBackToTheShore) {
+    for (const char *folder : {"Config", "Frames", "FramesData", "Areas", "RADuzi"}) {
+        const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
+        for (const QString &name : from.entryList(QDir::Files)) {
+            QFile file(from.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            builder->writeBytes(QString(folder) + "\\" + name, file.readAll());
+        }
+    }
+    RegisterGameControlLibraries();
+    LoadProjectInformation();
+    resetGame();
+    game().show();
+    game().OpenFrame("Lighthouse", false, 0, 0);
+    boxes->clear();
+
+    const int16_t stairs = 2;
+    game().AreaClick(stairs, forms::vbLeftButton);
+    EXPECT_EQ(game().GetVariableValue("LanternLit"), 1);
+    ASSERT_EQ(CurrentFrameName, "Panorama");
+    ASSERT_TRUE(game().VBScriptAction.DoesComponentExist("Pano"));
+    EXPECT_TRUE(clickHotspotUntilFrame("Shore"));
+    EXPECT_FALSE(game().VBScriptAction.DoesComponentExist("Pano"));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 
