@@ -12,6 +12,8 @@
 #include "automation/VbError.h"
 #include "vbscript/ScriptControl.h"
 
+#include <algorithm>
+
 namespace {
 
 using automation::Variant;
