@@ -82,6 +82,17 @@ const char *const kPanoramaProcedures =
     "  End If\r\n"
     "End Sub";
 
+// A frame of a black background whose only content is its plug-in actions.
+fixture::FrameFile FrameWithPluginActions(const QString &actions) {
+    fixture::FrameFile frame;
+    frame.backgroundKind = 0;
+    frame.background = "0";
+    frame.rest = {false, "",    false, 0, "", "", 0,    false, false, "",    0,      0,  0,
+                  false, false, 0,     0, 0,  0,  true, false, 0,     0,     false,  "", 0,
+                  0,     0,     0,     0, 0,  0,  0,    5,     0,     false, actions};
+    return frame;
+}
+
 class PanoramaEndToEndTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -134,80 +145,65 @@ protected:
         });
         if (!runUntil([&] { return CurrentFrameName == frame; }))
             return ::testing::AssertionFailure() << errorSentences().join("|").toStdString();
-        if (!runUntil([&] { return !control->call("IsEngineRunning").toBool(); }))
-            return ::testing::AssertionFailure() << "the engine still runs";
+        // A removed control goes once its frame loop lets the messages run.
+        const auto stopped = [&] {
+            try {
+                return !control->call("IsEngineRunning").toBool();
+            } catch (const automation::VbError &error) {
+                return error.number() == automation::errc::ObjectRequired;
+            }
+        };
+        if (!runUntil(stopped)) return ::testing::AssertionFailure() << "the engine still runs";
         return ::testing::AssertionSuccess();
+    }
+
+    // A game whose frame "View" shows a panorama through the plug-in with
+    // these procedures; its hotspot leads to the frame "Beach".
+    void writePanoramaGame(const QString &procedures) {
+        QFile library(PANORAMA_LIBRARY);
+        ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+        builder->writeBytes("RADuzi\\QZPanoramaPlugin_ID7.ocx", library.readAll());
+        RegisterGameControlLibraries();
+        ASSERT_TRUE(game().DoesProgIDExist("QZPanoramaControl.MainControl_ID7"));
+
+        QImage picture(512, 128, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        builder->writePicture("Areas\\pano.bmp", picture);
+        fixture::PluginFileValues plugin;
+        plugin.internalName = "Panorama";
+        plugin.proceduresCode = procedures;
+        plugin.frameProcedure = "ShowPanorama";
+        fixture::writePluginFile(*builder, plugin);
+        fixture::writePluginList(*builder, {"Panorama"});
+        builder->writeFrame("View", FrameWithPluginActions("{Panorama}pano.bmp"));
+        writeColourFrame("Beach");
+        resetGame();
+        game().show();
     }
 
     std::unique_ptr<render::PointerBackend> previousPointer;
 };
 
 TEST_F(PanoramaEndToEndTest, AHotspotClickOnThePanoramaChangesFrame) {
-    QFile library(PANORAMA_LIBRARY);
-    ASSERT_TRUE(library.open(QIODevice::ReadOnly));
-    builder->writeBytes("RADuzi\\QZPanoramaPlugin_ID7.ocx", library.readAll());
-    RegisterGameControlLibraries();
-    ASSERT_TRUE(game().DoesProgIDExist("QZPanoramaControl.MainControl_ID7"));
-
-    QImage picture(512, 128, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    builder->writePicture("Areas\\pano.bmp", picture);
-    fixture::PluginFileValues plugin;
-    plugin.internalName = "Panorama";
-    plugin.proceduresCode = kPanoramaProcedures;
-    plugin.frameProcedure = "ShowPanorama";
-    fixture::writePluginFile(*builder, plugin);
-    fixture::writePluginList(*builder, {"Panorama"});
-    fixture::FrameFile view;
-    view.backgroundKind = 0;
-    view.background = "0";
-    view.rest = {false,
-                 "",
-                 false,
-                 0,
-                 "",
-                 "",
-                 0,
-                 false,
-                 false,
-                 "",
-                 0,
-                 0,
-                 0,
-                 false,
-                 false,
-                 0,
-                 0,
-                 0,
-                 0,
-                 true,
-                 false,
-                 0,
-                 0,
-                 false,
-                 "",
-                 0,
-                 0,
-                 0,
-                 0,
-                 0,
-                 0,
-                 0,
-                 0,
-                 5,
-                 0,
-                 false,
-                 "{Panorama}pano.bmp"};
-    builder->writeFrame("View", view);
-    writeColourFrame("Beach");
-    resetGame();
-    game().show();
-
+    writePanoramaGame(kPanoramaProcedures);
     game().OpenFrame("View", false, 0, 0);
     ASSERT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
     const automation::ObjectRef pano = game().GetComponentRef("Pano");
     ASSERT_TRUE(pano);
     EXPECT_TRUE(pano->get("Visible").toBool());
+    EXPECT_TRUE(clickHotspotUntilFrame("Beach"));
+    EXPECT_FALSE(game().VBScriptAction.DoesComponentExist("Pano"));
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
+// Removed while its frame loop runs, without being stopped first: the
+// control goes from the loop's own message pump, after the script returned.
+TEST_F(PanoramaEndToEndTest, APanoramaRemovedWhileItRunsEndsItsLoop) {
+    QString procedures = QString::fromLatin1(kPanoramaProcedures);
+    ASSERT_EQ(procedures.count("    pano.Object.StopEngine\r\n"), 1);
+    procedures.remove("    pano.Object.StopEngine\r\n");
+    writePanoramaGame(procedures);
+    game().OpenFrame("View", false, 0, 0);
     EXPECT_TRUE(clickHotspotUntilFrame("Beach"));
     EXPECT_FALSE(game().VBScriptAction.DoesComponentExist("Pano"));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
