@@ -62,7 +62,7 @@ void ComponentExtender::ZOrder(int16_t position) {
 
 const automation::MemberTable<ComponentExtender> &ComponentExtender::members() {
     static const auto table =
-        automation::MemberTable<Self>(QStringLiteral("VBControlExtender"))
+        automation::MemberTable<Self>(QStringLiteral("ComponentExtender"))
             .property("Name", [](Self &s) { return s.Name(); })
             .id(kFirstHostingId)
             .property(
