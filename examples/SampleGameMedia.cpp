@@ -279,6 +279,26 @@ QByteArray Sea() {
     return wav;
 }
 
+// The view from the lantern room all around the lighthouse, 1024 by 256
+// pixels: sea and sky, and halfway round (straight ahead when the panorama
+// opens) the door to the stairs.
+QImage Panorama() {
+    QImage image(1024, 256, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, 140);
+    sky.setColorAt(0, QColor(30, 60, 130));
+    sky.setColorAt(1, QColor(240, 200, 140));
+    p.fillRect(0, 0, 1024, 140, sky);
+    p.fillRect(0, 140, 1024, 116, QColor(30, 80, 120));
+    for (int x = 0; x < 1024; x += 64)
+        p.fillRect(x, 150 + (x / 64 % 3) * 25, 40, 3, QColor(200, 220, 235));
+    p.fillRect(452, 72, 120, 160, QColor(110, 70, 40));
+    p.fillRect(462, 82, 100, 150, QColor(150, 100, 60));
+    p.setBrush(QColor(230, 200, 90));
+    p.drawEllipse(QRectF(540, 150, 10, 10));
+    return image;
+}
+
 } // namespace
 
 // The rock pool, its crab and the inventory's item icons.
@@ -297,7 +317,8 @@ int main(int argc, char *argv[]) {
         Interior().save(game.filePath("Frames/lighthouse.png")) &&
         Boat().save(game.filePath("Areas/boat.png")) && Lamp().save(game.filePath("Areas/lamp.png")) &&
         Save(GullGif(), game.filePath("Areas/gull.gif")) && Save(Tune(), game.filePath("Areas/tune.mid")) &&
-        Save(Sea(), game.filePath("Areas/sea.wav")) && DrawInventoryMedia(game);
+        Save(Sea(), game.filePath("Areas/sea.wav")) && DrawInventoryMedia(game) &&
+        Panorama().save(game.filePath("Areas/panorama.bmp"));
     if (!ok) std::fprintf(stderr, "sample_game_media: cannot write into %s\n", argv[1]);
     return ok ? 0 : 1;
 }

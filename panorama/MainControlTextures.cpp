@@ -1,6 +1,7 @@
 #include "panorama/MainControl.h"
 
 #include "automation/VbError.h"
+#include "forms/ControlReference.h"
 #include "forms/BusyPointer.h"
 #include "panorama/AviHeader.h"
 #include "render/TextureFormats.h"
@@ -34,10 +35,14 @@ bool deviceOffersTextureFormat() {
     return false;
 }
 
+// A picture box as the host passes it: a box object, or the host's
+// reference to a picture box of its window.
 forms::PictureBox &pictureBoxOf(const automation::Variant &picBoxRef) {
-    auto box = picBoxRef.toObject().dynamicCast<forms::PictureBoxObject>();
-    if (!box) throw automation::VbError(automation::errc::ObjectRequired);
-    return box->live();
+    const automation::ObjectRef object = picBoxRef.toObject();
+    if (auto box = object.dynamicCast<forms::PictureBoxObject>()) return box->live();
+    if (auto *reference = dynamic_cast<forms::ControlReference *>(object.get()))
+        if (auto *box = qobject_cast<forms::PictureBox *>(&reference->referencedControl())) return *box;
+    throw automation::VbError(automation::errc::ObjectRequired);
 }
 
 const forms::PictureObject &pictureOf(const automation::Variant &stdPictureRef) {
@@ -86,8 +91,9 @@ void MainControl_ID7::LoadPictureFromSTDPicture(const automation::Variant &stdPi
 
 void MainControl_ID7::LoadPictureFromPictureBox(const automation::Variant &picBoxRef, bool skipDebugVar) {
     if (!skipDebugVar) {
-        const QImage &picture = pictureBoxOf(picBoxRef).Picture();
-        PanoramaPictureBox = picBoxRef.toObject().dynamicCast<forms::PictureBoxObject>();
+        forms::PictureBox &box = pictureBoxOf(picBoxRef);
+        const QImage &picture = box.Picture();
+        PanoramaPictureBox = automation::makeRef<forms::PictureBoxObject>(&box);
         PictureWidthTwips = forms::himetricToTwips(forms::pixelsToHimetric(picture.width()));
         PictureHeightTwips = forms::himetricToTwips(forms::pixelsToHimetric(picture.height()));
     }

@@ -37,6 +37,9 @@
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGames.h"
+#include "components/GameComponents.h"
+#include "plugins/GamePlugins.h"
+#include "project/ProjectVariables.h"
 #include "scripting/ScriptControlArrays.h"
 #include "scripting/ScriptHost.h"
 #include "startup/frmWelcome.h"
@@ -111,6 +114,8 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     windowModes_ = std::make_unique<WindowModes>(*this);
     menus_ = std::make_unique<GameMenus>(*this);
     inventory_ = std::make_unique<Inventory>(*this);
+    plugins_ = std::make_unique<GamePlugins>();
+    components_ = std::make_unique<GameComponents>(*this);
 }
 
 Game::~Game() = default;
@@ -153,8 +158,7 @@ void Game::Form_Load() {
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
     transitions_->InitTransitionNames();
-    // One-time video and components: create the video player and the
-    // component sinks (not built yet).
+    // One-time video: create the video player (not built yet).
     menus_->Load();
     loaded_ = true;
 }
@@ -199,7 +203,7 @@ void Game::Form_Unload() {
     hide();
     forms::processPendingEvents();
     StopMediaAndTimers();
-    // Run-time components: remove them (not built yet).
+    ResetComponents();
     const std::vector<int> gifs = AniGif().indices();
     for (auto index = gifs.rbegin(); index != gifs.rend() && *index != 0; ++index)
         forms::guardHandler("Game.Form_Unload", [&] { AniGif().unload(*index); });
@@ -225,7 +229,7 @@ VariantCollection &Game::VariablesVariant() {
 }
 
 void Game::LoadVariables() {
-    variables_->LoadVariables();
+    variables_->LoadVariables(plugins_->VariableNames());
 }
 
 void Game::ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue) {
@@ -281,11 +285,6 @@ void Game::AbortPreparedTransition() {
 void Game::EnableOrDisableTransitions() {
     transitions_->EnableOrDisableTransitions();
 }
-
-// Run-time components answer PauseComponent and ResumeComponent around every
-// transition; they come with the components and have nothing to pause yet.
-void Game::PauseComponents() {}
-void Game::ResumeComponents() {}
 
 void Game::StopAnyWavOrMP3() {
     soundPlayers_->StopAnyWavOrMP3();

@@ -57,6 +57,8 @@ class Dialogues;
 class WindowModes;
 class GameMenus;
 class Inventory;
+class GamePlugins;
+class GameComponents;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -103,6 +105,8 @@ public:
     WindowModes &windowModes() { return *windowModes_; }
     GameMenus &menus() { return *menus_; }
     Inventory &inventory() { return *inventory_; }
+    GamePlugins &plugins() { return *plugins_; }
+    GameComponents &components() { return *components_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -174,7 +178,15 @@ public:
     void TransitionStep2(int16_t iTransNumber, double dTransitionDuration);
     void AbortPreparedTransition();
     void EnableOrDisableTransitions();
-    // Run-time components, paused around every transition.
+    // Run-time components: added by scripts, paused around every transition,
+    // removed at every new game and when the window unloads.
+    void AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
+                                bool bAppearDuringTransitions, bool bDisappearBeforeAlphablending);
+    void RemoveAdditionalComponent(const QString &sComponentName);
+    automation::ObjectRef GetComponentRef(const QString &sComponentName);
+    bool DoesProgIDExist(const QString &sProgID);
+    void ResetComponents();
+    void BuildAllEventsList();
     void PauseComponents();
     void ResumeComponents();
     // Sound channels.
@@ -204,12 +216,14 @@ public:
     void TimerObject_Timer(int16_t Index);
     void SimulateHotspotClick(int16_t iHotspotIndex);
 
-    // Called where they belong, built with their own features; until then
-    // each does nothing (or answers what the idle feature answers).
-    // Plug-ins: plug-in action text as script calls, and their code texts in
-    // plug-in order.
+    // Plug-ins: read at the new-game reset; plug-in action text as script
+    // calls, and their code texts in plug-in order.
+    void LoadPlugins();
     QString ExpandPluginActions(const QString &sText, bool bAction);
     QStringList PluginCodeTexts(PluginCode kind);
+
+    // Called where they belong, built with their own features; until then
+    // each does nothing (or answers what the idle feature answers).
     // Inventory.
     void AddPickedObject(const QString &ObjectName, bool bDoNotPopup);
     void RemovePickedObject(int16_t ObjectIndex);
@@ -231,12 +245,6 @@ public:
     // Dialogues.
     void CloseDialogue();
     void RuntimeQuestionClick(int16_t Index);
-    // Run-time components.
-    void AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
-                                bool bAppearDuringTransitions, bool bDisappearBeforeAlphablending);
-    void RemoveAdditionalComponent(const QString &sComponentName);
-    automation::ObjectRef GetComponentRef(const QString &sComponentName);
-    bool DoesProgIDExist(const QString &sProgID);
     // Effects and window modes: the options menu's switch and the full-screen
     // toggle.
     bool EffectsMenuChecked();
@@ -337,6 +345,8 @@ private:
     std::unique_ptr<WindowModes> windowModes_;
     std::unique_ptr<GameMenus> menus_;
     std::unique_ptr<Inventory> inventory_;
+    std::unique_ptr<GamePlugins> plugins_;
+    std::unique_ptr<GameComponents> components_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

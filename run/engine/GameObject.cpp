@@ -138,6 +138,19 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("HideInventory", [](G &) { game().HideInventory(); })
             .method("ShowInventory", [](G &) { game().ShowInventory(); })
             .method("ShouldTheMenuButtonInTheInventoryBeVisible",
-                    [](G &) { return game().ShouldTheMenuButtonInTheInventoryBeVisible(); });
+                    [](G &) { return game().ShouldTheMenuButtonInTheInventoryBeVisible(); })
+            .method("AddAdditionalComponent",
+                    [](G &, const QString &progId, const QString &name, std::optional<bool> duringTransitions,
+                       std::optional<bool> beforeAlphablending) {
+                        game().AddAdditionalComponent(progId, name, duringTransitions.value_or(false),
+                                                      beforeAlphablending.value_or(false));
+                    })
+            .method("GetComponentRef", [](G &, const QString &name) { return game().GetComponentRef(name); })
+            .method("RemoveAdditionalComponent",
+                    [](G &, const QString &name) { game().RemoveAdditionalComponent(name); })
+            .method("ResetComponents", [](G &) { game().ResetComponents(); })
+            .method("DoesProgIDExist",
+                    [](G &, const QString &progId) { return game().DoesProgIDExist(progId); })
+            .method("BuildAllEventsList", [](G &) { game().BuildAllEventsList(); });
     return table;
 }

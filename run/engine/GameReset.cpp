@@ -68,7 +68,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         CloseDialogue();
         RemoveAllFromLast(Variables());
         RemoveAllFromLast(VariablesVariant());
-        // Run-time components: removing the previous game's (not built yet).
+        ResetComponents();
         RemoveAllFromLast(Disappear());
         inventory_->UnloadItems();
         FramesHistory().Clear();
@@ -91,9 +91,10 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
                           ProjectInformation.ProjectHeight * t);
         messageStrip_->Reset();
         inventory_->PlaceBar();
-        // The default pointer and the plug-ins: set up for the new game (not
-        // built yet).
+        // The default pointer: set up for the new game (not built yet). The
+        // plug-ins come before the variables, which take in the plug-ins' own.
         menus_->FillFrameList();
+        LoadPlugins();
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         scriptHost_->ForgetRefusedNames();
@@ -101,8 +102,8 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // The event engine holds the plug-in and project procedures for the
         // components' events until the next reset.
         AddCodeToScriptControl(*ScriptControl2, QString());
-        // Components and menus: the events list and the effects switch (not
-        // built yet).
+        BuildAllEventsList();
+        // Menus: the effects switch (not built yet).
         transitions_->ReadTransitionsSwitch();
         menus_->SyncCheckMarks();
         soundPlayers_->StopAllChannels();

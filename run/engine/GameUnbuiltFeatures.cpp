@@ -6,25 +6,6 @@
 
 #include "automation/Variant.h"
 
-// Plug-ins: turns the plug-in actions of a hotspot into script calls, and
-// the code texts of the loaded plug-ins (none yet).
-QString Game::ExpandPluginActions(const QString &, bool) {
-    return {};
-}
-QStringList Game::PluginCodeTexts(PluginCode) {
-    return {};
-}
-
-// Run-time components.
-void Game::AddAdditionalComponent(const QString &, const QString &, bool, bool) {}
-void Game::RemoveAdditionalComponent(const QString &) {}
-automation::ObjectRef Game::GetComponentRef(const QString &) {
-    return {};
-}
-bool Game::DoesProgIDExist(const QString &) {
-    return false;
-}
-
 // Effects: the options menu's switch.
 bool Game::EffectsMenuChecked() {
     return false;

@@ -18,9 +18,8 @@ VariantCollection &GameVariables::VariablesVariant() {
     return *variablesVariant_;
 }
 
-void GameVariables::LoadVariables() {
-    // The plug-ins' variables come with the plug-ins.
-    ::LoadVariables(Variables(), VariablesVariant(), {});
+void GameVariables::LoadVariables(const std::vector<PluginVariableNames> &plugins) {
+    ::LoadVariables(Variables(), VariablesVariant(), plugins);
 }
 
 void GameVariables::ChangeVariableValue(const QString &VariableName, int16_t NewValue,

@@ -5,12 +5,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace automation {
 class Variant;
 }
 class VariablesCollection;
 class VariantCollection;
+struct PluginVariableNames;
 
 // The game's variables: the integer variables and the variant variables,
 // each a collection keyed by name, created on first use. Keyed changes ignore
@@ -25,8 +27,9 @@ public:
     VariablesCollection &Variables();
     VariantCollection &VariablesVariant();
 
-    // Fills both collections afresh from the project's declarations.
-    void LoadVariables();
+    // Fills both collections afresh from the project's declarations and the
+    // plug-ins' variables.
+    void LoadVariables(const std::vector<PluginVariableNames> &plugins);
     void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
     void ChangeVariableVariantValue(const QString &VariableName, const automation::Variant &NewValue);
     int16_t GetVariableValue(const QString &VariableName);

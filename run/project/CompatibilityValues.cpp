@@ -44,6 +44,7 @@ bool isCipherKey(const QString &key) {
 // Read once per game folder: the values are asked for at every media lookup.
 struct Values {
     QString cipherKey;
+    int pluginKeys[2] = {0, 0};
     QHash<QString, int> codes;
 };
 
@@ -58,6 +59,14 @@ const Values &values() {
         const QString key =
             sys::readProfileString(file, QStringLiteral("Compatibility"), QStringLiteral("CipherKey"));
         cached.cipherKey = isCipherKey(key) ? key : DefaultCipherKey();
+        for (int mode = 1; mode <= 2; ++mode) {
+            bool ok = false;
+            const int number = sys::readProfileString(file, QStringLiteral("Compatibility"),
+                                                      QStringLiteral("PluginKey") + QString::number(mode))
+                                   .toInt(&ok);
+            cached.pluginKeys[mode - 1] =
+                ok && number >= 0 && number <= 255 ? number : DefaultPluginKeyNumber(mode);
+        }
         cached.codes.clear();
         for (const auto &row : kDefaultCodes) {
             const QString extension = QLatin1String(row.extension);
@@ -79,6 +88,14 @@ QString DefaultCipherKey() {
 int DefaultScrambledExtensionCode(const QString &extension) {
     const ExtensionCode *row = findRow(extension);
     return row ? row->code : 0;
+}
+
+int DefaultPluginKeyNumber(int codingMode) {
+    return codingMode == 1 ? 23 : 71;
+}
+
+int PluginKeyNumber(int codingMode) {
+    return values().pluginKeys[codingMode == 1 ? 0 : 1];
 }
 
 QString CipherKey() {

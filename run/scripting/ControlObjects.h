@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/MemberTable.h"
+#include "forms/ControlReference.h"
 #include "forms/ControlArray.h"
 
 #include <QImage>
@@ -42,7 +43,7 @@ private:
 // is valid: LoadControl loads it, and its other members fail with 340 until
 // then. A reference to no control (a control of a feature the game window
 // does not have) fails every member with 91.
-class ControlObject final : public automation::Scriptable<ControlObject> {
+class ControlObject final : public automation::Scriptable<ControlObject>, public forms::ControlReference {
 public:
     explicit ControlObject(QObject *control);
     ControlObject(std::shared_ptr<ControlSlots> array, int index);
@@ -50,6 +51,7 @@ public:
 
     // The control; raises 91 for none, 340 for an element not loaded.
     QObject &control() const;
+    QObject &referencedControl() const override { return control(); }
     QWidget &widget() const; // 438 when the control has no window
     // The platform's load and unload of the referenced array element.
     void Load();

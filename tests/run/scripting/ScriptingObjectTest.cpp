@@ -160,9 +160,12 @@ TEST_F(ScriptingObjectTest, EveryMemberAnswersScriptsWithItsResultType) {
         ++methods;
     }
     EXPECT_EQ(methods, 7 + 81);
-    // Only the refused CreateObject speaks.
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().title, "Unavailable Function");
+    // Only the refused CreateObject and the three component members that
+    // find no such control or component speak.
+    ASSERT_EQ(boxes->count(), 4);
+    EXPECT_EQ(boxes->boxes().at(0).title, "Unavailable Function");
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(boxes->boxes().at(std::size_t(n)).title, UiStrings[29]);
     EXPECT_TRUE(EverythingStopped);
     EXPECT_TRUE(QFile::exists(picture));
 }
