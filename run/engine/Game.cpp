@@ -11,6 +11,7 @@
 #include "common/VariantCollection.h"
 #include "engine/ActionInterpreter.h"
 #include "engine/AniGifElements.h"
+#include "effects/RipplingWater.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameOpening.h"
@@ -99,6 +100,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     savedGames_ = std::make_unique<SavedGames>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
+    rippling_ = std::make_unique<RipplingWater>(*this);
 }
 
 Game::~Game() = default;
@@ -266,6 +268,22 @@ void Game::AbortPreparedTransition() {
 
 void Game::EnableOrDisableTransitions() {
     transitions_->EnableOrDisableTransitions();
+}
+
+void Game::LoadWaveEffectIfAny(const QString &sFrameName) {
+    rippling_->LoadWaveEffectIfAny(sFrameName);
+}
+
+void Game::TimerRipplingWater_Timer() {
+    rippling_->TimerRipplingWater_Timer();
+}
+
+bool Game::EffectsMenuChecked() {
+    return rippling_->EffectsDisabled;
+}
+
+void Game::EnableOrDisableEffects() {
+    rippling_->EnableOrDisableEffects();
 }
 
 // Run-time components answer PauseComponent and ResumeComponent around every

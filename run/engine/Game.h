@@ -51,6 +51,7 @@ class SavedGames;
 class SoundChannelPlayers;
 class ScriptHost;
 class ScriptControlArrays;
+class RipplingWater;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -91,6 +92,7 @@ public:
     SavedGames &savedGames() { return *savedGames_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
+    RipplingWater &rippling() { return *rippling_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -162,6 +164,11 @@ public:
     void TransitionStep2(int16_t iTransNumber, double dTransitionDuration);
     void AbortPreparedTransition();
     void EnableOrDisableTransitions();
+    // Rippling water and the effects switch (checked: effects off).
+    void LoadWaveEffectIfAny(const QString &sFrameName);
+    void TimerRipplingWater_Timer();
+    bool EffectsMenuChecked();
+    void EnableOrDisableEffects();
     // Run-time components, paused around every transition.
     void PauseComponents();
     void ResumeComponents();
@@ -212,10 +219,7 @@ public:
     void RemoveAdditionalComponent(const QString &sComponentName);
     automation::ObjectRef GetComponentRef(const QString &sComponentName);
     bool DoesProgIDExist(const QString &sProgID);
-    // Effects and window modes: the options menu's switch and the full-screen
-    // toggle.
-    bool EffectsMenuChecked();
-    void EnableOrDisableEffects();
+    // Window modes: the full-screen toggle.
     void ToggleFullScreen();
     // Menus.
     void HideMenus();
@@ -230,6 +234,7 @@ public:
     void SetScreenPointerDefault();
     void ResetDefaultPointer();
     void ApplyDefaultCursorToHotspots();
+    void SetWindowPointerDefault();
     // One-time video.
     void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
                            int32_t lTop, int32_t lWidth, int32_t lheight);
@@ -302,6 +307,7 @@ private:
     std::unique_ptr<SavedGames> savedGames_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
+    std::unique_ptr<RipplingWater> rippling_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

@@ -114,6 +114,9 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ExecuteConsequences", [](G &) { game().ExecuteConsequences(); })
             .property("VBScriptAction", [](G &) { return automation::ObjectRef(&game().VBScriptAction); })
             .method("PauseComponents", [](G &) { game().PauseComponents(); })
-            .method("ResumeComponents", [](G &) { game().ResumeComponents(); });
+            .method("ResumeComponents", [](G &) { game().ResumeComponents(); })
+            .method("LoadWaveEffectIfAny",
+                    [](G &, const QString &frame) { game().LoadWaveEffectIfAny(frame); })
+            .method("EnableOrDisableEffects", [](G &) { game().EnableOrDisableEffects(); });
     return table;
 }

@@ -56,12 +56,7 @@ bool Game::DoesProgIDExist(const QString &) {
     return false;
 }
 
-// Effects and window modes: the options menu's switch and the full-screen
-// toggle.
-bool Game::EffectsMenuChecked() {
-    return false;
-}
-void Game::EnableOrDisableEffects() {}
+// Window modes: the full-screen toggle.
 void Game::ToggleFullScreen() {}
 
 // Menus: hides the full-screen menu bar. No menu is open afterwards.
@@ -84,6 +79,9 @@ void Game::SetScreenPointerArrow() {}
 void Game::SetScreenPointerDefault() {}
 void Game::ResetDefaultPointer() {}
 void Game::ApplyDefaultCursorToHotspots() {}
+// Mouse pointer: the game window's own pointer back to the default, after
+// each rippling-water image.
+void Game::SetWindowPointerDefault() {}
 
 // One-time video: plays a video over the game area.
 void Game::PlayMovieWithStop(const QString &, QWidget *, bool, int32_t, int32_t, int32_t, int32_t) {}

@@ -3,6 +3,7 @@
 #include "automation/MemberTable.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "effects/RipplingWater.h"
 #include "engine/AniGifElements.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
@@ -102,7 +103,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("InventoryTimerObject"), NoControl(), false},
         {QStringLiteral("FramesHistoryObject"),
          automation::makeRef<FramesHistoryObject>(game.FramesHistory()), false},
-        {QStringLiteral("RipplingWaterObject"), NoControl(), false},
+        {QStringLiteral("RipplingWaterObject"), Control(game.rippling().PicRipplingWater), false},
         {QStringLiteral("AnimatedGifObject"), ControlArrayObject::of(game.AniGif()), false},
         {QStringLiteral("AnimatedGifCanvasObject"), ControlArrayObject::of(game.AniGifBox()), false},
         {QStringLiteral("ScriptControlObject"), game.ScriptControl, false},
