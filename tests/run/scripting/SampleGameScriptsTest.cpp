@@ -4,8 +4,10 @@
 // the lighthouse.
 #include "../engine/EngineTestGame.h"
 
+#include "effects/RipplingWater.h"
 #include "engine/Game.h"
 #include "forms/Control.h"
+#include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
@@ -71,6 +73,15 @@ TEST_F(SampleGameScriptsTest, TheDoorsScriptCountsTheVisitAndLeadsToTheLighthous
     resetGame();
     g().StartNewGame();
     EXPECT_EQ(g().GetVariableValue("Visits"), 1);
+}
+
+TEST_F(SampleGameScriptsTest, TheShoreSeaRipples) {
+    g().StartNewGame();
+    ASSERT_EQ(CurrentFrameName, "Shore");
+    EXPECT_TRUE(g().rippling().RippleActive);
+    EXPECT_EQ(g().rippling().PicRipplingWater->geometry(), QRect(0, 282, 640, 118));
+    EXPECT_EQ(boxes->count(), 0);
+    g().rippling().StopEffect();
 }
 
 } // namespace
