@@ -9,6 +9,10 @@ constexpr int kIgnoredLeadingValues = 6;
 
 RipplingWaterFile ReadRipplingWaterFile(const QString &path) {
     sys::ValueFileReader in(path);
+    return ReadRipplingWaterFile(in);
+}
+
+RipplingWaterFile ReadRipplingWaterFile(sys::ValueFileReader &in) {
     for (int i = 0; i < kIgnoredLeadingValues; ++i)
         in.readValue();
     RipplingWaterFile file;

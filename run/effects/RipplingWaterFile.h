@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace sys {
+class ValueFileReader;
+}
+
 // The rippling-water description of a frame (Frames\<frame>.rwe), written by
 // the authoring tool: six values the player does not use, the region of the
 // game area in pixels, the wave's parameter and speed, and an optional
@@ -25,3 +29,4 @@ struct RipplingWaterFile {
 // for a missing file, 62 when it ends before the speed, 6 when a value does
 // not fit 16 bits, 13 for a value that is no number.
 RipplingWaterFile ReadRipplingWaterFile(const QString &path);
+RipplingWaterFile ReadRipplingWaterFile(sys::ValueFileReader &in);

@@ -23,6 +23,8 @@ int shiftOf(int y, const WaveInputs &wave) {
     const int band = std::max(wave.rowsPerBand, int32_t{1});
     const int bandTop = y / band * band;
     const double angle = wave.phase + 2 * std::numbers::pi * bandTop / wave.rowsPerWave + wave.phaseOffset;
+    // A phase beyond every number (a clock run wild) leaves the row in place.
+    if (!std::isfinite(angle)) return 0;
     return static_cast<int>(std::lround(wave.amplitude * std::sin(angle)));
 }
 
