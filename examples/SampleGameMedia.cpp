@@ -299,6 +299,29 @@ QImage Panorama() {
     return image;
 }
 
+// The rippling water's mask of the Shore frame's sea: the region from the
+// top of the sea (y 282) to the foot of the picture's sea (y 400), black where
+// the water moves, white over the sand and the lighthouse's rock, which stay.
+QImage ShoreSeaMask() {
+    constexpr int top = 282;
+    QImage mask(640, 118, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(0, -top);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    QPainterPath sand;
+    sand.moveTo(0, 400);
+    sand.cubicTo(200, 370, 420, 390, 640, 360);
+    sand.lineTo(640, 480);
+    sand.lineTo(0, 480);
+    p.drawPath(sand);
+    p.drawEllipse(QRectF(446, 296, 148, 68));
+    p.drawRect(QRectF(486, 280, 68, 44));
+    return mask;
+}
+
 } // namespace
 
 // The rock pool, its crab and the inventory's item icons.
@@ -318,7 +341,8 @@ int main(int argc, char *argv[]) {
         Boat().save(game.filePath("Areas/boat.png")) && Lamp().save(game.filePath("Areas/lamp.png")) &&
         Save(GullGif(), game.filePath("Areas/gull.gif")) && Save(Tune(), game.filePath("Areas/tune.mid")) &&
         Save(Sea(), game.filePath("Areas/sea.wav")) && DrawInventoryMedia(game) &&
-        Panorama().save(game.filePath("Areas/panorama.bmp"));
+        Panorama().save(game.filePath("Areas/panorama.bmp")) &&
+        ShoreSeaMask().save(game.filePath("Frames/Shore.rwm"), "BMP");
     if (!ok) std::fprintf(stderr, "sample_game_media: cannot write into %s\n", argv[1]);
     return ok ? 0 : 1;
 }

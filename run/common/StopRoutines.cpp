@@ -8,7 +8,7 @@
 #include "forms/Timer.h"
 #include "system/ValueFile.h"
 
-void StopMediaAndTimers() {
+void StopMediaAndTimers(OpenDataFiles files) {
     Game &game = Game::instance();
     game.StopMovie = true;
     UserClicked = true;
@@ -18,7 +18,7 @@ void StopMediaAndTimers() {
     game.PauseTimedEvents();
     // One-time video: stop the video (not built yet).
     game.soundPlayers().StopAllChannels();
-    sys::closeAllValueFiles();
+    if (files == OpenDataFiles::Close) sys::closeAllValueFiles();
 }
 
 void HaltGame() {

@@ -6,6 +6,7 @@
 #include "common/GlobalFlags.h"
 #include "common/LeadingNumber.h"
 #include "dialogues/Dialogues.h"
+#include "effects/RipplingWater.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameFile.h"
 #include "engine/FrameHotspots.h"
@@ -100,7 +101,7 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     game_.FramesHistoryAdd(CurrentFrame);
     StopCheck();
     const FrameFileValues frame = ReadCurrentFrameFile();
-    // Rippling water: stopping the previous frame's effect (not built yet).
+    game_.rippling().StopEffect();
     // One-time video: the video played before the frame is built (not built yet).
     SetFrameSounds(frame);
     StopCheck();
@@ -125,8 +126,10 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     if (!frame.StopAllSounds) PlayOldFormatSounds();
     StopCheck();
     game_.soundPlayers().PlayEntrySound(frame);
-    // One-time video and rippling water: the video played after the frame is
-    // built and the effect (not built yet).
+    // One-time video: the video played after the frame is built (not built
+    // yet).
+    StopCheck();
+    SetUpRipplingWater();
     game_.StartFrameSounds();
     if (transition.bWithTransition)
         game_.TransitionStep2(transition.iTransNumber, transition.dTransitionDuration);
@@ -136,7 +139,8 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     game_.dialogues().OpenDialogueOfFrame();
     // One-time video: the wait for the video (not built yet).
     game_.hotspots().PlayVisibleLoopingVideos();
-    // Rippling water: restarting the effect on the new frame (not built yet).
+    StopCheck();
+    game_.rippling().StartIfSetUp();
     StopCheck();
     game_.frameTimer().Start(frame);
     game_.StartTimedEvents();
@@ -208,6 +212,13 @@ void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
     // Only the quit request is honoured here; the others wait on the
     // scripting object for whoever opened the frame.
     if (requests.bStopGame) game_.StartUnloading();
+}
+
+void FrameOpening::SetUpRipplingWater() {
+    // The water lies on a picture drawn once, never on a colour or tiles.
+    if (game_.rippling().EffectsDisabled) return;
+    if (CurrentFrameBackgroundKind == kPictureBackground && !CurrentFrameTiled)
+        game_.LoadWaveEffectIfAny(CurrentFrameName);
 }
 
 void FrameOpening::PlayOldFormatSounds() {

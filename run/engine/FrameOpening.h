@@ -40,6 +40,7 @@ private:
     void DecideControlReferencesMode();
     FrameFileValues ReadCurrentFrameFile();
     void SetFrameSounds(const FrameFileValues &frame);
+    void SetUpRipplingWater();
     void PlayOldFormatSounds();
     void PaintBackground();
     void PaintTiledBackground();

@@ -12,6 +12,7 @@
 #include "dialogues/Dialogues.h"
 #include "engine/ActionInterpreter.h"
 #include "engine/AniGifElements.h"
+#include "effects/RipplingWater.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameOpening.h"
@@ -116,6 +117,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     inventory_ = std::make_unique<Inventory>(*this);
     plugins_ = std::make_unique<GamePlugins>();
     components_ = std::make_unique<GameComponents>(*this);
+    rippling_ = std::make_unique<RipplingWater>(*this);
 }
 
 Game::~Game() = default;
@@ -284,6 +286,22 @@ void Game::AbortPreparedTransition() {
 
 void Game::EnableOrDisableTransitions() {
     transitions_->EnableOrDisableTransitions();
+}
+
+void Game::LoadWaveEffectIfAny(const QString &sFrameName) {
+    rippling_->LoadWaveEffectIfAny(sFrameName);
+}
+
+void Game::TimerRipplingWater_Timer() {
+    rippling_->TimerRipplingWater_Timer();
+}
+
+bool Game::EffectsMenuChecked() {
+    return rippling_->EffectsDisabled;
+}
+
+void Game::EnableOrDisableEffects() {
+    rippling_->EnableOrDisableEffects();
 }
 
 void Game::StopAnyWavOrMP3() {

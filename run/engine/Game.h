@@ -59,6 +59,7 @@ class GameMenus;
 class Inventory;
 class GamePlugins;
 class GameComponents;
+class RipplingWater;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -107,6 +108,7 @@ public:
     Inventory &inventory() { return *inventory_; }
     GamePlugins &plugins() { return *plugins_; }
     GameComponents &components() { return *components_; }
+    RipplingWater &rippling() { return *rippling_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -187,6 +189,12 @@ public:
     bool DoesProgIDExist(const QString &sProgID);
     void ResetComponents();
     void BuildAllEventsList();
+    // Rippling water and the effects switch (checked: effects off).
+    void LoadWaveEffectIfAny(const QString &sFrameName);
+    void TimerRipplingWater_Timer();
+    bool EffectsMenuChecked();
+    void EnableOrDisableEffects();
+    // Run-time components, paused around every transition.
     void PauseComponents();
     void ResumeComponents();
     // Sound channels.
@@ -245,10 +253,7 @@ public:
     // Dialogues.
     void CloseDialogue();
     void RuntimeQuestionClick(int16_t Index);
-    // Effects and window modes: the options menu's switch and the full-screen
-    // toggle.
-    bool EffectsMenuChecked();
-    void EnableOrDisableEffects();
+    // Window modes: the full-screen toggle.
     void ToggleFullScreen();
     // The game area laid out again after the menu bar showed or hid.
     void FitGameAreaUnderMenuBar();
@@ -257,6 +262,7 @@ public:
     void SetScreenPointerDefault();
     void ResetDefaultPointer();
     void ApplyDefaultCursorToHotspots();
+    void SetWindowPointerDefault();
     // One-time video.
     void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
                            int32_t lTop, int32_t lWidth, int32_t lheight);
@@ -347,6 +353,7 @@ private:
     std::unique_ptr<Inventory> inventory_;
     std::unique_ptr<GamePlugins> plugins_;
     std::unique_ptr<GameComponents> components_;
+    std::unique_ptr<RipplingWater> rippling_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

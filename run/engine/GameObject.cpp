@@ -151,6 +151,9 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ResetComponents", [](G &) { game().ResetComponents(); })
             .method("DoesProgIDExist",
                     [](G &, const QString &progId) { return game().DoesProgIDExist(progId); })
-            .method("BuildAllEventsList", [](G &) { game().BuildAllEventsList(); });
+            .method("BuildAllEventsList", [](G &) { game().BuildAllEventsList(); })
+            .method("LoadWaveEffectIfAny",
+                    [](G &, const QString &frame) { game().LoadWaveEffectIfAny(frame); })
+            .method("EnableOrDisableEffects", [](G &) { game().EnableOrDisableEffects(); });
     return table;
 }

@@ -9,6 +9,7 @@
 #include "common/SettingsFiles.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "effects/RipplingWater.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameOpening.h"
 #include "engine/FrameTimer.h"
@@ -81,7 +82,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // running ends.
         StopMovie = true;
         UserClicked = true;
-        // Rippling water: disabling its surface (not built yet).
+        rippling_->ResetForNewGame();
         EverythingStopped = false;
         if (QScreen *screen = QGuiApplication::primaryScreen()) WorkAreaRect = screen->availableGeometry();
         if (!bDoNotChangeWindowStyle) CenterWindowAndPictureBox();

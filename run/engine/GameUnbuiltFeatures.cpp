@@ -6,18 +6,15 @@
 
 #include "automation/Variant.h"
 
-// Effects: the options menu's switch.
-bool Game::EffectsMenuChecked() {
-    return false;
-}
-void Game::EnableOrDisableEffects() {}
-
 // Mouse pointer: the arrow over the whole screen, and back to the default;
 // the new default pointer on the window's controls and on the hotspots.
 void Game::SetScreenPointerArrow() {}
 void Game::SetScreenPointerDefault() {}
 void Game::ResetDefaultPointer() {}
 void Game::ApplyDefaultCursorToHotspots() {}
+// Mouse pointer: the game window's own pointer back to the default, after
+// each rippling-water image.
+void Game::SetWindowPointerDefault() {}
 
 // One-time video: plays a video over the game area.
 void Game::PlayMovieWithStop(const QString &, QWidget *, bool, int32_t, int32_t, int32_t, int32_t) {}

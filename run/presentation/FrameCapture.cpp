@@ -2,6 +2,7 @@
 
 #include "automation/Variant.h"
 #include "common/LeadingNumber.h"
+#include "effects/RipplingWater.h"
 #include "engine/AniGifElements.h"
 #include "engine/Game.h"
 #include "engine/LoadPicture.h"
@@ -70,8 +71,8 @@ void FrameCapture::CaptureCurrentFrame(forms::PictureBox &PicBox) {
     DrawBackground(PicBox);
     PrintTextLabels(PicBox);
     DrawHotspots(PicBox);
-    // Rippling water: the current wave image over everything (it comes with
-    // the effect).
+    // The current wave image over everything.
+    game_.rippling().DrawInto(PicBox);
 }
 
 void FrameCapture::DrawBackground(forms::PictureBox &PicBox) {

@@ -2,13 +2,15 @@
 
 #include "common/ErrorBox.h"
 #include "common/FileServices.h"
+#include "common/UserSettings.h"
+#include "discs/DiscPrompt.h"
+#include "discs/DriveTable.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 
 #include "automation/Variant.h"
 #include "system/PathResolver.h"
-#include "system/UserSettingsStore.h"
 #include "system/ValueFile.h"
 
 std::vector<CDIndexRecord> CDIndex;
@@ -61,27 +63,25 @@ QString CDFolderForKind(int16_t kind) {
     return {};
 }
 
-// This platform has no drive letters to query for their kind, so the drive
-// games name by default is the answer.
 QString FindCDDrive() {
-    return QStringLiteral("d");
+    QString found = QStringLiteral("d");
+    for (const DriveEntry &drive : ReadDriveTable())
+        if (drive.Type == kCDRomDrive) found = QString(drive.Letter);
+    return found;
 }
 
 QString LocateOnCD(const QString &path) {
     if (!isMultiCDGame()) return path;
-    const QString app = QStringLiteral("Software");
-    const QString section = ProjectInformation.ProjectName;
-    QString drive = sys::getSetting(app, section, QStringLiteral("DriveLetter"));
+    QString drive = GetUserSetting(QStringLiteral("DriveLetter"));
     if (drive.isEmpty()) {
         drive = FindCDDrive();
-        sys::saveSetting(app, section, QStringLiteral("DriveLetter"), drive);
+        SaveUserSetting(QStringLiteral("DriveLetter"), drive);
     }
-    // The disc is one more folder that the game's own names may lead into.
-    if (drive.size() == 1 && drive.at(0).isLetter()) sys::allowFolder(drive + QStringLiteral(":\\"));
-    const QString dataFolder = QStringLiteral(":\\Data\\") + ProjectInformation.ProjectTitle;
-    const QString direct = MakeEncryptedFileName(
-        drive + dataFolder + QStringLiteral("\\Frames\\") + FileNameOf(path), false, false);
-    if (!SafeDir(direct).isEmpty()) return direct;
+    const QString dataFolder = QStringLiteral("Data\\") + ProjectInformation.ProjectTitle;
+    // Whatever its kind, a file found in the disc's Frames folder is taken.
+    const QString direct =
+        MakeEncryptedFileName(dataFolder + QStringLiteral("\\Frames\\") + FileNameOf(path), false, false);
+    if (FileExistsOnDrive(drive, direct)) return PathOnDrive(drive, direct);
     if (CDIndex.empty()) return path;
     for (const CDIndexRecord &record : CDIndex) {
         const int16_t kind = static_cast<int16_t>(record.Kind.toInt());
@@ -93,9 +93,9 @@ QString LocateOnCD(const QString &path) {
             relative = dataFolder + QStringLiteral("\\Areas\\") + record.FileName;
         else
             return path;
-        // The prompt for the right disc has no counterpart here: the file is
-        // looked for on the stored drive only.
-        return drive + MakeEncryptedFileName(relative, false, false);
+        relative = MakeEncryptedFileName(relative, false, false);
+        drive = AskForDisc(drive, relative, record.CDNumber);
+        return PathOnDrive(drive, relative);
     }
     return MakeEncryptedFileName(path, false, false);
 }

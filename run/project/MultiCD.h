@@ -21,9 +21,10 @@ void LoadCDIndex();
 // The folder that files of a kind lie in: FramesFolder (1), AreasFolder (2).
 QString CDFolderForKind(int16_t kind);
 
-// The drive letter of the game's CD (the setting "DriveLetter").
+// The letter of the last CD drive, or "d" when there is none.
 QString FindCDDrive();
 
 // Where a file missing from the game folder lies on the game's CD; the path
-// itself outside a multi-CD game.
+// itself outside a multi-CD game. A file the index puts on a CD that is not
+// in the drive brings up the prompt for that CD.
 QString LocateOnCD(const QString &path);

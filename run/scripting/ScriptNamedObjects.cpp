@@ -4,6 +4,7 @@
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
+#include "effects/RipplingWater.h"
 #include "engine/AniGifElements.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
@@ -114,7 +115,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("InventoryTimerObject"), Control(game.TimerInventory()), false},
         {QStringLiteral("FramesHistoryObject"),
          automation::makeRef<FramesHistoryObject>(game.FramesHistory()), false},
-        {QStringLiteral("RipplingWaterObject"), NoControl(), false},
+        {QStringLiteral("RipplingWaterObject"), Control(game.rippling().PicRipplingWater), false},
         {QStringLiteral("AnimatedGifObject"), ControlArrayObject::of(game.AniGif()), false},
         {QStringLiteral("AnimatedGifCanvasObject"), ControlArrayObject::of(game.AniGifBox()), false},
         {QStringLiteral("ScriptControlObject"), game.ScriptControl, false},

@@ -1,6 +1,9 @@
-// The frame-file, hotspot, action and text-label readers on arbitrary bytes:
+// The frame-file, hotspot, action, text-label and rippling-water readers on
+// arbitrary bytes, and the wave drawn with whatever the water file holds:
 // they may raise the runtime's errors, never crash or hang.
 #include "automation/VbError.h"
+#include "effects/RipplingWaterFile.h"
+#include "effects/WaveRoutine.h"
 #include "engine/ActionRecord.h"
 #include "engine/FrameFile.h"
 #include "engine/HotspotRecord.h"
@@ -55,5 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     sys::ValueFileReader labels = sys::ValueFileReader::fromBytes(bytes);
     for (int records = 0; !labels.atEnd() && records < 1000; ++records)
         ReadTextLabelRecord(labels);
+    try {
+        sys::ValueFileReader water = sys::ValueFileReader::fromBytes(bytes);
+        const RipplingWaterFile file = ReadRipplingWaterFile(water);
+        QImage region(16, 8, QImage::Format_RGB32);
+        region.fill(Qt::gray);
+        QImage wave = region;
+        WaveInputs inputs;
+        inputs.amplitude = file.RippleParam;
+        inputs.phase = WavePhase(file.RippleSpeed, file.RippleReverse, 1000);
+        DrawWave(wave, region, file.Width, file.Height, inputs);
+        DrawMasked(wave, region, region, file.Width, file.Height);
+    } catch (const automation::VbError &) {
+    }
     return 0;
 }

@@ -2,8 +2,6 @@
 
 #include "project/MultiCD.h"
 
-#include "system/UserSettingsStore.h"
-
 namespace {
 
 class MultiCDTest : public StartupTest {
@@ -45,25 +43,6 @@ TEST_F(MultiCDTest, IndexIsReadOnlyForAMultiCDGame) {
     EXPECT_TRUE(CDIndex.empty());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt, errorBoxText(" Error loading CD index."));
-}
-
-TEST_F(MultiCDTest, FilesAreLookedForOnTheStoredDrive) {
-    game.writeText("RunFromCD.dat", "");
-    writeIndex();
-    LoadCDIndex();
-    struct Case {
-        QString path, expected;
-    };
-    const Case cases[] = {
-        {ProjectFolders.FramesFolder + "HALL.BMP", "d:\\Data\\Disc Quest\\Frames\\hall.340"},
-        {ProjectFolders.AreasFolder + "key.bmp", "d:\\Data\\Disc Quest\\Areas\\key.368"},
-        // Not in the index: its scrambled name in the game folder.
-        {ProjectFolders.FramesFolder + "other.bmp", ProjectFolders.FramesFolder + "other.327"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(LocateOnCD(c.path), c.expected) << c.path.toStdString();
-    // Without a stored drive the default one was taken and kept.
-    EXPECT_EQ(sys::getSetting("Software", "CDGame", "DriveLetter"), "d");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // the lighthouse.
 #include "../engine/EngineTestGame.h"
 
+#include "effects/RipplingWater.h"
 #include "engine/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
@@ -11,6 +12,7 @@
 #include "forms/Timer.h"
 #include "timers/TimedEvents.h"
 #include "forms/Control.h"
+#include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
@@ -100,6 +102,15 @@ TEST_F(SampleGameScriptsTest, TheLighthouseLampWarmsUpAndSweepsUntilTheFrameChan
 
     g().OpenFrame("Shore", false, 0, 0);
     EXPECT_EQ(events.TimedEvent->ubound(), 0);
+}
+
+TEST_F(SampleGameScriptsTest, TheShoreSeaRipples) {
+    g().StartNewGame();
+    ASSERT_EQ(CurrentFrameName, "Shore");
+    EXPECT_TRUE(g().rippling().RippleActive);
+    EXPECT_EQ(g().rippling().PicRipplingWater->geometry(), QRect(0, 282, 640, 118));
+    EXPECT_EQ(boxes->count(), 0);
+    g().rippling().StopEffect();
 }
 
 } // namespace

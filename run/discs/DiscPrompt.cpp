@@ -1,0 +1,70 @@
+#include "discs/DiscPrompt.h"
+
+#include "common/GlobalFlags.h"
+#include "common/StopRoutines.h"
+#include "common/UserSettings.h"
+#include "discs/DriveTable.h"
+#include "discs/frmRunFromCD.h"
+#include "engine/Game.h"
+#include "forms/MessageBox.h"
+#include "forms/Timer.h"
+#include "project/ProjectInformation.h"
+#include "project/UiStrings.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+// The two timers of the game window that a found disc gives back.
+struct RememberedTimers {
+    bool frameTimer = false;
+    bool messageStrip = false;
+};
+
+RememberedTimers RememberTimers(Game &game) {
+    return {game.Timer1()->Enabled(), game.TimerMessageBox->Enabled()};
+}
+
+void RestoreTimers(Game &game, const RememberedTimers &timers) {
+    game.Timer1()->setEnabled(timers.frameTimer);
+    game.TimerMessageBox->setEnabled(timers.messageStrip);
+    game.StartTimedEvents();
+}
+
+void ShowPrompt(const QString &drive, int16_t cdNumber) {
+    frmRunFromCD prompt;
+    prompt.Form_Load();
+    prompt.Combo1->setEditText(drive + QStringLiteral(":\\"));
+    prompt.lblMessage->setText(UiStrings[47] + QString::number(cdNumber) + QLatin1Char(' ') + UiStrings[48]);
+    prompt.exec();
+}
+
+} // namespace
+
+QString AskForDisc(QString drive, const QString &relative, int16_t cdNumber) {
+    Game &game = Game::instance();
+    RememberedTimers timers;
+    bool first = true;
+    while (!FileExistsOnDrive(drive, relative) && !EverythingStopped) {
+        if (first) timers = RememberTimers(game);
+        first = false;
+        // The frame being built may be reading its files: they stay open, so
+        // that it goes on where it was once the disc is in.
+        StopMediaAndTimers(OpenDataFiles::Keep);
+        ShowPrompt(drive, cdNumber);
+        if (EverythingStopped) {
+            HaltGame();
+            break;
+        }
+        drive = GetUserSetting(QStringLiteral("DriveLetter"), drive);
+        if (FileExistsOnDrive(drive, relative)) {
+            RestoreTimers(game, timers);
+            break;
+        }
+        forms::MsgBox(UiStrings[45] + QStringLiteral("\n\n") + PathOnDrive(drive, relative) +
+                          QStringLiteral("\n\n") + UiStrings[46],
+                      forms::vbExclamation, ProjectInformation.ProjectTitle);
+    }
+    return drive;
+}

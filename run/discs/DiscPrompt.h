@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Asks the player for CD `cdNumber` until the file `relative` is found on the
+// drive (which the player may change in the prompt), the player cancels (the
+// game is halted), or the game is stopped. Before the first prompt the game's
+// media and timers stop; when the file is found, the frame timer and the
+// message-strip timer get back the states they had and the timed events
+// start again. Returns the drive the file was looked for on last.
+QString AskForDisc(QString drive, const QString &relative, int16_t cdNumber);

@@ -1,0 +1,216 @@
+#include "effects/RipplingWater.h"
+
+#include "automation/VbError.h"
+#include "common/ErrorBox.h"
+#include "common/GlobalFlags.h"
+#include "common/UserSettings.h"
+#include "effects/WaveRoutine.h"
+#include "engine/Game.h"
+#include "engine/LoadPicture.h"
+#include "forms/PictureBox.h"
+#include "forms/Pump.h"
+#include "forms/Timer.h"
+#include "forms/Twips.h"
+#include "forms/ZOrder.h"
+#include "project/FrameDescriptions.h"
+#include "project/ProjectFolders.h"
+#include "system/PathResolver.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr int kTickMs = 30;
+// A stop waits at most this long for a tick in progress.
+constexpr double kStopWaitMs = 5000;
+constexpr int kPictureBackground = 1;
+// The wave's fixed inputs beside the frame's parameter and the phase.
+constexpr int32_t kRowsPerBand = 4;
+constexpr double kRowsPerWave = 90.0;
+constexpr double kPhaseOffset = 0.0;
+
+double MonotonicMilliseconds() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+QImage Rgb32(const QImage &image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString Setting(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+RipplingWater::RipplingWater(Game &game) : Clock(MonotonicMilliseconds), game_(game) {
+    PicRipplingWater = new forms::PictureBox(game.PictureBox);
+    PicRipplingWater->setObjectName(QStringLiteral("PicRipplingWater"));
+    PicRipplingWater->setBorderStyle(0);
+    PicRipplingWater->setScaleMode(forms::vbPixels);
+    // Clicks on the water reach the hotspots and the background beneath it.
+    PicRipplingWater->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PicRipplingWater->hide();
+    // Behind the other boxes of the game area (message strip, transitions),
+    // in front of the hotspots and labels.
+    forms::sendToBack(PicRipplingWater);
+    game.TimerRipplingWater->onTimer([this] { TimerRipplingWater_Timer(); });
+}
+
+void RipplingWater::LoadWaveEffectIfAny(const QString &sFrameName) {
+    RippleActive = false;
+    RippleReverse = false;
+    const QString base = ProjectFolders.FramesFolder + sFrameName;
+    const QString rwe = base + QStringLiteral(".rwe");
+    if (!sys::fileExists(rwe) || !sys::fileExists(base + QStringLiteral(".rwm"))) return;
+    try {
+        SetUpEffect(sFrameName, ReadRipplingWaterFile(rwe));
+    } catch (const std::exception &error) {
+        game_.TimerRipplingWater->setEnabled(false);
+        ShowErrorBox(QStringLiteral(" Error initializing the Rippling Water effect. ") +
+                     ErrorDescription(error));
+    }
+}
+
+void RipplingWater::SetUpEffect(const QString &sFrameName, const RipplingWaterFile &file) {
+    RippleParam = file.RippleParam;
+    RippleSpeed = file.RippleSpeed;
+    RippleReverse = file.RippleReverse;
+    PlaceSurfaces(file);
+    // A mask that cannot be read means no effect, and nothing to report.
+    if (!LoadMask(ProjectFolders.FramesFolder + sFrameName + QStringLiteral(".rwm"), file)) return;
+    CopyRegion(file);
+    clockStart_ = Clock();
+    DrawImage();
+    RippleActive = true;
+    PicRipplingWater->show();
+    game_.TimerRipplingWater->setInterval(kTickMs);
+}
+
+void RipplingWater::PlaceSurfaces(const RipplingWaterFile &file) {
+    // A negative size is refused as the toolkit refuses it for any control.
+    if (file.Width < 0 || file.Height < 0) throw automation::VbError(automation::errc::InvalidPropertyValue);
+    const int t = forms::TwipsPerPixel();
+    forms::placeTwips(PicRipplingWater, file.X * t, file.Y * t, file.Width * t, file.Height * t);
+}
+
+bool RipplingWater::LoadMask(const QString &path, const RipplingWaterFile &file) {
+    QImage picture;
+    try {
+        picture = LoadPicture(path);
+    } catch (const std::exception &) {
+        return false;
+    }
+    // Only the mask's top-left region counts; beyond a smaller mask the
+    // frame keeps its own pixels (white).
+    PicMask = QImage(std::max<int>(file.Width, 1), std::max<int>(file.Height, 1), QImage::Format_RGB32);
+    PicMask.fill(Qt::white);
+    const QImage top = Rgb32(picture.copy(0, 0, file.Width, file.Height));
+    for (int y = 0; y < std::min(top.height(), PicMask.height()); ++y)
+        std::copy_n(top.constScanLine(y), std::min(top.width(), PicMask.width()) * 4, PicMask.scanLine(y));
+    return true;
+}
+
+void RipplingWater::CopyRegion(const RipplingWaterFile &file) {
+    // The game area's drawing as it stands: the background just painted.
+    const QImage area = game_.PictureBox->Image();
+    PicOriginal = Rgb32(area.copy(file.region()));
+    if (PicOriginal.isNull())
+        PicOriginal =
+            QImage(std::max<int>(file.Width, 1), std::max<int>(file.Height, 1), QImage::Format_RGB32);
+    PicMasked = PicOriginal;
+    MergeInvertedMask(PicMasked, PicMask);
+    wave_ = PicOriginal;
+    PicRipplingWater->Cls();
+    PicRipplingWater->PaintPicture(PicOriginal, 0, 0);
+}
+
+void RipplingWater::DrawImage() {
+    const int w = PicRipplingWater->width();
+    const int h = PicRipplingWater->height();
+    WaveInputs wave;
+    wave.amplitude = RippleParam;
+    wave.rowsPerBand = kRowsPerBand;
+    wave.phase = WavePhase(RippleSpeed, RippleReverse, Clock() - clockStart_);
+    wave.rowsPerWave = kRowsPerWave;
+    wave.phaseOffset = kPhaseOffset;
+    DrawWave(wave_, PicOriginal, w, h, wave);
+    DrawMasked(wave_, PicMasked, PicMask, w, h);
+    PicRipplingWater->PaintPicture(wave_, 0, 0);
+}
+
+void RipplingWater::TimerRipplingWater_Timer() {
+    GameHandlerScope running(game_);
+    forms::Timer *timer = game_.TimerRipplingWater;
+    if (EverythingStopped) {
+        timer->setEnabled(false);
+        return;
+    }
+    if (timer->Enabled() && RippleActive) {
+        RipplingWaterIdle = false;
+        try {
+            DrawImage();
+            PicRipplingWater->update();
+            game_.SetWindowPointerDefault();
+        } catch (const std::exception &error) {
+            // The last image stays on screen; the effect ends.
+            RippleActive = false;
+            timer->setEnabled(false);
+            RipplingWaterIdle = true;
+            ShowErrorBox(QStringLiteral(" Error rendering rippling water. ") + ErrorDescription(error));
+            return;
+        }
+    }
+    if (!RippleActive) timer->setEnabled(false);
+    RipplingWaterIdle = true;
+}
+
+void RipplingWater::StartIfSetUp() {
+    if (EffectsDisabled || !RippleActive) return;
+    clockStart_ = Clock();
+    game_.TimerRipplingWater->setEnabled(true);
+}
+
+void RipplingWater::StopEffect() {
+    forms::Timer *timer = game_.TimerRipplingWater;
+    if (timer->Enabled()) {
+        const double start = Clock();
+        // No new tick starts while the one in progress, if any, finishes.
+        timer->setEnabled(false);
+        while (!RipplingWaterIdle && Clock() - start <= kStopWaitMs)
+            forms::processPendingEvents();
+    }
+    RippleActive = false;
+    PicRipplingWater->hide();
+}
+
+void RipplingWater::EnableOrDisableEffects() {
+    EffectsDisabled = !EffectsDisabled;
+    try {
+        SaveUserSetting(QStringLiteral("DisableEffects"), Setting(EffectsDisabled));
+    } catch (const std::exception &) {
+        // The switch works for this run even where it cannot be kept.
+    }
+    if (EffectsDisabled) {
+        StopEffect();
+        return;
+    }
+    if (CurrentFrameBackgroundKind == kPictureBackground && !CurrentFrameTiled)
+        LoadWaveEffectIfAny(CurrentFrameName);
+    StartIfSetUp();
+}
+
+void RipplingWater::ResetForNewGame() {
+    EffectsDisabled = GetUserSetting(QStringLiteral("DisableEffects"), QStringLiteral("False")).toLower() ==
+                      QLatin1String("true");
+    PicRipplingWater->setEnabled(false);
+}
+
+void RipplingWater::DrawInto(forms::PictureBox &PicBox) const {
+    if (PicRipplingWater->isHidden()) return;
+    const int w = PicRipplingWater->width();
+    const int h = PicRipplingWater->height();
+    PicBox.PaintPicture(PicRipplingWater->Image().copy(0, 0, w, h), PicRipplingWater->x(),
+                        PicRipplingWater->y(), w, h);
+}

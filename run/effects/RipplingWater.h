@@ -1,0 +1,75 @@
+#pragma once
+
+#include "effects/RipplingWaterFile.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class Game;
+namespace forms {
+class PictureBox;
+}
+
+// The rippling-water effect of the frame on screen: a region of the
+// background, described by the frame's .rwe file and limited by its .rwm
+// mask, redrawn every 30 ms (the game window's TimerRipplingWater) as a
+// wave-distorted copy of itself. Also the player's switch that turns such
+// effects off, kept in the per-user settings.
+class RipplingWater {
+public:
+    explicit RipplingWater(Game &game);
+
+    // Sets up the frame's effect and draws its first image when the frame
+    // has both files; does not start the timer.
+    void LoadWaveEffectIfAny(const QString &sFrameName);
+    void TimerRipplingWater_Timer();
+    // Restarts the effect's clock and the timer when an effect is set up
+    // and effects are on.
+    void StartIfSetUp();
+    // Stops the timer, waits (messages pumped) until no tick is in progress
+    // or 5 seconds have passed, and hides the water.
+    void StopEffect();
+    // Flips the effects switch, stores it, and stops or restarts the effect
+    // of the frame on screen. Never reports a failure.
+    void EnableOrDisableEffects();
+    // The switch as the player's settings hold it, read at a new-game reset;
+    // the water surface stops taking input.
+    void ResetForNewGame();
+    // The current wave image drawn into a frame capture, over everything.
+    void DrawInto(forms::PictureBox &PicBox) const;
+
+    // The check mark of the menu item that switches effects off.
+    bool EffectsDisabled = false;
+    bool RippleActive = false;
+    int16_t RippleParam = 0;
+    int16_t RippleSpeed = 0;
+    bool RippleReverse = false;
+    // No tick is drawing; a stop waits for it.
+    bool RipplingWaterIdle = true;
+
+    // The image the player sees, and the three hidden surfaces: the region
+    // as it was, the region merged with the inverted mask, and the mask.
+    forms::PictureBox *PicRipplingWater = nullptr;
+    QImage PicOriginal;
+    QImage PicMasked;
+    QImage PicMask;
+
+    // Milliseconds on a monotonic clock: the wave's time and the stop's
+    // limit. Tests drive their own.
+    std::function<double()> Clock;
+
+private:
+    void SetUpEffect(const QString &sFrameName, const RipplingWaterFile &file);
+    void PlaceSurfaces(const RipplingWaterFile &file);
+    bool LoadMask(const QString &path, const RipplingWaterFile &file);
+    void CopyRegion(const RipplingWaterFile &file);
+    void DrawImage();
+
+    Game &game_;
+    double clockStart_ = 0;
+    // The wave of the current tick before it is masked.
+    QImage wave_;
+};

@@ -1,0 +1,172 @@
+#include "DiscFixture.h"
+#include "ModalWindowDriver.h"
+
+#include "discs/frmRunFromCD.h"
+#include "engine/Game.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
+#include "forms/PictureBox.h"
+#include "forms/Timer.h"
+#include "project/MediaFiles.h"
+#include "project/ProjectFolders.h"
+#include "project/UiStrings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Where the authoring tool puts a project's media on its CDs, and the files
+// of this game's two discs (scrambled names as the game's files carry them).
+const QString kFrames = "Data/Disc Quest/Frames/";
+const QString kAreas = "Data/Disc Quest/Areas/";
+const QString kHallOnDisc = kFrames + "hall.340";
+const QString kKeyOnDisc = kAreas + "key.368";
+
+class MultiCDPromptTest : public DiscTest {
+protected:
+    void SetUp() override {
+        DiscTest::SetUp();
+        makeMultiCDGame();
+        SaveUserSetting("DriveLetter", "D");
+        lampOnDisc = kAreas + MakeEncryptedFileName("lamp.bmp", false, false);
+        disc1 = {kFrames + "intro.340"};
+        disc2 = {kHallOnDisc, kKeyOnDisc, lampOnDisc};
+    }
+
+    // The prompt, should one come, is answered with Cancel and fails the test.
+    QPointer<QTimer> noPrompt() {
+        return WhenShown<frmRunFromCD>([](frmRunFromCD &prompt) {
+            ADD_FAILURE() << "the disc prompt was shown";
+            prompt.Command4->click();
+        });
+    }
+
+    QString lampOnDisc;
+    QStringList disc1, disc2;
+};
+
+TEST_F(MultiCDPromptTest, TheDiscIsTriedDirectlyInItsFramesFolderThenThroughTheIndex) {
+    insertDisc(disc2 + QStringList{kFrames + MakeEncryptedFileName("chest.bmp", false, false),
+                                   kAreas + MakeEncryptedFileName("rope.bmp", false, false)});
+    QPointer<QTimer> poll = noPrompt();
+    struct Case {
+        QString path, expected;
+    } const cases[] = {
+        // In the disc's Frames folder: the direct try finds it under the
+        // name asked for, before the index is read.
+        {ProjectFolders.FramesFolder + "HALL.BMP", onDisc(kFrames + "HALL.340")},
+        // In the index as a file of the areas folder.
+        {ProjectFolders.AreasFolder + "key.bmp", onDisc(kKeyOnDisc)},
+        // Not in the index, but in the disc's Frames folder: taken whatever
+        // the folder asked for.
+        {ProjectFolders.AreasFolder + "chest.bmp",
+         onDisc(kFrames + MakeEncryptedFileName("chest.bmp", false, false))},
+        // Not in the index and only in the disc's Areas folder: the direct
+        // try looks in Frames only, so the game folder's scrambled name
+        // comes back.
+        {ProjectFolders.AreasFolder + "rope.bmp",
+         MakeEncryptedFileName(ProjectFolders.AreasFolder + "rope.bmp", false, false)},
+        {ProjectFolders.FramesFolder + "other.bmp", ProjectFolders.FramesFolder + "other.327"},
+    };
+    for (const Case &c : cases) {
+        const QString found = LocateOnCD(c.path);
+        EXPECT_EQ(found, c.expected) << c.path.toStdString();
+    }
+    delete poll;
+    EXPECT_EQ(boxes->count(), 0);
+}
+
+TEST_F(MultiCDPromptTest, TheWrongDiscBringsThePromptBackAndTheRightOneRestoresTheTimers) {
+    insertDisc(disc1);
+    game().Timer1()->setInterval(60000);
+    game().Timer1()->setEnabled(true);
+    game().TimerMessageBox->setEnabled(false);
+    QString asked;
+    bool timerStoppedMeanwhile = false;
+    // The player first confirms with disc 1 still in the drive, then puts
+    // disc 2 in.
+    WhenShown<frmRunFromCD>([&](frmRunFromCD &prompt) {
+        asked = prompt.lblMessage->text();
+        timerStoppedMeanwhile = !game().Timer1()->Enabled();
+        EXPECT_EQ(prompt.Combo1->currentText(), "D:\\");
+        WhenShown<frmRunFromCD>([&](frmRunFromCD &again) {
+            insertDisc(disc2);
+            again.Command3->click();
+        });
+        prompt.Command3->click();
+    });
+    const QString found = ResolveMediaFile(ProjectFolders.AreasFolder + "key.bmp");
+
+    EXPECT_EQ(found, onDisc(kKeyOnDisc));
+    EXPECT_EQ(asked, UiStrings[47] + "2 " + UiStrings[48]);
+    EXPECT_TRUE(timerStoppedMeanwhile);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().prompt, UiStrings[45] + "\n\n" + onDisc(kKeyOnDisc) + "\n\n" + UiStrings[46]);
+    EXPECT_EQ(boxes->last().title, "Disc Quest");
+    EXPECT_TRUE(game().Timer1()->Enabled());
+    EXPECT_FALSE(game().TimerMessageBox->Enabled());
+    EXPECT_FALSE(EverythingStopped);
+}
+
+TEST_F(MultiCDPromptTest, CancelHaltsTheGameAndTheFileIsNotWarnedAbout) {
+    insertDisc(disc1);
+    WhenShown<frmRunFromCD>([](frmRunFromCD &prompt) { prompt.Command4->click(); });
+    const QString found = ResolveMediaFile(ProjectFolders.AreasFolder + "key.bmp");
+    EXPECT_EQ(found, onDisc(kKeyOnDisc));
+    EXPECT_FALSE(QFile::exists(found));
+    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().PictureBox->isHidden());
+    EXPECT_EQ(boxes->count(), 0);
+    game().PictureBox->show();
+}
+
+TEST_F(MultiCDPromptTest, OKWithoutADiscInTheChosenDriveIsRefused) {
+    insertDisc(disc1);
+    struct Case {
+        QString text;
+    } const cases[] = {{""}, {"Q:\\"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        boxes->clear();
+        bool stayed = false;
+        WhenShown<frmRunFromCD>([&](frmRunFromCD &prompt) {
+            prompt.Combo1->setEditText(c.text);
+            prompt.Command3->click();
+            stayed = prompt.isVisible();
+            prompt.Command4->click();
+        });
+        LocateOnCD(ProjectFolders.AreasFolder + "key.bmp");
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(boxes->last().prompt, UiStrings[38]);
+        EXPECT_EQ(GetUserSetting("DriveLetter"), "D");
+        EverythingStopped = false;
+        game().PictureBox->show();
+    }
+}
+
+TEST_F(MultiCDPromptTest, ADiscSwapWhileAFrameIsReadLeavesTheFrameWhole) {
+    insertDisc(disc1);
+    writeColourFrame("Hall");
+    Hotspot key, lamp;
+    key.picture = true, key.pictureFile = "key.bmp";
+    lamp.picture = true, lamp.pictureFile = "lamp.bmp", lamp.left = 600;
+    writeHotspots("Hall", {key, lamp});
+    int prompts = 0;
+    WhenShown<frmRunFromCD>([&](frmRunFromCD &prompt) {
+        ++prompts;
+        insertDisc(disc2);
+        prompt.Command3->click();
+    });
+    game().OpenFrame("Hall", false, 0, 0);
+
+    EXPECT_EQ(prompts, 1);
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+    ASSERT_EQ(game().Area().indices().size(), 3u);
+    EXPECT_EQ(game().Area().at(1).Picture().size(), QSize(4, 4));
+    EXPECT_EQ(game().Area().at(2).Picture().size(), QSize(4, 4));
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "EngineTestGame.h"
+
+#include "common/GlobalFlags.h"
+#include "common/UserSettings.h"
+#include "effects/RipplingWater.h"
+#include "engine/Game.h"
+#include "engine/GameObject.h"
+#include "forms/PictureBox.h"
+#include "forms/Timer.h"
+#include "project/FrameDescriptions.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <cmath>
+#include <numbers>
+
+using fixture::Values;
+
+namespace {
+
+// The water region of the Shore frame, in game-area pixels.
+const QRect kRegion(100, 100, 200, 40);
+// Inside the region: a point of the water (left half of the mask, black) and
+// one of the shore (right half, white), both on the region's first row.
+const QPoint kWater(150, 100), kShore(250, 100);
+
+// Every column of the background has its own colour, so a sideways shift
+// shows in every pixel it moves.
+QRgb Background(int x, int y) {
+    return qRgb(x % 256, y % 256, x / 256 * 100);
+}
+
+// Clock time (ms) at which the wave's phase is a quarter turn for a speed:
+// phase = ((speed + 2) / 10)^4 / 300 × t.
+double QuarterTurnMs(int speed) {
+    return std::numbers::pi / 2 * 300 / std::pow((speed + 2) / 10.0, 4);
+}
+
+class RipplingWaterTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        game().show();
+        QImage background(640, 480, QImage::Format_RGB32);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                background.setPixel(x, y, Background(x, y));
+        builder->writePicture("Frames\\Shore.bmp", background);
+        writeShore();
+        realClock = water().Clock;
+        water().Clock = [this] { return now; };
+    }
+    // The Shore frame: the background picture with its water and mask.
+    void writeShore() {
+        writePictureFrame("Shore", false);
+        writeWater("Shore", {kRegion.x(), kRegion.y(), kRegion.width(), kRegion.height(), 20, 8});
+        QImage mask(kRegion.size(), QImage::Format_RGB32);
+        mask.fill(Qt::white);
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width() / 2; ++x)
+                mask.setPixel(x, y, qRgb(0, 0, 0));
+        builder->writePicture("Frames\\Shore.rwm", mask, "BMP");
+    }
+    void TearDown() override {
+        water().StopEffect();
+        if (water().EffectsDisabled) game().EnableOrDisableEffects();
+        water().Clock = realClock;
+        EverythingStopped = false;
+        EngineTest::TearDown();
+    }
+
+    RipplingWater &water() { return game().rippling(); }
+    forms::Timer &timer() { return *game().TimerRipplingWater; }
+
+    void writePictureFrame(const QString &name, bool tiled) {
+        fixture::FrameFile frame;
+        frame.backgroundKind = 1;
+        frame.background = "Shore.bmp";
+        frame.tiled = tiled;
+        builder->writeFrame(name, frame);
+    }
+    void writeWater(const QString &frame, const Values &values) {
+        Values all = {"rwe", 1, 2, 3, 4, 5};
+        all.insert(all.end(), values.begin(), values.end());
+        builder->writeValues("Frames\\" + frame + ".rwe", all);
+    }
+    void open(const QString &frame = "Shore") { game().OpenFrame(frame, false, 0, 0); }
+
+    // The frame redrawn from its parts, as transitions and scripts take it.
+    QImage capture() {
+        forms::PictureBox box;
+        box.setBorderStyle(0);
+        box.resize(640, 480);
+        game().CaptureCurrentFrame(&box);
+        return box.Image();
+    }
+
+    double now = 0;
+    std::function<double()> realClock;
+};
+
+TEST_F(RipplingWaterTest, OnlyTheMaskedWaterMovesBetweenTicks) {
+    open();
+    ASSERT_TRUE(water().RippleActive);
+    EXPECT_TRUE(timer().Enabled());
+    EXPECT_EQ(timer().Interval(), 30);
+    // At the effect's start the wave's phase is 0: the first row is not
+    // shifted.
+    const QImage before = capture();
+    EXPECT_EQ(before.pixel(kWater), Background(150, 100));
+    EXPECT_EQ(before.pixel(kShore), Background(250, 100));
+
+    // A quarter turn later the first row is shifted 20 pixels (the frame's
+    // wave parameter) to the right.
+    now = QuarterTurnMs(8);
+    game().TimerRipplingWater_Timer();
+    const QImage after = capture();
+    EXPECT_EQ(after.pixel(kWater), Background(130, 100));
+    EXPECT_EQ(after.pixel(kShore), Background(250, 100));
+    // Outside the region nothing moves.
+    EXPECT_EQ(after.pixel(90, 100), Background(90, 100));
+    EXPECT_EQ(after.pixel(150, 150), Background(150, 150));
+    EXPECT_TRUE(water().RipplingWaterIdle);
+    EXPECT_TRUE(errorSentences().isEmpty());
+}
+
+TEST_F(RipplingWaterTest, TheSpeedAndTheReverseFlagSetThePhase) {
+    struct Case {
+        int speed;
+        Values reverse; // the optional thirteenth value
+        int shift;      // of the first row after a quarter turn
+    };
+    const Case cases[] = {
+        {8, {}, 20},
+        {8, {true}, -20},
+        {18, {}, 20},
+        {0, {false}, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.speed);
+        Values values = {kRegion.x(), kRegion.y(), kRegion.width(), kRegion.height(), 20, c.speed};
+        values.insert(values.end(), c.reverse.begin(), c.reverse.end());
+        writeWater("Shore", values);
+        now = 0;
+        open();
+        now = QuarterTurnMs(c.speed);
+        game().TimerRipplingWater_Timer();
+        EXPECT_EQ(capture().pixel(kWater), Background(150 - c.shift, 100));
+    }
+}
+
+TEST_F(RipplingWaterTest, FramesWithoutAPictureOrBothFilesHaveNoWater) {
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"no mask", [&] { QFile::remove(builder->path("Frames\\Shore.rwm")); }},
+        {"a mask that is no picture", [&] { builder->writeBytes("Frames\\Shore.rwm", "not a picture"); }},
+        {"a tiled background", [&] { writePictureFrame("Shore", true); }},
+        {"a colour background", [&] { writeColourFrame("Shore", 0xFF0000); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeShore();
+        c.prepare();
+        open();
+        EXPECT_FALSE(water().RippleActive);
+        EXPECT_FALSE(timer().Enabled());
+        EXPECT_TRUE(water().PicRipplingWater->isHidden());
+        EXPECT_TRUE(errorSentences().isEmpty());
+    }
+}
+
+TEST_F(RipplingWaterTest, BadDescriptionsAndFailingTicksAreReported) {
+    // A speed of 32766 overflows the 16-bit addition of the phase.
+    writeWater("Shore", {100, 100, 200, 40, 20, 32766});
+    open();
+    EXPECT_FALSE(water().RippleActive);
+    EXPECT_EQ(errorSentences(), QStringList{" Error initializing the Rippling Water effect. Overflow"});
+
+    writeWater("Shore", {100, 100, 200});
+    open();
+    EXPECT_EQ(errorSentences().last(),
+              " Error initializing the Rippling Water effect. Input past end of file");
+
+    // A tick that fails ends the effect and leaves its last image on screen.
+    writeWater("Shore", {100, 100, 200, 40, 20, 8});
+    open();
+    ASSERT_TRUE(water().RippleActive);
+    water().RippleSpeed = 32767;
+    game().TimerRipplingWater_Timer();
+    EXPECT_EQ(errorSentences().last(), " Error rendering rippling water. Overflow");
+    EXPECT_FALSE(water().RippleActive);
+    EXPECT_FALSE(timer().Enabled());
+    EXPECT_FALSE(water().PicRipplingWater->isHidden());
+}
+
+TEST_F(RipplingWaterTest, AStoppedGameEndsTheTicksAndKeepsTheImage) {
+    open();
+    EverythingStopped = true;
+    game().TimerRipplingWater_Timer();
+    EXPECT_FALSE(timer().Enabled());
+    EXPECT_FALSE(water().PicRipplingWater->isHidden());
+}
+
+TEST_F(RipplingWaterTest, AStopWaitsForATickInProgressAtMostFiveSeconds) {
+    open();
+    // A tick that never finishes: the stop gives up once more than five
+    // seconds have passed on its clock, which moves a second per look.
+    water().RipplingWaterIdle = false;
+    water().Clock = [this] { return now += 1000; };
+    now = 0;
+    water().StopEffect();
+    EXPECT_EQ(now, 7000); // the start at 1000, then the first look past 6000
+    EXPECT_FALSE(timer().Enabled());
+    EXPECT_FALSE(water().RippleActive);
+    EXPECT_TRUE(water().PicRipplingWater->isHidden());
+    water().RipplingWaterIdle = true;
+}
+
+TEST_F(RipplingWaterTest, TheEffectsSwitchIsStoredAndReadBackAtTheNextReset) {
+    open();
+    // Scripts flip it through the game window's member of that name.
+    GameObject::instance()->call("enableordisableeffects");
+    EXPECT_TRUE(game().EffectsMenuChecked());
+    EXPECT_EQ(GetUserSetting("DisableEffects"), "True");
+    EXPECT_FALSE(timer().Enabled());
+    EXPECT_TRUE(water().PicRipplingWater->isHidden());
+    // A frame opened while effects are off has no water.
+    open();
+    EXPECT_FALSE(water().RippleActive);
+
+    resetGame();
+    EXPECT_TRUE(game().EffectsMenuChecked());
+    // Switching on again restarts the effect of the frame on screen.
+    open();
+    game().EnableOrDisableEffects();
+    EXPECT_FALSE(game().EffectsMenuChecked());
+    EXPECT_EQ(GetUserSetting("DisableEffects"), "False");
+    EXPECT_TRUE(water().RippleActive);
+    EXPECT_TRUE(timer().Enabled());
+    EXPECT_FALSE(water().PicRipplingWater->isHidden());
+    resetGame();
+    EXPECT_FALSE(game().EffectsMenuChecked());
+}
+
+} // namespace
