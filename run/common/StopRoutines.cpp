@@ -15,8 +15,8 @@ void StopMediaAndTimers() {
     forms::processPendingEvents();
     game.Timer1()->setEnabled(false);
     game.TimerMessageBox->setEnabled(false);
-    // Timed events and one-time video: pause the events, stop the video (not
-    // built yet).
+    // Timed events: pause the events (not built yet).
+    game.StopOneTimeVideoPlayer();
     game.soundPlayers().StopAllChannels();
     sys::closeAllValueFiles();
 }

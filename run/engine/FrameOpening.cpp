@@ -25,6 +25,7 @@
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 #include "vbscript/ScriptControl.h"
+#include "video/OneTimeVideo.h"
 
 namespace {
 
@@ -99,7 +100,13 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     StopCheck();
     const FrameFileValues frame = ReadCurrentFrameFile();
     // Rippling water: stopping the previous frame's effect (not built yet).
-    // One-time video: the video played before the frame is built (not built yet).
+    const FrameVideoTime video = FrameVideoTimeOf(frame, transition.bWithTransition);
+    if (video == FrameVideoTime::First) {
+        StopCheck();
+        game_.StopOneTimeVideoPlayer();
+        StopCheck();
+        game_.oneTimeVideo().StartFrameVideo(frame);
+    }
     SetFrameSounds(frame);
     StopCheck();
     game_.ResetFrameTexts();
@@ -124,15 +131,19 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     if (!frame.StopAllSounds) PlayOldFormatSounds();
     StopCheck();
     game_.soundPlayers().PlayEntrySound(frame);
-    // One-time video and rippling water: the video played after the frame is
-    // built and the effect (not built yet).
+    StopCheck();
+    if (video == FrameVideoTime::Later) game_.StopOneTimeVideoPlayer();
+    // Rippling water: the effect (not built yet).
     game_.StartFrameSounds();
     if (transition.bWithTransition)
         game_.TransitionStep2(transition.iTransNumber, transition.dTransitionDuration);
     else
         game_.TimerAudioFade->setEnabled(true);
-    // Dialogues and one-time video: the frame's dialogue and the wait for the
-    // video (not built yet).
+    // Dialogues: the frame's dialogue (not built yet).
+    StopCheck();
+    if (video == FrameVideoTime::Later) game_.oneTimeVideo().StartFrameVideo(frame);
+    StopCheck();
+    game_.oneTimeVideo().WaitForFrameVideo();
     game_.hotspots().PlayVisibleLoopingVideos();
     // Rippling water: restarting the effect on the new frame (not built yet).
     StopCheck();

@@ -22,6 +22,7 @@
 #include "engine/MessageStrip.h"
 #include "forms/BusyPointer.h"
 #include "presentation/FrameCapture.h"
+#include "pointer/DefaultPointer.h"
 #include "presentation/FrameTransitions.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
@@ -39,6 +40,8 @@
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 #include "vbscript/ScriptControl.h"
+#include "video/OneTimeVideo.h"
+#include "video/OneTimeVideoControl.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -99,6 +102,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     savedGames_ = std::make_unique<SavedGames>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
+    oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this);
 }
 
 Game::~Game() = default;
@@ -141,8 +145,9 @@ void Game::Form_Load() {
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
     transitions_->InitTransitionNames();
-    // One-time video, components and menus: create the video player and the
-    // component sinks, read the menu captions (not built yet).
+    oneTimeVideo_->CreatePlayer(NewOneTimeVideoPlayer(oneTimeVideo_->fmeVideoContainer));
+    // Components and menus: create the component sinks, read the menu
+    // captions (not built yet).
     loaded_ = true;
 }
 
@@ -403,4 +408,41 @@ forms::ControlArray<forms::ImageControl> &Game::ImgBox() {
 QString Game::PickedObjectName(int16_t ObjectIndex) {
     forms::ImageControl *item = PickedObject->find(ObjectIndex);
     return item ? item->Tag : QString();
+}
+
+void Game::PlayMovieWithStop(const QString &FileName, QWidget *, bool bStretched, int32_t lLeft, int32_t lTop,
+                             int32_t lWidth, int32_t lheight) {
+    oneTimeVideo_->PlayMovieWithStop(FileName, bStretched, lLeft, lTop, lWidth, lheight);
+}
+
+bool Game::IsOneTimeVideoPlaying() {
+    return oneTimeVideo_->IsOneTimeVideoPlaying();
+}
+
+void Game::StopOneTimeVideoPlayer() {
+    oneTimeVideo_->StopOneTimeVideoPlayer();
+}
+
+void Game::IfVideoIsPausedThenResumeIt() {
+    oneTimeVideo_->IfVideoIsPausedThenResumeIt();
+}
+
+automation::ObjectRef Game::GetOneTimeVideoPlayerRef() {
+    return oneTimeVideo_->GetOneTimeVideoPlayerRef();
+}
+
+void Game::SetScreenPointerArrow() {
+    ::SetScreenPointerArrow();
+}
+
+void Game::SetScreenPointerDefault() {
+    ::SetScreenPointerDefault();
+}
+
+void Game::ResetDefaultPointer() {
+    ::ResetDefaultPointer(*this);
+}
+
+void Game::ApplyDefaultCursorToHotspots() {
+    ::ApplyDefaultCursorToHotspots(*this);
 }

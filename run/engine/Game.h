@@ -51,6 +51,7 @@ class SavedGames;
 class SoundChannelPlayers;
 class ScriptHost;
 class ScriptControlArrays;
+class OneTimeVideo;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -91,6 +92,7 @@ public:
     SavedGames &savedGames() { return *savedGames_; }
     ScriptHost &scriptHost() { return *scriptHost_; }
     ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
+    OneTimeVideo &oneTimeVideo() { return *oneTimeVideo_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -235,6 +237,8 @@ public:
                            int32_t lTop, int32_t lWidth, int32_t lheight);
     bool IsOneTimeVideoPlaying();
     void StopOneTimeVideoPlayer();
+    void IfVideoIsPausedThenResumeIt();
+    automation::ObjectRef GetOneTimeVideoPlayerRef();
     // Load and save windows.
     void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
     void ShowSaveGameWindow();
@@ -302,6 +306,7 @@ private:
     std::unique_ptr<SavedGames> savedGames_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
+    std::unique_ptr<OneTimeVideo> oneTimeVideo_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

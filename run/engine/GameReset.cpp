@@ -73,8 +73,8 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         LoadGameResolutionIndex = 0;
         frameOpening_->ControlReferencesMode = 0;
         RightClickWasDisabledViaVBScript = false;
-        // One-time video: stopping it (not built yet); a video wait still
-        // running ends.
+        // A video wait still running ends.
+        StopOneTimeVideoPlayer();
         StopMovie = true;
         UserClicked = true;
         // Rippling water: disabling its surface (not built yet).
@@ -86,8 +86,9 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
         messageStrip_->Reset();
-        // The default pointer, the inventory bar, the debug frame menus and the
-        // plug-ins: set up for the new game (not built yet).
+        ResetDefaultPointer();
+        // The inventory bar, the debug frame menus and the plug-ins: set up for
+        // the new game (not built yet).
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         scriptHost_->ForgetRefusedNames();

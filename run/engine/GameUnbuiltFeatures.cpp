@@ -77,17 +77,3 @@ void Game::HandleShowHideMenus(int16_t) {}
 void Game::ShowDebugMenu() {
     DebugMenuShown = true;
 }
-
-// Mouse pointer: the arrow over the whole screen, and back to the default;
-// the new default pointer on the window's controls and on the hotspots.
-void Game::SetScreenPointerArrow() {}
-void Game::SetScreenPointerDefault() {}
-void Game::ResetDefaultPointer() {}
-void Game::ApplyDefaultCursorToHotspots() {}
-
-// One-time video: plays a video over the game area.
-void Game::PlayMovieWithStop(const QString &, QWidget *, bool, int32_t, int32_t, int32_t, int32_t) {}
-bool Game::IsOneTimeVideoPlaying() {
-    return false;
-}
-void Game::StopOneTimeVideoPlayer() {}
