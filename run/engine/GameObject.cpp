@@ -114,6 +114,17 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ExecuteConsequences", [](G &) { game().ExecuteConsequences(); })
             .property("VBScriptAction", [](G &) { return automation::ObjectRef(&game().VBScriptAction); })
             .method("PauseComponents", [](G &) { game().PauseComponents(); })
-            .method("ResumeComponents", [](G &) { game().ResumeComponents(); });
+            .method("ResumeComponents", [](G &) { game().ResumeComponents(); })
+            .method("PlayMovieWithStop",
+                    [](G &, const QString &file, automation::Variant, bool stretched, int32_t left,
+                       int32_t top, int32_t width, int32_t height) {
+                        game().PlayMovieWithStop(file, nullptr, stretched, left, top, width, height);
+                    })
+            .method("StopOneTimeVideoPlayer", [](G &) { game().StopOneTimeVideoPlayer(); })
+            .method("IfVideoIsPausedThenResumeIt", [](G &) { game().IfVideoIsPausedThenResumeIt(); })
+            .method("GetOneTimeVideoPlayerRef", [](G &) { return game().GetOneTimeVideoPlayerRef(); })
+            .method("SetScreenPointerArrow", [](G &) { game().SetScreenPointerArrow(); })
+            .method("SetScreenPointerDefault", [](G &) { game().SetScreenPointerDefault(); })
+            .method("ResetDefaultPointer", [](G &) { game().ResetDefaultPointer(); });
     return table;
 }

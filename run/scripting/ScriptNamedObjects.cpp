@@ -3,6 +3,7 @@
 #include "automation/MemberTable.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "automation/VbError.h"
 #include "engine/AniGifElements.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
@@ -52,6 +53,16 @@ automation::ObjectRef NoControlArray() {
     return ControlArrayObject::none();
 }
 
+// The one-time video's player object; before the window made its player, the
+// name fails as a missing control's does.
+automation::ObjectRef VideoPlayerOf(Game &game) {
+    try {
+        if (automation::ObjectRef player = game.GetOneTimeVideoPlayerRef()) return player;
+    } catch (const automation::VbError &) {
+    }
+    return NoControl();
+}
+
 } // namespace
 
 std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferencesMode) {
@@ -77,7 +88,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("PrintersCollection"), toolkit::PrintersCollection(), true},
         {QStringLiteral("ClipboardObject"), toolkit::ClipboardObject(), true},
         {QStringLiteral("TimerObject"), ControlArrayObject::of(*arrays.TimerObject), true},
-        {QStringLiteral("VideoPlayerObject"), NoControl(), true},
+        {QStringLiteral("VideoPlayerObject"), VideoPlayerOf(game), true},
         {QStringLiteral("CheckBoxObject"), NoControlArray(), false},
         {QStringLiteral("LineObject"), NoControlArray(), false},
         {QStringLiteral("ShapeObject"), NoControlArray(), false},

@@ -26,9 +26,7 @@
 
 #include <QColor>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -36,10 +34,10 @@ namespace {
 // click that started it does not skip it.
 constexpr double kStartPauseSeconds = 0.3;
 
-// The wait sleeps this long between its passes over the window messages: the
-// video keeps its pace and a click ends the wait without a noticeable lag,
-// while the wait leaves the processor to the decoder.
-constexpr std::chrono::milliseconds kWaitPassInterval(5);
+// Only a window message ends the wait for a video (its end, a click, a key,
+// a reset), so the wait sleeps until one arrives, leaving the processor to
+// the decoder; it looks again at least this often all the same.
+constexpr int kWaitLookIntervalMs = 50;
 
 // VideoStarting is True for as long as this lives.
 class StartingScope {
@@ -153,6 +151,9 @@ bool OneTimeVideo::IsOneTimeVideoPlaying() const {
 }
 
 void OneTimeVideo::WaitWhilePlaying(const std::function<bool()> &stopped) {
+    // Without a video the pointer is left alone, so that the hourglass of a
+    // game being loaded stays while its frame opens.
+    if (!IsOneTimeVideoPlaying()) return;
     std::optional<forms::HiddenPointerScope> hidden;
     if (ProjectInformation.HideCursorDuringVideos)
         hidden.emplace();
@@ -160,9 +161,8 @@ void OneTimeVideo::WaitWhilePlaying(const std::function<bool()> &stopped) {
         game_.SetScreenPointerArrow();
     try {
         while (IsOneTimeVideoPlaying() && !game_.StopMovie && !stopped()) {
-            forms::processPendingEvents();
+            forms::waitForPendingEvents(kWaitLookIntervalMs);
             game_.HideMenus();
-            std::this_thread::sleep_for(kWaitPassInterval);
             forms::processPendingEvents();
         }
     } catch (...) {

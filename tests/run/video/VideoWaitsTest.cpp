@@ -162,6 +162,13 @@ TEST_F(VideoWaitsTest, ThePointerDuringTheWaitAndAfterIt) {
     }
 }
 
+TEST_F(VideoWaitsTest, AFrameWithoutAVideoLeavesTheHourglassOfALoadAlone) {
+    forms::setScreenPointer(forms::ScreenPointer::ArrowAndHourglass);
+    game().OpenFrame("Hall", false, 0, 0);
+    EXPECT_EQ(forms::screenPointer(), forms::ScreenPointer::ArrowAndHourglass);
+    forms::setScreenPointer(forms::ScreenPointer::Default);
+}
+
 // Values 4 to 39 of a frame file with a video: `first` plays it before the
 // frame is built; own size at (left, top).
 fixture::FrameFile VideoFrame(bool first, int left, int top) {
