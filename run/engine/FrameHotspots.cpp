@@ -134,8 +134,8 @@ void FrameHotspots::LoadAreas() {
         }
         if (EverythingStopped) return;
     }
-    // One-time video: keep its container in front of the hotspots (not built
-    // yet).
+    // A video started before the frame was built stays in front of it.
+    game_.oneTimeVideo().KeepInFront();
 }
 
 void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {

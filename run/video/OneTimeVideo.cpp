@@ -172,6 +172,10 @@ void OneTimeVideo::WaitWhilePlaying(const std::function<bool()> &stopped) {
     if (!ProjectInformation.HideCursorDuringVideos) game_.SetScreenPointerDefault();
 }
 
+void OneTimeVideo::KeepInFront() {
+    if (fmeVideoContainer->isVisible()) forms::bringToFront(fmeVideoContainer);
+}
+
 FrameVideoTime FrameVideoTimeOf(const FrameFileValues &frame, bool bWithTransition) {
     if (frame.Video.isEmpty()) return FrameVideoTime::None;
     return frame.VideoFirst && !bWithTransition ? FrameVideoTime::First : FrameVideoTime::Later;

@@ -57,6 +57,10 @@ public:
     // video pointer. The pointer comes back however the wait ends.
     void WaitWhilePlaying(const std::function<bool()> &stopped);
 
+    // A playing video's container goes back in front of the game area's
+    // elements built after it started.
+    void KeepInFront();
+
     // The frame's video, placed as its frame file says, with the menus hidden
     // and any earlier stop request forgotten.
     void StartFrameVideo(const FrameFileValues &frame);
