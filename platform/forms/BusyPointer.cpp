@@ -1,3 +1,7 @@
+// The one arbiter of the application's override pointer: the hidden pointer
+// of the show-pointer counter, the drag pointer and the screen pointer all
+// share Qt's single override cursor, so each is decided here and only the
+// winner is shown.
 #include "forms/BusyPointer.h"
 
 #include "forms/DragPointer.h"
@@ -5,29 +9,36 @@
 #include <QApplication>
 #include <QCursor>
 
-#include <optional>
-
 namespace forms {
 
 namespace {
 
 ScreenPointer current = ScreenPointer::Default;
+std::optional<QCursor> icon;
 std::optional<QCursor> dragPointer;
+bool hidden = false;
 bool overridden = false;
 
-Qt::CursorShape shapeOf(ScreenPointer pointer) {
+QCursor cursorOf(ScreenPointer pointer) {
     switch (pointer) {
-        case ScreenPointer::Hourglass: return Qt::WaitCursor;
-        case ScreenPointer::ArrowAndHourglass: return Qt::BusyCursor;
-        default: return Qt::ArrowCursor;
+        case ScreenPointer::Hourglass: return QCursor(Qt::WaitCursor);
+        case ScreenPointer::ArrowAndHourglass: return QCursor(Qt::BusyCursor);
+        case ScreenPointer::Custom: return icon ? *icon : QCursor(Qt::ArrowCursor);
+        default: return QCursor(Qt::ArrowCursor);
     }
 }
 
-// One override cursor at most: the drag pointer while a drag runs, else the
-// screen pointer unless it is the default.
+// One override cursor at most: none while the pointer is hidden, else the
+// drag pointer while a drag runs, else the screen pointer unless it is the
+// default.
 void applyOverride() {
-    std::optional<QCursor> wanted = dragPointer;
-    if (!wanted && current != ScreenPointer::Default) wanted = QCursor(shapeOf(current));
+    std::optional<QCursor> wanted;
+    if (hidden)
+        wanted = QCursor(Qt::BlankCursor);
+    else if (dragPointer)
+        wanted = dragPointer;
+    else if (current != ScreenPointer::Default)
+        wanted = cursorOf(current);
     if (!wanted) {
         if (overridden) QApplication::restoreOverrideCursor();
         overridden = false;
@@ -50,9 +61,23 @@ ScreenPointer screenPointer() {
     return current;
 }
 
+void setScreenIcon(const std::optional<QCursor> &newIcon) {
+    icon = newIcon;
+    applyOverride();
+}
+
+std::optional<QCursor> screenIcon() {
+    return icon;
+}
+
 namespace detail {
 void setDragPointer(const QCursor *cursor) {
     dragPointer = cursor ? std::optional<QCursor>(*cursor) : std::nullopt;
+    applyOverride();
+}
+
+void setPointerHidden(bool isHidden) {
+    hidden = isHidden;
     applyOverride();
 }
 } // namespace detail

@@ -9,4 +9,9 @@ namespace forms {
 // alive.
 void processPendingEvents();
 
+// The same pass, but when nothing is pending it first sleeps until a message
+// arrives or `maxMilliseconds` pass: for waits whose end only a message can
+// bring, so that they leave the processor to others meanwhile.
+void waitForPendingEvents(int maxMilliseconds);
+
 } // namespace forms

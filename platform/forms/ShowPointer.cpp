@@ -1,7 +1,6 @@
 #include "forms/ShowPointer.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include "forms/DragPointer.h"
 
 namespace forms {
 
@@ -10,11 +9,8 @@ int showCount = 0;
 }
 
 int showPointer(bool show) {
-    const bool wasShown = showCount >= 0;
     showCount += show ? 1 : -1;
-    const bool shown = showCount >= 0;
-    if (wasShown && !shown) QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-    if (!wasShown && shown) QGuiApplication::restoreOverrideCursor();
+    detail::setPointerHidden(showCount < 0);
     return showCount;
 }
 

@@ -13,6 +13,10 @@ namespace {
 constexpr int OwnPace = 50;
 } // namespace
 
+int movieSpeedPercent(int speed) {
+    return qMax(1, speed) * 100 / OwnPace;
+}
+
 AnimatedPicture::AnimatedPicture(QWidget *parent) : QWidget(parent) {
     // Presses and drops are left to the container: the default handlers of
     // QWidget ignore them, and this widget takes no drops of its own.
@@ -57,7 +61,7 @@ void AnimatedPicture::setFileName(const QString &path) {
 
 void AnimatedPicture::setSpeed(int speed) {
     m_speed = qMax(1, speed);
-    if (m_movie) m_movie->setSpeed(m_speed * 100 / OwnPace);
+    if (m_movie) m_movie->setSpeed(movieSpeedPercent(m_speed));
 }
 
 void AnimatedPicture::start() {

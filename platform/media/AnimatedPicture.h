@@ -9,6 +9,13 @@ class QMovie;
 
 namespace media {
 
+// How a game's animation speed paces the images of a picture: each image
+// stays for its stored delay x 50 / speed. Speed 50 keeps the picture's own
+// pace, 100 halves every delay, 25 doubles it, 1 makes it 50 times slower;
+// speeds below 1 count as 1. Returned as the percentage of the picture's own
+// pace that the player runs at (2 x speed).
+int movieSpeedPercent(int speed);
+
 // An animated picture (GIF and the other formats QMovie reads). It takes the
 // size of its picture. Presses and drops are not its own: they reach the
 // container it sits in.

@@ -16,7 +16,7 @@ void StopMediaAndTimers(OpenDataFiles files) {
     game.Timer1()->setEnabled(false);
     game.TimerMessageBox->setEnabled(false);
     game.PauseTimedEvents();
-    // One-time video: stop the video (not built yet).
+    game.StopOneTimeVideoPlayer();
     game.soundPlayers().StopAllChannels();
     if (files == OpenDataFiles::Close) sys::closeAllValueFiles();
 }

@@ -13,8 +13,6 @@
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
-#include "forms/Pump.h"
-#include "forms/ShowPointer.h"
 #include "forms/Timer.h"
 #include "media/SoundPlayerInterface.h"
 #include "media/PlayState.h"
@@ -25,6 +23,7 @@
 #include "scripting/VBScriptActionModule.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
+#include "video/OneTimeVideo.h"
 
 #include <optional>
 
@@ -259,20 +258,10 @@ private:
 
     void WaitForVideo() {
         if (!record_.PlayVideo) return;
-        {
-            // The pointer comes back however the wait ends.
-            std::optional<forms::HiddenPointerScope> hidden;
-            if (ProjectInformation.HideCursorDuringVideos)
-                hidden.emplace();
-            else
-                game_.SetScreenPointerArrow();
-            while (game_.IsOneTimeVideoPlaying() && !game_.StopMovie && !Stopped()) {
-                forms::processPendingEvents();
-                game_.HideMenus();
-                forms::processPendingEvents();
-            }
-            if (!ProjectInformation.HideCursorDuringVideos) game_.SetScreenPointerDefault();
-        }
+        game_.oneTimeVideo().WaitWhilePlaying([this] { return Stopped(); });
+        // A skipped video ends here, so that the frame opened next does not
+        // wait for it a second time.
+        game_.StopOneTimeVideoPlayer();
         game_.StopMovie = false;
         if (FrameChangeFollows()) game_.AudioFadeStep(1);
     }

@@ -14,7 +14,12 @@ class AniGifFrame : public QWidget, public forms::Control {
     Q_OBJECT
 public:
     explicit AniGifFrame(QWidget *parent = nullptr) : QWidget(parent), forms::Control(this) {}
-    AniGifFrame *cloneSettings() const { return new AniGifFrame(parentWidget()); }
+    // A new box keeps the template's pointer.
+    AniGifFrame *cloneSettings() const {
+        auto *copy = new AniGifFrame(parentWidget());
+        copy->copyControlSettings(*this);
+        return copy;
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override { raiseMousePress(event); }

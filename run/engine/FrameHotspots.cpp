@@ -14,20 +14,20 @@
 #include "engine/LoadPicture.h"
 #include "engine/PlayablePath.h"
 #include "forms/ControlArray.h"
+#include "forms/CursorFile.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
 #include "media/VideoPlayer.h"
+#include "pointer/DefaultPointer.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
-
-#include <QCursor>
-#include <QPixmap>
+#include "video/OneTimeVideo.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ bool HasCustomCursor(const QString &cursor) {
 }
 
 void SetCustomCursor(QWidget *widget, const QString &cursor) {
-    const QImage icon = LoadPicture(ResolveMediaFile(ProjectFolders.IconsFolder + cursor));
-    widget->setCursor(QCursor(QPixmap::fromImage(icon)));
+    widget->setCursor(
+        forms::loadCursorFile(PlayablePath(ResolveMediaFile(ProjectFolders.IconsFolder + cursor))));
 }
 
 // Runs one removal step of the frame's elements; a failing step is skipped.
@@ -134,8 +134,8 @@ void FrameHotspots::LoadAreas() {
         }
         if (EverythingStopped) return;
     }
-    // One-time video: keep its container in front of the hotspots (not built
-    // yet).
+    // A video started before the frame was built stays in front of it.
+    game_.oneTimeVideo().KeepInFront();
 }
 
 void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
@@ -155,8 +155,10 @@ void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
         x, y, speed);
     area.WhatsThisHelpID = g;
     const QString cursor = record.Cursor.toString();
-    if (HasCustomCursor(cursor)) SetCustomCursor(&AniGifBox->at(g), cursor);
-    // Mouse pointer: otherwise the project's default pointer (not built yet).
+    if (HasCustomCursor(cursor))
+        SetCustomCursor(&AniGifBox->at(g), cursor);
+    else
+        ApplyDefaultCursor(AniGifBox->find(g));
 }
 
 void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
@@ -172,8 +174,10 @@ void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
                                               : QImage());
     if (EverythingStopped) return;
     const QString cursor = record.Cursor.toString();
-    if (HasCustomCursor(cursor)) SetCustomCursor(&area, cursor);
-    // Mouse pointer: otherwise the project's default pointer (not built yet).
+    if (HasCustomCursor(cursor))
+        SetCustomCursor(&area, cursor);
+    else
+        ApplyDefaultCursor(&area);
     if (record.HasLoopingVideo && record.LoopingVideoOn.toBool()) LoadLoopingVideo(i, record);
     forms::bringToFront(&area);
 }
@@ -268,6 +272,6 @@ void FrameHotspots::AniGifUpdate(int16_t index, const QString &FileName, int16_t
 void FrameHotspots::PlayVisibleLoopingVideos() {
     for (int index : LoopingVideoContainer->indices()) {
         if (index == 0 || LoopingVideoContainer->at(index).isHidden()) continue;
-        if (media::VideoPlayer *video = LoopingVideo(index)) video->play();
+        if (media::VideoPlayer *video = LoopingVideo(index)) PlayVideoObject(*video);
     }
 }

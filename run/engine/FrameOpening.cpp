@@ -28,6 +28,7 @@
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 #include "vbscript/ScriptControl.h"
+#include "video/OneTimeVideo.h"
 
 namespace {
 
@@ -102,7 +103,13 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     StopCheck();
     const FrameFileValues frame = ReadCurrentFrameFile();
     game_.rippling().StopEffect();
-    // One-time video: the video played before the frame is built (not built yet).
+    const FrameVideoTime video = FrameVideoTimeOf(frame, transition.bWithTransition);
+    if (video == FrameVideoTime::First) {
+        StopCheck();
+        game_.StopOneTimeVideoPlayer();
+        StopCheck();
+        game_.oneTimeVideo().StartFrameVideo(frame);
+    }
     SetFrameSounds(frame);
     StopCheck();
     game_.ResetFrameTexts();
@@ -126,8 +133,8 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     if (!frame.StopAllSounds) PlayOldFormatSounds();
     StopCheck();
     game_.soundPlayers().PlayEntrySound(frame);
-    // One-time video: the video played after the frame is built (not built
-    // yet).
+    StopCheck();
+    if (video == FrameVideoTime::Later) game_.StopOneTimeVideoPlayer();
     StopCheck();
     SetUpRipplingWater();
     game_.StartFrameSounds();
@@ -137,7 +144,10 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
         game_.TimerAudioFade->setEnabled(true);
     // An open dialogue is kept; no second one opens over it.
     game_.dialogues().OpenDialogueOfFrame();
-    // One-time video: the wait for the video (not built yet).
+    StopCheck();
+    if (video == FrameVideoTime::Later) game_.oneTimeVideo().StartFrameVideo(frame);
+    StopCheck();
+    game_.oneTimeVideo().WaitForFrameVideo();
     game_.hotspots().PlayVisibleLoopingVideos();
     StopCheck();
     game_.rippling().StartIfSetUp();

@@ -24,6 +24,7 @@
 #include "engine/MessageStrip.h"
 #include "forms/BusyPointer.h"
 #include "presentation/FrameCapture.h"
+#include "pointer/DefaultPointer.h"
 #include "presentation/FrameTransitions.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
@@ -49,6 +50,8 @@
 #include "timers/TimedEvents.h"
 #include "vbscript/ScriptControl.h"
 #include "window/WindowModes.h"
+#include "video/OneTimeVideo.h"
+#include "video/OneTimeVideoControl.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -118,6 +121,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     plugins_ = std::make_unique<GamePlugins>();
     components_ = std::make_unique<GameComponents>(*this);
     rippling_ = std::make_unique<RipplingWater>(*this);
+    oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this);
 }
 
 Game::~Game() = default;
@@ -160,7 +164,7 @@ void Game::Form_Load() {
     for (int i = 0; i <= 7; ++i)
         InitializeMediaPlayerControl(i);
     transitions_->InitTransitionNames();
-    // One-time video: create the video player (not built yet).
+    oneTimeVideo_->CreatePlayer(NewOneTimeVideoPlayer(oneTimeVideo_->fmeVideoContainer));
     menus_->Load();
     loaded_ = true;
 }
@@ -482,4 +486,47 @@ void Game::mnuSaveGame_Click() {
 
 void Game::mnuExecuteVBScript_Click() {
     menus_->mnuExecuteVBScript_Click();
+}
+
+void Game::PlayMovieWithStop(const QString &FileName, QWidget *, bool bStretched, int32_t lLeft, int32_t lTop,
+                             int32_t lWidth, int32_t lheight) {
+    oneTimeVideo_->PlayMovieWithStop(FileName, bStretched, lLeft, lTop, lWidth, lheight);
+}
+
+bool Game::IsOneTimeVideoPlaying() {
+    return oneTimeVideo_->IsOneTimeVideoPlaying();
+}
+
+void Game::StopOneTimeVideoPlayer() {
+    oneTimeVideo_->StopOneTimeVideoPlayer();
+}
+
+void Game::IfVideoIsPausedThenResumeIt() {
+    oneTimeVideo_->IfVideoIsPausedThenResumeIt();
+}
+
+automation::ObjectRef Game::GetOneTimeVideoPlayerRef() {
+    return oneTimeVideo_->GetOneTimeVideoPlayerRef();
+}
+
+void Game::SetScreenPointerArrow() {
+    ::SetScreenPointerArrow();
+}
+
+void Game::SetScreenPointerDefault() {
+    ::SetScreenPointerDefault();
+}
+
+void Game::ResetDefaultPointer() {
+    ::ResetDefaultPointer(*this);
+}
+
+void Game::ApplyDefaultCursorToHotspots() {
+    ::ApplyDefaultCursorToHotspots(*this);
+}
+
+void Game::SetWindowPointerDefault() {
+    // The window itself shows the system pointer; its controls carry the
+    // project's.
+    unsetCursor();
 }

@@ -60,6 +60,7 @@ class Inventory;
 class GamePlugins;
 class GameComponents;
 class RipplingWater;
+class OneTimeVideo;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -109,6 +110,7 @@ public:
     GamePlugins &plugins() { return *plugins_; }
     GameComponents &components() { return *components_; }
     RipplingWater &rippling() { return *rippling_; }
+    OneTimeVideo &oneTimeVideo() { return *oneTimeVideo_; }
 
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
@@ -268,6 +270,8 @@ public:
                            int32_t lTop, int32_t lWidth, int32_t lheight);
     bool IsOneTimeVideoPlaying();
     void StopOneTimeVideoPlayer();
+    void IfVideoIsPausedThenResumeIt();
+    automation::ObjectRef GetOneTimeVideoPlayerRef();
     // Load and save windows.
     void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled);
     void ShowSaveGameWindow();
@@ -354,6 +358,7 @@ private:
     std::unique_ptr<GamePlugins> plugins_;
     std::unique_ptr<GameComponents> components_;
     std::unique_ptr<RipplingWater> rippling_;
+    std::unique_ptr<OneTimeVideo> oneTimeVideo_;
 };
 
 // Counts a running handler of the game window for as long as it lives.

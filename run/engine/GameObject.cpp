@@ -154,6 +154,17 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("BuildAllEventsList", [](G &) { game().BuildAllEventsList(); })
             .method("LoadWaveEffectIfAny",
                     [](G &, const QString &frame) { game().LoadWaveEffectIfAny(frame); })
-            .method("EnableOrDisableEffects", [](G &) { game().EnableOrDisableEffects(); });
+            .method("EnableOrDisableEffects", [](G &) { game().EnableOrDisableEffects(); })
+            .method("PlayMovieWithStop",
+                    [](G &, const QString &file, automation::Variant, bool stretched, int32_t left,
+                       int32_t top, int32_t width, int32_t height) {
+                        game().PlayMovieWithStop(file, nullptr, stretched, left, top, width, height);
+                    })
+            .method("StopOneTimeVideoPlayer", [](G &) { game().StopOneTimeVideoPlayer(); })
+            .method("IfVideoIsPausedThenResumeIt", [](G &) { game().IfVideoIsPausedThenResumeIt(); })
+            .method("GetOneTimeVideoPlayerRef", [](G &) { return game().GetOneTimeVideoPlayerRef(); })
+            .method("SetScreenPointerArrow", [](G &) { game().SetScreenPointerArrow(); })
+            .method("SetScreenPointerDefault", [](G &) { game().SetScreenPointerDefault(); })
+            .method("ResetDefaultPointer", [](G &) { game().ResetDefaultPointer(); });
     return table;
 }

@@ -78,8 +78,8 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         LoadGameResolutionIndex = 0;
         frameOpening_->ControlReferencesMode = 0;
         RightClickWasDisabledViaVBScript = false;
-        // One-time video: stopping it (not built yet); a video wait still
-        // running ends.
+        // A video wait still running ends.
+        StopOneTimeVideoPlayer();
         StopMovie = true;
         UserClicked = true;
         rippling_->ResetForNewGame();
@@ -91,10 +91,11 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         forms::placeTwips(BackImage, 0, 0, ProjectInformation.ProjectWidth * t,
                           ProjectInformation.ProjectHeight * t);
         messageStrip_->Reset();
+        ResetDefaultPointer();
         inventory_->PlaceBar();
-        // The default pointer: set up for the new game (not built yet). The
-        // plug-ins come before the variables, which take in the plug-ins' own.
         menus_->FillFrameList();
+        // The plug-ins come before the variables, which take in the plug-ins'
+        // own.
         LoadPlugins();
         LoadVariables();
         ProjectProcedures = LoadProcedures();
@@ -104,7 +105,6 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         // components' events until the next reset.
         AddCodeToScriptControl(*ScriptControl2, QString());
         BuildAllEventsList();
-        // Menus: the effects switch (not built yet).
         transitions_->ReadTransitionsSwitch();
         menus_->SyncCheckMarks();
         soundPlayers_->StopAllChannels();

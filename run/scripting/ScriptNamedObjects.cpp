@@ -5,6 +5,7 @@
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
 #include "effects/RipplingWater.h"
+#include "automation/VbError.h"
 #include "engine/AniGifElements.h"
 #include "engine/FramesHistory.h"
 #include "engine/Game.h"
@@ -64,6 +65,16 @@ automation::ObjectRef MenuItem(GameMenus &menus, QAction *item) {
     return automation::makeRef<MenuItemObject>(menus, item);
 }
 
+// The one-time video's player object; before the window made its player, the
+// name fails as a missing control's does.
+automation::ObjectRef VideoPlayerOf(Game &game) {
+    try {
+        if (automation::ObjectRef player = game.GetOneTimeVideoPlayerRef()) return player;
+    } catch (const automation::VbError &) {
+    }
+    return NoControl();
+}
+
 } // namespace
 
 std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferencesMode) {
@@ -90,7 +101,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("PrintersCollection"), toolkit::PrintersCollection(), true},
         {QStringLiteral("ClipboardObject"), toolkit::ClipboardObject(), true},
         {QStringLiteral("TimerObject"), ControlArrayObject::of(*arrays.TimerObject), true},
-        {QStringLiteral("VideoPlayerObject"), NoControl(), true},
+        {QStringLiteral("VideoPlayerObject"), VideoPlayerOf(game), true},
         {QStringLiteral("CheckBoxObject"), NoControlArray(), false},
         {QStringLiteral("LineObject"), NoControlArray(), false},
         {QStringLiteral("ShapeObject"), NoControlArray(), false},

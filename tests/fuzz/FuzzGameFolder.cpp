@@ -25,7 +25,11 @@ void startHeadless(int *argc, char ***argv) {
     qputenv("XDG_CONFIG_HOME", (home->path() + "/.config").toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (home->path() + "/Documents").toLocal8Bit());
     qputenv("PLAYER_MEDIA_NULL_OUTPUT", "1");
-    static QApplication app(*argc, *argv);
+    // Never destroyed, as the game window it serves: the pointing device Qt
+    // makes when a window is first shown would otherwise be torn down at exit
+    // after Qt's own registry of devices.
+    static QApplication *app = new QApplication(*argc, *argv);
+    (void)app;
     boxes = std::make_unique<forms::MessageBoxRecorder>();
 }
 

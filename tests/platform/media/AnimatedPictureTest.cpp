@@ -181,3 +181,14 @@ TEST(AnimatedPicture, DropsReachTheContainersHandler) {
 }
 
 } // namespace
+
+// The game's speed against the delays of the picture's images: each image
+// stays its stored delay x 50 / speed, given as a percentage of the own pace.
+TEST(AnimatedPicture, SpeedMapsToImageDelays) {
+    const struct {
+        int speed;
+        int percent;
+    } cases[] = {{50, 100}, {100, 200}, {25, 50}, {1, 2}, {0, 2}, {-7, 2}, {500, 1000}};
+    for (const auto &c : cases)
+        EXPECT_EQ(media::movieSpeedPercent(c.speed), c.percent) << c.speed;
+}

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // The sample game as its build assembled it, pictures drawn.
-        for (const char *folder : {"Config", "Frames", "FramesData", "Areas"}) {
+        for (const char *folder : {"Config", "Frames", "FramesData", "Areas", "Icons"}) {
             const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
             builder->makeFolder(folder);
             for (const QString &name : from.entryList(QDir::Files)) {
