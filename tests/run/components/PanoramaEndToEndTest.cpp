@@ -12,13 +12,11 @@
 #include "forms/PictureBoxObject.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
-#include "project/ProjectInformation.h"
 #include "render/PointerInput.h"
 #include "scripting/ControlLibraryRegistration.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QThread>
@@ -212,16 +210,8 @@ TEST_F(PanoramaEndToEndTest, APanoramaRemovedWhileItRunsEndsItsLoop) {
 // The sample game: the lighthouse's stairs light the lantern through a
 // plug-in action and lead up to the panorama; its door leads to the shore.
 TEST_F(PanoramaEndToEndTest, TheSampleGamesPanoramaLeadsBackToTheShore) {
-    for (const char *folder : {"Config", "Frames", "FramesData", "Areas", "RADuzi"}) {
-        const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
-        for (const QString &name : from.entryList(QDir::Files)) {
-            QFile file(from.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-            builder->writeBytes(QString(folder) + "\\" + name, file.readAll());
-        }
-    }
+    useSampleGame(QStringLiteral(SAMPLE_GAME_DIR));
     RegisterGameControlLibraries();
-    LoadProjectInformation();
     resetGame();
     game().show();
     game().OpenFrame("Lighthouse", false, 0, 0);

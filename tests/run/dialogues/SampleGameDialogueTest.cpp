@@ -8,11 +8,7 @@
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
-#include "project/ProjectInformation.h"
-#include "system/PathResolver.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -21,18 +17,7 @@ class SampleGameDialogueTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // The sample game as its build assembled it, pictures drawn.
-        for (const char *folder : {"Config", "Frames", "FramesData", "Areas"}) {
-            const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
-            builder->makeFolder(folder);
-            for (const QString &name : from.entryList(QDir::Files)) {
-                const QString to = builder->path(QString(folder) + "\\" + name);
-                QFile::remove(to);
-                ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
-            }
-        }
-        sys::clearPathCache();
-        LoadProjectInformation();
+        useSampleGame(QStringLiteral(SAMPLE_GAME_DIR));
         resetGame();
     }
 

@@ -12,6 +12,9 @@
 #include "project/UiStrings.h"
 #include "system/PathResolver.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 // Installed before the window first loads, so that its players are fakes.
@@ -138,4 +141,18 @@ void EngineTest::writeColourFrame(const QString &frame, int colour, bool timerOn
     file.background = QString::number(colour);
     file.rest = {false, "", timerOn, delay, target, "", 0};
     builder->writeFrame(frame, file);
+}
+
+void EngineTest::useSampleGame(const QString &sampleGameFolder) {
+    for (const char *folder : {"Config", "Frames", "FramesData", "Areas", "Icons", "RADuzi"}) {
+        const QDir from(sampleGameFolder + "/" + folder);
+        builder->makeFolder(folder);
+        for (const QString &name : from.entryList(QDir::Files)) {
+            const QString to = builder->path(QString(folder) + "\\" + name);
+            QFile::remove(to);
+            ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
+        }
+    }
+    sys::clearPathCache();
+    LoadProjectInformation();
 }

@@ -14,10 +14,6 @@
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
-#include "system/PathResolver.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -31,18 +27,7 @@ class SampleGameInventoryTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
-        // The sample game as its build assembled it, pictures drawn.
-        for (const char *folder : {"Config", "Frames", "FramesData", "Areas"}) {
-            const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
-            builder->makeFolder(folder);
-            for (const QString &name : from.entryList(QDir::Files)) {
-                const QString to = builder->path(QString(folder) + "\\" + name);
-                QFile::remove(to);
-                ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
-            }
-        }
-        sys::clearPathCache();
-        LoadProjectInformation();
+        useSampleGame(QStringLiteral(SAMPLE_GAME_DIR));
         resetGame();
     }
     void TearDown() override {

@@ -15,10 +15,6 @@
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
-#include "system/PathResolver.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -26,18 +22,7 @@ class SampleGameScriptsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // The sample game as its build assembled it, pictures drawn.
-        for (const char *folder : {"Config", "Frames", "FramesData", "Areas", "Icons"}) {
-            const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
-            builder->makeFolder(folder);
-            for (const QString &name : from.entryList(QDir::Files)) {
-                const QString to = builder->path(QString(folder) + "\\" + name);
-                QFile::remove(to);
-                ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
-            }
-        }
-        sys::clearPathCache();
-        LoadProjectInformation();
+        useSampleGame(QStringLiteral(SAMPLE_GAME_DIR));
         resetGame();
         // Each test starts from a count never kept.
         g().ExecuteVBScript("SaveParameter \"Visits\", 0");

@@ -9,9 +9,7 @@
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
-#include "system/PathResolver.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -22,17 +20,7 @@ class SampleGameVideoTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        for (const char *folder : {"Config", "Frames", "FramesData", "Areas", "Icons"}) {
-            const QDir from(QStringLiteral(SAMPLE_GAME_DIR "/") + folder);
-            builder->makeFolder(folder);
-            for (const QString &name : from.entryList(QDir::Files)) {
-                const QString to = builder->path(QString(folder) + "\\" + name);
-                QFile::remove(to);
-                ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
-            }
-        }
-        sys::clearPathCache();
-        LoadProjectInformation();
+        useSampleGame(QStringLiteral(SAMPLE_GAME_DIR));
         resetGame();
         boxes->clear();
     }
