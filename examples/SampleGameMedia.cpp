@@ -122,11 +122,12 @@ QImage Lamp() {
     return image;
 }
 
-// An animated GIF of a gull flapping its wings: palette images whose index 0
-// is transparent, LZW codes kept at 9 bits by a clear code every 254 codes.
-QByteArray GullGif() {
-    const int w = 48, h = 32;
-    const QList<QRgb> palette = {qRgb(0, 0, 0), qRgb(250, 250, 250), qRgb(60, 60, 60), qRgb(240, 160, 40)};
+// An animated GIF of `frames` drawn by `draw`, each shown `delayCs`
+// hundredths of a second, looping without end: one global palette of up to
+// 256 colours in which index 0 is transparent, LZW codes kept at 9 bits by a
+// clear code every 254 codes.
+QByteArray AnimatedGif(int w, int h, const QList<QRgb> &palette, int frames, int delayCs,
+                       const std::function<void(QPainter &, int)> &draw) {
     auto le16 = [](QByteArray &b, int v) {
         b.append(char(v & 0xFF));
         b.append(char((v >> 8) & 0xFF));
@@ -134,7 +135,7 @@ QByteArray GullGif() {
     QByteArray gif("GIF89a");
     le16(gif, w);
     le16(gif, h);
-    gif.append(char(0xF7)); // global table of 256 entries
+    gif.append(char(0xF7));
     gif.append('\0');
     gif.append('\0');
     for (int i = 0; i < 256; ++i) {
@@ -144,27 +145,23 @@ QByteArray GullGif() {
         gif.append(char(qBlue(c)));
     }
     gif.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-    for (const double wing : {-10.0, -3.0, 5.0, -3.0}) {
+    for (int n = 0; n < frames; ++n) {
         QImage frame(w, h, QImage::Format_ARGB32);
         frame.fill(Qt::transparent);
         QPainter p(&frame);
-        p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(24, 18), QPointF(8, 18 + wing));
-        p.drawLine(QPointF(24, 18), QPointF(40, 18 + wing));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(250, 250, 250));
-        p.drawEllipse(QRectF(18, 14, 12, 8));
-        p.setBrush(QColor(240, 160, 40));
-        p.drawRect(QRectF(29, 17, 3, 2));
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p, n);
         p.end();
-        gif.append("\x21\xF9\x04\x09\x0C\x00\x00\x00", 8); // 12/100 s, restore, index 0 clear
+        gif.append("\x21\xF9\x04\x09", 4);
+        le16(gif, delayCs);
+        gif.append("\x00\x00", 2);
         gif.append(',');
         le16(gif, 0);
         le16(gif, 0);
         le16(gif, w);
         le16(gif, h);
         gif.append('\0');
-        gif.append(char(8)); // minimum code size
+        gif.append(char(8));
         QByteArray codes;
         quint32 bits = 0;
         int bitCount = 0;
@@ -210,6 +207,23 @@ QByteArray GullGif() {
     }
     gif.append(';');
     return gif;
+}
+
+// A gull flapping its wings.
+QByteArray GullGif() {
+    const QList<QRgb> palette = {qRgb(0, 0, 0), qRgb(250, 250, 250), qRgb(60, 60, 60), qRgb(240, 160, 40)};
+    static constexpr double kWing[] = {-10.0, -3.0, 5.0, -3.0};
+    return AnimatedGif(48, 32, palette, 4, 12, [](QPainter &p, int n) {
+        const double wing = kWing[n];
+        p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(24, 18), QPointF(8, 18 + wing));
+        p.drawLine(QPointF(24, 18), QPointF(40, 18 + wing));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 250, 250));
+        p.drawEllipse(QRectF(18, 14, 12, 8));
+        p.setBrush(QColor(240, 160, 40));
+        p.drawRect(QRectF(29, 17, 3, 2));
+    });
 }
 
 // A short sea shanty as a format-0 MIDI file.
@@ -345,93 +359,6 @@ QImage LanternRoom() {
     p.setPen(QPen(QColor(230, 220, 200), 3));
     p.drawLine(520, 470, 620, 400);
     return image;
-}
-
-// An animated GIF of `frames` drawn by `draw`, each shown `delayCs`
-// hundredths of a second, looping without end: one global palette of up to
-// 256 colours in which index 0 is transparent, LZW codes kept at 9 bits by a
-// clear code every 254 codes.
-QByteArray AnimatedGif(int w, int h, const QList<QRgb> &palette, int frames, int delayCs,
-                       const std::function<void(QPainter &, int)> &draw) {
-    auto le16 = [](QByteArray &b, int v) {
-        b.append(char(v & 0xFF));
-        b.append(char((v >> 8) & 0xFF));
-    };
-    QByteArray gif("GIF89a");
-    le16(gif, w);
-    le16(gif, h);
-    gif.append(char(0xF7));
-    gif.append('\0');
-    gif.append('\0');
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
-        gif.append(char(qRed(c)));
-        gif.append(char(qGreen(c)));
-        gif.append(char(qBlue(c)));
-    }
-    gif.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-    for (int n = 0; n < frames; ++n) {
-        QImage frame(w, h, QImage::Format_ARGB32);
-        frame.fill(Qt::transparent);
-        QPainter p(&frame);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p, n);
-        p.end();
-        gif.append("\x21\xF9\x04\x09", 4);
-        le16(gif, delayCs);
-        gif.append("\x00\x00", 2);
-        gif.append(',');
-        le16(gif, 0);
-        le16(gif, 0);
-        le16(gif, w);
-        le16(gif, h);
-        gif.append('\0');
-        gif.append(char(8));
-        QByteArray codes;
-        quint32 bits = 0;
-        int bitCount = 0;
-        auto put = [&](int code) {
-            bits |= quint32(code) << bitCount;
-            bitCount += 9;
-            while (bitCount >= 8) {
-                codes.append(char(bits & 0xFF));
-                bits >>= 8;
-                bitCount -= 8;
-            }
-        };
-        int sinceClear = 0;
-        put(256);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const QRgb px = frame.pixel(x, y);
-                int index = 0;
-                if (qAlpha(px) > 128) {
-                    int best = 1, bestDistance = INT32_MAX;
-                    for (int i = 1; i < palette.size(); ++i) {
-                        const int d = std::abs(qRed(px) - qRed(palette[i])) +
-                                      std::abs(qGreen(px) - qGreen(palette[i])) +
-                                      std::abs(qBlue(px) - qBlue(palette[i]));
-                        if (d < bestDistance) best = i, bestDistance = d;
-                    }
-                    index = best;
-                }
-                put(index);
-                if (++sinceClear == 254) {
-                    put(256);
-                    sinceClear = 0;
-                }
-            }
-        put(257);
-        if (bitCount > 0) codes.append(char(bits & 0xFF));
-        for (int at = 0; at < codes.size(); at += 255) {
-            const QByteArray block = codes.mid(at, 255);
-            gif.append(char(block.size()));
-            gif.append(block);
-        }
-        gif.append('\0');
-    }
-    gif.append(';');
-    return gif;
 }
 
 // The lamp's flame flickering, in yellow or, after the player touched it, in
