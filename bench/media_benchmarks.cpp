@@ -1,6 +1,7 @@
 // The media controls: how long a script waits between setting a sound's file
 // name and reading that it plays, and what share of one processor core a
 // 640x480 video takes while it plays in real time.
+#include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 
 #include "MediaFixtures.h"
@@ -16,15 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
-
-double processorSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 void soundFileNameToPlaying(benchmark::State &state, QString (*fixture)()) {
     const QString path = fixture();

@@ -4,6 +4,7 @@
 // time by the media layer's encoder from a generated test picture.
 #include "BenchGame.h"
 #include "MediaFixtures.h"
+#include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 
 #include "engine/Game.h"
@@ -19,15 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
-
-double processorSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 // Plays a four-second video stretched over an 800x600 game area and reports
 // processor time over wall time from the start to the end of the wait: 1.0

@@ -3,6 +3,7 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
+#include "common/MonotonicClock.h"
 #include "engine/Game.h"
 #include "engine/LoadPicture.h"
 #include "forms/ControlArray.h"
@@ -19,8 +20,6 @@
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
-
-#include <QElapsedTimer>
 
 #include <cmath>
 
@@ -40,22 +39,13 @@ void ShowPickUpFailure(const QString &ObjectName, const QString &iconName) {
                  QStringLiteral("' associated to the item may be corrupt."));
 }
 
-double SteadySeconds() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.nsecsElapsed() / 1e9;
-}
-
 } // namespace
 
 bool IsInventoryItem(const QWidget *source) {
     return source && source->objectName().toLower() == QLatin1String("pickedobject");
 }
 
-Inventory::Inventory(Game &game) : game_(game), clock_(SteadySeconds) {
+Inventory::Inventory(Game &game) : game_(game), clock_(MonotonicSeconds) {
     BuildControls();
 }
 
@@ -96,7 +86,7 @@ void Inventory::BuildControls() {
 }
 
 void Inventory::setClock(std::function<double()> clock) {
-    clock_ = clock ? std::move(clock) : std::function<double()>(SteadySeconds);
+    clock_ = clock ? std::move(clock) : std::function<double()>(MonotonicSeconds);
 }
 
 InventoryGrid Inventory::Grid() const {

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
+#include "common/MonotonicClock.h"
 #include "common/UserSettings.h"
 #include "engine/AniGifElements.h"
 #include "engine/FrameTimer.h"
@@ -11,8 +12,6 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
-
-#include <QElapsedTimer>
 
 namespace {
 
@@ -31,15 +30,6 @@ forms::PictureBox *NewTransitionBox(QWidget *parent, const QColor &colour, const
     box->setBackColor(colour);
     box->hide();
     return box;
-}
-
-double MonotonicSeconds() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.nsecsElapsed() / 1e9;
 }
 
 } // namespace
