@@ -1,6 +1,9 @@
 #include "FuzzGameFolder.h"
 
 #include "forms/MessageBoxRecorder.h"
+#include "forms/Twips.h"
+#include "media/FakeSoundPlayer.h"
+#include "media/SoundPlayerInterface.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
 
@@ -31,6 +34,10 @@ void startHeadless(int *argc, char ***argv) {
     static QApplication *app = new QApplication(*argc, *argv);
     (void)app;
     boxes = std::make_unique<forms::MessageBoxRecorder>();
+    forms::overrideTwipsPerPixel(15);
+    // The sound players record what they are asked: the frame's sounds are
+    // game data like the rest, their playing is the media layer's business.
+    media::setSoundPlayerFactory([] { return std::make_unique<media::FakeSoundPlayer>(); });
 }
 
 QList<QByteArray> splitInput(const uint8_t *data, size_t size, int count) {

@@ -15,7 +15,8 @@
 // project, with every box recorded instead of shown.
 namespace fuzzgame {
 
-// Once per process, from LLVMFuzzerInitialize.
+// Once per process, from LLVMFuzzerInitialize: a headless application with
+// recorded boxes, 15 twips a pixel and recording sound players.
 void startHeadless(int *argc, char ***argv);
 
 // Splits the fuzz input into `count` files at the marker "\n@@\n"; missing

@@ -9,19 +9,12 @@
 #include "common/GlobalFlags.h"
 #include "engine/Game.h"
 #include "forms/Timer.h"
-#include "forms/Twips.h"
-#include "media/FakeSoundPlayer.h"
-#include "media/SoundPlayerInterface.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     fuzzgame::startHeadless(argc, argv);
-    forms::overrideTwipsPerPixel(15);
-    // The sound players record what they are asked: the frame's sounds are
-    // game data like the rest, their playing is the media layer's business.
-    media::setSoundPlayerFactory([] { return std::make_unique<media::FakeSoundPlayer>(); });
     return 0;
 }
 

@@ -14,10 +14,7 @@
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/Timer.h"
-#include "forms/Twips.h"
 #include "inventory/Inventory.h"
-#include "media/FakeSoundPlayer.h"
-#include "media/SoundPlayerInterface.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -35,8 +32,6 @@ double FastSeconds() {
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     fuzzgame::startHeadless(argc, argv);
-    forms::overrideTwipsPerPixel(15);
-    media::setSoundPlayerFactory([] { return std::make_unique<media::FakeSoundPlayer>(); });
     return 0;
 }
 
