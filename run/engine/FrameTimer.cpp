@@ -71,9 +71,8 @@ void FrameTimer::Tick() {
         Timer1->setEnabled(false);
         return;
     }
-    // Sound channels: finish every running fade at once (not built yet).
-    // Transitions: capture the old frame before a change with a transition
-    // (not built yet).
+    // Every running sound fade ends now, before the frame may change.
+    game_.AudioFadeStep(1);
     const QString target = Timer1Tag.toLower();
     if (target.isEmpty()) return;
     if (target == QLatin1String("[quit]")) {

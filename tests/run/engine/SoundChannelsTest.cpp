@@ -411,7 +411,7 @@ TEST_F(SoundChannelsTest, AFrameThatStopsAllSoundsSkipsItsOlderSoundFile) {
     EXPECT_TRUE(player(1).calls().isEmpty());
 }
 
-TEST_F(SoundChannelsTest, AFramesChannelEntriesStartWithTheFrameAndFadeOnTheTimer) {
+void writeFadingMusicFrame(fixture::GameFolderBuilder &builder) {
     fixture::FrameFile frame;
     frame.backgroundKind = 0;
     frame.background = "0";
@@ -422,7 +422,11 @@ TEST_F(SoundChannelsTest, AFramesChannelEntriesStartWithTheFrameAndFadeOnTheTime
                   0,     0,     0,     0,     0,      0,  1500, 0, 5,
                   1,                                    // 29 to 38: fade 1500 ms, one entry of 5
                   0,     true,  true,  9,     "b.wav"}; // the entry of channel 1
-    builder->writeFrame("Music", frame);
+    builder.writeFrame("Music", frame);
+}
+
+TEST_F(SoundChannelsTest, AFramesChannelEntriesStartWithTheFrameAndFadeOnTheTimer) {
+    writeFadingMusicFrame(*builder);
     freshChannels();
     game().OpenFrame("Music", false, 0, 0);
     EXPECT_EQ(nameOf(player(1).fileName()), "b.wav");
@@ -432,6 +436,18 @@ TEST_F(SoundChannelsTest, AFramesChannelEntriesStartWithTheFrameAndFadeOnTheTime
     EXPECT_EQ(sound().AudioFadeDuration, 1.5);
     EXPECT_TRUE(sound().SoundChannels[1].bFade);
     sound().AudioFadeStep(1);
+    EXPECT_EQ(player(1).volume(), -400);
+    EXPECT_FALSE(game().TimerAudioFade->Enabled());
+}
+
+// A tick of the frame timer finishes every running fade at once, whatever
+// the timer then does.
+TEST_F(SoundChannelsTest, AFrameTimerTickFinishesTheFadesAtOnce) {
+    writeFadingMusicFrame(*builder);
+    freshChannels();
+    game().OpenFrame("Music", false, 0, 0);
+    ASSERT_TRUE(game().TimerAudioFade->Enabled());
+    game().Timer1_Timer();
     EXPECT_EQ(player(1).volume(), -400);
     EXPECT_FALSE(game().TimerAudioFade->Enabled());
 }
