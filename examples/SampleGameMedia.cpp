@@ -1,6 +1,8 @@
 // Draws the sample game's pictures and writes its animated pictures, its
 // tune, the sound of the sea, the keeper's film and the mouse pointer into a
 // game folder: sample_game_media <game folder>.
+#include "MediaFileWriters.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -14,8 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -120,93 +120,6 @@ QImage Lamp() {
     p.drawRect(22, 4, 16, 16);
     p.drawRect(18, 62, 24, 14);
     return image;
-}
-
-// An animated GIF of `frames` drawn by `draw`, each shown `delayCs`
-// hundredths of a second, looping without end: one global palette of up to
-// 256 colours in which index 0 is transparent, LZW codes kept at 9 bits by a
-// clear code every 254 codes.
-QByteArray AnimatedGif(int w, int h, const QList<QRgb> &palette, int frames, int delayCs,
-                       const std::function<void(QPainter &, int)> &draw) {
-    auto le16 = [](QByteArray &b, int v) {
-        b.append(char(v & 0xFF));
-        b.append(char((v >> 8) & 0xFF));
-    };
-    QByteArray gif("GIF89a");
-    le16(gif, w);
-    le16(gif, h);
-    gif.append(char(0xF7));
-    gif.append('\0');
-    gif.append('\0');
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
-        gif.append(char(qRed(c)));
-        gif.append(char(qGreen(c)));
-        gif.append(char(qBlue(c)));
-    }
-    gif.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-    for (int n = 0; n < frames; ++n) {
-        QImage frame(w, h, QImage::Format_ARGB32);
-        frame.fill(Qt::transparent);
-        QPainter p(&frame);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p, n);
-        p.end();
-        gif.append("\x21\xF9\x04\x09", 4);
-        le16(gif, delayCs);
-        gif.append("\x00\x00", 2);
-        gif.append(',');
-        le16(gif, 0);
-        le16(gif, 0);
-        le16(gif, w);
-        le16(gif, h);
-        gif.append('\0');
-        gif.append(char(8));
-        QByteArray codes;
-        quint32 bits = 0;
-        int bitCount = 0;
-        auto put = [&](int code) {
-            bits |= quint32(code) << bitCount;
-            bitCount += 9;
-            while (bitCount >= 8) {
-                codes.append(char(bits & 0xFF));
-                bits >>= 8;
-                bitCount -= 8;
-            }
-        };
-        int sinceClear = 0;
-        put(256);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const QRgb px = frame.pixel(x, y);
-                int index = 0;
-                if (qAlpha(px) > 128) {
-                    int best = 1, bestDistance = INT32_MAX;
-                    for (int i = 1; i < palette.size(); ++i) {
-                        const int d = std::abs(qRed(px) - qRed(palette[i])) +
-                                      std::abs(qGreen(px) - qGreen(palette[i])) +
-                                      std::abs(qBlue(px) - qBlue(palette[i]));
-                        if (d < bestDistance) best = i, bestDistance = d;
-                    }
-                    index = best;
-                }
-                put(index);
-                if (++sinceClear == 254) {
-                    put(256);
-                    sinceClear = 0;
-                }
-            }
-        put(257);
-        if (bitCount > 0) codes.append(char(bits & 0xFF));
-        for (int at = 0; at < codes.size(); at += 255) {
-            const QByteArray block = codes.mid(at, 255);
-            gif.append(char(block.size()));
-            gif.append(block);
-        }
-        gif.append('\0');
-    }
-    gif.append(';');
-    return gif;
 }
 
 // A gull flapping its wings.
@@ -377,28 +290,8 @@ QByteArray FlameGif(QRgb outer, QRgb inner) {
     });
 }
 
-void AppendLe16(QByteArray &b, int v) {
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-void AppendLe32(QByteArray &b, quint32 v) {
-    AppendLe16(b, int(v & 0xFFFF));
-    AppendLe16(b, int(v >> 16));
-}
-QByteArray Chunk(const char *id, const QByteArray &data) {
-    QByteArray chunk(id, 4);
-    AppendLe32(chunk, quint32(data.size()));
-    chunk.append(data);
-    if (data.size() % 2) chunk.append('\0');
-    return chunk;
-}
-QByteArray List(const char *type, const QByteArray &data) {
-    return Chunk("LIST", QByteArray(type, 4) + data);
-}
-
 // The keeper's film: two seconds of a beam of light sweeping over the night
-// sea, 25 JPEG pictures a second in an AVI file (Motion JPEG), written here
-// so that the game needs no encoder.
+// sea, 25 JPEG pictures a second.
 QByteArray KeeperFilm() {
     const int w = 160, h = 120, frames = 50;
     QList<QByteArray> pictures;
@@ -423,44 +316,10 @@ QByteArray KeeperFilm() {
         image.save(&buffer, "JPG", 80);
         pictures.append(jpeg);
     }
-    qsizetype largest = 0;
-    for (const QByteArray &picture : pictures)
-        largest = std::max(largest, picture.size());
-
-    QByteArray avih;
-    for (quint32 v : {40000u, 0u, 0u, 0x10u, quint32(frames), 0u, 1u, quint32(largest), quint32(w),
-                      quint32(h), 0u, 0u, 0u, 0u})
-        AppendLe32(avih, v);
-    QByteArray strh("vidsMJPG", 8);
-    for (quint32 v : {0u, 0u, 0u, 1u, 25u, 0u, quint32(frames), quint32(largest), 0xFFFFFFFFu, 0u})
-        AppendLe32(strh, v);
-    for (int v : {0, 0, w, h})
-        AppendLe16(strh, v);
-    QByteArray strf;
-    for (quint32 v : {40u, quint32(w), quint32(h)})
-        AppendLe32(strf, v);
-    AppendLe16(strf, 1);
-    AppendLe16(strf, 24);
-    strf.append("MJPG", 4);
-    for (quint32 v : {quint32(w * h * 3), 0u, 0u, 0u, 0u})
-        AppendLe32(strf, v);
-    const QByteArray hdrl =
-        List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf)));
-
-    QByteArray movi;
-    QByteArray index;
-    for (const QByteArray &picture : pictures) {
-        index.append("00dc", 4);
-        AppendLe32(index, 0x10); // a key frame
-        AppendLe32(index, quint32(4 + movi.size()));
-        AppendLe32(index, quint32(picture.size()));
-        movi.append(Chunk("00dc", picture));
-    }
-    return Chunk("RIFF", QByteArray("AVI ", 4) + hdrl + List("movi", movi) + Chunk("idx1", index));
+    return MotionJpegAvi(pictures, w, h, 25);
 }
 
-// The project's mouse pointer: a brass arrow pointing with its tip, as a
-// 32-bit cursor file whose hot spot is the tip.
+// The project's mouse pointer: a brass arrow pointing with its tip.
 QByteArray BrassPointer() {
     const int size = 32;
     QImage image(size, size, QImage::Format_ARGB32);
@@ -471,35 +330,7 @@ QByteArray BrassPointer() {
     p.setBrush(QColor(220, 170, 60));
     p.drawPolygon(QPolygonF{{1, 1}, {1, 22}, {7, 17}, {12, 27}, {16, 25}, {11, 16}, {19, 16}});
     p.end();
-    QByteArray bitmap;
-    for (quint32 v : {40u, quint32(size), quint32(size * 2)})
-        AppendLe32(bitmap, v);
-    AppendLe16(bitmap, 1);
-    AppendLe16(bitmap, 32);
-    for (int i = 0; i < 6; ++i)
-        AppendLe32(bitmap, 0);
-    for (int y = size - 1; y >= 0; --y)
-        for (int x = 0; x < size; ++x) {
-            const QColor c = QColor::fromRgba(image.pixel(x, y));
-            bitmap.append(char(c.blue()));
-            bitmap.append(char(c.green()));
-            bitmap.append(char(c.red()));
-            bitmap.append(char(c.alpha()));
-        }
-    bitmap.append(QByteArray(size * 4, '\0')); // the mask: the alpha channel decides
-    QByteArray cursor;
-    AppendLe16(cursor, 0);
-    AppendLe16(cursor, 2); // a cursor
-    AppendLe16(cursor, 1);
-    cursor.append(char(size));
-    cursor.append(char(size));
-    cursor.append('\0');
-    cursor.append('\0');
-    AppendLe16(cursor, 1); // hot spot at the tip
-    AppendLe16(cursor, 1);
-    AppendLe32(cursor, quint32(bitmap.size()));
-    AppendLe32(cursor, 22);
-    return cursor + bitmap;
+    return CursorFile(image, 1, 1); // the hot spot at the tip
 }
 
 } // namespace
