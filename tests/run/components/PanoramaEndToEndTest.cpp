@@ -4,6 +4,7 @@
 // panorama's hotspot reaches the plug-in's script through the host timer and
 // changes frame.
 #include "EngineTestGame.h"
+#include "EventPump.h"
 #include "PluginFileBuilder.h"
 
 #include "engine/Game.h"
@@ -16,10 +17,8 @@
 #include "scripting/ControlLibraryRegistration.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -31,18 +30,6 @@ public:
     void releaseConfinement() override {}
     QPoint readMotion() override { return {}; }
 };
-
-// Lets window messages run until the condition holds; false after a
-// deadline that only a failing test reaches.
-bool runUntil(const std::function<bool()> &condition) {
-    QDeadlineTimer deadline(30000);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 const char *const kPanoramaProcedures =
     "Sub ShowPanorama(picture)\r\n"
@@ -141,7 +128,7 @@ protected:
                 // The control is gone already.
             }
         });
-        if (!runUntil([&] { return CurrentFrameName == frame; }))
+        if (!pumpUntil([&] { return CurrentFrameName == frame; }, 30000))
             return ::testing::AssertionFailure() << errorSentences().join("|").toStdString();
         // A removed control goes once its frame loop lets the messages run.
         const auto stopped = [&] {
@@ -151,7 +138,7 @@ protected:
                 return error.number() == automation::errc::ObjectRequired;
             }
         };
-        if (!runUntil(stopped)) return ::testing::AssertionFailure() << "the engine still runs";
+        if (!pumpUntil(stopped, 30000)) return ::testing::AssertionFailure() << "the engine still runs";
         return ::testing::AssertionSuccess();
     }
 

@@ -156,3 +156,13 @@ void EngineTest::useSampleGame(const QString &sampleGameFolder) {
     sys::clearPathCache();
     LoadProjectInformation();
 }
+
+void EngineTest::writeFrameWithScript(const QString &frame, const QString &script) {
+    fixture::FrameFile file;
+    file.backgroundKind = 0;
+    file.background = "0";
+    file.rest = {false, "",    false, 0, "", "", 0, false, false, "", 0, 0,
+                 0,     false, false, 0, 0,  0,  0, true,  false, 0,  0, !script.isEmpty(),
+                 script};
+    builder->writeFrame(frame, file);
+}

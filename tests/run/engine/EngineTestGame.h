@@ -55,6 +55,9 @@ protected:
     static fixture::Values hotspotValues(const Hotspot &hotspot);
     void writeHotspots(const QString &frame, const std::vector<Hotspot> &hotspots,
                        const QString &extension = QStringLiteral(".fm2"));
+    // A frame with a black background and an on-load script ("|" for a
+    // quote); no script when it is empty.
+    void writeFrameWithScript(const QString &frame, const QString &script);
     // A frame with a plain colour background and optional frame timer.
     void writeColourFrame(const QString &frame, int colour = 0, bool timerOn = false,
                           const fixture::Value &delay = 0, const QString &target = {});

@@ -83,16 +83,6 @@ protected:
         g().ExecuteVBScript(script);
         return g().VBScriptAction.sFrameToLoad;
     }
-    // Values 4 to 28 of a frame file with an on-load script ("|" for a quote).
-    void writeFrameWithScript(const QString &frame, const QString &script) {
-        fixture::FrameFile file;
-        file.backgroundKind = 0;
-        file.background = "0";
-        file.rest = {false, "",    false, 0, "", "", 0, false, false, "", 0, 0,
-                     0,     false, false, 0, 0,  0,  0, true,  false, 0,  0, !script.isEmpty(),
-                     script};
-        builder->writeFrame(frame, file);
-    }
 };
 
 TEST_F(ScriptHostTest, ABlankScriptRunsNothingAndLeavesTheClickPosition) {

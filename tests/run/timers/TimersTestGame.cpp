@@ -12,21 +12,11 @@ void TimersTest::SetUp() {
     writeGame();
 }
 
-void TimersTest::writeScriptFrame(const QString &frame, const QString &script) {
-    fixture::FrameFile file;
-    file.backgroundKind = 0;
-    file.background = "0";
-    file.rest = {false, "",    false, 0, "", "", 0, false, false, "", 0, 0,
-                 0,     false, false, 0, 0,  0,  0, true,  false, 0,  0, !script.isEmpty(),
-                 script};
-    builder->writeFrame(frame, file);
-}
-
 void TimersTest::writeGame(const QString &secondFrameScript, const QStringList &procedures) {
     builder->writeVariables({"Ticks", "Clicks", "Other"}, {"Result"});
     builder->writeProcedures(procedures, false, general.ProjectName);
-    writeScriptFrame("Start", {});
-    writeScriptFrame("Second", secondFrameScript);
+    writeFrameWithScript("Start", {});
+    writeFrameWithScript("Second", secondFrameScript);
     Hotspot door;
     door.left = 100 * 15, door.top = 100 * 15, door.width = 50 * 15, door.height = 50 * 15;
     writeHotspots("Start", {door});

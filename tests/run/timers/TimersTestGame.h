@@ -21,9 +21,6 @@ protected:
     // Writes the frames (with their on-load scripts) and the procedures,
     // resets the game and opens Start; no box is left recorded.
     void writeGame(const QString &secondFrameScript = {}, const QStringList &procedures = {});
-    // A frame with a colour background and an on-load script ("|" stands
-    // for a double quote).
-    void writeScriptFrame(const QString &frame, const QString &script);
 
     TimedEvents &events();
     int16_t value(const QString &name);
