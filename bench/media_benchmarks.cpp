@@ -47,19 +47,13 @@ void video640x480ProcessorShare(benchmark::State &state) {
         player.show();
         player.setAutoStart(false);
         player.setFileName(path);
-        QElapsedTimer wall;
-        const double cpuStart = processorSeconds();
-        wall.start();
-        player.play();
-        while (player.playState() == media::Playing && wall.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-        }
-        const double cpu = processorSeconds() - cpuStart;
-        const double seconds = wall.elapsed() / 1000.0;
-        state.SetIterationTime(seconds);
-        state.counters["processor_share"] = cpu / seconds;
-        state.counters["wall_seconds"] = seconds;
+        measureProcessorShare(state, [&](const QElapsedTimer &wall) {
+            player.play();
+            while (player.playState() == media::Playing && wall.elapsed() < 20000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QThread::msleep(1);
+            }
+        });
     }
 }
 BENCHMARK(video640x480ProcessorShare)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -40,17 +40,11 @@ void oneTimeVideo800x600ProcessorShare(benchmark::State &state) {
     game.ResetAll(false);
     game.show();
     for (auto _ : state) {
-        QElapsedTimer wall;
-        const double cpuStart = processorSeconds();
-        wall.start();
-        game.PlayMovieWithStop("svga.avi", game.PictureBox, true, 0, 0, 800, 600);
-        game.oneTimeVideo().WaitWhilePlaying([&] { return wall.elapsed() > 20000; });
-        game.StopOneTimeVideoPlayer();
-        const double cpu = processorSeconds() - cpuStart;
-        const double seconds = wall.elapsed() / 1000.0;
-        state.SetIterationTime(seconds);
-        state.counters["processor_share"] = cpu / seconds;
-        state.counters["wall_seconds"] = seconds;
+        measureProcessorShare(state, [&](const QElapsedTimer &wall) {
+            game.PlayMovieWithStop("svga.avi", game.PictureBox, true, 0, 0, 800, 600);
+            game.oneTimeVideo().WaitWhilePlaying([&] { return wall.elapsed() > 20000; });
+            game.StopOneTimeVideoPlayer();
+        });
     }
 }
 BENCHMARK(oneTimeVideo800x600ProcessorShare)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
