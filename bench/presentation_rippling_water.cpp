@@ -1,6 +1,7 @@
 // The rippling water: one tick over a 640x200 region (the wave, the masked
 // copy and the box's refresh painted) must leave most of the 30 ms between
 // ticks to the game (goal: under 3 ms).
+#include "RunBenchmarks.h"
 #include "BenchGame.h"
 
 #include "effects/RipplingWater.h"
@@ -70,8 +71,5 @@ BENCHMARK(BM_RipplingWaterTick640x200)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // game area must stay well under the 10 ms pause between passes (goal: under
 // 4 ms on one core), set against a plain copy of the same size; one tick of
 // the fade timer moving fades on all seven channels.
+#include "RunBenchmarks.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/Game.h"
 #include "forms/AlphaBlend.h"
@@ -134,8 +135,5 @@ BENCHMARK(BM_FadeTickSevenChannels)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // under 20 ms. Saving is capturing the state and writing the whole file into
 // place; loading is reading it whole, the new-game reset and restoring the
 // state, with the resume lookup.
+#include "RunBenchmarks.h"
 #include "automation/Variant.h"
 #include "common/VariablesCollection.h"
 #include "engine/Game.h"
@@ -95,8 +96,5 @@ BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
