@@ -44,9 +44,8 @@ void FrameTransitions::RenderTransition(int kind, forms::PictureBox &where, form
     } catch (const std::exception &error) {
         if (!AlphaBlendErrorShown)
             ShowErrorBox(
-                QStringLiteral(" Error rendering the full-screen alphablending transitions. Make sure "
-                               "that the file 'Msimg32.dll' is in your Windows\\System directory. This "
-                               "message will not reappear until you restart the program. ") +
+                QStringLiteral(" Error rendering the frame transition: the new frame is shown without "
+                               "it. This message will not reappear until you restart the program. ") +
                 ErrorDescription(error));
         AlphaBlendErrorShown = true;
         TransitionRunning = false;

@@ -1,5 +1,7 @@
 #include "EngineTestGame.h"
 
+#include "automation/VbError.h"
+
 #include "common/GlobalFlags.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/Game.h"
@@ -327,6 +329,25 @@ TEST_F(TransitionsTest, ABoxNamedBeforeTheFrameChangeIsNotTheNewPicture) {
     changeFrame(1, 1.0);
     EXPECT_EQ(seen.back().pixelColor(kLeft), kNew);
     EXPECT_TRUE(transitions().TransitionDestination.isNull());
+}
+
+TEST_F(TransitionsTest, AFailingRenderingSaysWhatFailedOnceAndShowsTheNewFrame) {
+    const QString sentence = QStringLiteral(
+        " Error rendering the frame transition: the new frame is shown without it. This message "
+        "will not reappear until you restart the program. Overflow");
+    transitions().AlphaBlendErrorShown = false;
+    for (int16_t kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        game().OpenFrame("Old", false, 0, 0);
+        transitions().Clock = []() -> double { throw automation::VbError(automation::errc::Overflow); };
+        changeFrame(kind, 1.0);
+        EXPECT_EQ(screen().pixelColor(kLeft), kNew);
+        expectNoBoxLeft();
+    }
+    // One box for the whole run, however many transitions fail.
+    EXPECT_EQ(errorSentences(), QStringList({sentence}));
+    EXPECT_TRUE(transitions().AlphaBlendErrorShown);
+    transitions().AlphaBlendErrorShown = false;
 }
 
 TEST_F(TransitionsTest, TheSwitchIsStoredAndReadBackAtTheNextReset) {
