@@ -343,11 +343,17 @@ void GameMenus::ApplyMenuCaptions() {
 
 void GameMenus::FillFrameList() {
     RemoveFrameItems();
-    const QStringList files = ListFiles(ProjectFolders.FramesFolder, QStringLiteral("*.fme"));
-    // Element 0 of the listing is empty; file i is item i.
-    for (int i = 1; i < files.size(); ++i)
-        if (files[i].size() > kFrameFileExtensionLength)
-            AddFrameItem(i, files[i].left(files[i].size() - kFrameFileExtensionLength));
+    // Game files are found whatever the letter case of their names, so a
+    // frame file written "LIGHTHOUSE.FME" is listed with the others.
+    QStringList files;
+    for (const QString &file : ListFiles(ProjectFolders.FramesFolder, QString()))
+        if (file.endsWith(QLatin1String(".fme"), Qt::CaseInsensitive)) files << file;
+    // File i of the listing is item i, from 1.
+    for (int i = 1; i <= files.size(); ++i) {
+        const QString &file = files[i - 1];
+        if (file.size() > kFrameFileExtensionLength)
+            AddFrameItem(i, file.left(file.size() - kFrameFileExtensionLength));
+    }
 }
 
 void GameMenus::RemoveFrameItems() {

@@ -19,6 +19,7 @@
 #include "savegames/frmSaveGame.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 
 namespace {
@@ -130,6 +131,26 @@ TEST_F(MenuCommandsTest, TheFrameListHoldsEachFrameByItsOwnName) {
     EXPECT_EQ(menus().mnuFrameName.size(), 3u);
     EXPECT_EQ(menus().mnuPopupFrameName.at(2)->data().toString(), "Attic");
     EXPECT_EQ(menus().mnuGoToFrame->actions().size(), 5);
+}
+
+TEST_F(MenuCommandsTest, TheFrameListFindsFrameFilesWhateverTheLetterCaseOfTheirExtension) {
+    writeColourFrame("Room");
+    writeColourFrame("LIGHTHOUSE");
+    writeColourFrame("Quay");
+    ASSERT_TRUE(
+        QFile::rename(builder->path("Frames\\LIGHTHOUSE.fme"), builder->folder() + "Frames/LIGHTHOUSE.FME"));
+    ASSERT_TRUE(QFile::rename(builder->path("Frames\\Quay.fme"), builder->folder() + "Frames/Quay.Fme"));
+    builder->writeText("Frames\\notes.fmex", "not a frame");
+    resetGame();
+    QStringList listed;
+    for (QAction *item : menus().mnuGoToFrame->actions())
+        listed << item->text();
+    EXPECT_EQ(listed, QStringList({"Cancel", "-", "LIGHTHOUSE", "Quay", "Room"}));
+    ASSERT_EQ(menus().mnuPopupFrameName.size(), 3u);
+    EXPECT_EQ(menus().mnuPopupFrameName.at(1)->data().toString(), "LIGHTHOUSE");
+    menus().mnuFrameName.at(1)->trigger();
+    EXPECT_EQ(CurrentFrameName, "LIGHTHOUSE");
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 
 TEST_F(MenuCommandsTest, CancelClosesTheFullScreenMenus) {
