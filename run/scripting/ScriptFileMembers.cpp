@@ -28,6 +28,12 @@ QString FileTitleSentence(const QString &sFileTitle, const QString &description)
 
 } // namespace
 
+QString ScriptFileInFolder(const QString &folder, const QString &sFileName) {
+    // A script that joined GetPath with a name hands a whole path already.
+    if (sFileName.startsWith(u'/') || sFileName.startsWith(u'\\')) return sFileName;
+    return folder + sFileName;
+}
+
 QString ExternalFolderPath(const QString &sFileTitle) {
     if (!sFileTitle.contains(u'\\')) return ProjectFolders.ExternalFolder + sFileTitle;
     return sFileTitle;
@@ -76,9 +82,16 @@ void VBScriptActionModule::OpenExeFileAndWait(const QString &sFileTitle) {
 }
 
 QString VBScriptActionModule::GetPath(int16_t iPath) const {
+    // Scripts join the folder with names and with "\": the program folder's
+    // own "/" at the end becomes a backslash like the other folders', so the
+    // joined name holds one and the external-folder rule takes it as a path.
     switch (iPath) {
         case 0:
-        case 1: return ProjectFolders.ProgramFolder;
+        case 1: {
+            QString folder = ProjectFolders.ProgramFolder;
+            if (folder.endsWith(u'/')) folder.chop(1);
+            return folder + u'\\';
+        }
         case 3: return ProjectFolders.ConfigFolder;
         case 4: return ProjectFolders.AreasFolder;
         case 5: return ProjectFolders.FramesFolder;

@@ -51,7 +51,7 @@ QObject &ControlArgument(Variant &reference) {
 // the media lookup warns, and a file that exists nowhere gives no picture.
 std::optional<QImage> LoadAreasPicture(const QString &sFileName, QString *resolved) {
     if (sFileName.isEmpty()) return QImage();
-    *resolved = ResolveMediaFile(ProjectFolders.AreasFolder + sFileName);
+    *resolved = ResolveMediaFile(ScriptFileInFolder(ProjectFolders.AreasFolder, sFileName));
     if (!sys::fileExists(*resolved)) return std::nullopt;
     return LoadPicture(*resolved);
 }

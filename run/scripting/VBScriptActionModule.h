@@ -71,3 +71,8 @@ private:
 // The external-folder rule: a file title without a backslash names a file of
 // the game's External folder; any other text is used as it stands.
 QString ExternalFolderPath(const QString &sFileTitle);
+
+// A file a script names in one of the game's folders: `folder` joined with
+// the name, or the name as it stands when it is a whole path already (a
+// folder that GetPath returned, joined with a name).
+QString ScriptFileInFolder(const QString &folder, const QString &sFileName);

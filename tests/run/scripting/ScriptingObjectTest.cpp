@@ -210,14 +210,41 @@ TEST_F(ScriptingObjectTest, ResetModuleClearsTheRequestsButKeepsTheHotspotNumber
 
 TEST_F(ScriptingObjectTest, GetPathNamesTheProjectFolders) {
     const ProjectFoldersRecord &f = ProjectFolders;
-    const QString cases[] = {f.ProgramFolder,    f.ProgramFolder, f.ExternalFolder,
-                             f.ConfigFolder,     f.AreasFolder,   f.FramesFolder,
-                             f.FramesDataFolder, f.IconsFolder,   f.ExternalFolder};
-    for (int n = 0; n <= 8; ++n)
+    // Every folder with its trailing backslash, the program folder's too.
+    const QString program = f.ProgramFolder.chopped(1) + "\\";
+    const QString cases[] = {program,         program,        f.ExternalFolder,   f.ConfigFolder,
+                             f.AreasFolder,   f.FramesFolder, f.FramesDataFolder, f.IconsFolder,
+                             f.ExternalFolder};
+    for (int n = 0; n <= 8; ++n) {
         EXPECT_EQ(eval(QStringLiteral("GetPath(%1)").arg(n)), cases[n]) << n;
+        EXPECT_TRUE(cases[n].endsWith("\\")) << n;
+    }
     EXPECT_EQ(eval("GetPath(-1)"), f.ExternalFolder);
-    EXPECT_EQ(eval("GetPath()"), f.ProgramFolder);
+    EXPECT_EQ(eval("GetPath()"), program);
     EXPECT_TRUE(f.ExternalFolder.endsWith("External\\"));
+}
+
+TEST_F(ScriptingObjectTest, FileMembersTakeWhatGetPathReturnsJoinedWithNames) {
+    // Settings files in the program folder and below it, with either separator.
+    run("WriteINI GetPath(0) & \"root.ini\", \"S\", \"K\", \"top\"");
+    run("WriteINI GetPath(1) & \"Config\\extra.ini\", \"S\", \"K\", \"back\"");
+    run("WriteINI GetPath() & \"Config/other.ini\", \"S\", \"K\", \"forward\"");
+    run("WriteINI GetPath(2) & \"saved.ini\", \"S\", \"K\", \"external\"");
+    EXPECT_TRUE(QFile::exists(builder->folder() + "root.ini"));
+    EXPECT_TRUE(QFile::exists(builder->folder() + "Config/extra.ini"));
+    EXPECT_TRUE(QFile::exists(builder->folder() + "Config/other.ini"));
+    EXPECT_TRUE(QFile::exists(builder->folder() + "External/saved.ini"));
+    EXPECT_EQ(eval("ReadINI(GetPath(0) & \"root.ini\", \"S\", \"K\")"), "top");
+    EXPECT_EQ(eval("ReadINI(GetPath(3) & \"extra.ini\", \"S\", \"K\")"), "back");
+    EXPECT_EQ(eval("ReadINI(GetPath(0) & \"config\\OTHER.ini\", \"S\", \"K\")"), "forward");
+    EXPECT_EQ(eval("ReadINI(\"saved.ini\", \"S\", \"K\")"), "external");
+    // Folder listings and pictures.
+    EXPECT_EQ(eval("DDir(GetPath(0) & \"*.ini\")"), "root.ini");
+    builder->writePicture("Areas\\Key.bmp", QSize(32, 32), Qt::yellow);
+    EXPECT_EQ(eval("TypeName(LoadGraphicFile(GetPath(4) & \"Key.bmp\"))"), "Picture");
+    EXPECT_EQ(eval("TypeName(LoadGraphicFile(GetPath(0) & \"Areas/Key.bmp\"))"), "Picture");
+    EXPECT_EQ(eval("TypeName(LoadGraphicFile(\"Key.bmp\"))"), "Picture");
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 
 TEST_F(ScriptingObjectTest, ConvertToNumberReadsTheLeadingNumberAsTheBasicRuntimeDoes) {
