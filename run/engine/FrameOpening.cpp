@@ -87,15 +87,20 @@ void FrameOpening::OpenOrStop(const QString &CurrentFrame, const Transition &tra
         ShowErrorBox(BrokenLinkSentence(CurrentFrame));
         return;
     }
+    bool previousAreasRemoved = false;
     try {
-        BuildFrame(CurrentFrame, transition);
+        BuildFrame(CurrentFrame, transition, previousAreasRemoved);
     } catch (const BuildStopped &) {
     } catch (const std::exception &error) {
         if (!EverythingStopped) ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
+        // The failed frame is the current one now: a hotspot element of the
+        // frame before it would run this frame's action records.
+        if (!previousAreasRemoved) game_.ResetFrameAreas();
     }
 }
 
-void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &transition) {
+void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &transition,
+                              bool &previousAreasRemoved) {
     MakeCurrent(CurrentFrame);
     StopCheck();
     if (ControlReferencesMode == 0) DecideControlReferencesMode();
@@ -115,6 +120,7 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     game_.ResetFrameTexts();
     StopCheck();
     game_.ResetFrameAreas();
+    previousAreasRemoved = true;
     StopCheck();
     PaintBackground();
     StopCheck();

@@ -35,7 +35,9 @@ private:
         double dTransitionDuration;
     };
     void OpenOrStop(const QString &CurrentFrame, const Transition &transition);
-    void BuildFrame(const QString &CurrentFrame, const Transition &transition);
+    // `previousAreasRemoved` becomes True once the hotspot elements of the
+    // frame that was on screen are gone.
+    void BuildFrame(const QString &CurrentFrame, const Transition &transition, bool &previousAreasRemoved);
     void MakeCurrent(const QString &CurrentFrame);
     void DecideControlReferencesMode();
     FrameFileValues ReadCurrentFrameFile();

@@ -100,6 +100,39 @@ TEST_F(OpenFrameTest, AMissingBackgroundPictureFailsTheFrameAndTheGameGoesOn) {
     EXPECT_EQ(CurrentFrameName, "Next");
 }
 
+// A frame whose file holds a bad value fails before its own hotspots are
+// built; the hotspots of the frame before it go nonetheless, since a click on
+// one of them would run the failed frame's action records.
+TEST_F(OpenFrameTest, AFrameThatFailsPartWayLeavesNoHotspotOfTheFrameBefore) {
+    writeColourFrame("Hall");
+    writeHotspots("Hall", {Hotspot{}, Hotspot{}});
+    fixture::FrameFile bad;
+    bad.backgroundKind = 0;
+    bad.background = "0";
+    bad.rest = {"maybe", "", false, 0, "", "", 0}; // value 4 is a Boolean
+    builder->writeFrame("Bad", bad);
+    writeHotspots("Bad", {Hotspot{}});
+
+    game().OpenFrame("Hall", false, 0, 0);
+    ASSERT_EQ(game().Area().count(), 3);
+    ASSERT_FALSE(game().Area().at(1).isHidden());
+    boxes->clear();
+    game().OpenFrame("Bad", false, 0, 0);
+
+    ASSERT_EQ(errorSentences().size(), 1);
+    EXPECT_TRUE(errorSentences()[0].startsWith(" Unable to load the frame called 'Bad'."))
+        << errorSentences()[0].toStdString();
+    EXPECT_EQ(CurrentFrameName, "Bad");
+    EXPECT_EQ(game().Area().count(), 1) << "only the template element is left";
+    EXPECT_EQ(game().Area().find(1), nullptr);
+
+    // The next frame opens as usual.
+    boxes->clear();
+    game().OpenFrame("Hall", false, 0, 0);
+    EXPECT_EQ(game().Area().count(), 3);
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+}
+
 TEST_F(OpenFrameTest, MusicThatAlreadyPlaysGoesOnUnlessTheFrameStopsIt) {
     builder->writeBytes("Areas\\theme.wav", "RIFF");
     builder->writeBytes("Frames\\door.wav", "RIFF");
