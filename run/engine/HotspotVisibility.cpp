@@ -14,6 +14,7 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "media/VideoPlayer.h"
+#include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectVariables.h"
 #include "system/ValueFile.h"
@@ -97,8 +98,9 @@ void FrameHotspots::ApplyHotspotVisibility(int i, bool visible) {
     } else if (container.isHidden() && visible) {
         if (video) {
             video->setCurrentPosition(0);
-            // While a transition runs the frame opening starts it at its end.
-            video->play();
+            // While a transition is under way the video waits: the frame
+            // opening starts every visible looping video once it is over.
+            if (!game_.transitions().TransitionUnderWay()) video->play();
         }
         container.show();
     }

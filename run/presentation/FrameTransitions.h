@@ -32,6 +32,8 @@ public:
     // opening stopped early, or the second half failed): the boxes leave the
     // game area, the frame timer runs again if it ran, the fades finish.
     void AbortPreparedTransition();
+    // From the first half of a transition to the end of its second half.
+    bool TransitionUnderWay() const { return prepared_; }
     // Flips the transitions switch and stores it in the player's settings.
     void EnableOrDisableTransitions();
     // The switch as the player's settings hold it, read at a new-game reset.

@@ -7,6 +7,7 @@
 #include "forms/PictureBox.h"
 #include "media/PlayState.h"
 #include "media/VideoPlayer.h"
+#include "presentation/FrameTransitions.h"
 #include "project/UiStrings.h"
 
 #include <QFile>
@@ -99,6 +100,36 @@ TEST_F(LoopingVideoHotspotTest, TheVideoSitsOnItsHotspotAndPlaysOrStopsWithItsVi
         EXPECT_EQ(video(i)->playState(), media::Playing) << i;
     }
     EXPECT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
+}
+
+TEST_F(LoopingVideoHotspotTest, AVideoShownDuringATransitionStartsAfterIt) {
+    builder->writeRecords("FramesData\\F.fm2", {loopingRecord("loop.avi", 1)});
+    writeColourFrame("Before", 0xFF0000);
+    game().show();
+    game().OpenFrame("Before", false, 0, 0);
+    FrameTransitions &transitions = game().transitions();
+    const std::function<double()> realClock = transitions.Clock;
+    transitions.TransitionsDisabled = false;
+    // The transition's clock: 0 at its start, then past its one second.
+    std::vector<int> statesDuringTransition;
+    double now = 0;
+    transitions.Clock = [&] {
+        if (game().LoopingVideoContainer().find(1))
+            if (media::VideoPlayer *v = video(1)) statesDuringTransition.push_back(v->playState());
+        const double t = now;
+        now += 2;
+        return t;
+    };
+    game().TransitionStep1(1);
+    game().OpenFrame("F", true, 1, 1.0);
+    transitions.Clock = realClock;
+
+    ASSERT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
+    ASSERT_FALSE(statesDuringTransition.empty());
+    for (const int state : statesDuringTransition)
+        EXPECT_NE(state, media::Playing);
+    EXPECT_FALSE(container(1).isHidden());
+    EXPECT_EQ(video(1)->playState(), media::Playing);
 }
 
 TEST_F(LoopingVideoHotspotTest, AMissingVideoFileCostsOnlyItsHotspotWithABox) {
