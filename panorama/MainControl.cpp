@@ -34,6 +34,8 @@ MainControl_ID7::MainControl_ID7(QWidget *parent)
     timerStartEngine_->setInterval(startDelayMilliseconds);
     timerStartEngine_->onTimer([this] {
         timerStartEngine_->setEnabled(false);
+        // Escape reaches the control without a first click on it.
+        picMain_->setFocus(Qt::OtherFocusReason);
         RunEngine(false);
     });
     ResetDrawOnTexture();

@@ -7,6 +7,8 @@
 #include "automation/ListEnumerator.h"
 #include "forms/HandlerGuard.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -41,6 +43,30 @@ TEST_F(Lifecycle, StartRunsTheLoopFromTheTimerAndStopEndsItAfterTheFrame) {
     // The engine's end lets the pointer go.
     EXPECT_FALSE(pointer.log().confined);
     EXPECT_FALSE(control->isMouseLocked());
+}
+
+// The player presses Escape without clicking the panorama first: the
+// control took the keyboard focus when its engine started.
+TEST_F(Lifecycle, TheStartedEngineTakesTheFocusSoEscapeLetsThePointerGo) {
+    auto *other = new QLineEdit(host.get());
+    other->show();
+    other->setFocus();
+    ASSERT_EQ(host->focusWidget(), other);
+    loadCoordinatePicture();
+    QWidget *focused = nullptr;
+    bool lockedBefore = false, lockedAfter = true, confinedAfter = true;
+    runFrames({[&] {
+        focused = host->focusWidget();
+        call("LockMouse");
+        lockedBefore = control->isMouseLocked();
+        if (focused) QTest::keyClick(focused, Qt::Key_Escape);
+        lockedAfter = control->isMouseLocked();
+        confinedAfter = pointer.log().confined;
+    }});
+    EXPECT_EQ(focused, static_cast<QWidget *>(control->picMain()));
+    EXPECT_TRUE(lockedBefore);
+    EXPECT_FALSE(lockedAfter);
+    EXPECT_FALSE(confinedAfter);
 }
 
 TEST_F(Lifecycle, EndNowWrittenByTheHostStopsTheLoop) {
