@@ -2,8 +2,6 @@
 
 #include "display/EmergencyRestore.h"
 
-#include <QDebug>
-
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -127,15 +125,12 @@ std::optional<DisplayModeRecord> XRandRBackEnd::mode(int index) {
 
 ChangeResult XRandRBackEnd::apply(const DisplayModeRecord &record, uint32_t fields) {
     const auto state = screenState(connection_, root_);
-    if (!state) return ChangeResult::Successful;
+    if (!state) return ChangeResult::Failed;
     int sizeId = -1;
     for (std::size_t i = 0; i < state->sizes.size(); ++i)
         if (state->sizes[i].width == record.width && state->sizes[i].height == record.height)
             sizeId = static_cast<int>(i);
-    if (sizeId < 0) {
-        qInfo("The display offers no %dx%d mode; the desktop keeps its mode.", record.width, record.height);
-        return ChangeResult::Successful;
-    }
+    if (sizeId < 0) return ChangeResult::BadMode;
     // Rate 0 lets the server choose; so does a rate the size does not offer.
     uint16_t rate = 0;
     if (fields & DisplayFrequency)
@@ -147,10 +142,7 @@ ChangeResult XRandRBackEnd::apply(const DisplayModeRecord &record, uint32_t fiel
         xcb_randr_set_screen_config(connection_, root_, XCB_CURRENT_TIME, state->configTimestamp,
                                     static_cast<uint16_t>(sizeId), rotation, rate),
         nullptr));
-    if (!reply || reply->status != XCB_RANDR_SET_CONFIG_SUCCESS) {
-        qInfo("The display refused the %dx%d mode; the desktop keeps its mode.", record.width, record.height);
-        return ChangeResult::Successful;
-    }
+    if (!reply || reply->status != XCB_RANDR_SET_CONFIG_SUCCESS) return ChangeResult::Failed;
     const bool backToOpening = record.width == opening_.width && record.height == opening_.height &&
                                (rate == 0 || rate == opening_.frequency);
     if (backToOpening)

@@ -17,9 +17,9 @@ namespace display {
 // the screen to one of them for this run. The settings the desktop keeps are
 // the mode the screen had when the back end was opened.
 //
-// A mode the server does not offer, or a change it refuses, leaves the
-// desktop's mode and is reported as done: a game then plays in the desktop's
-// mode, as it would on a desktop that cannot change modes at all.
+// A mode the server does not offer answers BadMode, and a change the server
+// refuses (or a screen it cannot describe) answers Failed; either way the
+// desktop keeps its mode and the caller tells the player.
 //
 // After every change away from the opening mode, the request that puts it
 // back is prepared for the program's emergency exits (EmergencyRestore.h).

@@ -68,10 +68,13 @@ TEST_F(XRandRBackEndTest, ChangesToAnOfferedModeAndBack) {
     EXPECT_FALSE(display::emergencyRestoreArmed());
 }
 
-TEST_F(XRandRBackEndTest, AModeNotOfferedIsReportedDoneAndTheDesktopKeepsItsMode) {
-    EXPECT_EQ(backEnd->apply({640, 480, 24, 0}, display::kWidthAndHeight), ChangeResult::Successful);
-    EXPECT_EQ(serverScreen(), QSize(1024, 768));
-    EXPECT_FALSE(display::emergencyRestoreArmed());
+TEST_F(XRandRBackEndTest, AModeNotOfferedIsRefusedAndTheDesktopKeepsItsMode) {
+    for (const uint32_t fields : {display::kWidthAndHeight, display::kWidthHeightAndFrequency}) {
+        EXPECT_EQ(backEnd->apply({640, 480, 24, 60}, fields), ChangeResult::BadMode);
+        EXPECT_EQ(serverScreen(), QSize(1024, 768));
+        EXPECT_EQ(backEnd->desktopSize(), QSize(1024, 768));
+        EXPECT_FALSE(display::emergencyRestoreArmed());
+    }
 }
 
 TEST_F(XRandRBackEndTest, TheEmergencyRestorePutsTheOpeningModeBack) {

@@ -104,3 +104,19 @@ TEST_F(X11WindowTest, AModeChangeLaysTheWindowOutAndTheUnloadUndoesIt) {
     EXPECT_EQ(GetDesktopHeight(), 768);
     resetGame();
 }
+
+TEST_F(X11WindowTest, AModeTheServerDoesNotOfferGivesTheModeBoxAndKeepsTheDesktop) {
+    std::set<std::pair<int, int>> sizes;
+    for (int i = 0; const auto mode = DisplayModesBackEnd().mode(i); ++i)
+        sizes.insert({mode->width, mode->height});
+    if (sizes.count({640, 480})) GTEST_SKIP() << "the display server offers 640x480";
+    ASSERT_EQ(SavedDisplayWidth, 1024);
+
+    useGame(640, 480, true);
+    game().show();
+    boxes->clear();
+    ChangeResolutionByIndex(1);
+    EXPECT_EQ(errorSentences(), QStringList{" Unable to change display resolution. Mode not supported."});
+    EXPECT_EQ(GetDesktopWidth(), 1024);
+    EXPECT_EQ(GetDesktopHeight(), 768);
+}
