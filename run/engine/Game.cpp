@@ -488,6 +488,8 @@ void Game::mnuExecuteVBScript_Click() {
     menus_->mnuExecuteVBScript_Click();
 }
 
+// WhereToPlay is the game area by the callers' habit; the one-time video has
+// its own container over the game area and plays there whatever is named.
 void Game::PlayMovieWithStop(const QString &FileName, QWidget *, bool bStretched, int32_t lLeft, int32_t lTop,
                              int32_t lWidth, int32_t lheight) {
     oneTimeVideo_->PlayMovieWithStop(FileName, bStretched, lLeft, lTop, lWidth, lheight);

@@ -2,7 +2,10 @@
 // what a file that cannot be played leads to.
 #include "VideoTestGame.h"
 
+#include "automation/Variant.h"
 #include "engine/GameGlobals.h"
+#include "engine/GameObject.h"
+#include "forms/PictureBox.h"
 #include "forms/MessageBox.h"
 #include "media/PlayState.h"
 #include "project/ProjectInformation.h"
@@ -73,6 +76,32 @@ TEST_F(OneTimeVideoTest, PlacesTheVideoAtItsOwnSizeOrStretchedIntoTheRectangle) 
         EXPECT_EQ(recorder->widget()->geometry(), QRect(QPoint(0, 0), c.expected.size()));
         game().StopOneTimeVideoPlayer();
     }
+}
+
+// The place argument names the game area by the callers' habit; the video
+// always plays in its own container over the game area, wherever a script
+// says it should.
+TEST_F(OneTimeVideoTest, TheVideoPlaysOverTheGameAreaWhateverPlaceIsNamed) {
+    using automation::Variant;
+    recorder->sourceSize = {40, 30};
+    forms::PictureBox elsewhere;
+    const Variant places[] = {Variant::fromObject(automation::ObjectRef()), Variant::fromString("nowhere"),
+                              Variant::fromInt32(0)};
+    for (const Variant &place : places) {
+        GameObject::instance()->call("PlayMovieWithStop",
+                                     {Variant::fromString("intro.avi"), place, Variant::fromBool(false),
+                                      Variant::fromInt32(10), Variant::fromInt32(20), Variant::fromInt32(0),
+                                      Variant::fromInt32(0)});
+        EXPECT_EQ(video().fmeVideoContainer->parentWidget(), static_cast<QWidget *>(game().PictureBox));
+        EXPECT_EQ(containerPixels(), QRect(10, 20, 40, 30));
+        EXPECT_TRUE(video().fmeVideoContainer->isVisible());
+        EXPECT_TRUE(game().IsOneTimeVideoPlaying());
+        game().StopOneTimeVideoPlayer();
+    }
+    game().PlayMovieWithStop("intro.avi", &elsewhere, true, 1, 2, 30, 40);
+    EXPECT_EQ(containerPixels(), QRect(1, 2, 30, 40));
+    EXPECT_TRUE(elsewhere.children().isEmpty());
+    EXPECT_TRUE(boxes->boxes().empty());
 }
 
 TEST_F(OneTimeVideoTest, AFileThatCannotBePlayedRunsEveryStepAndShowsTheLastFailureOnce) {
