@@ -16,6 +16,8 @@
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
 
+#include <QPainter>
+
 #include <chrono>
 
 namespace {
@@ -137,7 +139,25 @@ void RipplingWater::DrawImage() {
     wave.phaseOffset = kPhaseOffset;
     DrawWave(wave_, PicOriginal, w, h, wave);
     DrawMasked(wave_, PicMasked, PicMask, w, h);
-    PicRipplingWater->PaintPicture(wave_, 0, 0);
+    QImage shown = wave_;
+    DrawElementsAboveWater(shown);
+    PicRipplingWater->PaintPicture(shown, 0, 0);
+}
+
+void RipplingWater::DrawElementsAboveWater(QImage &image) const {
+    // The water is a box in front of the game area's drawing, and hotspot
+    // pictures and labels are drawn on that surface: those inside the region
+    // are drawn again over the wave, in their order, so that a boat on the
+    // sea stays in sight (its clicks pass through the water to it).
+    const QRect region = PicRipplingWater->geometry();
+    QPainter painter(&image);
+    for (QObject *child : game_.PictureBox->children()) {
+        auto *element = qobject_cast<QWidget *>(child);
+        if (!element || !forms::isWindowless(element) || element->isHidden()) continue;
+        const QRect place = element->geometry();
+        if (!place.intersects(region)) continue;
+        element->render(&painter, place.topLeft() - region.topLeft(), QRegion(), QWidget::DrawChildren);
+    }
 }
 
 void RipplingWater::TimerRipplingWater_Timer() {

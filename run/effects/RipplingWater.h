@@ -67,6 +67,7 @@ private:
     bool LoadMask(const QString &path, const RipplingWaterFile &file);
     void CopyRegion(const RipplingWaterFile &file);
     void DrawImage();
+    void DrawElementsAboveWater(QImage &image) const;
 
     Game &game_;
     double clockStart_ = 0;

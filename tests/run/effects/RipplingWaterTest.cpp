@@ -5,6 +5,8 @@
 #include "effects/RipplingWater.h"
 #include "engine/Game.h"
 #include "engine/GameObject.h"
+#include "forms/ControlArray.h"
+#include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
@@ -96,6 +98,12 @@ protected:
         return box.Image();
     }
 
+    // What the player sees over the game area.
+    QImage screen() {
+        const QRect area(game().PictureBox->mapTo(&game(), QPoint(0, 0)), QSize(640, 480));
+        return game().grab(area).toImage();
+    }
+
     double now = 0;
     std::function<double()> realClock;
 };
@@ -123,6 +131,42 @@ TEST_F(RipplingWaterTest, OnlyTheMaskedWaterMovesBetweenTicks) {
     EXPECT_EQ(after.pixel(150, 150), Background(150, 150));
     EXPECT_TRUE(water().RipplingWaterIdle);
     EXPECT_TRUE(errorSentences().isEmpty());
+}
+
+// A boat on the sea: hotspot pictures and animated pictures inside the
+// region are seen above the moving water, which covers the background only.
+TEST_F(RipplingWaterTest, HotspotPicturesInTheRegionStayAboveTheWater) {
+    builder->writePicture("Areas\\boat.png", QSize(40, 30), Qt::red);
+    builder->writePicture("Areas\\spin.gif", QSize(16, 16), Qt::green);
+    Hotspot boat; // its picture at (130, 104), 40 x 30 pixels
+    boat.left = 128 * 15, boat.top = 102 * 15, boat.width = 44 * 15, boat.height = 34 * 15;
+    boat.picture = true, boat.pictureFile = "boat.png";
+    Hotspot spin; // its box at (180, 110)
+    spin.left = 178 * 15, spin.top = 108 * 15, spin.animated = true, spin.picture = true;
+    spin.pictureFile = "spin.gif";
+    writeHotspots("Shore", {boat, spin});
+    open();
+    ASSERT_TRUE(water().RippleActive);
+    const QPoint onBoat(150, 118), boatCorner(130, 104), onGif(188, 118);
+    for (const double t : {0.0, QuarterTurnMs(8)}) {
+        SCOPED_TRACE(t);
+        now = t;
+        game().TimerRipplingWater_Timer();
+        const QImage shown = screen();
+        EXPECT_EQ(shown.pixelColor(onBoat), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(boatCorner), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(onGif), QColor(Qt::green));
+        // Beside the boat the water still moves, and the shore stays.
+        EXPECT_EQ(shown.pixel(kWater.x(), kWater.y()), Background(150 - (t > 0 ? 20 : 0), 100));
+        EXPECT_EQ(shown.pixel(kShore), Background(250, 100));
+        // A frame capture shows the boat on the water too.
+        EXPECT_EQ(capture().pixelColor(onBoat), QColor(Qt::red));
+    }
+    // Hidden, the boat is gone from the water at the next tick.
+    game().Area().at(1).hide();
+    game().TimerRipplingWater_Timer();
+    EXPECT_NE(screen().pixelColor(onBoat), QColor(Qt::red));
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 
 TEST_F(RipplingWaterTest, TheSpeedAndTheReverseFlagSetThePhase) {
