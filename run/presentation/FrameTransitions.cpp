@@ -1,8 +1,10 @@
 #include "presentation/FrameTransitions.h"
 
+#include "automation/SafeArray.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/MonotonicClock.h"
+#include "common/MultiColumnsList.h"
 #include "common/UserSettings.h"
 #include "engine/AniGifElements.h"
 #include "engine/FrameTimer.h"
@@ -22,6 +24,13 @@ constexpr int16_t kSlideUp = 4;
 constexpr int16_t kSlideDown = 5;
 
 const QColor kStripColour(224, 224, 224);
+
+// The columns of a row of the game window's ComponentsList, from 1.
+enum ComponentColumn { ComponentName = 1, AppearDuringTransitions = 3, DisappearBeforeAlphablending = 4 };
+
+bool IsAlphaKind(int16_t kind) {
+    return kind == 0 || kind == kAlphaBlend;
+}
 
 forms::PictureBox *NewTransitionBox(QWidget *parent, const QColor &colour, const char *name) {
     auto *box = new forms::PictureBox(parent);
@@ -63,16 +72,55 @@ void FrameTransitions::TransitionStep1(int16_t iTransNumber) {
     try {
         PrepareBoxes();
         game_.PauseComponents();
-        // Run-time components: those shown during transitions that leave before
-        // an alpha blend move onto picWhere here (they come with the components).
+        TakeRiders(iTransNumber);
         game_.CaptureActualFrame(picStart);
-        // Run-time components shown during transitions ride on the box the
-        // player sees (they come with the components).
         ShowBoxFor(iTransNumber);
     } catch (const std::exception &error) {
         if (!EverythingStopped)
             ShowErrorBox(QStringLiteral(" Error in \"TransitionStep1\". ") + ErrorDescription(error));
     }
+}
+
+void FrameTransitions::TakeRiders(int16_t kind) {
+    riders_.clear();
+    // With a kind that animates nothing no component moves.
+    if (kind < 0 || kind > kSlideDown) return;
+    MultiColumnsList &components = game_.ComponentsList();
+    for (int row = 1; row <= components.Count(); ++row) {
+        try {
+            const automation::SafeArray &columns = components.Item(row);
+            if (!columns.atFlat(AppearDuringTransitions - 1).toBool()) continue;
+            // A component removed under the same name lingers hidden until
+            // the event loop deletes it: only a shown control rides.
+            QWidget *widget = nullptr;
+            for (QWidget *control : game_.PictureBox->findChildren<QWidget *>(
+                     columns.atFlat(ComponentName - 1).toString(), Qt::FindDirectChildrenOnly))
+                if (!control->isHidden()) widget = control;
+            if (!widget) continue;
+            Rider rider{widget, widget->grab().toImage(), widget->pos()};
+            // Such a component is no part of the old picture of a blend; it
+            // shows on top of the blend alone.
+            if (IsAlphaKind(kind) && columns.atFlat(DisappearBeforeAlphablending - 1).toBool()) {
+                widget->hide();
+                rider.hiddenForBlend = true;
+            }
+            riders_.push_back(std::move(rider));
+        } catch (const std::exception &) {
+            // A component that cannot be read or moved stays behind the box.
+        }
+    }
+}
+
+void FrameTransitions::DrawRiders(forms::PictureBox &box, QPoint offset) const {
+    for (const Rider &rider : riders_)
+        if (rider.widget)
+            box.PaintPicture(rider.look, rider.place.x() + offset.x(), rider.place.y() + offset.y());
+}
+
+void FrameTransitions::PutRidersBack() {
+    for (const Rider &rider : riders_)
+        if (rider.hiddenForBlend && rider.widget) rider.widget->show();
+    riders_.clear();
 }
 
 void FrameTransitions::PrepareBoxes() {
@@ -92,6 +140,7 @@ void FrameTransitions::ShowBoxFor(int16_t kind) {
         case kAlphaBlend:
             picStart->setPicture(picStart->Image());
             picWhere->setPicture(picStart->Picture());
+            DrawRiders(*picWhere, QPoint());
             picWhere->show();
             picWhere->repaint();
             picWhere->raise();
@@ -132,8 +181,6 @@ void FrameTransitions::TransitionStep2(int16_t iTransNumber, double dTransitionD
         // An open message is hidden: it would cover both pictures.
         if (game_.TimerMessageBox->Enabled()) game_.TimerMessageBox_Timer();
         game_.Timer1()->setEnabled(false);
-        // Run-time components riding on the new half of a strip move onto it
-        // (they come with the components).
         PutNewPictureIntoEnd();
         RenderTransition(iTransNumber, *picWhere, *picStart, *picEnd, dTransitionDuration);
         RestartAnimatedHotspots();
@@ -176,8 +223,7 @@ void FrameTransitions::AbortPreparedTransition() {
     }
     for (forms::PictureBox *box : {picWhere, picStart, picEnd})
         box->hide();
-    // Run-time components: back into the game area at their places (they
-    // come with the components).
+    PutRidersBack();
     ClearBoxes();
     try {
         game_.AudioFadeStep(1);

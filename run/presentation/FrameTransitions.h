@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Game;
 namespace forms {
@@ -59,6 +63,21 @@ public:
     std::function<double()> Clock;
 
 private:
+    // A run-time component added to appear during transitions, as it looked
+    // when the transition began and where it stands in the game area. It is
+    // drawn on the pictures the player sees: over the blend, or on the new
+    // picture's half of the strip.
+    struct Rider {
+        QPointer<QWidget> widget;
+        QImage look;
+        QPoint place;
+        // Left the game area before the old picture was grabbed.
+        bool hiddenForBlend = false;
+    };
+
+    void TakeRiders(int16_t kind);
+    void DrawRiders(forms::PictureBox &box, QPoint offset) const;
+    void PutRidersBack();
     void PrepareBoxes();
     void ShowBoxFor(int16_t kind);
     void PutNewPictureIntoEnd();
@@ -76,4 +95,5 @@ private:
     // The second half held the frame timer off and owes it its restart.
     bool holdsFrameTimer_ = false;
     bool frameTimerWasEnabled_ = false;
+    std::vector<Rider> riders_;
 };

@@ -84,6 +84,7 @@ void FrameTransitions::RenderAlphaBlend(forms::PictureBox &where, forms::Picture
     RunPasses(d, true, [&](double p) {
         where.Cls();
         where.BlendPicture(newPicture, static_cast<int>(automation::roundHalfEven(p * 255)));
+        DrawRiders(where, QPoint());
         where.repaint();
     });
 }
@@ -100,6 +101,9 @@ void FrameTransitions::RenderSlide(int kind, forms::PictureBox &where, forms::Pi
     forms::PictureBox &strip = newPictureLeads ? end : start;
     const QImage other = (newPictureLeads ? start : end).Image().copy(0, 0, sw, sh);
     strip.PaintPicture(other, horizontal ? sw : 0, horizontal ? 0 : sh, sw, sh);
+    // Components shown during transitions ride on the new picture's half.
+    const QPoint newHalf = newPictureLeads ? QPoint() : horizontal ? QPoint(sw, 0) : QPoint(0, sh);
+    DrawRiders(strip, newHalf);
     forms::processPendingEvents();
     RunPasses(d, false, [&](double p) {
         const double offset = newPictureLeads ? (1 - p) : p;

@@ -1,4 +1,5 @@
 #include "EngineTestGame.h"
+#include "TestComponent.h"
 
 #include "automation/VbError.h"
 
@@ -13,6 +14,7 @@
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QImage>
@@ -329,6 +331,93 @@ TEST_F(TransitionsTest, ABoxNamedBeforeTheFrameChangeIsNotTheNewPicture) {
     changeFrame(1, 1.0);
     EXPECT_EQ(seen.back().pixelColor(kLeft), kNew);
     EXPECT_TRUE(transitions().TransitionDestination.isNull());
+}
+
+// A run-time component added to appear during transitions is seen on the
+// pictures of the transition: on top of a blend, and riding on the new
+// picture's half of a strip; afterwards it stands at its place again.
+TEST_F(TransitionsTest, ComponentsShownDuringTransitionsRideOnThePictures) {
+    RegisterTestComponents();
+    const QColor kComponent(0, 255, 0);
+    struct Case {
+        int16_t kind;
+        bool disappearBeforeBlend;
+        QRect place;    // in the game area
+        QPoint halfway; // where its middle is seen at p = 0.5
+    } cases[] = {
+        {1, false, QRect(100, 100, 80, 60), QPoint(140, 130)},
+        {0, true, QRect(100, 100, 80, 60), QPoint(140, 130)},
+        {2, false, QRect(420, 100, 80, 60), QPoint(140, 130)}, // enters from the left
+        {3, false, QRect(100, 100, 80, 60), QPoint(460, 130)}, // from the right
+        {4, false, QRect(100, 300, 80, 60), QPoint(140, 90)},  // from the top
+        {5, false, QRect(100, 100, 80, 60), QPoint(140, 370)}, // from the bottom
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        game().OpenFrame("Old", false, 0, 0);
+        game().AddAdditionalComponent(kKnockerClass, "Sign", true, c.disappearBeforeBlend);
+        const automation::Ref<TestComponentObject> sign = LastKnocker();
+        ASSERT_TRUE(sign);
+        ASSERT_TRUE(sign->widget);
+        QWidget *widget = sign->widget;
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, kComponent);
+        widget->setPalette(palette);
+        widget->setGeometry(c.place);
+        widget->show();
+        const QPoint middle = c.place.center() + QPoint(1, 1);
+        ASSERT_EQ(screen().pixelColor(middle), kComponent);
+
+        QColor grabbed;
+        onRead = [&](size_t n) {
+            if (n == 1) grabbed = transitions().picStart->Image().pixelColor(middle);
+        };
+        driveClock({0, 0, 0.5, 1.0, 1.5});
+        changeFrame(c.kind, 1.0);
+        onRead = nullptr;
+        ASSERT_EQ(seen.size(), 5u);
+        // The old picture holds it unless it left before the blend.
+        EXPECT_EQ(grabbed, c.disappearBeforeBlend ? kOld : kComponent);
+        EXPECT_EQ(seen[3].pixelColor(c.halfway), kComponent) << "p = 0.5";
+        if (c.kind <= 1) EXPECT_EQ(seen[2].pixelColor(middle), kComponent) << "p = 0";
+        // Back at its place, shown and running.
+        EXPECT_EQ(widget->geometry(), c.place);
+        EXPECT_FALSE(widget->isHidden());
+        EXPECT_EQ(widget->parentWidget(), static_cast<QWidget *>(game().PictureBox));
+        EXPECT_EQ(screen().pixelColor(middle), kComponent);
+        EXPECT_EQ(sign->pauses, 1);
+        EXPECT_EQ(sign->resumes, 1);
+        expectNoBoxLeft();
+        game().RemoveAdditionalComponent("Sign");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+    game().ResetComponents();
+    UnregisterTestComponents();
+}
+
+// Without the flag a component stays in the game area behind the box.
+TEST_F(TransitionsTest, OtherComponentsStayBehindTheTransitionBox) {
+    RegisterTestComponents();
+    game().OpenFrame("Old", false, 0, 0);
+    game().AddAdditionalComponent(kKnockerClass, "Plain", false, false);
+    const automation::Ref<TestComponentObject> plain = LastKnocker();
+    QWidget *widget = plain->widget;
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::green);
+    widget->setPalette(palette);
+    widget->setGeometry(100, 100, 80, 60);
+    widget->show();
+    driveClock({0, 0, 0.5, 1.0, 1.5});
+    changeFrame(3, 1.0);
+    EXPECT_EQ(seen[3].pixelColor(460, 130), kNew);
+    EXPECT_EQ(seen[3].pixelColor(140, 130), kOld) << "the old half, with it, has moved on";
+    EXPECT_EQ(screen().pixelColor(140, 130), QColor(Qt::green));
+    EXPECT_EQ(plain->resumes, 1);
+    game().ResetComponents();
+    UnregisterTestComponents();
 }
 
 TEST_F(TransitionsTest, AFailingRenderingSaysWhatFailedOnceAndShowsTheNewFrame) {
