@@ -237,6 +237,9 @@ TEST_F(TransitionsTest, FadesFollowTheTransitionsClockAndFinishAtItsEnd) {
                   0,     0,  0,     9000, 0,  5,    1,     0,     true,  false, 10, "theme.wav"};
     builder->writeFrame("Music", frame);
     game().OpenFrame("Old", false, 0, 0);
+    // The old frame's opening started the fade timer; a tick of it inside a
+    // pass of a slow run would move the new fades on the timer's own clock.
+    game().TimerAudioFade->setEnabled(false);
     const int musicPlayer = game().soundPlayers().SoundChannels[1].iPlayer;
     std::vector<int> volumes;
     std::vector<bool> frameTimerOn;
