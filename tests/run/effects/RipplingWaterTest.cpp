@@ -1,3 +1,4 @@
+#include "ActionFixtures.h"
 #include "EngineTestGame.h"
 
 #include "common/GlobalFlags.h"
@@ -7,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
+#include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
@@ -133,8 +135,9 @@ TEST_F(RipplingWaterTest, OnlyTheMaskedWaterMovesBetweenTicks) {
     EXPECT_TRUE(errorSentences().isEmpty());
 }
 
-// A boat on the sea: hotspot pictures and animated pictures inside the
-// region are seen above the moving water, which covers the background only.
+// A boat on the sea: hotspot pictures, labels and animated pictures inside
+// the region are seen above the moving water, which covers the background
+// only.
 TEST_F(RipplingWaterTest, HotspotPicturesInTheRegionStayAboveTheWater) {
     builder->writePicture("Areas\\boat.png", QSize(40, 30), Qt::red);
     builder->writePicture("Areas\\spin.gif", QSize(16, 16), Qt::green);
@@ -145,7 +148,21 @@ TEST_F(RipplingWaterTest, HotspotPicturesInTheRegionStayAboveTheWater) {
     spin.left = 178 * 15, spin.top = 108 * 15, spin.animated = true, spin.picture = true;
     spin.pictureFile = "spin.gif";
     writeHotspots("Shore", {boat, spin});
+    fixture::TextLabelValues sign; // a magenta "W" at (102, 100)
+    sign.caption = "W", sign.left = 102 * 15, sign.top = 100 * 15, sign.bold = true;
+    sign.fontSize = 14, sign.color = 0xFF00FF;
+    fixture::writeFrameTexts(*builder, "Shore", {sign});
     open();
+    ASSERT_TRUE(game().Text().find(1));
+    const QRect signPlace = game().Text().at(1).geometry().intersected(kRegion);
+    ASSERT_FALSE(signPlace.isEmpty());
+    auto signPixels = [&](const QImage &shown) {
+        int count = 0;
+        for (int y = signPlace.top(); y <= signPlace.bottom(); ++y)
+            for (int x = signPlace.left(); x <= signPlace.right(); ++x)
+                count += shown.pixelColor(x, y) == QColor(Qt::magenta);
+        return count;
+    };
     ASSERT_TRUE(water().RippleActive);
     const QPoint onBoat(150, 118), boatCorner(130, 104), onGif(188, 118);
     for (const double t : {0.0, QuarterTurnMs(8)}) {
@@ -156,6 +173,7 @@ TEST_F(RipplingWaterTest, HotspotPicturesInTheRegionStayAboveTheWater) {
         EXPECT_EQ(shown.pixelColor(onBoat), QColor(Qt::red));
         EXPECT_EQ(shown.pixelColor(boatCorner), QColor(Qt::red));
         EXPECT_EQ(shown.pixelColor(onGif), QColor(Qt::green));
+        EXPECT_GT(signPixels(shown), 10) << "the label's letter";
         // Beside the boat the water still moves, and the shore stays.
         EXPECT_EQ(shown.pixel(kWater.x(), kWater.y()), Background(150 - (t > 0 ? 20 : 0), 100));
         EXPECT_EQ(shown.pixel(kShore), Background(250, 100));
