@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -139,9 +140,8 @@ void RipplingWater::DrawImage() {
     wave.phaseOffset = kPhaseOffset;
     DrawWave(wave_, PicOriginal, w, h, wave);
     DrawMasked(wave_, PicMasked, PicMask, w, h);
-    QImage shown = wave_;
-    DrawElementsAboveWater(shown);
-    PicRipplingWater->PaintPicture(shown, 0, 0);
+    DrawElementsAboveWater(wave_);
+    PicRipplingWater->PaintPicture(wave_, 0, 0);
 }
 
 void RipplingWater::DrawElementsAboveWater(QImage &image) const {
@@ -150,13 +150,15 @@ void RipplingWater::DrawElementsAboveWater(QImage &image) const {
     // are drawn again over the wave, in their order, so that a boat on the
     // sea stays in sight (its clicks pass through the water to it).
     const QRect region = PicRipplingWater->geometry();
-    QPainter painter(&image);
+    // Most ticks have nothing above the water: no painter for them.
+    std::optional<QPainter> painter;
     for (QObject *child : game_.PictureBox->children()) {
         auto *element = qobject_cast<QWidget *>(child);
         if (!element || !forms::isWindowless(element) || element->isHidden()) continue;
         const QRect place = element->geometry();
         if (!place.intersects(region)) continue;
-        element->render(&painter, place.topLeft() - region.topLeft(), QRegion(), QWidget::DrawChildren);
+        if (!painter) painter.emplace(&image);
+        element->render(&*painter, place.topLeft() - region.topLeft(), QRegion(), QWidget::DrawChildren);
     }
 }
 

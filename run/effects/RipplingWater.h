@@ -71,6 +71,7 @@ private:
 
     Game &game_;
     double clockStart_ = 0;
-    // The wave of the current tick before it is masked.
+    // The image of the current tick: the wave, masked, with the elements
+    // above the water drawn in. Every tick draws it anew.
     QImage wave_;
 };
