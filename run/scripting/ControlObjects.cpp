@@ -102,6 +102,25 @@ automation::ObjectRef ContainerOf(QWidget &control) {
     return ControlObjectFor(container);
 }
 
+// Moves a control into another container (a picture box or a frame): it
+// keeps its Left and Top, now within the new container, and its visibility.
+void MoveIntoContainer(QWidget &control, const automation::ObjectRef &container) {
+    auto target = container.dynamicCast<ControlObject>();
+    if (!target) throw VbError(automation::errc::InvalidPropertyValue);
+    auto *box = qobject_cast<forms::PictureBox *>(&target->control());
+    if (!box || box == &control || control.isAncestorOf(box))
+        throw VbError(automation::errc::InvalidPropertyValue);
+    const bool hidden = control.isHidden();
+    const QPoint position = control.pos();
+    control.setParent(box);
+    control.move(position);
+    control.setVisible(!hidden);
+}
+
+// The pointers a control takes: the standard ones and the custom one.
+constexpr int16_t kLastStandardPointer = 15;
+constexpr int16_t kCustomPointer = 99;
+
 forms::Control *CommonControl(ControlObject &c) {
     return forms::controlOf(qobject_cast<QWidget *>(&c.control()));
 }
@@ -174,7 +193,11 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
             // and read it; the pointer itself is the mouse-pointer code's.
             .property(
                 "MousePointer", [](C &c) { return int16_t(c.widget().property("MousePointer").toInt()); },
-                [](C &c, int16_t v) { c.widget().setProperty("MousePointer", v); })
+                [](C &c, int16_t v) {
+                    if ((v < 0 || v > kLastStandardPointer) && v != kCustomPointer)
+                        throw VbError(automation::errc::InvalidPropertyValue);
+                    c.widget().setProperty("MousePointer", v);
+                })
             .property(
                 "MouseIcon",
                 [](C &c) {
@@ -194,7 +217,9 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                         else
                             forms::sendToBack(&c.widget());
                     })
-            .property("Container", [](C &c) { return ContainerOf(c.widget()); })
+            .property(
+                "Container", [](C &c) { return ContainerOf(c.widget()); },
+                [](C &c, automation::ObjectRef container) { MoveIntoContainer(c.widget(), container); })
             .property("Parent", [](C &c) {
                 c.control();
                 return automation::ObjectRef(GameObject::instance());

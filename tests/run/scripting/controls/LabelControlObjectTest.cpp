@@ -3,6 +3,7 @@
 #include "ControlScriptFixture.h"
 
 #include "forms/ControlArray.h"
+#include "forms/FrameControl.h"
 #include "forms/LabelControl.h"
 
 #include <QApplication>
@@ -138,8 +139,29 @@ TEST_F(LabelScriptTest, WrongUsesRaiseTheToolkitsErrors) {
         {"Label1.Left = \"left\"", errc::TypeMismatch},
         {"Label1.FontBold = \"very\"", errc::TypeMismatch},
         {"Set Label1.Font = Nothing", errc::InvalidPropertyValue},
+        {"Label1.MousePointer = 16", errc::InvalidPropertyValue},
         // A label that is no element of a control array.
         {"x = Label1.Index", kObjectNotAnArray},
+    });
+}
+
+// Setting Container moves the label into a picture box or frame, at the same
+// Left and Top within it.
+TEST_F(LabelScriptTest, SettingTheContainerMovesTheLabelIntoIt) {
+    // The game area owns the frame, so the label leaves it before it goes.
+    auto *frame = new forms::FrameControl(&area);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(100, 100, 200, 100);
+    add(QStringLiteral("Frame1"), frame);
+    run("Set Label1.Container = Frame1");
+    EXPECT_EQ(label.parentWidget(), frame);
+    EXPECT_EQ(label.pos(), QPoint(10, 10));
+    EXPECT_FALSE(label.isHidden());
+    EXPECT_EQ(read("Label1.Container.Name"), "Frame1");
+    check({
+        {"Set Label1.Container = Label1", errc::InvalidPropertyValue},
+        {"Set Frame1.Container = Frame1", errc::InvalidPropertyValue},
+        {"Set Label1.Container = Nothing", errc::InvalidPropertyValue},
     });
 }
 
