@@ -98,8 +98,12 @@ automation::MemberTable<K> &addFontMembers(automation::MemberTable<K> &table) {
     return table;
 }
 
-// TabIndex: the control's place in the tab order, 0 to 32767, kept on the
-// widget as its "TabIndex" property.
+// TabIndex: the control's place in the window's tab order, kept on the
+// widget as its "TabIndex" property. The controls of a window are numbered
+// 0, 1, 2 ... without gaps, at first in the order they were made: setting
+// one moves the others after it up, and a number past the end puts the
+// control last (0 to 32767, else 380). The numbers are the scripts' own: the
+// Tab key keeps the order the controls were made in.
 int16_t tabIndexOf(const QWidget &control);
 void setTabIndex(QWidget &control, int16_t index);
 template <class K>

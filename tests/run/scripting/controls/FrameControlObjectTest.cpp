@@ -46,7 +46,8 @@ TEST_F(FrameScriptTest, EveryMemberSetsAndShows) {
          [&] { EXPECT_EQ(countNear(shown(), Qt::blue), 0); }},
         {"Font", "Frame1.FontBold = True", "Frame1.Font.Bold", "True",
          [&] { EXPECT_TRUE(frame.font().bold()); }},
-        {"TabIndex", "Frame1.TabIndex = 2", "Frame1.TabIndex", "2", nullptr},
+        // Past the end: last of the game area, the frame and the label in it.
+        {"TabIndex", "Frame1.TabIndex = 5", "Frame1.TabIndex & Label1.TabIndex", "21", nullptr},
         {"Container of a control inside", "x = 0", "Label1.Container.Caption", "Notes", nullptr},
         {"TypeName", "x = 0", "TypeName(Frame1)", "Frame", nullptr},
     });

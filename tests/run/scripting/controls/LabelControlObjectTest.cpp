@@ -101,8 +101,9 @@ TEST_F(LabelScriptTest, EveryMemberSetsAndShows) {
          [&] { EXPECT_EQ(label.toolTip(), "A hint"); }},
         {"MousePointer", "Label1.MousePointer = 11", "Label1.MousePointer", "11",
          [&] { EXPECT_EQ(label.property("MousePointer").toInt(), 11); }},
-        {"TabIndex", "Label1.TabIndex = 4", "Label1.TabIndex", "4",
-         [&] { EXPECT_EQ(label.property("TabIndex").toInt(), 4); }},
+        // The game area is the window's first control; the label goes before it.
+        {"TabIndex", "Label1.TabIndex = 0", "Label1.TabIndex", "0",
+         [&] { EXPECT_EQ(area.property("TabIndex").toInt(), 1); }},
         {"Name", "x = 0", "Label1.Name", "Label1", nullptr},
         {"Container", "x = 0", "Label1.Container.Name", "GameArea", nullptr},
         {"Parent", "x = 0", "TypeName(Label1.Parent)", "Game", nullptr},

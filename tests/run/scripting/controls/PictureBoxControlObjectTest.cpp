@@ -123,6 +123,25 @@ TEST_F(PictureBoxScriptTest, EveryMemberSetsAndShows) {
     });
 }
 
+// Tab order: the window's controls are numbered 0, 1, 2 ... in the order
+// they were made (the game area first); setting one renumbers the others.
+TEST_F(PictureBoxScriptTest, TabIndexNumbersTheWindowsControls) {
+    forms::PictureBox second(&area);
+    forms::PictureBox third(&area);
+    add(QStringLiteral("Picture2"), &second);
+    add(QStringLiteral("Picture3"), &third);
+    EXPECT_EQ(read("Picture1.TabIndex & Picture2.TabIndex & Picture3.TabIndex"), "123");
+    run("Picture3.TabIndex = 1");
+    EXPECT_EQ(read("Picture3.TabIndex & Picture1.TabIndex & Picture2.TabIndex"), "123");
+    EXPECT_EQ(area.property("TabIndex").toInt(), 0);
+    run("Picture3.TabIndex = 40");
+    EXPECT_EQ(read("Picture1.TabIndex & Picture2.TabIndex & Picture3.TabIndex"), "123");
+    run("Picture2.TabIndex = 0");
+    EXPECT_EQ(read("Picture2.TabIndex & Picture1.TabIndex & Picture3.TabIndex"), "023");
+    EXPECT_EQ(area.property("TabIndex").toInt(), 1);
+    EXPECT_EQ(errorOfStatement("Picture3.TabIndex = -1"), errc::InvalidPropertyValue);
+}
+
 TEST_F(PictureBoxScriptTest, WrongUsesRaiseTheToolkitsErrors) {
     check({
         {"Picture1.Caption = \"x\"", errc::MemberNotSupported},
