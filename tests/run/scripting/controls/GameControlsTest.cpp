@@ -56,6 +56,27 @@ TEST_F(GameControlsTest, AMessageLabelShowsWhatTheScriptSets) {
     EXPECT_EQ(label.font().pixelSize(), 19);
 }
 
+// What game authors do every day with the window's labels, picture boxes,
+// images, frames and timers runs without an error box.
+TEST_F(GameControlsTest, AScriptUsingEveryKindRunsWithoutAnErrorBox) {
+    const QString script = QStringLiteral(
+        "MessageObject.Caption = \"Hi\" : MessageObject.Font.Bold = True : MessageObject.Alignment = 2\r\n"
+        "MessageCanvasObject.BackColor = vbBlue : MessageCanvasObject.Caption = \"\"\r\n"
+        "DialogueCanvasObject.BorderStyle = 0 : DialogueObject(0).ForeColor = &H8000000F\r\n"
+        "BackgroundObject.AutoRedraw = True : BackgroundObject.ForeColor = vbWhite\r\n"
+        "BackgroundObject.CurrentX = 150 : BackgroundObject.CurrentY = 150 : BackgroundObject.Print "
+        "\"Log\"\r\n"
+        "BackgroundObject.PaintPicture BackgroundObject.Image, 0, 0, 300, 300\r\n"
+        "x = BackgroundObject.Point(0, 0) + BackgroundObject.ScaleWidth + "
+        "BackgroundObject.TextWidth(\"a\")\r\n"
+        "BackgroundHotspotObject.ToolTipText = \"Room\" : Hotspot(1).MousePointer = 2\r\n"
+        "InventoryTimerObject.Interval = 500 : InventoryTimerObject.Enabled = False\r\n"
+        "MessageTimerObject = False\r\n"
+        "Action.sFrameToLoad = TypeName(Hotspot(1).Container) & TypeName(MessageObject.Parent)");
+    EXPECT_EQ(ranTo(script), "PictureBoxGame");
+    EXPECT_EQ(boxes->count(), 0);
+}
+
 // A hotspot's hint shows when the pointer rests on it.
 TEST_F(GameControlsTest, AHotspotsToolTipShowsOverIt) {
     ranTo("Hotspot(1).ToolTipText = \"The door\"");
