@@ -49,7 +49,7 @@ private:
 };
 
 automation::ObjectRef Control(QObject *control) {
-    return automation::makeRef<ControlObject>(control);
+    return ControlObjectFor(control);
 }
 
 // A control or control array of a feature the game window does not have yet:
