@@ -551,6 +551,7 @@ TEST_F(ScriptingObjectTest, ScriptsReachTheirOwnGamesSavedGamesOnly) {
     boxes->clear();
     EXPECT_TRUE(
         g().ExecuteVBScript("SaveAPicture BackgroundObject, \"" + windowsPath(other + "shot.bmp") + "\""));
+    ASSERT_EQ(boxes->count(), 1);
     EXPECT_TRUE(boxes->last().prompt.contains("\n\nFile not found\n\n"));
     EXPECT_FALSE(QFile::exists(other + "shot.bmp"));
     EXPECT_FALSE(
