@@ -1,8 +1,8 @@
 #include "media/AnimatedPicture.h"
 
 #include "automation/VbError.h"
+#include "media/MediaFile.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
@@ -31,15 +31,13 @@ void AnimatedPicture::setFileName(const QString &path) {
     m_fileName.clear();
     update();
     if (path.isEmpty()) return;
-    if (!QFileInfo(path).isFile())
-        throw automation::VbError(automation::errc::FileNotFound,
-                                  QStringLiteral("File not found: \"%1\"").arg(path));
+    const QString file = confinedMediaFile(path);
 
     // The first image is read apart, so the movie itself starts untouched
     // and shows that image for its full time once started.
-    QImageReader reader(path);
+    QImageReader reader(file);
     const QImage first = reader.read();
-    auto movie = std::make_unique<QMovie>(path);
+    auto movie = std::make_unique<QMovie>(file);
     if (first.isNull() || !movie->isValid())
         throw automation::VbError(automation::errc::InvalidFileFormat,
                                   QStringLiteral("Cannot read the picture \"%1\".").arg(path));

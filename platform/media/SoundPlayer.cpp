@@ -1,5 +1,6 @@
 #include "media/SoundPlayer.h"
 
+#include "media/MediaFile.h"
 #include "media/MidiSynth.h"
 #include "media/MpvHandle.h"
 #include "media/PlayState.h"
@@ -25,7 +26,7 @@ void SoundPlayer::setFileName(const QString &path) {
         return;
     }
     try {
-        open(path);
+        open(confinedMediaFile(path));
     } catch (...) {
         setState(Stopped);
         throw;

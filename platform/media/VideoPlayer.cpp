@@ -2,6 +2,7 @@
 
 #include "automation/VbError.h"
 #include "forms/HandlerGuard.h"
+#include "media/MediaFile.h"
 #include "media/MpvFrameRenderer.h"
 #include "media/MpvHandle.h"
 #include "media/PlayState.h"
@@ -42,10 +43,11 @@ void VideoPlayer::setFileName(const QString &path) {
     unload();
     m_fileName = path;
     if (path.isEmpty()) return;
+    const QString file = confinedMediaFile(path);
     ensureHandle();
     m_mpv->setPaused(!m_autoStart);
     // The load waits until the file is open, so its size can be read at once.
-    m_mpv->load(path, m_playCount);
+    m_mpv->load(file, m_playCount);
     m_sourceSize = QSize(static_cast<int>(m_mpv->getInt("width")), static_cast<int>(m_mpv->getInt("height")));
     if (m_autoStart) setState(Playing);
 }

@@ -3,6 +3,7 @@
 #include "system/PathResolver.h"
 
 #include <QDesktopServices>
+#include <QUrlQuery>
 
 #include <mutex>
 
@@ -16,6 +17,25 @@ bool isAddress(const QUrl &url) {
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return !url.host().isEmpty();
     return scheme == QLatin1String("mailto") && !url.path().isEmpty();
+}
+
+// A mail address carries its recipients and its text; any other field (a
+// file to attach, a header) would have the mail client act on what a game
+// chose, so only these reach it.
+QUrl withMailFieldsOnly(QUrl url) {
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0 || !url.hasQuery())
+        return url;
+    const QStringList carried{QStringLiteral("subject"), QStringLiteral("body"), QStringLiteral("cc")};
+    QUrlQuery kept;
+    for (const auto &[field, value] : QUrlQuery(url).queryItems(QUrl::FullyEncoded)) {
+        const QString name = QUrl::fromPercentEncoding(field.toUtf8()).toLower();
+        if (carried.contains(name)) kept.addQueryItem(field, value);
+    }
+    if (kept.isEmpty())
+        url.setQuery(QString());
+    else
+        url.setQuery(kept.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
 }
 
 bool hand(const QUrl &url) {
@@ -35,7 +55,7 @@ std::optional<QUrl> parseAddress(const QString &target) {
         if (c.isSpace() || c.category() == QChar::Other_Control) return std::nullopt;
     const QUrl url(target, QUrl::StrictMode);
     if (!url.isValid() || !isAddress(url)) return std::nullopt;
-    return url;
+    return withMailFieldsOnly(url);
 }
 
 bool openAddress(const QString &target) {

@@ -15,7 +15,8 @@ bool shellOpen(const QString &target, QString *errorDescription = nullptr);
 
 // target as a well-formed http or https address with a host, or mailto address
 // with a recipient, parsed strictly (no blanks, no control characters, nothing
-// the URL grammar does not allow); nothing for anything else.
+// the URL grammar does not allow); nothing for anything else. A mailto address
+// keeps only its "subject", "body" and "cc" fields.
 std::optional<QUrl> parseAddress(const QString &target);
 
 // Hands a well-formed address (parseAddress) to the desktop, never a file:

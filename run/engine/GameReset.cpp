@@ -38,10 +38,9 @@ namespace {
 
 // The project's script time-out in milliseconds, or 0 to keep the engine's.
 // Computed in 32 bits: 33 seconds and more are valid time-outs.
-int ScriptTimeOutMilliseconds() {
-    const double seconds = automation::roundHalfEven(
-        LeadingNumber(INIReadString(ProjectFolders.ConfigFolder + QStringLiteral("More"),
-                                    QStringLiteral("General"), QStringLiteral("ScriptTimeOut"))));
+int ScriptTimeOutMilliseconds(const QString &projectOptionsFile) {
+    const double seconds = automation::roundHalfEven(LeadingNumber(
+        INIReadString(projectOptionsFile, QStringLiteral("General"), QStringLiteral("ScriptTimeOut"))));
     const double milliseconds = seconds * 1000;
     if (milliseconds < INT32_MIN || milliseconds > INT32_MAX)
         throw automation::VbError(automation::errc::Overflow);
@@ -124,7 +123,17 @@ void Game::PaintBlack() {
 
 void Game::ApplyProjectScriptTimeOut() {
     // The event engine keeps its own; the first frame may switch both off.
-    if (const int timeout = ScriptTimeOutMilliseconds(); timeout != 0) ScriptControl->setTimeout(timeout);
+    const QString projectOptionsFile = ProjectFolders.ConfigFolder + QStringLiteral("More");
+    try {
+        if (const int timeout = ScriptTimeOutMilliseconds(projectOptionsFile); timeout != 0)
+            ScriptControl->setTimeout(timeout);
+    } catch (const std::exception &error) {
+        // A value no engine takes costs the game its own time-out, nothing
+        // more; the box names the file and the key to mend.
+        ShowFileErrorBox(QStringLiteral(" The value \"ScriptTimeOut\" of section \"General\" is not a usable "
+                                        "script time-out; scripts keep the time-out they had."),
+                         projectOptionsFile, error);
+    }
 }
 
 void Game::StartNewGame() {

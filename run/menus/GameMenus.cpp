@@ -232,6 +232,10 @@ GameMenus::MenuForm GameMenus::PopupForm() const {
 void GameMenus::ShowMenus(bool showPopupMenu) {
     if (ProjectInformation.DisableMenus) return;
     if (ProjectInformation.UseCustomMenuScript) {
+        // A display-mode change at the welcome window lays the window out
+        // before its load made the script engine; the new-game reset's layout
+        // runs the script once the engine is there.
+        if (!game_.IsLoaded()) return;
         game_.ExecuteVBScriptAndConsequences(ProjectInformation.CustomMenuScript, true);
         return;
     }

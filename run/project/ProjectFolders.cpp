@@ -1,6 +1,5 @@
 #include "project/ProjectFolders.h"
 
-#include "system/DocumentsFolder.h"
 #include "system/PathResolver.h"
 
 #include <QDir>
@@ -27,12 +26,10 @@ void SetProjectFolders(const QString &programDirectory) {
     if (f.InventoryFolder.isEmpty()) f.InventoryFolder = f.ProgramFolder + QStringLiteral("Inventory\\");
     f.ExternalFolder = f.ProgramFolder + QStringLiteral("External\\");
     f.RADuziFolder = f.ProgramFolder + QStringLiteral("RADuzi\\");
-    // Names that game data gives lead into the game folder and the player's
-    // saved games only (a multi-CD game adds its disc when it looks there).
-    QStringList allowed{f.ProgramFolder};
-    const QString documents = sys::documentsFolder();
-    if (!documents.isEmpty()) allowed << documents + QStringLiteral("/Savegames/");
-    sys::setAllowedFolders(allowed);
+    // Names that game data gives lead into the game folder only; the saved
+    // games add this game's own folder of them (never the other games'), and
+    // a multi-CD game its disc, when they look there.
+    sys::setAllowedFolders({f.ProgramFolder});
 }
 
 void ClearProjectFolders() {

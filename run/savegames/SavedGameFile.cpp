@@ -12,6 +12,7 @@
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
+#include "savegames/FirstBoxOnly.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
@@ -218,12 +219,19 @@ SavedGame ReadSavedGameFile(const QString &path) {
 }
 
 void RestoreSavedGame(Game &game, const SavedGame &saved) {
-    for (const auto &[name, value] : saved.integerVariables)
-        game.ChangeVariableValue(name, value, true);
+    // Each kind of entry tells of its failures once per load.
+    {
+        const FirstBoxOnly oneBox;
+        for (const auto &[name, value] : saved.integerVariables)
+            game.ChangeVariableValue(name, value, true);
+    }
     for (const auto &[frame, index] : saved.removedHotspots)
         game.Disappear().Add(frame, index);
-    for (const QString &item : saved.items)
-        game.AddPickedObject(item, false);
+    {
+        const FirstBoxOnly oneBox;
+        for (const QString &item : saved.items)
+            game.AddPickedObject(item, false);
+    }
     if (saved.visitedFrames) {
         FramesHistoryList &history = game.FramesHistory();
         history.Clear();
@@ -231,6 +239,7 @@ void RestoreSavedGame(Game &game, const SavedGame &saved) {
             history.AddItem(frame);
     }
     if (saved.variantVariables) {
+        const FirstBoxOnly oneBox;
         for (const auto &[name, value] : *saved.variantVariables)
             if (IsRestorable(value)) game.ChangeVariableVariantValue(name, value);
     }

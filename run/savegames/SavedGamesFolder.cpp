@@ -39,15 +39,16 @@ SavedGamesLevels LevelsBelow(const QString &documents) {
 }
 
 // The documents folder and its "Savegames" are the player's own, not the
-// game's: they are made directly, and once "Savegames" exists the paths of
-// saved games resolve inside it like the game's own paths.
+// game's: they are made directly. Once "Savegames" exists, the paths into this
+// game's own folder below it resolve like the game's own paths; the other
+// games' folders beside it stay out of reach of its scripts and data.
 void MakeOwnFolderQuietly(const QString &folder) {
     QDir().mkdir(folder);
     sys::invalidatePathCache(folder);
 }
 
 void AllowSavedGames(const SavedGamesLevels &levels) {
-    if (QDir(levels.savegames).exists()) sys::allowFolder(levels.savegames);
+    if (QDir(levels.savegames).exists()) sys::allowFolder(levels.project);
 }
 
 // Creates the project's folder unless it exists; every failure is left to

@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <climits>
+
 namespace {
 
 constexpr int kClientWidth = 4080;
@@ -36,6 +38,21 @@ QString SaveErrorSentence(const QString &path) {
                "'.\nVerify that this file is not Read-Only and that it does not contain any of the "
                "following characters: ") +
            kRefusedCharactersShown;
+}
+
+// The file system refuses a name longer than a folder entry may be, or a path
+// longer than a path may be; a long project title makes such a folder name.
+bool IsNameTooLong(const QString &path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.size() >= PATH_MAX) return true;
+    for (const QByteArray &part : encoded.split('/'))
+        if (part.size() > NAME_MAX) return true;
+    return false;
+}
+
+QString NameTooLongSentence(const QString &path) {
+    return QStringLiteral(" Unable to save '") + path +
+           QStringLiteral("'.\nThe name of the file or of its folder is too long for the file system.");
 }
 
 template <typename Handler>
@@ -129,7 +146,7 @@ void frmSaveGame::Command2_Click() {
     try {
         WriteSavedGameFile(path, CaptureSavedGame(Game::instance()), QDate::currentDate());
     } catch (const std::exception &) {
-        ShowErrorBox(SaveErrorSentence(path));
+        ShowErrorBox(IsNameTooLong(path) ? NameTooLongSentence(path) : SaveErrorSentence(path));
         return;
     }
     hide();

@@ -552,14 +552,16 @@ void frmWelcome::lblResolution_Click() {
 }
 
 bool frmWelcome::AskToOpen(const QString &question, const QString &address) {
+    // Only well-formed web and mail addresses are handed to the desktop, never
+    // a file or a command line; the player is not asked about anything else,
+    // since it would not open.
+    if (!sys::parseAddress(address)) return false;
     RemoveTopMost();
     if (forms::MsgBox(question, forms::vbYesNo + forms::vbQuestion, ProjectInformation.ProjectTitle, this) !=
         forms::vbYes) {
         MakeTopMost();
         return false;
     }
-    // Only well-formed web and mail addresses are handed to the desktop, never
-    // a file or a command line; a refusal ends the question silently.
     sys::openAddress(address);
     return true;
 }

@@ -1,18 +1,30 @@
 #include "automation/ComponentRegistry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
-// The built control library, loaded as the player loads it: by path, its
-// marker and registration entry found among its exported symbols.
+// The built control library, loaded as the player loads it: by path from a
+// game's RADuzi folder, the runtime libraries it needs found in the game
+// folder above it, its marker and registration entry found among its
+// exported symbols.
 
 namespace {
 
 TEST(PanoramaLibrary, IsMarkedRegistersAndCreatesItsControls) {
-    void *library = dlopen(PANORAMA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    QTemporaryDir game;
+    const QDir built(QStringLiteral(RUNTIME_LIBRARY_FOLDER));
+    for (const QString &runtime : built.entryList({QStringLiteral("libplatform_*.so")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(built.filePath(runtime), game.filePath(runtime))) << runtime.toStdString();
+    ASSERT_TRUE(QDir(game.path()).mkdir(QStringLiteral("RADuzi")));
+    const QString copy = game.filePath(QStringLiteral("RADuzi/QZPanoramaPlugin_ID7.ocx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PANORAMA_LIBRARY), copy));
+    void *library = dlopen(QFile::encodeName(copy).constData(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     const auto *marker = static_cast<const int *>(dlsym(library, "player_control_library"));
     ASSERT_NE(marker, nullptr);

@@ -12,6 +12,12 @@
 #include "media/VideoPlayerObject.h"
 #include "media/VolumeScale.h"
 #include "forms/Twips.h"
+#include "system/PathResolver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +132,49 @@ TEST(MediaControls, CreatedByProgrammaticIdentifier) {
     EXPECT_EQ(gif.object->get("Width").toInt32(), forms::pixelsToTwips(16));
     EXPECT_EQ(gif.object->get("Height").toInt32(), forms::pixelsToTwips(8));
     EXPECT_FALSE(picture->isHidden());
+}
+
+// Scripts hand file names to the players: while the game's folders are set,
+// a name that leads outside them (as an absolute path, by "..", or through a
+// link in the game folder) is not found, as any other game path; the same
+// file inside the game plays.
+TEST(MediaControls, FileNamesStayInsideTheGame) {
+    media::registerMediaControls();
+    QTemporaryDir game;
+    const QString gif = mediafixtures::writeGif("outside.gif", 16, 8, {Qt::red, Qt::blue});
+    const struct {
+        QString progId;
+        QString outside;
+    } players[] = {{QStringLiteral("mediaplayer.mediaplayer.1"), mediafixtures::wav300ms()},
+                   {media::VideoPlayerProgId, mediafixtures::aviRed400ms()},
+                   {media::AnimatedPictureProgId, gif}};
+    for (const auto &p : players) {
+        const QString name = QFileInfo(p.outside).fileName();
+        ASSERT_TRUE(QFile::copy(p.outside, game.filePath(name))) << name.toStdString();
+        ASSERT_TRUE(QFile::link(p.outside, game.filePath("link-" + name)));
+    }
+    sys::clearPathCache();
+    sys::setAllowedFolders({game.path()});
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(game.path());
+
+    QWidget container;
+    for (const auto &p : players) {
+        const QString name = QFileInfo(p.outside).fileName();
+        SCOPED_TRACE(p.progId.toStdString());
+        auto control = automation::ComponentRegistry::create(p.progId, &container);
+        const QString upAndOut = QDir(game.path()).relativeFilePath(p.outside).replace('/', '\\');
+        for (const QString &refused : {p.outside, upAndOut, "link-" + name}) {
+            EXPECT_EQ(errorOf([&] { control.object->let("FileName", Variant::fromString(refused)); }),
+                      automation::errc::FileNotFound)
+                << refused.toStdString();
+        }
+        EXPECT_EQ(errorOf([&] { control.object->let("FileName", Variant::fromString(name)); }), 0);
+        delete control.widget.data();
+    }
+    QDir::setCurrent(previousFolder);
+    sys::setAllowedFolders({});
+    sys::clearPathCache();
 }
 
 } // namespace

@@ -19,10 +19,18 @@ TEST_F(ResetAllTest, ScriptTimeOutOfTheProjectIsTakenInWholeSeconds) {
     struct Case {
         QString value;
         int timeout;
-        bool box;
+        QString refusal; // the description the box ends with; none without a box
     } cases[] = {
-        {"", 15000, false},   {"0", 15000, false},        {"2.5", 2000, false},    {"3.5", 4000, false},
-        {"33", 33000, false}, {"40000", 40000000, false}, {"12abc", 12000, false}, {"9999999", 15000, true},
+        {"", 15000, {}},
+        {"0", 15000, {}},
+        {"2.5", 2000, {}},
+        {"3.5", 4000, {}},
+        {"33", 33000, {}},
+        {"40000", 40000000, {}},
+        {"12abc", 12000, {}},
+        {"9999999", 15000, "Overflow"},
+        {"1e12", 15000, "Overflow"},
+        {"-1", 15000, "Invalid property value"},
     };
     for (const Case &c : cases) {
         builder->writeMore({{"ScriptTimeOut", c.value}});
@@ -31,8 +39,13 @@ TEST_F(ResetAllTest, ScriptTimeOutOfTheProjectIsTakenInWholeSeconds) {
         game().ResetAll(true);
         EXPECT_EQ(game().ScriptControl->Timeout(), c.timeout) << c.value.toStdString();
         EXPECT_EQ(game().ScriptControl2->Timeout(), 15000);
-        EXPECT_EQ(errorSentences(),
-                  c.box ? QStringList{" Unable to initialize the program. Overflow"} : QStringList{});
+        // The box names the file and the key, and the reset is not reported
+        // as failing.
+        const QStringList expected{
+            " The value \"ScriptTimeOut\" of section \"General\" is not a usable script "
+            "time-out; scripts keep the time-out they had. File '" +
+            builder->folder() + "Config/More': " + c.refusal};
+        EXPECT_EQ(errorSentences(), c.refusal.isEmpty() ? QStringList{} : expected) << c.value.toStdString();
     }
 }
 

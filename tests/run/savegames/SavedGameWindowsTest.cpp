@@ -15,6 +15,7 @@
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
+#include "savegames/SavedGameFile.h"
 #include "savegames/SavedGamesFolder.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
@@ -351,6 +352,49 @@ TEST_F(SavedGameWindowsTest, CtrlLAndCtrlSOpenTheWindowsUnlessTheProjectHidesThe
         EXPECT_EQ(shown, c.shown);
         delete poll.data(); // still waiting when no window showed
     }
+}
+
+// A saved game naming hundreds of items the project no longer has tells the
+// player once per load, not once per item, and the load goes on.
+TEST_F(SavedGameWindowsTest, UnknownItemsShowOneBoxPerLoad) {
+    SavedGame saved;
+    saved.frameName = "Hall";
+    for (int i = 1; i <= 500; ++i)
+        saved.items << QStringLiteral("Ghost%1").arg(i);
+    WriteSavedGameFile(SavedGamesFolderForSaving() + "ghosts.sav", saved, QDate(2026, 1, 1));
+    sys::clearPathCache();
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        boxes->clear();
+        WhenShown<frmLoadGame>([&](frmLoadGame &window) {
+            select(*window.List1, 0);
+            window.Command2->click();
+        });
+        game().ShowLoadGameWindow(false);
+        ASSERT_EQ(errorSentences().size(), 1);
+        EXPECT_TRUE(errorSentences()[0].startsWith(" Unable to pick up the item named 'Ghost1'."))
+            << errorSentences()[0].toStdString();
+        EXPECT_EQ(CurrentFrameName, "Hall");
+    }
+}
+
+// A title longer than a folder name may be: the box says the name is too
+// long, not that the file may be read-only.
+TEST_F(SavedGameWindowsTest, ASaveWhoseNameIsTooLongSaysSo) {
+    general.ProjectTitle = QString(300, 'T');
+    useProject(general);
+    boxes->clear();
+    WhenShown<frmSaveGame>([&](frmSaveGame &window) {
+        window.Text1->setText("slot");
+        window.Command2->click();
+        window.Command1->click();
+    });
+    game().ShowSaveGameWindow();
+    ASSERT_EQ(errorSentences().size(), 1);
+    EXPECT_EQ(errorSentences()[0],
+              " Unable to save '" + documentsFolder() + "Savegames/" + general.ProjectTitle +
+                  "/slot.sav'.\nThe name of the file or of its folder is too long for the "
+                  "file system.");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
+#include "savegames/SavedGamesFolder.h"
 #include "system/PathResolver.h"
 #include "system/ShellOpen.h"
 
@@ -396,13 +397,16 @@ TEST_F(ScriptingObjectTest, OpenFileTakesTitlesWithoutABackslashFromTheExternalF
     builder->writeText("Config\\notes.txt", "x");
     run("OpenFile \"readme.txt\" : OpenFile \"Config\\notes.txt\" : OpenFile \"\" : OpenURL "
         "\"https://example.org/\" : "
-        "SendEmail \"a@example.org\"");
+        "SendEmail \"a@example.org\" : "
+        "SendEmail \"a@b.c?attach=/etc/passwd&subject=Hi\"");
     sys::setShellOpenHandler({});
-    ASSERT_EQ(opened.size(), 4);
+    ASSERT_EQ(opened.size(), 5);
     EXPECT_TRUE(opened[0].endsWith("External/readme.txt")) << opened[0].toStdString();
     EXPECT_TRUE(opened[1].endsWith("Config/notes.txt")) << opened[1].toStdString();
     EXPECT_EQ(opened[2], "https://example.org/");
     EXPECT_EQ(opened[3], "mailto:a@example.org");
+    // The mail client gets no file to attach.
+    EXPECT_EQ(opened[4], "mailto:a@b.c?subject=Hi");
     // A missing file and an address of another kind get their boxes.
     run("OpenFile \"missing.txt\" : OpenURL \"file:///etc/passwd\"");
     const QStringList sentences = errorSentences();
@@ -539,6 +543,48 @@ TEST_F(ScriptingObjectTest, FilesOutsideTheGameFoldersAreNotFound) {
     EXPECT_TRUE(g().ExecuteVBScript("SaveAPicture BackgroundObject, \"" + outside.path() + "/shot.bmp\""));
     EXPECT_TRUE(boxes->last().prompt.contains("\n\nFile not found\n\n"));
     EXPECT_FALSE(QFile::exists(outside.path() + "/shot.bmp"));
+}
+
+} // namespace
+
+namespace {
+
+// Saved games of every game lie side by side under "Savegames": a script
+// reaches its own game's folder there, never another game's.
+TEST_F(ScriptingObjectTest, ScriptsReachTheirOwnGamesSavedGamesOnly) {
+    QTemporaryDir documents;
+    const QString documentsFolder = documents.path();
+    DocumentsFolderSource previous = SetDocumentsFolderSource([documentsFolder] { return documentsFolder; });
+    ProjectInformation.ProjectTitle = "My Game";
+    const QString own = SavedGamesFolderForSaving();
+    ASSERT_EQ(own, documentsFolder + "/Savegames/My Game/");
+    const QString other = documentsFolder + "/Savegames/Other Game/";
+    ASSERT_TRUE(QDir().mkpath(other));
+    QFile saved(other + "slot.sav");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write("another game's save\r\n");
+    saved.close();
+    const auto windowsPath = [](QString path) { return path.replace('/', '\\'); };
+
+    EXPECT_EQ(eval("WriteINI(\"" + windowsPath(other + "slot.sav") + "\", \"S\", \"K\", 1)"), "0");
+    EXPECT_EQ(eval("WriteINI(\"" + windowsPath(own + "notes.ini") + "\", \"S\", \"K\", 1)"), "0");
+    EXPECT_EQ(eval("ReadINI(\"" + windowsPath(own + "notes.ini") + "\", \"S\", \"K\")"), "1");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "another game's save\r\n");
+    saved.close();
+
+    writeColourFrame("Start");
+    g().OpenFrame("Start", false, 0, 0);
+    boxes->clear();
+    EXPECT_TRUE(
+        g().ExecuteVBScript("SaveAPicture BackgroundObject, \"" + windowsPath(other + "shot.bmp") + "\""));
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(boxes->last().prompt.contains("\n\nFile not found\n\n"));
+    EXPECT_FALSE(QFile::exists(other + "shot.bmp"));
+    EXPECT_FALSE(
+        g().ExecuteVBScript("SaveAPicture BackgroundObject, \"" + windowsPath(own + "shot.bmp") + "\""));
+    EXPECT_TRUE(QFile::exists(own + "shot.bmp"));
+    SetDocumentsFolderSource(std::move(previous));
 }
 
 } // namespace

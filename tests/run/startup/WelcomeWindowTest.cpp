@@ -328,8 +328,11 @@ TEST_F(WelcomeClicksTest, ContactLinesOpenOnlyWebAndMailAddresses) {
          "https://example.org/game"},
         {"web without scheme", "", "www.example.org", false, forms::vbYes, q14 + "www.example.org" + q15,
          "http://www.example.org"},
-        {"a file", "", "file:///etc/passwd", false, forms::vbYes, q14 + "file:///etc/passwd" + q15, ""},
-        {"a program", "", "/bin/sh -c reboot", false, forms::vbYes, q14 + "/bin/sh -c reboot" + q15, ""},
+        // What will not open is not offered: no question at all.
+        {"a file", "", "file:///etc/passwd", false, forms::vbYes, "", ""},
+        {"a file without slashes", "", "file:game.exe", false, forms::vbYes, "", ""},
+        {"a program", "", "/bin/sh -c reboot", false, forms::vbYes, "", ""},
+        {"mail to no address", "?subject=x", "", true, forms::vbYes, "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,11 +343,15 @@ TEST_F(WelcomeClicksTest, ContactLinesOpenOnlyWebAndMailAddresses) {
         opened.clear();
         boxes.queueButtons({c.answer});
         click(c.clickEmail ? w.txtEmail : w.txtHomepage);
+        EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList{} : QStringList{c.opened});
+        if (c.question.isEmpty()) {
+            EXPECT_EQ(boxes.count(), 0);
+            continue;
+        }
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().prompt, c.question);
         EXPECT_EQ(boxes.last().title, "The Fixture Game");
         EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
-        EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList{} : QStringList{c.opened});
     }
 }
 
