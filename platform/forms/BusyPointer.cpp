@@ -5,6 +5,7 @@
 #include "forms/BusyPointer.h"
 
 #include "forms/DragPointer.h"
+#include "forms/MousePointer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -20,12 +21,7 @@ bool hidden = false;
 bool overridden = false;
 
 QCursor cursorOf(ScreenPointer pointer) {
-    switch (pointer) {
-        case ScreenPointer::Hourglass: return QCursor(Qt::WaitCursor);
-        case ScreenPointer::ArrowAndHourglass: return QCursor(Qt::BusyCursor);
-        case ScreenPointer::Custom: return icon ? *icon : QCursor(Qt::ArrowCursor);
-        default: return QCursor(Qt::ArrowCursor);
-    }
+    return cursorOfMousePointer(static_cast<int>(pointer), icon).value_or(QCursor(Qt::ArrowCursor));
 }
 
 // One override cursor at most: none while the pointer is hidden, else the

@@ -6,11 +6,12 @@ class QCursor;
 
 namespace forms {
 
-// The screen-wide mouse pointer that overrides every window's own pointer.
-// ArrowAndHourglass: work goes on while the pointer still points. Custom: the
-// screen's own pointer picture (setScreenIcon), the project's pointer while a
-// video plays.
-enum class ScreenPointer { Default, Arrow, Hourglass, ArrowAndHourglass, Custom };
+// The screen-wide mouse pointer that overrides every window's own pointer,
+// numbered as the toolkit's mouse-pointer values (forms/MousePointer.h), so a
+// script's Screen.MousePointer may hold any of them. ArrowAndHourglass: work
+// goes on while the pointer still points. Custom: the screen's own pointer
+// picture (setScreenIcon), the project's pointer while a video plays.
+enum class ScreenPointer { Default = 0, Arrow = 1, Hourglass = 11, ArrowAndHourglass = 13, Custom = 99 };
 
 // Sets it; it is one state, not a stack: Default removes the override however
 // often another pointer was set.

@@ -1,9 +1,11 @@
 #include "forms/PictureObject.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
 
+#include "forms/CursorFile.h"
 #include "forms/Twips.h"
 #include "system/PathResolver.h"
 #include "vbscript/builtins/Builtins.h"
@@ -72,6 +74,11 @@ automation::ObjectRef loadPictureFile(const QString &fileName) {
         throw automation::VbError(automation::errc::FileNotFound);
     QImage image(path);
     if (image.isNull()) throw automation::VbError(automation::errc::InvalidPicture);
+    // A pointer file keeps the point that points, for a mouse icon made of it.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        if (const std::optional<CursorPicture> pointer = readCursorFile(file.readAll()))
+            image.setOffset(pointer->hotSpot);
     return automation::makeRef<PictureObject>(std::move(image));
 }
 

@@ -52,13 +52,17 @@ SoundChannelPlayers::SoundChannelPlayers(Game &game)
 SoundChannelPlayers::~SoundChannelPlayers() = default;
 
 media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(int i) {
-    MediaPlayers[i] = media::createSoundPlayer();
-    MediaPlayers[i]->setEnableContextMenu(false);
-    return MediaPlayers[i].get();
+    MediaPlayers[i] = media::SoundPlayerObject::create();
+    MediaPlayers[i]->player().setEnableContextMenu(false);
+    return &MediaPlayers[i]->player();
 }
 
 media::SoundPlayerInterface *SoundChannelPlayers::GetMediaPlayerControlRef(int i) const {
-    return i >= 0 && i <= 7 ? MediaPlayers[i].get() : nullptr;
+    return i >= 0 && i <= 7 && MediaPlayers[i] ? &MediaPlayers[i]->player() : nullptr;
+}
+
+automation::ObjectRef SoundChannelPlayers::MediaPlayerControl(int i) const {
+    return i >= 0 && i <= 7 ? automation::ObjectRef(MediaPlayers[i]) : automation::ObjectRef();
 }
 
 media::SoundPlayerInterface &SoundChannelPlayers::Player(int i) const {

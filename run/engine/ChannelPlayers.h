@@ -1,6 +1,8 @@
 #pragma once
 
+#include "automation/Object.h"
 #include "engine/SoundChannels.h"
+#include "media/SoundPlayerObject.h"
 
 #include <QString>
 
@@ -40,6 +42,9 @@ public:
     media::SoundPlayerInterface *InitializeMediaPlayerControl(int i);
     // Player i, or null outside 0 to 7 or before the window loaded.
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i) const;
+    // Player i as scripts reach it; Nothing outside 0 to 7 or before the
+    // window loaded.
+    automation::ObjectRef MediaPlayerControl(int i) const;
 
     // True when one of players 1 to 7 plays exactly `path` (letter case counts).
     bool IsFilePlaying(const QString &path) const;
@@ -95,5 +100,6 @@ private:
     void StepChannelFade(const SoundChannelRecord &channel, double fraction);
 
     Game &game_;
-    std::array<std::unique_ptr<media::SoundPlayerInterface>, 8> MediaPlayers;
+    // Script objects, so a script holds the very player the channels use.
+    std::array<automation::Ref<media::SoundPlayerObject>, 8> MediaPlayers;
 };

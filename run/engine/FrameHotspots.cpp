@@ -17,10 +17,12 @@
 #include "forms/CursorFile.h"
 #include "forms/HandlerGuard.h"
 #include "forms/ImageControl.h"
+#include "forms/MousePointer.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
 #include "media/VideoPlayer.h"
+#include "pointer/ControlPointer.h"
 #include "pointer/DefaultPointer.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
@@ -41,9 +43,11 @@ bool HasCustomCursor(const QString &cursor) {
     return !cursor.isEmpty() && cursor.toLower() != QLatin1String("default");
 }
 
+// Set as scripts and the panorama read it: the custom pointer with its icon.
 void SetCustomCursor(QWidget *widget, const QString &cursor) {
-    widget->setCursor(
-        forms::loadCursorFile(PlayablePath(ResolveMediaFile(ProjectFolders.IconsFolder + cursor))));
+    SetControlPointer(widget, forms::vbCustom,
+                      forms::iconOfCursor(forms::loadCursorFile(
+                          PlayablePath(ResolveMediaFile(ProjectFolders.IconsFolder + cursor)))));
 }
 
 // Runs one removal step of the frame's elements; a failing step is skipped.

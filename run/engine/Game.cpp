@@ -24,6 +24,7 @@
 #include "engine/MessageStrip.h"
 #include "forms/BusyPointer.h"
 #include "presentation/FrameCapture.h"
+#include "pointer/ControlPointer.h"
 #include "pointer/DefaultPointer.h"
 #include "presentation/FrameTransitions.h"
 #include "forms/ControlArray.h"
@@ -91,6 +92,8 @@ Game &Game::instance() {
 
 Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     setObjectName(QStringLiteral("Game"));
+    // Scripts and the default pointer give controls their pointer by name.
+    WatchControlPointers();
     BuildControls();
     // Each subsystem may build its controls inside those of the window, so
     // they come after them.

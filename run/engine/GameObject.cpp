@@ -4,25 +4,90 @@
 #include "common/MultiColumnsList.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "engine/ChannelPlayers.h"
 #include "engine/Game.h"
+#include "engine/GameWindowControls.h"
+#include "engine/GameWindowProperties.h"
+#include "forms/PictureBox.h"
+#include "scripting/ControlObjects.h"
+#include "system/ValueFile.h"
+#include "vbscript/ScriptControl.h"
+#include "vbscript/builtins/Builtins.h"
 
 #include <optional>
+
+using automation::VbError;
 
 namespace {
 Game &game() {
     return Game::instance();
 }
 using G = GameObject;
+
+bool IsLanguageName(const QString &name) {
+    for (const vbscript::builtins::Entry &function : vbscript::builtins::functions())
+        if (name.compare(QLatin1String(function.name), Qt::CaseInsensitive) == 0) return true;
+    for (const vbscript::builtins::Constant &constant : vbscript::builtins::constants())
+        if (name.compare(QLatin1String(constant.name), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Dispatch numbers of the window's controls: far above the member table's.
+constexpr int kFirstControlId = 0x10000;
+
+// The media players are numbered 0 to 7.
+constexpr int kLastMediaPlayer = 7;
+
+void CheckMediaPlayerNumber(int16_t i) {
+    if (i < 0 || i > kLastMediaPlayer) throw VbError(automation::errc::SubscriptOutOfRange);
+}
+
+forms::PictureBox *PictureBoxArgument(const automation::Ref<ControlObject> &box) {
+    if (!box) throw VbError(automation::errc::ObjectRequired);
+    auto *target = qobject_cast<forms::PictureBox *>(&box->control());
+    if (!target) throw VbError(automation::errc::TypeMismatch);
+    return target;
+}
 } // namespace
 
+int GameObject::dispatchIdOf(const QString &name) {
+    if (bareNames_ && IsLanguageName(name)) return automation::DispIdUnknown;
+    const int id = Scriptable::dispatchIdOf(name);
+    if (id != automation::DispIdUnknown) return id;
+    const int control = WindowControlNumber(game(), name);
+    return control < 0 ? automation::DispIdUnknown : kFirstControlId + control;
+}
+
+// A control read by name; with arguments, its default member takes them (an
+// element of a control array, a control's value); assigned, its default
+// member takes the value.
+automation::Variant GameObject::invokeById(int dispId, automation::InvokeKind kind,
+                                           std::span<automation::Variant> args) {
+    if (dispId < kFirstControlId) return Scriptable::invokeById(dispId, kind, args);
+    const automation::ObjectRef control = WindowControl(game(), dispId - kFirstControlId);
+    if (kind == automation::InvokeKind::Let || kind == automation::InvokeKind::Set) {
+        if (!control) throw VbError(automation::errc::ObjectVariableNotSet);
+        return control->invokeById(automation::DispIdValue, kind, args);
+    }
+    if (args.empty()) return automation::Variant::fromObject(control);
+    if (!control) throw VbError(automation::errc::ObjectVariableNotSet);
+    return control->invokeById(automation::DispIdValue, automation::InvokeKind::Call, args);
+}
+
 automation::Ref<GameObject> GameObject::instance() {
-    static GameObject object;
+    static GameObject object(false);
+    return automation::Ref<GameObject>(&object);
+}
+
+automation::Ref<GameObject> GameObject::bareNamesInstance() {
+    static GameObject object(true);
     return automation::Ref<GameObject>(&object);
 }
 
 const automation::MemberTable<GameObject> &GameObject::members() {
-    static const auto table =
-        automation::MemberTable<GameObject>(QStringLiteral("Game"))
+    static const auto table = [] {
+        automation::MemberTable<GameObject> table(QStringLiteral("Game"));
+        table
             // Public variables, in declaration order.
             .property("Variables", [](G &) { return automation::ObjectRef(&game().Variables()); })
             .property("VariablesVariant",
@@ -67,6 +132,12 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ResetFrameAreas", [](G &) { game().ResetFrameAreas(); })
             .method("Form_KeyDown",
                     [](G &, int16_t keyCode, int16_t shift) { game().Form_KeyDown(keyCode, shift); })
+            .method("InitializeMediaPlayerControl",
+                    [](G &, int16_t i) {
+                        CheckMediaPlayerNumber(i);
+                        game().InitializeMediaPlayerControl(i);
+                        return game().soundPlayers().MediaPlayerControl(i);
+                    })
             .method("Form_Unload", [](G &) { game().Form_Unload(); })
             .method("mnuExit_Click", [](G &) { game().mnuExit_Click(); })
             .method("mnuExecuteVBScript_Click", [](G &) { game().mnuExecuteVBScript_Click(); })
@@ -93,8 +164,23 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("AniGifUpdate", [](G &, int16_t index, const QString &file,
                                        int16_t speed) { game().AniGifUpdate(index, file, speed); })
             .method("AreaClick", [](G &, int16_t area, int16_t button) { game().AreaClick(area, button); })
+            // A script opens no files, so any number it passes names no open
+            // file: the sound block fails with its own box.
+            .method("PlaySoundChannels",
+                    [](G &, int16_t) {
+                        sys::ValueFileReader noOpenFile = sys::ValueFileReader::fromBytes({});
+                        game().PlaySoundChannels(noOpenFile);
+                    })
             .method("FramesHistoryAdd", [](G &, const QString &frame) { game().FramesHistoryAdd(frame); })
             .method("TimerMessageBox_Timer", [](G &) { game().TimerMessageBox_Timer(); })
+            .method("CaptureActualFrame",
+                    [](G &, automation::Ref<ControlObject> box) {
+                        game().CaptureActualFrame(PictureBoxArgument(box));
+                    })
+            .method("CaptureCurrentFrame",
+                    [](G &, automation::Ref<ControlObject> box) {
+                        game().CaptureCurrentFrame(PictureBoxArgument(box));
+                    })
             .method("TransitionStep1", [](G &, int16_t kind) { game().TransitionStep1(kind); })
             .method("TransitionStep2",
                     [](G &, int16_t kind, double duration) { game().TransitionStep2(kind, duration); })
@@ -118,6 +204,14 @@ const automation::MemberTable<GameObject> &GameObject::members() {
                             game().ExecuteVBScriptAndConsequences(text, resetClick.value_or(false)) ? -1 : 0);
                     })
             .method("ExecuteConsequences", [](G &) { game().ExecuteConsequences(); })
+            .method("AddCodeToScriptControl",
+                    [](G &, automation::Ref<vbscript::ScriptControl> engine, const QString &code) {
+                        if (!engine) throw VbError(automation::errc::ObjectRequired);
+                        game().AddCodeToScriptControl(*engine, code);
+                    })
+            // The window's message hook: it does nothing with what it hears.
+            .method("MessageReceived",
+                    [](G &, automation::Variant, automation::Variant, automation::Variant) {})
             .property("VBScriptAction", [](G &) { return automation::ObjectRef(&game().VBScriptAction); })
             .method("PauseComponents", [](G &) { game().PauseComponents(); })
             .method("ResumeComponents", [](G &) { game().ResumeComponents(); })
@@ -137,6 +231,11 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("RequestHideInventory", [](G &) { game().RequestHideInventory(); })
             .method("HideInventory", [](G &) { game().HideInventory(); })
             .method("ShowInventory", [](G &) { game().ShowInventory(); })
+            .method("HideInventoryIfItem",
+                    [](G &, automation::Ref<ControlObject> source) {
+                        if (!source) throw VbError(automation::errc::ObjectRequired);
+                        game().HideInventoryIfItem(&source->widget());
+                    })
             .method("ShouldTheMenuButtonInTheInventoryBeVisible",
                     [](G &) { return game().ShouldTheMenuButtonInTheInventoryBeVisible(); })
             .method("AddAdditionalComponent",
@@ -162,9 +261,17 @@ const automation::MemberTable<GameObject> &GameObject::members() {
                     })
             .method("StopOneTimeVideoPlayer", [](G &) { game().StopOneTimeVideoPlayer(); })
             .method("IfVideoIsPausedThenResumeIt", [](G &) { game().IfVideoIsPausedThenResumeIt(); })
+            .method("GetMediaPlayerControlRef",
+                    [](G &, int16_t i) {
+                        CheckMediaPlayerNumber(i);
+                        return game().soundPlayers().MediaPlayerControl(i);
+                    })
             .method("GetOneTimeVideoPlayerRef", [](G &) { return game().GetOneTimeVideoPlayerRef(); })
             .method("SetScreenPointerArrow", [](G &) { game().SetScreenPointerArrow(); })
             .method("SetScreenPointerDefault", [](G &) { game().SetScreenPointerDefault(); })
             .method("ResetDefaultPointer", [](G &) { game().ResetDefaultPointer(); });
+        AddWindowProperties(table);
+        return table;
+    }();
     return table;
 }

@@ -9,10 +9,12 @@
 #include "forms/CursorFile.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
+#include "forms/MousePointer.h"
 #include "forms/PictureBox.h"
 #include "presentation/FrameTransitions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
+#include "pointer/ControlPointer.h"
 #include "project/ProjectInformation.h"
 
 #include <QCursor>
@@ -65,9 +67,9 @@ void ApplyDefaultCursor(QWidget *object) {
     if (!object) return;
     try {
         if (IsSystemPointer())
-            object->unsetCursor();
+            SetControlPointer(object, forms::vbDefault, QImage());
         else
-            object->setCursor(ProjectCursor());
+            SetControlPointer(object, forms::vbCustom, forms::iconOfCursor(ProjectCursor()));
     } catch (...) {
         // Reported by the media-file lookup, or a picture that is no pointer:
         // the control keeps its pointer.

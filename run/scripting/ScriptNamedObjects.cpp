@@ -142,6 +142,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("TransitionsMenuObject"), MenuItem(menus, menus.mnuDisableTransitions), false},
     };
     rows.insert(rows.end(), fixed.begin(), fixed.end());
-    if (controlReferencesMode == 2) rows.push_back({QStringLiteral("SoftwareObjects"), window, true});
+    if (controlReferencesMode == 2)
+        rows.push_back({QStringLiteral("SoftwareObjects"), GameObject::bareNamesInstance(), true});
     return rows;
 }

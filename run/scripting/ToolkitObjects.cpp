@@ -2,15 +2,22 @@
 
 #include "automation/MemberTable.h"
 #include "automation/Variant.h"
+#include "engine/Game.h"
+#include "engine/GameObject.h"
+#include "forms/BusyPointer.h"
+#include "forms/MousePointer.h"
+#include "forms/PictureObject.h"
 #include "forms/Twips.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
+#include "scripting/ControlObjects.h"
+#include "scripting/PrinterObjects.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QCursor>
+#include <QFontDatabase>
+#include <QMimeData>
 #include <QScreen>
 
 using automation::VbError;
@@ -18,8 +25,18 @@ using automation::VbError;
 namespace toolkit {
 namespace {
 
-// The toolkit's error for every use of a printer that is not there.
-constexpr int kPrinterError = 482;
+// The clipboard formats scripts name, by the toolkit's numbers.
+constexpr int vbCFText = 1;
+constexpr int vbCFBitmap = 2;
+constexpr int vbCFMetafile = 3;
+constexpr int vbCFDIB = 8;
+constexpr int vbCFPalette = 9;
+constexpr int vbCFEMetafile = 14;
+constexpr int vbCFFiles = 15;
+constexpr int vbCFLink = -16640;
+constexpr int vbCFRTF = -16639;
+
+constexpr char kRichTextType[] = "text/rtf";
 
 // Objects that live as long as the program: the last script reference
 // deletes nothing.
@@ -34,23 +51,67 @@ QSize ScreenPixels() {
     return screen ? screen->size() : QSize();
 }
 
+automation::ObjectRef PictureOrNothing(const QImage &image) {
+    return image.isNull() ? automation::ObjectRef()
+                          : automation::ObjectRef(automation::makeRef<forms::PictureObject>(image));
+}
+
+// The game window when it is on screen: the one form scripts run in.
+automation::ObjectRef ActiveForm() {
+    if (!Game::instance().isVisible()) throw VbError(automation::errc::ObjectVariableNotSet);
+    return GameObject::instance();
+}
+
+// The control of the game window that has the keyboard focus.
+automation::ObjectRef ActiveControl() {
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus == &Game::instance() || !Game::instance().isAncestorOf(focus))
+        throw VbError(automation::errc::ObjectVariableNotSet);
+    return automation::makeRef<ControlObject>(focus);
+}
+
 class Screen final : public Global<Screen> {
 public:
     static const automation::MemberTable<Screen> &members() {
         static const auto table =
             automation::MemberTable<Screen>(QStringLiteral("Screen"))
                 .property("Width",
-                          [](Screen &) { return int32_t(ScreenPixels().width() * forms::TwipsPerPixel()); })
+                          [](Screen &) { return int32_t(forms::pixelsToTwips(ScreenPixels().width())); })
                 .property("Height",
-                          [](Screen &) { return int32_t(ScreenPixels().height() * forms::TwipsPerPixel()); })
+                          [](Screen &) { return int32_t(forms::pixelsToTwips(ScreenPixels().height())); })
                 .property("TwipsPerPixelX", [](Screen &) { return int32_t(forms::TwipsPerPixel()); })
                 .property("TwipsPerPixelY", [](Screen &) { return int32_t(forms::TwipsPerPixel()); })
+                // The screen-wide pointer overrides every control's own
+                // until it is set back to the default.
                 .property(
-                    "MousePointer", [](Screen &s) { return s.mousePointer; },
-                    [](Screen &s, int16_t value) { s.mousePointer = value; });
+                    "MousePointer", [](Screen &) { return int16_t(forms::screenPointer()); },
+                    [](Screen &, int16_t value) {
+                        if (!forms::isMousePointer(value))
+                            throw VbError(automation::errc::InvalidPropertyValue);
+                        forms::setScreenPointer(static_cast<forms::ScreenPointer>(value));
+                    })
+                .property(
+                    "MouseIcon",
+                    [](Screen &) {
+                        const std::optional<QCursor> icon = forms::screenIcon();
+                        return icon ? PictureOrNothing(forms::iconOfCursor(*icon)) : automation::ObjectRef();
+                    },
+                    [](Screen &, automation::Ref<forms::PictureObject> icon) {
+                        forms::setScreenIcon(icon && !icon->image().isNull()
+                                                 ? std::optional<QCursor>(forms::cursorOfIcon(icon->image()))
+                                                 : std::nullopt);
+                    })
+                .property("ActiveForm", [](Screen &) { return ActiveForm(); })
+                .property("ActiveControl", [](Screen &) { return ActiveControl(); })
+                .property("FontCount", [](Screen &) { return int16_t(QFontDatabase::families().size()); })
+                .property("Fonts", [](Screen &, int16_t index) {
+                    const QStringList families = QFontDatabase::families();
+                    if (index < 0 || index >= families.size())
+                        throw VbError(automation::errc::InvalidPropertyValue);
+                    return families.at(index);
+                });
         return table;
     }
-    int16_t mousePointer = 0;
 };
 
 class App final : public Global<App> {
@@ -75,56 +136,86 @@ public:
                 .property("Major", [](App &) { return int16_t(1); })
                 .property("Minor", [](App &) { return int16_t(0); })
                 .property("Revision", [](App &) { return int16_t(0); })
+                .property("CompanyName", [](App &) { return QCoreApplication::organizationName(); })
+                .property("ProductName", [](App &) { return QCoreApplication::applicationName(); })
+                // Each start of the player is a program of its own.
                 .property("PrevInstance", [](App &) { return false; });
         return table;
     }
     QString title;
 };
 
+QClipboard &DesktopClipboard() {
+    return *QGuiApplication::clipboard();
+}
+
+bool IsTextFormat(int format) {
+    return format == vbCFText || format == vbCFRTF || format == vbCFLink;
+}
+
+bool IsPictureFormat(int format) {
+    return format == vbCFBitmap || format == vbCFDIB || format == vbCFMetafile || format == vbCFEMetafile ||
+           format == vbCFPalette;
+}
+
+bool HasFormat(int format) {
+    const QMimeData *data = DesktopClipboard().mimeData();
+    if (!data) return false;
+    switch (format) {
+        case vbCFText: return data->hasText();
+        case vbCFBitmap:
+        case vbCFDIB: return data->hasImage();
+        case vbCFFiles: return data->hasUrls();
+        case vbCFRTF: return data->hasFormat(QLatin1String(kRichTextType));
+        // Metafiles, palettes and links never come from Linux programs.
+        default: return false;
+    }
+}
+
 class Clipboard final : public Global<Clipboard> {
 public:
     static const automation::MemberTable<Clipboard> &members() {
         static const auto table =
             automation::MemberTable<Clipboard>(QStringLiteral("Clipboard"))
-                .method("GetText", [](Clipboard &) { return QGuiApplication::clipboard()->text(); })
+                .method("Clear", [](Clipboard &) { DesktopClipboard().clear(); })
+                .method("GetText",
+                        [](Clipboard &, std::optional<int16_t> format) -> QString {
+                            switch (format.value_or(vbCFText)) {
+                                case vbCFText: return DesktopClipboard().text();
+                                case vbCFRTF: {
+                                    const QMimeData *data = DesktopClipboard().mimeData();
+                                    return data ? QString::fromUtf8(data->data(QLatin1String(kRichTextType)))
+                                                : QString();
+                                }
+                                case vbCFLink: return {};
+                                default: throw VbError(automation::errc::InvalidProcedureCall);
+                            }
+                        })
                 .method("SetText",
-                        [](Clipboard &, const QString &text) { QGuiApplication::clipboard()->setText(text); })
-                .method("Clear", [](Clipboard &) { QGuiApplication::clipboard()->clear(); });
-        return table;
-    }
-};
-
-// The default printer of a system without one: its members are known, and
-// whatever a script asks of them fails with the toolkit's printer error.
-class NoPrinter final : public Global<NoPrinter> {
-public:
-    static const automation::MemberTable<NoPrinter> &members() {
-        static const auto table = [] {
-            automation::MemberTable<NoPrinter> members(QStringLiteral("Printer"));
-            for (const char *name :
-                 {"Print",    "EndDoc",      "NewPage",     "KillDoc",    "PaintPicture", "Line",
-                  "Circle",   "PSet",        "DeviceName",  "DriverName", "Port",         "Width",
-                  "Height",   "ScaleWidth",  "ScaleHeight", "CurrentX",   "CurrentY",     "FontName",
-                  "FontSize", "Orientation", "Copies",      "Page"})
-                members.method(name, [](NoPrinter &, std::span<automation::Variant>) -> automation::Variant {
-                    throw VbError(kPrinterError, QStringLiteral("Printer error"));
+                        [](Clipboard &, const QString &text, std::optional<int16_t> format) {
+                            const int kind = format.value_or(vbCFText);
+                            if (kind == vbCFText) return DesktopClipboard().setText(text);
+                            if (kind != vbCFRTF) throw VbError(automation::errc::InvalidProcedureCall);
+                            auto *data = new QMimeData;
+                            data->setData(QLatin1String(kRichTextType), text.toUtf8());
+                            DesktopClipboard().setMimeData(data);
+                        })
+                .method("GetFormat", [](Clipboard &, int16_t format) { return HasFormat(format); })
+                // The picture on the clipboard; the empty picture when it
+                // holds none.
+                .method("GetData",
+                        [](Clipboard &, std::optional<int16_t> format) {
+                            if (format && !IsPictureFormat(*format))
+                                throw VbError(automation::errc::InvalidProcedureCall);
+                            return automation::makeRef<forms::PictureObject>(DesktopClipboard().image());
+                        })
+                .method("SetData", [](Clipboard &, automation::Ref<forms::PictureObject> picture,
+                                      std::optional<int16_t> format) {
+                    if (format && IsTextFormat(*format))
+                        throw VbError(automation::errc::InvalidProcedureCall);
+                    if (!picture) throw VbError(automation::errc::ObjectRequired);
+                    DesktopClipboard().setImage(picture->image());
                 });
-            return members;
-        }();
-        return table;
-    }
-};
-
-class NoPrinters final : public Global<NoPrinters> {
-public:
-    static const automation::MemberTable<NoPrinters> &members() {
-        static const auto table = automation::MemberTable<NoPrinters>(QStringLiteral("Printers"))
-                                      .property("Count", [](NoPrinters &) { return int16_t(0); })
-                                      .method("Item",
-                                              [](NoPrinters &, int16_t) -> automation::ObjectRef {
-                                                  throw VbError(automation::errc::SubscriptOutOfRange);
-                                              })
-                                      .asDefault();
         return table;
     }
 };
@@ -144,10 +235,10 @@ automation::ObjectRef AppObject() {
     return Single<App>();
 }
 automation::ObjectRef PrinterObject() {
-    return Single<NoPrinter>();
+    return DefaultPrinterObject();
 }
 automation::ObjectRef PrintersCollection() {
-    return Single<NoPrinters>();
+    return PrintersObject();
 }
 automation::ObjectRef ClipboardObject() {
     return Single<Clipboard>();

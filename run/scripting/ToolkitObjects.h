@@ -3,8 +3,9 @@
 #include "automation/Object.h"
 
 // The toolkit's global objects as scripts reach them: the screen (sizes in
-// twips), the application, the clipboard, and a default printer and printers
-// collection for a system that offers no printer.
+// twips, the screen-wide pointer, the fonts), the application, the desktop's
+// clipboard, and the machine's default printer and printers
+// (PrinterObjects.h).
 namespace toolkit {
 automation::ObjectRef ScreenObject();
 automation::ObjectRef AppObject();

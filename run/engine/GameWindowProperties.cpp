@@ -1,0 +1,162 @@
+#include "engine/GameWindowProperties.h"
+
+#include "automation/Variant.h"
+#include "engine/Game.h"
+#include "engine/GameObject.h"
+#include "engine/GameWindowControls.h"
+#include "forms/Colors.h"
+#include "forms/MousePointer.h"
+#include "forms/PictureObject.h"
+#include "forms/Twips.h"
+
+#include <QImage>
+
+#include <optional>
+
+using automation::VbError;
+
+namespace {
+
+// The toolkit's window states.
+constexpr int16_t vbNormal = 0;
+constexpr int16_t vbMinimized = 1;
+constexpr int16_t vbMaximized = 2;
+
+using G = GameObject;
+
+Game &window() {
+    return Game::instance();
+}
+
+// The window with its frame, as the toolkit measures a form from outside.
+QRect OuterPixels() {
+    return window().frameGeometry();
+}
+
+// Places the window by its outer rectangle in twips; the frame keeps its
+// thickness, the inside takes the rest.
+void PlaceOuter(int32_t left, int32_t top, int32_t width, int32_t height) {
+    Game &game = window();
+    const QSize frame = game.frameGeometry().size() - game.geometry().size();
+    game.move(forms::twipsToPixels(left), forms::twipsToPixels(top));
+    game.resize(qMax(0, forms::twipsToPixels(width) - frame.width()),
+                qMax(0, forms::twipsToPixels(height) - frame.height()));
+}
+
+// A scale a script set; until then the inside measures in twips.
+struct UserScale {
+    std::optional<float> width;
+    std::optional<float> height;
+};
+UserScale &Scale() {
+    static UserScale scale;
+    return scale;
+}
+
+int16_t WindowState() {
+    const Qt::WindowStates state = window().windowState();
+    if (state & Qt::WindowMinimized) return vbMinimized;
+    // Full-screen play fills the screen as a maximised window does.
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return vbMaximized;
+    return vbNormal;
+}
+
+void SetWindowState(int16_t value) {
+    Game &game = window();
+    const Qt::WindowStates kept = game.windowState() & Qt::WindowFullScreen;
+    switch (value) {
+        case vbNormal: game.setWindowState(kept); break;
+        case vbMinimized: game.setWindowState(kept | Qt::WindowMinimized); break;
+        case vbMaximized: game.setWindowState(kept ? kept : Qt::WindowStates(Qt::WindowMaximized)); break;
+        default: throw VbError(automation::errc::InvalidPropertyValue);
+    }
+}
+
+} // namespace
+
+void AddWindowProperties(automation::MemberTable<GameObject> &table) {
+    table.property("Name", [](G &) { return window().objectName(); })
+        .property(
+            "Caption", [](G &) { return window().windowTitle(); },
+            [](G &, const QString &caption) { window().setWindowTitle(caption); })
+        .property(
+            "Left", [](G &) { return int32_t(forms::pixelsToTwips(OuterPixels().x())); },
+            [](G &, int32_t v) {
+                const QRect outer = OuterPixels();
+                PlaceOuter(v, forms::pixelsToTwips(outer.y()), forms::pixelsToTwips(outer.width()),
+                           forms::pixelsToTwips(outer.height()));
+            })
+        .property(
+            "Top", [](G &) { return int32_t(forms::pixelsToTwips(OuterPixels().y())); },
+            [](G &, int32_t v) {
+                const QRect outer = OuterPixels();
+                PlaceOuter(forms::pixelsToTwips(outer.x()), v, forms::pixelsToTwips(outer.width()),
+                           forms::pixelsToTwips(outer.height()));
+            })
+        .property(
+            "Width", [](G &) { return int32_t(forms::pixelsToTwips(OuterPixels().width())); },
+            [](G &, int32_t v) {
+                const QRect outer = OuterPixels();
+                PlaceOuter(forms::pixelsToTwips(outer.x()), forms::pixelsToTwips(outer.y()), v,
+                           forms::pixelsToTwips(outer.height()));
+            })
+        .property(
+            "Height", [](G &) { return int32_t(forms::pixelsToTwips(OuterPixels().height())); },
+            [](G &, int32_t v) {
+                const QRect outer = OuterPixels();
+                PlaceOuter(forms::pixelsToTwips(outer.x()), forms::pixelsToTwips(outer.y()),
+                           forms::pixelsToTwips(outer.width()), v);
+            })
+        .method("Move",
+                [](G &, int32_t left, std::optional<int32_t> top, std::optional<int32_t> width,
+                   std::optional<int32_t> height) {
+                    const QRect outer = OuterPixels();
+                    PlaceOuter(left, top.value_or(forms::pixelsToTwips(outer.y())),
+                               width.value_or(forms::pixelsToTwips(outer.width())),
+                               height.value_or(forms::pixelsToTwips(outer.height())));
+                })
+        .property(
+            "ScaleWidth",
+            [](G &) { return Scale().width.value_or(float(forms::pixelsToTwips(window().width()))); },
+            [](G &, float v) { Scale().width = v; })
+        .property(
+            "ScaleHeight",
+            [](G &) { return Scale().height.value_or(float(forms::pixelsToTwips(window().height()))); },
+            [](G &, float v) { Scale().height = v; })
+        .property(
+            "WindowState", [](G &) { return WindowState(); }, [](G &, int16_t v) { SetWindowState(v); })
+        .property(
+            "BackColor",
+            [](G &) { return int32_t(forms::numberFromColor(window().palette().color(QPalette::Window))); },
+            [](G &, int32_t v) {
+                Game &game = window();
+                QPalette palette = game.palette();
+                palette.setColor(QPalette::Window, forms::colorFromNumber(v));
+                game.setPalette(palette);
+                game.setAutoFillBackground(true);
+            })
+        .property(
+            "Visible", [](G &) { return window().isVisible(); }, [](G &, bool v) { window().setVisible(v); })
+        .property(
+            "Enabled", [](G &) { return window().isEnabled(); }, [](G &, bool v) { window().setEnabled(v); })
+        // The pointer over the window where no control shows its own; shown
+        // by the pointer code from these properties.
+        .property(
+            "MousePointer", [](G &) { return int16_t(window().property("MousePointer").toInt()); },
+            [](G &, int16_t v) {
+                if (!forms::isMousePointer(v)) throw VbError(automation::errc::InvalidPropertyValue);
+                window().setProperty("MousePointer", v);
+            })
+        .property(
+            "MouseIcon",
+            [](G &) {
+                const QImage icon = window().property("MouseIcon").value<QImage>();
+                return icon.isNull() ? automation::ObjectRef()
+                                     : automation::ObjectRef(automation::makeRef<forms::PictureObject>(icon));
+            },
+            [](G &, automation::Ref<forms::PictureObject> icon) {
+                window().setProperty("MouseIcon", icon ? icon->image() : QImage());
+            })
+        .method("Refresh", [](G &) { window().repaint(); })
+        .property("Controls", [](G &) { return WindowControlsCollection(window()); });
+}
