@@ -2,6 +2,8 @@
 
 #include "forms/Twips.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <utility>
 
@@ -36,6 +38,9 @@ QString substituteFontFamily(const QString &windowsFace) {
 
 QFont windowsFont(const QString &windowsFace, double points, int twipsPerPixel) {
     QFont font(substituteFontFamily(windowsFace));
+    // The face the game named stays as a fallback family: a machine that has
+    // it uses it for characters the stand-in lacks, and the name reads back.
+    if (font.family() != windowsFace) font.setFamilies({font.family(), windowsFace});
     const int pixels = static_cast<int>(std::lround(points * kTwipsPerPoint / twipsPerPixel));
     font.setPixelSize(std::max(1, pixels));
     return font;
@@ -43,6 +48,16 @@ QFont windowsFont(const QString &windowsFace, double points, int twipsPerPixel) 
 
 QFont windowsFont(const QString &windowsFace, double points) {
     return windowsFont(windowsFace, points, TwipsPerPixel());
+}
+
+QString windowsFaceOf(const QFont &font) {
+    const QStringList families = font.families();
+    return families.size() > 1 ? families.last() : font.family();
+}
+
+double pointsOf(const QFont &font) {
+    if (font.pixelSize() > 0) return font.pixelSize() * double(TwipsPerPixel()) / kTwipsPerPoint;
+    return font.pointSizeF();
 }
 
 } // namespace forms

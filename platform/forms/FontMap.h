@@ -19,4 +19,12 @@ QFont windowsFont(const QString &windowsFace, double points, int twipsPerPixel);
 // The same with the display's own twips per pixel.
 QFont windowsFont(const QString &windowsFace, double points);
 
+// The Windows face a font was made for by windowsFont (kept as its last
+// family, after the packaged stand-in), else its family: what a script
+// reads back as the font's name.
+QString windowsFaceOf(const QFont &font);
+// A font's size in points on the display: its pixel size back through
+// TwipsPerPixel (11 pixels at 15 twips a pixel are 8.25 points).
+double pointsOf(const QFont &font);
+
 } // namespace forms

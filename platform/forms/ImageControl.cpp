@@ -18,6 +18,16 @@ void ImageControl::setStretch(bool stretch) {
     update();
 }
 
+void ImageControl::setBorderStyle(int borderStyle) {
+    borderStyle_ = borderStyle;
+    update();
+}
+
+void ImageControl::setAppearance(int appearance) {
+    appearance_ = appearance;
+    update();
+}
+
 void ImageControl::fitToPicture() {
     if (!stretch_ && !picture_.isNull()) resize(picture_.size());
 }
@@ -26,17 +36,22 @@ ImageControl *ImageControl::cloneSettings() const {
     auto *copy = new ImageControl(parentWidget());
     copy->copyControlSettings(*this);
     copy->stretch_ = stretch_;
+    copy->borderStyle_ = borderStyle_;
+    copy->appearance_ = appearance_;
     copy->setPicture(picture_);
     return copy;
 }
 
 void ImageControl::paintEvent(QPaintEvent *) {
-    if (picture_.isNull()) return;
     QPainter painter(this);
-    if (stretch_)
-        painter.drawImage(rect(), picture_);
-    else
-        painter.drawImage(QPoint(0, 0), picture_);
+    if (!picture_.isNull()) {
+        if (stretch_)
+            painter.drawImage(rect(), picture_);
+        else
+            painter.drawImage(QPoint(0, 0), picture_);
+    }
+    // The border is drawn over the picture's edge.
+    paintBorder(painter, rect(), palette(), borderStyle_, appearance_);
 }
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/ControlBorder.h"
 #include "forms/WindowlessControl.h"
 
 #include <QImage>
@@ -20,6 +21,10 @@ public:
     void setPicture(const QImage &picture); // a null image clears it
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
+    int BorderStyle() const { return borderStyle_; } // 0 none, 1 fixed single (a sunken edge)
+    void setBorderStyle(int borderStyle);
+    int Appearance() const { return appearance_; } // vbFlat or vb3D, the border's look
+    void setAppearance(int appearance);
 
     // A new hidden image with this one's settings, in the same container (the
     // factory of control arrays).
@@ -32,6 +37,8 @@ private:
     void fitToPicture();
     QImage picture_;
     bool stretch_ = false;
+    int borderStyle_ = 0;
+    int appearance_ = vb3D;
 };
 
 } // namespace forms

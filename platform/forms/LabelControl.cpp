@@ -37,6 +37,16 @@ void LabelControl::setBackStyle(int backStyle) {
     update();
 }
 
+void LabelControl::setBorderStyle(int borderStyle) {
+    borderStyle_ = borderStyle;
+    update();
+}
+
+void LabelControl::setAppearance(int appearance) {
+    appearance_ = appearance;
+    update();
+}
+
 void LabelControl::setAlignment(int alignment) {
     alignment_ = alignment;
     update();
@@ -96,6 +106,8 @@ LabelControl *LabelControl::cloneSettings() const {
     copy->foreColor_ = foreColor_;
     copy->backColor_ = backColor_;
     copy->backStyle_ = backStyle_;
+    copy->borderStyle_ = borderStyle_;
+    copy->appearance_ = appearance_;
     copy->alignment_ = alignment_;
     copy->wordWrap_ = wordWrap_;
     copy->autoSize_ = autoSize_;
@@ -109,7 +121,10 @@ void LabelControl::paintEvent(QPaintEvent *) {
     if (backStyle_ != 0) painter.fillRect(rect(), backColor_);
     painter.setPen(foreColor_);
     painter.setFont(font());
-    painter.drawText(rect(), textFlags(), withPlainLineBreaks(caption_));
+    paintBorder(painter, rect(), palette(), borderStyle_, appearance_);
+    const int border = borderWidth(borderStyle_, appearance_);
+    const QRect text = rect().adjusted(border, border, -border, -border);
+    painter.drawText(text, textFlags(), withPlainLineBreaks(caption_));
 }
 
 void LabelControl::changeEvent(QEvent *event) {

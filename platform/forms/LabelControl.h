@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/ControlBorder.h"
 #include "forms/WindowlessControl.h"
 
 #include <QColor>
@@ -31,6 +32,10 @@ public:
     void setBackColor(const QColor &color);
     int BackStyle() const { return backStyle_; } // 0 transparent, 1 opaque
     void setBackStyle(int backStyle);
+    int BorderStyle() const { return borderStyle_; } // 0 none, 1 fixed single (a sunken edge)
+    void setBorderStyle(int borderStyle);
+    int Appearance() const { return appearance_; } // vbFlat or vb3D, the border's look
+    void setAppearance(int appearance);
     int Alignment() const { return alignment_; }
     void setAlignment(int alignment);
     bool WordWrap() const { return wordWrap_; }
@@ -54,6 +59,8 @@ private:
     QColor foreColor_{Qt::black};
     QColor backColor_{Qt::white};
     int backStyle_ = 1;
+    int borderStyle_ = 0;
+    int appearance_ = vb3D;
     int alignment_ = vbLeftJustify;
     bool wordWrap_ = false;
     bool autoSize_ = false;

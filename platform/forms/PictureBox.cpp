@@ -6,16 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QResizeEvent>
-#include <qdrawutil.h>
 
 namespace forms {
-
-namespace {
-// The fixed-single border of a picture box is the sunken 3-D edge, two
-// pixels wide.
-constexpr int borderWidth = 2;
-
-} // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent), Control(this), backColor_(palette().color(QPalette::Button)) {
@@ -25,7 +17,7 @@ PictureBox::PictureBox(QWidget *parent)
 }
 
 QRect PictureBox::innerRect() const {
-    const int border = borderStyle_ == 0 ? 0 : borderWidth;
+    const int border = borderWidth(borderStyle_, appearance_);
     return rect().adjusted(border, border, -border, -border);
 }
 
@@ -54,6 +46,7 @@ void PictureBox::growImageTo(const QSize &size) const {
 
 void PictureBox::setPicture(const QImage &picture) {
     picture_ = picture;
+    fitToPicture();
     Cls();
 }
 
@@ -68,26 +61,125 @@ void PictureBox::setBorderStyle(int borderStyle) {
     update();
 }
 
+void PictureBox::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    fitToPicture();
+}
+
+void PictureBox::fitToPicture() {
+    if (!autoSize_ || picture_.isNull()) return;
+    const QRect inner = innerRect();
+    resize(picture_.width() + width() - inner.width(), picture_.height() + height() - inner.height());
+}
+
+double twipsPerUnit(int scaleMode, Qt::Orientation direction) {
+    const bool across = direction == Qt::Horizontal;
+    switch (scaleMode) {
+        case vbPoints: return 20;
+        case vbPixels: return TwipsPerPixel();
+        case vbCharacters: return across ? 120 : 240;
+        case vbInches: return 1440;
+        case vbMillimeters: return 1440 / 25.4;
+        case vbCentimeters: return 1440 / 2.54;
+        case vbHimetric: return 1440 / 2540.0;
+        default: return 1;
+    }
+}
+
+void PictureBox::setAppearance(int appearance) {
+    appearance_ = appearance;
+    growImageTo(innerRect().size());
+    update();
+}
+
 void PictureBox::setScaleMode(int scaleMode) {
-    scaleMode_ = scaleMode == vbPixels ? vbPixels : vbTwips;
+    if (scaleMode == vbUser) {
+        // The present scale, kept as it is from now on.
+        userWidth_ = ScaleWidth();
+        userHeight_ = ScaleHeight();
+    } else {
+        scaleLeft_ = 0;
+        scaleTop_ = 0;
+    }
+    scaleMode_ = scaleMode;
 }
 
-int PictureBox::toPixels(double scaleUnits) const {
-    return scaleMode_ == vbPixels ? static_cast<int>(std::lround(scaleUnits)) : twipsToPixels(scaleUnits);
+double PictureBox::unitsPerPixel(Qt::Orientation direction) const {
+    if (scaleMode_ != vbUser) return TwipsPerPixel() / twipsPerUnit(scaleMode_, direction);
+    const QRect inner = innerRect();
+    const bool across = direction == Qt::Horizontal;
+    const int pixels = std::max(1, across ? inner.width() : inner.height());
+    return (across ? userWidth_ : userHeight_) / pixels;
 }
 
-QRect PictureBox::toPixels(int left, int top, int width, int height) const {
-    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+double PictureBox::ScaleWidth() const {
+    if (scaleMode_ == vbUser) return userWidth_;
+    return std::max(0, innerRect().width()) * unitsPerPixel(Qt::Horizontal);
 }
 
-int PictureBox::ScaleWidth() const {
-    const int pixels = std::max(0, innerRect().width());
-    return scaleMode_ == vbPixels ? pixels : pixelsToTwips(pixels);
+double PictureBox::ScaleHeight() const {
+    if (scaleMode_ == vbUser) return userHeight_;
+    return std::max(0, innerRect().height()) * unitsPerPixel(Qt::Vertical);
 }
 
-int PictureBox::ScaleHeight() const {
-    const int pixels = std::max(0, innerRect().height());
-    return scaleMode_ == vbPixels ? pixels : pixelsToTwips(pixels);
+void PictureBox::setScaleLeft(double left) {
+    setScaleMode(vbUser);
+    scaleLeft_ = left;
+}
+
+void PictureBox::setScaleTop(double top) {
+    setScaleMode(vbUser);
+    scaleTop_ = top;
+}
+
+bool PictureBox::setScaleWidth(double width) {
+    if (width == 0) return false;
+    setScaleMode(vbUser);
+    userWidth_ = width;
+    return true;
+}
+
+bool PictureBox::setScaleHeight(double height) {
+    if (height == 0) return false;
+    setScaleMode(vbUser);
+    userHeight_ = height;
+    return true;
+}
+
+int PictureBox::toPixels(double scaleUnits, Qt::Orientation direction) const {
+    return static_cast<int>(std::lround(scaleUnits / unitsPerPixel(direction)));
+}
+
+QPoint PictureBox::toPixel(double x, double y) const {
+    return QPoint(toPixels(x - scaleLeft_, Qt::Horizontal), toPixels(y - scaleTop_, Qt::Vertical));
+}
+
+QRect PictureBox::toPixels(double left, double top, double width, double height) const {
+    return QRect(toPixel(left, top), QSize(toPixels(width, Qt::Horizontal), toPixels(height, Qt::Vertical)))
+        .normalized();
+}
+
+std::optional<QColor> PictureBox::Point(double x, double y) const {
+    const QPoint pixel = toPixel(x, y);
+    if (!QRect(QPoint(0, 0), innerRect().size()).contains(pixel)) return std::nullopt;
+    return surface().pixelColor(pixel);
+}
+
+void PictureBox::PSet(double x, double y, const QColor &color) {
+    const QPoint pixel = toPixel(x, y);
+    QPainter painter(&surface());
+    if (DrawWidth <= 1) {
+        painter.setPen(color);
+        painter.drawPoint(pixel);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QPointF(pixel), DrawWidth / 2.0, DrawWidth / 2.0);
+    }
+    CurrentX = x;
+    CurrentY = y;
+    update();
 }
 
 void PictureBox::Print(const QString &line) {
@@ -95,32 +187,57 @@ void PictureBox::Print(const QString &line) {
     QPainter painter(&surface());
     painter.setFont(font());
     painter.setPen(foreColor_);
-    painter.drawText(QPoint(toPixels(CurrentX), toPixels(CurrentY) + metrics.ascent()), line);
-    CurrentX = 0;
-    CurrentY += scaleMode_ == vbPixels ? metrics.height() : pixelsToTwips(metrics.height());
+    painter.drawText(toPixel(CurrentX, CurrentY) + QPoint(0, metrics.ascent()), line);
+    CurrentX = scaleLeft_;
+    CurrentY += metrics.height() * unitsPerPixel(Qt::Vertical);
     update();
 }
 
 void PictureBox::Cls() {
     QImage &image = surface();
     paintBackground(image, image.rect());
-    CurrentX = 0;
-    CurrentY = 0;
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
     update();
 }
 
-void PictureBox::fillRectangle(int left, int top, int width, int height, const QColor &color) {
+void PictureBox::fillRectangle(double left, double top, double width, double height, const QColor &color) {
     QPainter(&surface()).fillRect(toPixels(left, top, width, height), color);
     update();
 }
 
-void PictureBox::PaintPicture(const QImage &picture, int left, int top, int width, int height) {
+void PictureBox::PaintPicture(const QImage &picture, double left, double top, double width, double height) {
     if (picture.isNull()) return;
     QPainter painter(&surface());
     if (width <= 0 || height <= 0)
-        painter.drawImage(QPoint(toPixels(left), toPixels(top)), picture);
+        painter.drawImage(toPixel(left, top), picture);
     else
         painter.drawImage(toPixels(left, top, width, height), picture);
+    update();
+}
+
+void PictureBox::PaintPicture(const QImage &picture, double left, double top, double width, double height,
+                              const QRectF &source, QPainter::CompositionMode mode) {
+    if (picture.isNull()) return;
+    QImage part = picture;
+    if (!source.isNull()) {
+        const QRect pixels(
+            QPoint(toPixels(source.left(), Qt::Horizontal), toPixels(source.top(), Qt::Vertical)),
+            QSize(toPixels(source.width(), Qt::Horizontal), toPixels(source.height(), Qt::Vertical)));
+        part = picture.copy(pixels.normalized());
+    }
+    const QPoint corner = toPixel(left, top);
+    QSize size = part.size();
+    if (width != 0) size.setWidth(toPixels(width, Qt::Horizontal));
+    if (height != 0) size.setHeight(toPixels(height, Qt::Vertical));
+    if (size.width() < 0 || size.height() < 0) part = part.mirrored(size.width() < 0, size.height() < 0);
+    // A negative width or height draws leftwards or upwards from the corner.
+    const QRect target =
+        QRect(corner, QSize(std::abs(size.width()), std::abs(size.height())))
+            .translated(size.width() < 0 ? size.width() : 0, size.height() < 0 ? size.height() : 0);
+    QPainter painter(&surface());
+    painter.setCompositionMode(mode);
+    painter.drawImage(target, part.convertToFormat(QImage::Format_RGB32));
     update();
 }
 
@@ -150,8 +267,15 @@ PictureBox *PictureBox::cloneSettings() const {
     auto *copy = new PictureBox(parentWidget());
     copy->copyControlSettings(*this);
     copy->borderStyle_ = borderStyle_;
+    copy->appearance_ = appearance_;
     copy->backColor_ = backColor_;
     copy->scaleMode_ = scaleMode_;
+    copy->scaleLeft_ = scaleLeft_;
+    copy->scaleTop_ = scaleTop_;
+    copy->userWidth_ = userWidth_;
+    copy->userHeight_ = userHeight_;
+    copy->autoSize_ = autoSize_;
+    copy->DrawWidth = DrawWidth;
     copy->foreColor_ = foreColor_;
     copy->setPicture(picture_);
     return copy;
@@ -160,7 +284,7 @@ PictureBox *PictureBox::cloneSettings() const {
 void PictureBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QRect inner = innerRect();
-    if (borderStyle_ != 0) qDrawShadePanel(&painter, rect(), palette(), true, borderWidth);
+    paintBorder(painter, rect(), palette(), borderStyle_, appearance_);
     painter.setClipRect(inner);
     painter.drawImage(inner.topLeft(), surface());
 }

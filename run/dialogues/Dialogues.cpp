@@ -8,7 +8,7 @@
 #include "forms/FontMap.h"
 #include "forms/LabelControl.h"
 #include "forms/MessageBox.h"
-#include "forms/PictureBox.h"
+#include "forms/FrameControl.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
 #include "project/FrameDescriptions.h"
@@ -41,7 +41,7 @@ int LastQuestion(const DialogueContents &contents) {
 } // namespace
 
 Dialogues::Dialogues(Game &game) : game_(game) {
-    fmeDialogue = new forms::PictureBox(game.PictureBox);
+    fmeDialogue = new forms::FrameControl(game.PictureBox);
     fmeDialogue->setObjectName(QStringLiteral("fmeDialogue"));
     fmeDialogue->setBorderStyle(0);
     fmeDialogue->setBackColor(Qt::black);

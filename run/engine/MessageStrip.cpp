@@ -2,7 +2,7 @@
 
 #include "forms/FontMap.h"
 #include "forms/LabelControl.h"
-#include "forms/PictureBox.h"
+#include "forms/FrameControl.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
@@ -25,7 +25,7 @@ constexpr double kLabelPoints = 12;
 } // namespace
 
 MessageStrip::MessageStrip(forms::PictureBox *gameArea) : gameArea_(gameArea) {
-    FrameMessageBox = new forms::PictureBox(gameArea);
+    FrameMessageBox = new forms::FrameControl(gameArea);
     FrameMessageBox->setObjectName(QStringLiteral("FrameMessageBox"));
     FrameMessageBox->setBorderStyle(0);
     FrameMessageBox->setBackColor(Qt::black);

@@ -9,6 +9,9 @@
 #include "forms/PictureObject.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "forms/ZOrder.h"
+#include "engine/GameObject.h"
+#include "scripting/controls/ControlKinds.h"
 
 using automation::Variant;
 using automation::VbError;
@@ -16,10 +19,7 @@ using automation::VbError;
 namespace {
 
 constexpr int kElementMissing = 340;
-
-QObject &Target(ControlObject &c) {
-    return c.control();
-}
+constexpr int kObjectNotAnArray = 343;
 
 } // namespace
 
@@ -29,16 +29,26 @@ QImage ControlPicture(QObject &control) {
     throw VbError(automation::errc::TypeMismatch);
 }
 
-void SetControlPicture(QObject &control, const QImage &picture) {
-    if (auto *box = qobject_cast<forms::PictureBox *>(&control)) return box->setPicture(picture);
-    if (auto *image = qobject_cast<forms::ImageControl *>(&control)) return image->setPicture(picture);
-    throw VbError(automation::errc::MemberNotSupported);
-}
-
 ControlObject::ControlObject(QObject *control) : control_(control) {}
 
 ControlObject::ControlObject(std::shared_ptr<ControlSlots> array, int index)
     : array_(std::move(array)), index_(index) {}
+
+QString ControlObject::typeName() const {
+    return members().typeName();
+}
+
+int ControlObject::dispatchIdOf(const QString &name) {
+    const int id = members().dispatchIdOf(name);
+    return id == automation::DispIdUnknown ? id : kCommonMemberIds + id;
+}
+
+Variant ControlObject::invokeById(int dispId, automation::InvokeKind kind, std::span<Variant> args) {
+    if (dispId > kCommonMemberIds)
+        if (const auto *member = members().find(dispId - kCommonMemberIds))
+            return automation::MemberTable<ControlObject>::invoke(*this, *member, kind, args);
+    return Object::invokeById(dispId, kind, args);
+}
 
 QObject &ControlObject::control() const {
     if (array_) {
@@ -51,9 +61,7 @@ QObject &ControlObject::control() const {
 }
 
 QWidget &ControlObject::widget() const {
-    auto *widget = qobject_cast<QWidget *>(&control());
-    if (!widget) throw VbError(automation::errc::MemberNotSupported);
-    return *widget;
+    return as<QWidget>();
 }
 
 void ControlObject::Load() {
@@ -66,12 +74,71 @@ void ControlObject::Unload() {
     array_->unload(index_);
 }
 
+const ControlKind *ControlKindOf(const QMetaObject &widgetType) {
+    for (const QMetaObject *type = &widgetType; type; type = type->superClass())
+        for (const ControlKind &kind : ControlKinds())
+            if (kind.widgetType == type) return &kind;
+    return nullptr;
+}
+
+automation::Ref<ControlObject> ControlObjectFor(QObject *control) {
+    if (control)
+        if (const ControlKind *kind = ControlKindOf(*control->metaObject())) return kind->ofControl(control);
+    return automation::makeRef<ControlObject>(control);
+}
+
+automation::Ref<ControlObject> ControlObjectFor(std::shared_ptr<ControlSlots> array, int index) {
+    if (const ControlKind *kind = ControlKindOf(array->elementType()))
+        return kind->ofElement(std::move(array), index);
+    return automation::makeRef<ControlObject>(std::move(array), index);
+}
+
+namespace {
+
+// The window's own script object for a control placed on the window itself.
+automation::ObjectRef ContainerOf(QWidget &control) {
+    QWidget *container = control.parentWidget();
+    if (!container || container->isWindow() || !forms::controlOf(container)) return GameObject::instance();
+    return ControlObjectFor(container);
+}
+
+// Moves a control into another container (a picture box or a frame): it
+// keeps its Left and Top, now within the new container, and its visibility.
+void MoveIntoContainer(QWidget &control, const automation::ObjectRef &container) {
+    auto target = container.dynamicCast<ControlObject>();
+    if (!target) throw VbError(automation::errc::InvalidPropertyValue);
+    auto *box = qobject_cast<forms::PictureBox *>(&target->control());
+    if (!box || box == &control || control.isAncestorOf(box))
+        throw VbError(automation::errc::InvalidPropertyValue);
+    const bool hidden = control.isHidden();
+    const QPoint position = control.pos();
+    control.setParent(box);
+    control.move(position);
+    control.setVisible(!hidden);
+}
+
+// The pointers a control takes: the standard ones and the custom one.
+constexpr int16_t kLastStandardPointer = 15;
+constexpr int16_t kCustomPointer = 99;
+
+forms::Control *CommonControl(ControlObject &c) {
+    return forms::controlOf(qobject_cast<QWidget *>(&c.control()));
+}
+
+} // namespace
+
 const automation::MemberTable<ControlObject> &ControlObject::members() {
     using C = ControlObject;
     static const auto table =
         automation::MemberTable<C>(QStringLiteral("Control"))
-            .property("Name", [](C &c) { return Target(c).objectName(); })
-            .property("Index", [](C &c) { return int16_t(forms::indexOf(&Target(c))); })
+            .property("Name", [](C &c) { return c.control().objectName(); })
+            .property("Index",
+                      [](C &c) {
+                          const int index = forms::indexOf(&c.control());
+                          if (index < 0)
+                              throw VbError(kObjectNotAnArray, QStringLiteral("Object not an array"));
+                          return int16_t(index);
+                      })
             .property(
                 "Left", [](C &c) { return int32_t(forms::leftTwips(&c.widget())); },
                 [](C &c, int32_t v) { forms::moveTwips(&c.widget(), v, forms::topTwips(&c.widget())); })
@@ -80,14 +147,22 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                 [](C &c, int32_t v) { forms::moveTwips(&c.widget(), forms::leftTwips(&c.widget()), v); })
             .property(
                 "Width", [](C &c) { return int32_t(forms::widthTwips(&c.widget())); },
-                [](C &c, int32_t v) { forms::resizeTwips(&c.widget(), v, forms::heightTwips(&c.widget())); })
+                [](C &c, int32_t v) {
+                    if (v < 0) throw VbError(automation::errc::InvalidPropertyValue);
+                    forms::resizeTwips(&c.widget(), v, forms::heightTwips(&c.widget()));
+                })
             .property(
                 "Height", [](C &c) { return int32_t(forms::heightTwips(&c.widget())); },
-                [](C &c, int32_t v) { forms::resizeTwips(&c.widget(), forms::widthTwips(&c.widget()), v); })
+                [](C &c, int32_t v) {
+                    if (v < 0) throw VbError(automation::errc::InvalidPropertyValue);
+                    forms::resizeTwips(&c.widget(), forms::widthTwips(&c.widget()), v);
+                })
             .method("Move",
                     [](C &c, int32_t left, std::optional<int32_t> top, std::optional<int32_t> width,
                        std::optional<int32_t> height) {
                         QWidget &w = c.widget();
+                        if (width.value_or(0) < 0 || height.value_or(0) < 0)
+                            throw VbError(automation::errc::InvalidPropertyValue);
                         forms::placeTwips(&w, left, top.value_or(forms::topTwips(&w)),
                                           width.value_or(forms::widthTwips(&w)),
                                           height.value_or(forms::heightTwips(&w)));
@@ -96,51 +171,33 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                 "Visible", [](C &c) { return !c.widget().isHidden(); },
                 [](C &c, bool v) { c.widget().setVisible(v); })
             .property(
-                "Enabled",
-                [](C &c) {
-                    if (auto *timer = qobject_cast<forms::Timer *>(&c.control())) return timer->Enabled();
-                    return c.widget().isEnabled();
-                },
-                [](C &c, bool v) {
-                    if (auto *timer = qobject_cast<forms::Timer *>(&c.control())) return timer->setEnabled(v);
-                    c.widget().setEnabled(v);
-                })
-            .property(
-                "Interval",
-                [](C &c) {
-                    auto *timer = qobject_cast<forms::Timer *>(&c.control());
-                    if (!timer) throw VbError(automation::errc::MemberNotSupported);
-                    return int32_t(timer->Interval());
-                },
-                [](C &c, int32_t v) {
-                    auto *timer = qobject_cast<forms::Timer *>(&c.control());
-                    if (!timer) throw VbError(automation::errc::MemberNotSupported);
-                    timer->setInterval(v);
-                })
+                // The control's own setting, whatever its container's.
+                "Enabled", [](C &c) { return !c.widget().testAttribute(Qt::WA_Disabled); },
+                [](C &c, bool v) { c.widget().setEnabled(v); })
             .property(
                 "Tag",
                 [](C &c) {
-                    if (auto *control = forms::controlOf(qobject_cast<QWidget *>(&c.control())))
-                        return control->Tag;
+                    if (auto *control = CommonControl(c)) return control->Tag;
                     return c.control().property("Tag").toString();
                 },
                 [](C &c, const QString &v) {
-                    if (auto *control = forms::controlOf(qobject_cast<QWidget *>(&c.control())))
+                    if (auto *control = CommonControl(c))
                         control->Tag = v;
                     else
                         c.control().setProperty("Tag", v);
                 })
             .property(
-                "Picture",
-                [](C &c) { return automation::makeRef<forms::PictureObject>(ControlPicture(c.control())); },
-                [](C &c, automation::Ref<forms::PictureObject> picture) {
-                    SetControlPicture(c.control(), picture ? picture->image() : QImage());
-                })
+                "ToolTipText", [](C &c) { return c.widget().toolTip(); },
+                [](C &c, const QString &v) { c.widget().setToolTip(v); })
             // The pointer over the control as scripts and hosted controls set
             // and read it; the pointer itself is the mouse-pointer code's.
             .property(
                 "MousePointer", [](C &c) { return int16_t(c.widget().property("MousePointer").toInt()); },
-                [](C &c, int16_t v) { c.widget().setProperty("MousePointer", v); })
+                [](C &c, int16_t v) {
+                    if ((v < 0 || v > kLastStandardPointer) && v != kCustomPointer)
+                        throw VbError(automation::errc::InvalidPropertyValue);
+                    c.widget().setProperty("MousePointer", v);
+                })
             .property(
                 "MouseIcon",
                 [](C &c) {
@@ -153,11 +210,19 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                     c.widget().setProperty("MouseIcon", icon ? icon->image() : QImage());
                 })
             .method("Refresh", [](C &c) { c.widget().repaint(); })
-            .method("ZOrder", [](C &c, std::optional<int16_t> position) {
-                if (position.value_or(0) == 0)
-                    c.widget().raise();
-                else
-                    c.widget().lower();
+            .method("ZOrder",
+                    [](C &c, std::optional<int16_t> position) {
+                        if (position.value_or(0) == 0)
+                            forms::bringToFront(&c.widget());
+                        else
+                            forms::sendToBack(&c.widget());
+                    })
+            .property(
+                "Container", [](C &c) { return ContainerOf(c.widget()); },
+                [](C &c, automation::ObjectRef container) { MoveIntoContainer(c.widget(), container); })
+            .property("Parent", [](C &c) {
+                c.control();
+                return automation::ObjectRef(GameObject::instance());
             });
     return table;
 }
@@ -165,7 +230,7 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
 automation::Ref<ControlObject> ControlArrayObject::Item(int16_t index) const {
     if (!array_ || index < 0)
         throw VbError(kElementMissing, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
-    return automation::makeRef<ControlObject>(array_, index);
+    return ControlObjectFor(array_, index);
 }
 
 std::vector<int> ControlArrayObject::indices() const {
@@ -176,7 +241,14 @@ const automation::MemberTable<ControlArrayObject> &ControlArrayObject::members()
     using A = ControlArrayObject;
     static const auto table =
         automation::MemberTable<A>(QStringLiteral("Object"))
-            .method("Item", [](A &a, int16_t index) { return a.Item(index); })
+            // Assigning to an element assigns its default member:
+            // Text(2) = "Hello" sets the label's Caption.
+            .property(
+                "Item", [](A &a, int16_t index) { return a.Item(index); },
+                [](A &a, int16_t index, Variant value) {
+                    Variant args[] = {std::move(value)};
+                    a.Item(index)->invokeById(automation::DispIdValue, automation::InvokeKind::Let, args);
+                })
             .asDefault()
             .property("Count", [](A &a) { return int16_t(a.indices().size()); })
             .property("LBound",

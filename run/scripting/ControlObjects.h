@@ -20,6 +20,9 @@
 class ControlSlots {
 public:
     virtual ~ControlSlots() = default;
+    // The widget type of the elements, which picks the script object of an
+    // element before it is loaded.
+    virtual const QMetaObject &elementType() const = 0;
     virtual QObject *find(int index) const = 0;
     virtual void load(int index) = 0;
     virtual void unload(int index) = 0;
@@ -30,6 +33,7 @@ template <typename T>
 class ControlArraySlots final : public ControlSlots {
 public:
     explicit ControlArraySlots(forms::ControlArray<T> &array) : array_(array) {}
+    const QMetaObject &elementType() const override { return T::staticMetaObject; }
     QObject *find(int index) const override { return array_.find(index); }
     void load(int index) override { array_.load(index); }
     void unload(int index) override { array_.unload(index); }
@@ -39,29 +43,58 @@ private:
     forms::ControlArray<T> &array_;
 };
 
-// One control. A reference to a control-array element that is not loaded yet
-// is valid: LoadControl loads it, and its other members fail with 340 until
-// then. A reference to no control (a control of a feature the game window
-// does not have) fails every member with 91.
-class ControlObject final : public automation::Scriptable<ControlObject>, public forms::ControlReference {
+// One control: the members every control kind answers, in twips. It is the
+// base of the script object of each kind (LabelControlObject, ...; see
+// scripting/controls/ControlKinds.h for how a kind is added), and stands
+// alone for a control of a kind without an object of its own.
+//
+// A reference to a control-array element that is not loaded yet is valid:
+// LoadControl loads it, and its other members fail with 340 until then. A
+// reference to no control (a control of a feature the game window does not
+// have) fails every member with 91.
+//
+// The common members keep dispatch numbers of their own (kCommonMemberIds
+// upwards), so that a kind's table numbers its members 1, 2, 3 ... (0 for
+// its default member) without hiding them; a kind's member of the same name
+// as a common one takes its place.
+class ControlObject : public automation::Object, public forms::ControlReference {
 public:
     explicit ControlObject(QObject *control);
     ControlObject(std::shared_ptr<ControlSlots> array, int index);
     static const automation::MemberTable<ControlObject> &members();
 
+    QString typeName() const override;
+    int dispatchIdOf(const QString &name) override;
+    automation::Variant invokeById(int dispId, automation::InvokeKind kind,
+                                   std::span<automation::Variant> args) override;
+
     // The control; raises 91 for none, 340 for an element not loaded.
     QObject &control() const;
     QObject &referencedControl() const override { return control(); }
     QWidget &widget() const; // 438 when the control has no window
+    // The control as the widget type of its kind; 438 when it is another.
+    template <class W>
+    W &as() const {
+        auto *typed = qobject_cast<W *>(&control());
+        if (!typed) throw automation::VbError(automation::errc::MemberNotSupported);
+        return *typed;
+    }
     // The platform's load and unload of the referenced array element.
     void Load();
     void Unload();
+
+    static constexpr int kCommonMemberIds = 0x70000000;
 
 private:
     QPointer<QObject> control_;
     std::shared_ptr<ControlSlots> array_;
     int index_ = -1;
 };
+
+// The script object of a control, of its kind (see ControlKinds.h).
+automation::Ref<ControlObject> ControlObjectFor(QObject *control);
+// The script object of a control-array element, loaded or not.
+automation::Ref<ControlObject> ControlObjectFor(std::shared_ptr<ControlSlots> array, int index);
 
 // A control array: Item(index) (the default member) hands out the element's
 // reference, loaded or not; Count, LBound and UBound count loaded elements.
@@ -89,4 +122,3 @@ private:
 // The image a control shows, for captures and picture saves; 13 for a control
 // without one.
 QImage ControlPicture(QObject &control);
-void SetControlPicture(QObject &control, const QImage &picture);

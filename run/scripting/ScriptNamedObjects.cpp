@@ -57,7 +57,7 @@ private:
 };
 
 automation::ObjectRef Control(QObject *control) {
-    return automation::makeRef<ControlObject>(control);
+    return ControlObjectFor(control);
 }
 
 // A control of a feature the game window does not have yet: the name is

@@ -1,6 +1,7 @@
 // The Windows faces games name, drawn with installed fonts of the same
 // widths, at the pixel size the game was laid out for.
 #include "forms/FontMap.h"
+#include "forms/Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,23 @@ TEST(FontMap, PointsBecomePixelsAtTwentyTwipsAPoint) {
          {Case{12, 15, 16}, Case{9.6, 12, 16}, Case{8, 15, 11}, Case{24, 15, 32}, Case{10, 15, 13}}) {
         SCOPED_TRACE(c.points);
         EXPECT_EQ(forms::windowsFont("Arial", c.points, c.twipsPerPixel).pixelSize(), c.pixels);
+    }
+}
+
+// A script reads back the face and size it gave, not the stand-in's.
+TEST(FontMap, FaceAndPointsReadBack) {
+    forms::ScopedTwipsPerPixel twips(15);
+    struct Case {
+        const char *face;
+        double points;
+        double readPoints;
+    };
+    for (const Case &c : {Case{"Arial", 12, 12}, Case{"MS Sans Serif", 8, 8.25}, Case{"Wingdings", 24, 24},
+                          Case{"Liberation Serif", 9, 9}}) {
+        SCOPED_TRACE(c.face);
+        const QFont font = forms::windowsFont(c.face, c.points);
+        EXPECT_EQ(forms::windowsFaceOf(font), c.face);
+        EXPECT_DOUBLE_EQ(forms::pointsOf(font), c.readPoints);
     }
 }
 
