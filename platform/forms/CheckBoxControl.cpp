@@ -2,7 +2,10 @@
 
 namespace forms {
 
-CheckBoxControl::CheckBoxControl(QWidget *parent) : QCheckBox(parent), Control(this) {}
+CheckBoxControl::CheckBoxControl(QWidget *parent) : QCheckBox(parent), Control(this) {
+    // The box's back colour fills the whole control, under its caption too.
+    setAutoFillBackground(true);
+}
 
 void CheckBoxControl::nextCheckState() {
     // Grayed is a value only scripts set: a click by the player unchecks a

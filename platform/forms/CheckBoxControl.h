@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/WidgetColors.h"
 
 #include <QCheckBox>
 
@@ -19,6 +20,10 @@ class CheckBoxControl : public QCheckBox, public Control {
 public:
     explicit CheckBoxControl(QWidget *parent = nullptr);
 
+    QColor BackColor() const { return palette().color(QPalette::Window); }
+    void setBackColor(const QColor &color) { setPaletteColor(*this, QPalette::Window, color); }
+    QColor ForeColor() const { return palette().color(QPalette::WindowText); }
+    void setForeColor(const QColor &color) { setPaletteColor(*this, QPalette::WindowText, color); }
     int Value() const;
     void setValue(int value); // 0, 1 or 2
     int Alignment() const { return layoutDirection() == Qt::RightToLeft ? 1 : 0; }

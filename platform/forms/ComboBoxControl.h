@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/WidgetColors.h"
 #include "forms/ListItems.h"
 
 #include <QComboBox>
@@ -15,6 +16,10 @@ class ComboBoxControl : public QComboBox, public Control, public ListItems {
 public:
     explicit ComboBoxControl(QWidget *parent = nullptr);
 
+    QColor BackColor() const { return palette().color(QPalette::Base); }
+    void setBackColor(const QColor &color) { setPaletteColor(*this, QPalette::Base, color); }
+    QColor ForeColor() const { return palette().color(QPalette::Text); }
+    void setForeColor(const QColor &color) { setPaletteColor(*this, QPalette::Text, color); }
     QString Text() const { return currentText(); }
     // Sets the field's text; the ListIndex becomes the item of that text
     // (letter case aside), or none.

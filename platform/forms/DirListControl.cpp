@@ -44,7 +44,7 @@ QString DirListControl::List(int index) const {
 
 int DirListControl::ListIndex() const {
     const QList<QListWidgetItem *> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.first()) - int(ancestors_.size());
+    return selected.isEmpty() ? -1 : row(selected.first()) - rowOf(0);
 }
 
 void DirListControl::setListIndex(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/WidgetColors.h"
 
 #include <QListWidget>
 
@@ -16,6 +17,10 @@ class DirListControl : public QListWidget, public Control {
 public:
     explicit DirListControl(QWidget *parent = nullptr);
 
+    QColor BackColor() const { return palette().color(QPalette::Base); }
+    void setBackColor(const QColor &color) { setPaletteColor(*this, QPalette::Base, color); }
+    QColor ForeColor() const { return palette().color(QPalette::Text); }
+    void setForeColor(const QColor &color) { setPaletteColor(*this, QPalette::Text, color); }
     QString Path() const { return path_; }
     // Error 76 "Path not found" for a folder the resolver does not find.
     void setPath(const QString &path);
@@ -34,7 +39,9 @@ public:
     DirListControl *cloneSettings() const;
 
 private:
-    int rowOf(int index) const { return int(ancestors_.size()) + index; }
+    // The row of the list that shows entry `index` (-1, the open folder, comes
+    // after the folders above it).
+    int rowOf(int index) const { return int(ancestors_.size()) + 1 + index; }
     QString path_;
     QStringList ancestors_;  // the open folder's parents, the topmost first
     QStringList subfolders_; // full paths

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/WidgetColors.h"
 #include "forms/ListItems.h"
 
 #include <QListWidget>
@@ -14,6 +15,10 @@ class ListBoxControl : public QListWidget, public Control, public ListItems {
 public:
     explicit ListBoxControl(QWidget *parent = nullptr);
 
+    QColor BackColor() const { return palette().color(QPalette::Base); }
+    void setBackColor(const QColor &color) { setPaletteColor(*this, QPalette::Base, color); }
+    QColor ForeColor() const { return palette().color(QPalette::Text); }
+    void setForeColor(const QColor &color) { setPaletteColor(*this, QPalette::Text, color); }
     bool Selected(int index) const;
     void setSelected(int index, bool selected);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/WidgetColors.h"
 
 #include <QLineEdit>
 
@@ -20,6 +21,10 @@ public:
     explicit TextBoxControl(QWidget *parent = nullptr);
     ~TextBoxControl() override;
 
+    QColor BackColor() const { return palette().color(QPalette::Base); }
+    void setBackColor(const QColor &color) { setPaletteColor(*this, QPalette::Base, color); }
+    QColor ForeColor() const { return palette().color(QPalette::Text); }
+    void setForeColor(const QColor &color) { setPaletteColor(*this, QPalette::Text, color); }
     int MaxLength() const;
     void setMaxLength(int length); // 0: no limit
     QChar PasswordChar() const { return passwordChar_; }
