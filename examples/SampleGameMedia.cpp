@@ -271,6 +271,54 @@ QImage LanternRoom() {
     p.drawRect(QRect(60, 330, 120, 60));
     p.setPen(QPen(QColor(230, 220, 200), 3));
     p.drawLine(520, 470, 620, 400);
+    // The keeper's logbook on its shelf.
+    p.fillRect(QRect(535, 290, 90, 8), QColor(110, 70, 40));
+    p.setPen(QPen(QColor(50, 30, 20), 2));
+    p.setBrush(QColor(120, 40, 30));
+    p.drawRect(QRect(550, 200, 60, 90));
+    p.setPen(QPen(QColor(220, 190, 110), 2));
+    p.drawLine(560, 220, 600, 220);
+    p.drawLine(560, 230, 600, 230);
+    return image;
+}
+
+// The logbook open on the desk: the left page takes the keeper's name and
+// the frames visited, the right page is left for the keeper's sketch, and a
+// ribbon at the corner closes the book.
+QImage LogbookPages() {
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), QColor(90, 60, 40));
+    p.setPen(QPen(QColor(60, 30, 20), 4));
+    p.setBrush(QColor(120, 40, 30));
+    p.drawRoundedRect(QRectF(30, 30, 580, 420), 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 230, 200));
+    p.drawRect(QRectF(45, 42, 272, 396));
+    p.drawRect(QRectF(323, 42, 272, 396));
+    p.setPen(QPen(QColor(150, 130, 100), 1));
+    p.drawLine(320, 42, 320, 438);
+    for (int y = 100; y < 430; y += 24)
+        p.drawLine(345, y, 575, y);
+    p.setPen(QColor(60, 45, 30));
+    QFont title = p.font();
+    title.setPointSize(16);
+    title.setItalic(true);
+    p.setFont(title);
+    p.drawText(QRectF(45, 55, 272, 40), Qt::AlignCenter, QStringLiteral("The keeper's logbook"));
+    QFont caption = p.font();
+    caption.setPointSize(10);
+    caption.setItalic(false);
+    p.setFont(caption);
+    p.drawText(QPointF(70, 119), QStringLiteral("Keeper"));
+    p.drawText(QPointF(70, 173), QStringLiteral("Frames visited"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(180, 30, 40));
+    p.drawPolygon(QPolygonF{{556, 400}, {596, 400}, {596, 460}, {576, 448}, {556, 460}});
+    p.setBrush(QColor(240, 230, 200));
+    p.drawPolygon(
+        QPolygonF{{560, 422}, {574, 410}, {574, 417}, {592, 417}, {592, 427}, {574, 427}, {574, 434}});
     return image;
 }
 
@@ -355,6 +403,7 @@ int main(int argc, char *argv[]) {
         Panorama().save(game.filePath("Areas/panorama.bmp")) &&
         ShoreSeaMask().save(game.filePath("Frames/Shore.rwm"), "BMP") &&
         LanternRoom().save(game.filePath("Frames/lantern.png")) &&
+        LogbookPages().save(game.filePath("Frames/logbook.png")) &&
         Save(FlameGif(qRgb(250, 190, 40), qRgb(255, 250, 200)), game.filePath("Areas/flame.gif")) &&
         Save(FlameGif(qRgb(60, 120, 250), qRgb(200, 230, 255)), game.filePath("Areas/flame2.gif")) &&
         Save(KeeperFilm(), game.filePath("Frames/keeper.avi")) &&

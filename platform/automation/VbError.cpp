@@ -43,6 +43,8 @@ QString standardErrorText(int number) {
         {360, QStringLiteral("Object already loaded")},
         {362, QStringLiteral("Can't unload controls created at design time")},
         {380, QStringLiteral("Invalid property value")},
+        {381, QStringLiteral("Invalid property array index")},
+        {382, QStringLiteral("Set not supported at runtime")},
         {424, QStringLiteral("Object required")},
         {429, QStringLiteral("ActiveX component can't create object")},
         {430, QStringLiteral("Class doesn't support Automation")},

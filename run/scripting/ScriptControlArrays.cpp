@@ -1,9 +1,44 @@
 #include "scripting/ScriptControlArrays.h"
 
+#include "discs/DriveTable.h"
 #include "engine/Game.h"
+#include "forms/CheckBoxControl.h"
+#include "forms/DirListControl.h"
+#include "forms/DriveListControl.h"
+#include "forms/FileListControl.h"
 #include "forms/ImageControl.h"
+#include "forms/LineControl.h"
+#include "forms/ListBoxControl.h"
 #include "forms/PictureBox.h"
+#include "forms/ShapeControl.h"
+#include "forms/TextBoxControl.h"
 #include "forms/Timer.h"
+#include "forms/Twips.h"
+#include "system/PathResolver.h"
+
+namespace {
+
+// A hidden template named `name` in the game area, placed and sized in twips
+// as it was drawn on the game window.
+template <class Widget>
+Widget *Template(Game &game, const char *name, int width, int height) {
+    auto *control = new Widget(game.PictureBox);
+    control->setObjectName(QString::fromLatin1(name));
+    control->hide();
+    forms::placeTwips(control, 0, 0, width, height);
+    return control;
+}
+
+// The drive letters a drive list offers: the drives the player lends out
+// whose folders the game may read.
+QStringList ReadableDriveLetters() {
+    QStringList letters;
+    for (const DriveEntry &drive : ReadDriveTable())
+        if (!sys::resolveExisting(drive.Root).isEmpty()) letters << QString(drive.Letter);
+    return letters;
+}
+
+} // namespace
 
 ScriptControlArrays::ScriptControlArrays(Game &game) {
     // Enabled with interval 0: an element a script loads starts ticking as
@@ -28,6 +63,26 @@ ScriptControlArrays::ScriptControlArrays(Game &game) {
     image->setObjectName(QStringLiteral("ImgBox"));
     image->hide();
     ImgBox = std::make_unique<forms::ControlArray<forms::ImageControl>>(image);
+
+    TextBox = std::make_unique<forms::ControlArray<forms::TextBoxControl>>(
+        Template<forms::TextBoxControl>(game, "TextBox", 1215, 285));
+    ListBox = std::make_unique<forms::ControlArray<forms::ListBoxControl>>(
+        Template<forms::ListBoxControl>(game, "ListBox", 1215, 1035));
+    CheckBox = std::make_unique<forms::ControlArray<forms::CheckBoxControl>>(
+        Template<forms::CheckBoxControl>(game, "CheckBox", 1215, 255));
+    Shape = std::make_unique<forms::ControlArray<forms::ShapeControl>>(
+        Template<forms::ShapeControl>(game, "Shape", 1215, 615));
+    auto *line = new forms::LineControl(game.PictureBox);
+    line->setObjectName(QStringLiteral("LineObject"));
+    line->hide();
+    line->setEnds(0, 0, 1215, 0);
+    LineObject = std::make_unique<forms::ControlArray<forms::LineControl>>(line);
+    FileBox = std::make_unique<forms::ControlArray<forms::FileListControl>>(
+        Template<forms::FileListControl>(game, "FileBox", 1215, 1035));
+    DirBox = std::make_unique<forms::ControlArray<forms::DirListControl>>(
+        Template<forms::DirListControl>(game, "DirBox", 1215, 1035));
+    DriveBox = std::make_unique<forms::ControlArray<forms::DriveListControl>>(
+        Template<forms::DriveListControl>(game, "DriveBox", 1215, 315));
 }
 
 ScriptControlArrays::~ScriptControlArrays() = default;
@@ -36,4 +91,17 @@ void ScriptControlArrays::UnloadAll() {
     TimerObject->unloadAll();
     PicBox->unloadAll();
     ImgBox->unloadAll();
+    TextBox->unloadAll();
+    ListBox->unloadAll();
+    CheckBox->unloadAll();
+    Shape->unloadAll();
+    LineObject->unloadAll();
+    FileBox->unloadAll();
+    DirBox->unloadAll();
+    DriveBox->unloadAll();
+    // A new game's lists start in the game folder, and its drives follow the
+    // game's own drive settings.
+    FileBox->at(0).listCurrentFolder();
+    DirBox->at(0).listCurrentFolder();
+    DriveBox->at(0).setDrives(ReadableDriveLetters());
 }

@@ -13,7 +13,15 @@
 #include "engine/MessageStrip.h"
 #include "inventory/Inventory.h"
 #include "forms/LabelControl.h"
+#include "forms/CheckBoxControl.h"
+#include "forms/DirListControl.h"
+#include "forms/DriveListControl.h"
+#include "forms/FileListControl.h"
 #include "forms/ImageControl.h"
+#include "forms/LineControl.h"
+#include "forms/ListBoxControl.h"
+#include "forms/ShapeControl.h"
+#include "forms/TextBoxControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "menus/GameMenus.h"
@@ -52,13 +60,10 @@ automation::ObjectRef Control(QObject *control) {
     return ControlObjectFor(control);
 }
 
-// A control or control array of a feature the game window does not have yet:
-// the name is known to scripts, and using it fails with the toolkit's error.
+// A control of a feature the game window does not have yet: the name is
+// known to scripts, and using it fails with the toolkit's error.
 automation::ObjectRef NoControl() {
     return Control(nullptr);
-}
-automation::ObjectRef NoControlArray() {
-    return ControlArrayObject::none();
 }
 
 automation::ObjectRef MenuItem(GameMenus &menus, QAction *item) {
@@ -102,16 +107,16 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("ClipboardObject"), toolkit::ClipboardObject(), true},
         {QStringLiteral("TimerObject"), ControlArrayObject::of(*arrays.TimerObject), true},
         {QStringLiteral("VideoPlayerObject"), VideoPlayerOf(game), true},
-        {QStringLiteral("CheckBoxObject"), NoControlArray(), false},
-        {QStringLiteral("LineObject"), NoControlArray(), false},
-        {QStringLiteral("ShapeObject"), NoControlArray(), false},
-        {QStringLiteral("TextBoxObject"), NoControlArray(), false},
+        {QStringLiteral("CheckBoxObject"), ControlArrayObject::of(*arrays.CheckBox), false},
+        {QStringLiteral("LineObject"), ControlArrayObject::of(*arrays.LineObject), false},
+        {QStringLiteral("ShapeObject"), ControlArrayObject::of(*arrays.Shape), false},
+        {QStringLiteral("TextBoxObject"), ControlArrayObject::of(*arrays.TextBox), false},
         {QStringLiteral("PictureBoxObject"), ControlArrayObject::of(*arrays.PicBox), false},
-        {QStringLiteral("ListBoxObject"), NoControlArray(), false},
+        {QStringLiteral("ListBoxObject"), ControlArrayObject::of(*arrays.ListBox), false},
         {QStringLiteral("ImageBoxObject"), ControlArrayObject::of(*arrays.ImgBox), false},
-        {QStringLiteral("FileBoxObject"), NoControlArray(), false},
-        {QStringLiteral("DirBoxObject"), NoControlArray(), false},
-        {QStringLiteral("DriveBoxObject"), NoControlArray(), false},
+        {QStringLiteral("FileBoxObject"), ControlArrayObject::of(*arrays.FileBox), false},
+        {QStringLiteral("DirBoxObject"), ControlArrayObject::of(*arrays.DirBox), false},
+        {QStringLiteral("DriveBoxObject"), ControlArrayObject::of(*arrays.DriveBox), false},
         {QStringLiteral("MessageObject"), Control(game.messageStrip().LabelMessageBox), false},
         {QStringLiteral("MessageCanvasObject"), Control(game.messageStrip().FrameMessageBox), false},
         {QStringLiteral("MessageTimerObject"), Control(game.TimerMessageBox), false},

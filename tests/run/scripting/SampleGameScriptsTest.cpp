@@ -9,12 +9,17 @@
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
+#include "forms/ListBoxControl.h"
+#include "forms/TextBoxControl.h"
+#include "scripting/ScriptControlArrays.h"
 #include "forms/Timer.h"
 #include "timers/TimedEvents.h"
 #include "forms/Control.h"
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
+
+#include <QTest>
 
 namespace {
 
@@ -96,6 +101,42 @@ TEST_F(SampleGameScriptsTest, TheShoreSeaRipples) {
     EXPECT_EQ(g().rippling().PicRipplingWater->geometry(), QRect(0, 282, 640, 118));
     EXPECT_EQ(boxes->count(), 0);
     g().rippling().StopEffect();
+}
+
+TEST_F(SampleGameScriptsTest, TheLogbookShowsTheKeeperAndTheFramesVisited) {
+    g().ExecuteVBScript("SaveParameter \"Keeper\", \"Ada\"");
+    g().OpenFrame("Lighthouse", false, 0, 0);
+    g().MakeActionAndConsequences(3, 0, false); // the ladder
+    ASSERT_EQ(CurrentFrameName, "Lantern");
+    g().MakeActionAndConsequences(4, 0, false); // the logbook on its shelf
+    ASSERT_EQ(CurrentFrameName, "Logbook");
+
+    ScriptControlArrays &arrays = g().scriptControlArrays();
+    ASSERT_TRUE(arrays.TextBox->exists(1));
+    forms::TextBoxControl &keeper = arrays.TextBox->at(1);
+    EXPECT_TRUE(keeper.isVisibleTo(g().PictureBox));
+    EXPECT_EQ(keeper.text(), "Ada");
+    forms::ListBoxControl &visited = arrays.ListBox->at(1);
+    EXPECT_TRUE(visited.isVisibleTo(g().PictureBox));
+    QStringList shown;
+    for (int row = 0; row < visited.count(); ++row)
+        shown << visited.item(row)->text();
+    EXPECT_EQ(shown, QStringList({"Lighthouse", "Lantern", "Logbook"}));
+    EXPECT_TRUE(visited.item(2)->isSelected());
+    // Both lie on the left-hand page of the book.
+    EXPECT_TRUE(QRect(45, 42, 272, 396).contains(keeper.geometry()));
+    EXPECT_TRUE(QRect(45, 42, 272, 396).contains(visited.geometry()));
+
+    // The player writes a name; the ribbon keeps it and closes the book.
+    keeper.selectAll();
+    QTest::keyClicks(&keeper, "Grace");
+    g().MakeActionAndConsequences(1, 0, false);
+    EXPECT_EQ(CurrentFrameName, "Lantern");
+    EXPECT_FALSE(arrays.TextBox->exists(1));
+    EXPECT_FALSE(arrays.ListBox->exists(1));
+    g().MakeActionAndConsequences(4, 0, false);
+    EXPECT_EQ(arrays.TextBox->at(1).text(), "Grace");
+    EXPECT_EQ(boxes->count(), 0) << errorSentences().join("|").toStdString();
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/Control.h"
+#include "forms/WidgetColors.h"
+#include "forms/ListItems.h"
+
+#include <QListWidget>
+
+namespace forms {
+
+// The list box: a column of items, at most one selected (the ListIndex).
+// Selected(i) selects or deselects item i.
+class ListBoxControl : public QListWidget, public Control, public ListItems {
+    Q_OBJECT
+public:
+    explicit ListBoxControl(QWidget *parent = nullptr);
+
+    QColor BackColor() const { return palette().color(QPalette::Base); }
+    void setBackColor(const QColor &color) { setPaletteColor(*this, QPalette::Base, color); }
+    QColor ForeColor() const { return palette().color(QPalette::Text); }
+    void setForeColor(const QColor &color) { setPaletteColor(*this, QPalette::Text, color); }
+    bool Selected(int index) const;
+    void setSelected(int index, bool selected);
+
+    ListBoxControl *cloneSettings() const;
+
+protected:
+    QAbstractItemModel &itemModel() const override { return *model(); }
+    QAbstractItemView &itemView() const override { return *const_cast<ListBoxControl *>(this); }
+    int chosenItem() const override;
+    void chooseItem(int index) override;
+    // The settings every list box copies to its clone.
+    void copyListSettings(ListBoxControl &copy) const;
+};
+
+} // namespace forms

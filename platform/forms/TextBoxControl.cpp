@@ -1,0 +1,78 @@
+#include "forms/TextBoxControl.h"
+
+#include "forms/LabelControl.h"
+
+#include <QProxyStyle>
+
+namespace forms {
+
+namespace {
+// Qt's own limit of a line edit, which stands for "no limit".
+constexpr int kNoLengthLimit = 32767;
+} // namespace
+
+// Qt asks the style for the character a password field shows; this style
+// answers the text box's own.
+class PasswordCharStyle final : public QProxyStyle {
+public:
+    PasswordCharStyle(QWidget *owner, QChar character) : character_(character) { setParent(owner); }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return character_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    QChar character_;
+};
+
+TextBoxControl::TextBoxControl(QWidget *parent) : QLineEdit(parent), Control(this) {
+    QLineEdit::setMaxLength(kNoLengthLimit);
+}
+
+TextBoxControl::~TextBoxControl() = default;
+
+int TextBoxControl::MaxLength() const {
+    const int length = QLineEdit::maxLength();
+    return length >= kNoLengthLimit ? 0 : length;
+}
+
+void TextBoxControl::setMaxLength(int length) {
+    QLineEdit::setMaxLength(length <= 0 ? kNoLengthLimit : length);
+}
+
+void TextBoxControl::setPasswordChar(QChar character) {
+    passwordChar_ = character;
+    if (character.isNull()) {
+        setEchoMode(Normal);
+        return;
+    }
+    // The line edit reads its password character when its style changes.
+    PasswordCharStyle *previous = passwordStyle_;
+    passwordStyle_ = new PasswordCharStyle(this, character);
+    setStyle(passwordStyle_);
+    delete previous;
+    setEchoMode(Password);
+}
+
+void TextBoxControl::setAlignment(int alignment) {
+    alignment_ = alignment;
+    const Qt::Alignment horizontal = alignment == vbRightJustify ? Qt::AlignRight
+                                     : alignment == vbCenter     ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft;
+    QLineEdit::setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+TextBoxControl *TextBoxControl::cloneSettings() const {
+    auto *copy = new TextBoxControl(parentWidget());
+    copy->copyControlSettings(*this);
+    copy->setMaxLength(MaxLength());
+    copy->setReadOnly(isReadOnly());
+    copy->setPasswordChar(passwordChar_);
+    copy->setAlignment(alignment_);
+    copy->setPalette(palette());
+    copy->setText(text());
+    return copy;
+}
+
+} // namespace forms

@@ -1,0 +1,75 @@
+#include "FormsTestSupport.h"
+#include "forms/ComboBoxControl.h"
+#include "forms/FileListControl.h"
+#include "forms/ListBoxControl.h"
+#include "forms/TextBoxControl.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FilePattern, MatchesAnyOfItsPatternsLetterCaseAside) {
+    struct Case {
+        const char *name;
+        const char *patterns;
+        bool matches;
+    } cases[] = {
+        {"Readme", "*.*", true},          {"a.TXT", "*.txt", true},       {"a.txt.bak", "*.txt", false},
+        {"map.png", "*.txt;*.png", true}, {"map.png", "*.txt; M*", true}, {"b1.txt", "?1.*", true},
+        {"b12.txt", "?1.*", false},       {"notes", "", false},           {"[x].txt", "[x].txt", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(forms::matchesFilePattern(c.name, c.patterns), c.matches) << c.name << " " << c.patterns;
+}
+
+// Adding an item never chooses it: the field of a combo box keeps the text
+// the player typed, and a list box keeps its selection on the same item.
+TEST(ItemLists, AddingAnItemChoosesNothingAndKeepsTheChosenOne) {
+    forms::ComboBoxControl combo;
+    combo.setEditText("typed");
+    combo.AddItem("First");
+    combo.AddItem("Second");
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.lineEdit()->text(), "typed");
+    combo.setListIndex(1);
+    combo.AddItem("Zero", 0);
+    EXPECT_EQ(combo.ListIndex(), 2);
+    EXPECT_EQ(combo.Text(), "Second");
+
+    forms::ListBoxControl list;
+    list.AddItem("First");
+    list.AddItem("Second");
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.setListIndex(1);
+    list.AddItem("Zero", 0);
+    EXPECT_EQ(list.ListIndex(), 2);
+    list.RemoveItem(2);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+    EXPECT_EQ(errorOf([&] { list.RemoveItem(2); }), automation::errc::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([&] { list.List(2); }), automation::errc::InvalidPropertyArrayIndex);
+}
+
+// A loaded element takes its template's settings.
+TEST(ItemLists, AClonedElementTakesItsTemplatesItemsAndSettings) {
+    forms::ListBoxControl list;
+    list.AddItem("Shore");
+    list.setItemData(0, 7);
+    std::unique_ptr<forms::ListBoxControl> listCopy(list.cloneSettings());
+    EXPECT_EQ(listCopy->List(0), "Shore");
+    EXPECT_EQ(listCopy->ItemData(0), 7);
+
+    forms::TextBoxControl box;
+    box.setText("Ada");
+    box.setMaxLength(8);
+    box.setPasswordChar(u'*');
+    box.setReadOnly(true);
+    std::unique_ptr<forms::TextBoxControl> boxCopy(box.cloneSettings());
+    EXPECT_EQ(boxCopy->displayText(), "***");
+    EXPECT_EQ(boxCopy->MaxLength(), 8);
+    EXPECT_TRUE(boxCopy->isReadOnly());
+}
+
+} // namespace
