@@ -5,10 +5,6 @@
 // benchmarks run on the xcb platform against a server of their own, with no
 // window manager and nothing else drawing.
 
-#include <QByteArray>
-#include <QGuiApplication>
-#include <QWidget>
-
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -64,12 +60,5 @@ private:
     pid_t pid_ = -1;
     std::string display_;
 };
-
-// Paints the widget at once and waits until the X server has processed the
-// picture: the painted window as the player sees it.
-inline void paintOnScreen(QWidget &widget) {
-    widget.repaint();
-    QGuiApplication::sync();
-}
 
 } // namespace bench

@@ -7,6 +7,7 @@
 // presenting. The control's own frame loop is measured by the processor time
 // it takes over a fixed number of frames: it should idle between the
 // display's refreshes.
+#include "PaintOnScreen.h"
 #include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 #include "XServer.h"
