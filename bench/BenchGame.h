@@ -71,15 +71,16 @@ inline void SaveItemPictures(const QString &folder, int count) {
     }
 }
 
-// The game in `folder` loaded and reset in a 640x480 window, every message
-// box answered OK so that no benchmark waits on one.
-inline Game &StartGame(const QString &folder) {
+// The game in `folder` loaded and reset in a window of the given game area
+// (640x480 unless told), every message box answered OK so that no benchmark
+// waits on one.
+inline Game &StartGame(const QString &folder, int width = 640, int height = 480) {
     forms::setMessageBoxPresenter([](const forms::MessageBoxRequest &) { return forms::vbOK; });
     ClearProjectFolders();
     SetProjectFolders(folder);
     SetDefaultTexts(false);
-    ProjectInformation.ProjectWidth = 640;
-    ProjectInformation.ProjectHeight = 480;
+    ProjectInformation.ProjectWidth = width;
+    ProjectInformation.ProjectHeight = height;
     ProjectInformation.WindowedMode = true;
     Game &game = Game::instance();
     game.Load();

@@ -1,14 +1,18 @@
 // Opening a frame with 50 picture hotspots once the pictures are in the file
-// cache: the whole frame build must fit well inside one 60 Hz refresh.
+// cache, to the frame painted in the shown game window on a private X server:
+// the whole frame build must fit well inside one 60 Hz refresh.
 #include "BenchGame.h"
 #include "RunBenchmarks.h"
+#include "XServer.h"
 
+#include "forms/PictureBox.h"
 #include "forms/Twips.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -38,25 +42,60 @@ void MakeGame(const QString &folder) {
     WriteValues(folder + "/FramesData/Hall.fm2", records);
 }
 
+// Counts the paints of the game area, the proof that a new frame reached
+// the window rather than only the game's state.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *area) : area_(area) { area->installEventFilter(this); }
+    ~PaintCounter() override { area_->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+
+private:
+    QWidget *area_;
+};
+
 void BM_OpenFrameWithFiftyHotspots(benchmark::State &state) {
     QTemporaryDir folder;
     MakeGame(folder.path());
     Game &game = bench::StartGame(folder.path());
+    game.show();
     game.OpenFrame("Hall", false, 0, 0); // warms the file cache
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    PaintCounter counter(game.PictureBox);
     for (auto _ : state) {
+        const int paintsBefore = counter.paints;
         game.OpenFrame("Hall", false, 0, 0);
-        // What the event loop does between two frames: pending events, then the
-        // deletion of the previous frame's elements.
+        // What the event loop does between two frames: pending events (the
+        // paint of the new frame among them), then the deletion of the
+        // previous frame's elements. The round trip waits until the X server
+        // holds the painted picture.
         QCoreApplication::processEvents();
+        QGuiApplication::sync();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (counter.paints == paintsBefore) {
+            state.SkipWithError("the new frame was not painted");
+            break;
+        }
     }
+    state.counters["paints"] = benchmark::Counter(double(counter.paints), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenFrameWithFiftyHotspots)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::PrivateXServer server;
+    if (!server.running()) {
+        bench::PrivateXServer::reportMissing();
+        return 1;
+    }
     QApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

@@ -1,8 +1,11 @@
 // Start-up of the programs as a user starts them, from exec: the `vbs` runner
 // on an empty script (to its exit), and the player `run` in the sample game's
-// folder (to its welcome window shown, which it reports by writing a picture
-// of it to the file PLAYER_SCREENSHOT_FILE names).
+// folder to its welcome window painted on a private X server. This program
+// watches the server as a client of its own: the welcome window counts as
+// painted once the server holds the same picture of it that a settled start
+// shows.
 #include "RunBenchmarks.h"
+#include "XServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +17,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sys/resource.h>
+
 namespace {
 
 // Generous: a loaded machine may take seconds; the figure is the time taken.
 constexpr int StartDeadlineMs = 30000;
+// A start has settled when its window's picture stayed the same this long.
+constexpr int SettledMs = 1000;
+// The pause between two looks at the server while waiting for the picture.
+constexpr unsigned long PollMicroseconds = 200;
 
 QProcessEnvironment headlessEnvironment(const QTemporaryDir &home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -45,37 +58,156 @@ void BM_VbsEmptyScript(benchmark::State &state) {
 }
 BENCHMARK(BM_VbsEmptyScript)->Unit(benchmark::kMillisecond);
 
+// The X server as this program sees it: the shown top-level windows and the
+// pictures the server holds of them.
+class ScreenWatcher {
+public:
+    ScreenWatcher() : connection_(xcb_connect(nullptr, nullptr), xcb_disconnect) {
+        if (xcb_connection_has_error(connection_.get())) return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
+    }
+    bool connected() const { return root_ != 0; }
+
+    // The first viewable child of the root window, 0 when none is shown.
+    xcb_window_t shownWindow() const {
+        xcb_connection_t *c = connection_.get();
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, root_), nullptr), std::free);
+        if (!tree) return 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr),
+                std::free);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) return children[i];
+        }
+        return 0;
+    }
+
+    // The picture the server holds of the window; empty when it is gone.
+    QByteArray picture(xcb_window_t window) const {
+        xcb_connection_t *c = connection_.get();
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), std::free);
+        if (!geometry) return {};
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                              geometry->height, ~0u),
+                                nullptr),
+            std::free);
+        if (!image) return {};
+        return QByteArray(reinterpret_cast<const char *>(xcb_get_image_data(image.get())),
+                          xcb_get_image_data_length(image.get()));
+    }
+
+    // The picture of the first shown window, empty while none is shown.
+    QByteArray shownPicture() const {
+        const xcb_window_t window = shownWindow();
+        return window ? picture(window) : QByteArray();
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_;
+    xcb_window_t root_ = 0;
+};
+
+// The processor time of this program's ended children, in seconds.
+double childrenProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QProcessEnvironment playerEnvironment(const QTemporaryDir &home) {
+    QProcessEnvironment environment = headlessEnvironment(home);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+void startPlayer(QProcess &run, const QProcessEnvironment &environment) {
+    run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(QDir::tempPath());
+    run.start(QStringLiteral(SAMPLE_GAME_DIR "/run"), {});
+}
+
+void stopPlayer(QProcess &run) {
+    run.kill();
+    run.waitForFinished();
+}
+
+// The welcome window's picture once a start has settled; empty when no
+// window settled before the deadline.
+QByteArray settledWelcomePicture(const ScreenWatcher &screen, const QProcessEnvironment &environment) {
+    QProcess run;
+    startPlayer(run, environment);
+    QElapsedTimer clock, unchanged;
+    clock.start();
+    QByteArray picture;
+    while (clock.elapsed() < StartDeadlineMs && run.state() != QProcess::NotRunning) {
+        const QByteArray now = screen.shownPicture();
+        if (now.isEmpty() || now != picture) {
+            picture = now;
+            unchanged.start();
+        } else if (unchanged.elapsed() >= SettledMs) {
+            stopPlayer(run);
+            return picture;
+        }
+        QThread::msleep(10);
+    }
+    stopPlayer(run);
+    return {};
+}
+
 void BM_RunToWelcomeWindow(benchmark::State &state) {
     QTemporaryDir home;
-    const QString shown = home.filePath(QStringLiteral("welcome.png"));
-    QProcessEnvironment environment = headlessEnvironment(home);
-    environment.insert(QStringLiteral("PLAYER_SCREENSHOT_FILE"), shown);
+    const QProcessEnvironment environment = playerEnvironment(home);
+    const ScreenWatcher screen;
+    if (!screen.connected()) {
+        state.SkipWithError("no X server to watch");
+        return;
+    }
+    const QByteArray welcome = settledWelcomePicture(screen, environment);
+    if (welcome.isEmpty()) {
+        state.SkipWithError("run did not show its welcome window");
+        return;
+    }
+    double playerProcessor = 0;
     for (auto _ : state) {
-        QFile::remove(shown);
+        const double processorBefore = childrenProcessorSeconds();
         QProcess run;
-        run.setProcessEnvironment(environment);
-        run.setWorkingDirectory(QDir::tempPath());
         QElapsedTimer clock;
         clock.start();
-        run.start(QStringLiteral(SAMPLE_GAME_DIR "/run"), {});
-        while (!QFile::exists(shown) && run.state() != QProcess::NotRunning &&
-               clock.elapsed() < StartDeadlineMs)
-            QThread::usleep(200);
+        startPlayer(run, environment);
+        bool painted = false;
+        while (!painted && run.state() != QProcess::NotRunning && clock.elapsed() < StartDeadlineMs) {
+            painted = screen.shownPicture() == welcome;
+            if (!painted) QThread::usleep(PollMicroseconds);
+        }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        const bool welcomed = QFile::exists(shown);
-        run.kill();
-        run.waitForFinished();
-        if (!welcomed) {
-            state.SkipWithError("run did not show its welcome window");
+        stopPlayer(run);
+        playerProcessor += childrenProcessorSeconds() - processorBefore;
+        if (!painted) {
+            state.SkipWithError("run did not paint its welcome window");
             break;
         }
     }
+    // The player's own processor time, up to its end right after the paint:
+    // steadier than the wall time on a busy machine.
+    state.counters["player_processor_ms"] =
+        benchmark::Counter(playerProcessor * 1000, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_RunToWelcomeWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_RunToWelcomeWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 } // namespace
 
 int main(int argc, char **argv) {
+    bench::PrivateXServer server;
+    if (!server.running()) {
+        bench::PrivateXServer::reportMissing();
+        return 1;
+    }
     QCoreApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

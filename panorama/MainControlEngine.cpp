@@ -3,8 +3,12 @@
 #include "forms/MessageBox.h"
 #include "forms/Pump.h"
 #include "panorama/ErrorTexts.h"
+#include "panorama/FramePacer.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <cmath>
 
 namespace panorama {
 
@@ -71,12 +75,24 @@ bool MainControl_ID7::Init(int32_t windowHandle) {
 
 bool MainControl_ID7::MainLoop(bool doNotLoop) {
     const QPointer<MainControl_ID7> alive(this);
+    FramePacer pacer;
+    QElapsedTimer clock;
+    clock.start();
     do {
         if (!renderFrame()) return false;
+        pacer.setRefreshRate(refreshRateOf(picMain_));
+        pacer.frameDrawn(clock.nsecsElapsed());
         if (!doNotLoop) {
             forms::processPendingEvents();
             if (!alive) return false;
             QThread::msleep(pauseBetweenFramesMilliseconds);
+            // Until the screen can show another frame the loop only serves the
+            // host's events, sleeping while none come.
+            while (!endNow_ && !pacer.frameDue(clock.nsecsElapsed())) {
+                const double wait = pacer.timeToNextFrame(clock.nsecsElapsed()) / 1e6;
+                forms::waitForPendingEvents(int(std::ceil(wait)));
+                if (!alive) return false;
+            }
         }
     } while (!doNotLoop && !endNow_);
     EngineRunning = false;

@@ -1,0 +1,75 @@
+#include "panorama/FramePacer.h"
+
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+using panorama::FramePacer;
+
+constexpr qint64 ms = 1000000; // nanoseconds
+
+struct RateCase {
+    double refreshRate;
+    qint64 expectedInterval;
+};
+
+class FramePacerRates : public ::testing::TestWithParam<RateCase> {};
+
+// One frame a refresh; a screen that reports no rate counts as 60 Hz.
+TEST_P(FramePacerRates, DrawsOneFrameARefresh) {
+    FramePacer pacer;
+    pacer.setRefreshRate(GetParam().refreshRate);
+    EXPECT_EQ(pacer.frameInterval(), GetParam().expectedInterval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FramePacerRates,
+                         ::testing::Values(RateCase{60, 16666666}, RateCase{240, 4166666},
+                                           RateCase{144, 6944444}, RateCase{0, 16666666},
+                                           RateCase{-1, 16666666}));
+
+TEST(FramePacer, TheFirstFrameIsDueAtOnceTheNextARefreshLater) {
+    FramePacer pacer;
+    pacer.setRefreshRate(60);
+    EXPECT_TRUE(pacer.frameDue(5 * ms));
+    pacer.frameDrawn(5 * ms);
+    EXPECT_FALSE(pacer.frameDue(6 * ms));
+    EXPECT_EQ(pacer.timeToNextFrame(6 * ms), 5 * ms + 16666666 - 6 * ms);
+    EXPECT_FALSE(pacer.frameDue(5 * ms + 16666665));
+    EXPECT_TRUE(pacer.frameDue(5 * ms + 16666666));
+    EXPECT_EQ(pacer.timeToNextFrame(30 * ms), 0);
+}
+
+// A frame drawn a little late keeps the beat, so that the frames still come
+// at the refresh rate on average.
+TEST(FramePacer, ALateFrameKeepsTheBeat) {
+    FramePacer pacer;
+    pacer.setRefreshRate(100);
+    pacer.frameDrawn(0);
+    pacer.frameDrawn(13 * ms); // due at 10 ms, drawn 3 ms late
+    EXPECT_FALSE(pacer.frameDue(19 * ms));
+    EXPECT_TRUE(pacer.frameDue(20 * ms));
+}
+
+// After a long host event the missed frames are not drawn in a burst.
+TEST(FramePacer, ALoopThatFellBehindStartsANewBeat) {
+    FramePacer pacer;
+    pacer.setRefreshRate(100);
+    pacer.frameDrawn(0);
+    pacer.frameDrawn(95 * ms); // due at 10 ms
+    EXPECT_FALSE(pacer.frameDue(100 * ms));
+    EXPECT_TRUE(pacer.frameDue(105 * ms));
+}
+
+// The rate is the one of the screen that shows the panorama.
+TEST(FramePacer, ReadsTheRefreshRateOfTheWindowsScreen) {
+    QWidget window;
+    ASSERT_NE(window.screen(), nullptr);
+    const double reported = window.screen()->refreshRate();
+    EXPECT_EQ(panorama::refreshRateOf(&window), reported);
+    EXPECT_EQ(panorama::refreshRateOf(nullptr), panorama::DefaultRefreshRate);
+}
+
+} // namespace
