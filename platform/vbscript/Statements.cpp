@@ -136,17 +136,18 @@ void IfStmt::exec(Interpreter &in, Frame &f) const {
 
 void SelectStmt::exec(Interpreter &in, Frame &f) const {
     Variant value;
-    if (!headerRuns(in, f, [&] { value = plainValue(test->eval(in, f)); })) {
-        // Resumed with the first statement inside the block: the first Case's.
-        in.execBlock(cases.empty() ? elseBody : cases.front().body, f);
-        return;
-    }
+    // An error resumed in the tested value leaves the whole statement: no
+    // Case runs, not even Case Else.
+    if (!headerRuns(in, f, [&] { value = plainValue(test->eval(in, f)); })) return;
     for (const Case &c : cases) {
         for (const ExprPtr &e : c.values) {
-            if (isTrue(binaryOp(BinOp::Eq, value, e->eval(in, f)))) {
-                in.execBlock(c.body, f);
-                return;
-            }
+            // An error resumed in a Case's value runs that Case.
+            bool matches = true;
+            if (headerRuns(in, f, [&] { matches = isTrue(binaryOp(BinOp::Eq, value, e->eval(in, f))); }) &&
+                !matches)
+                continue;
+            in.execBlock(c.body, f);
+            return;
         }
     }
     if (hasElse) in.execBlock(elseBody, f);
@@ -213,6 +214,8 @@ void ForStmt::exec(Interpreter &in, Frame &f) const {
     }
 }
 
+// A loop that runs to its end leaves its element variable Empty; Exit For
+// leaves it holding the element it stopped at.
 void ForEachStmt::exec(Interpreter &in, Frame &f) const {
     Variant g;
     if (!headerRuns(in, f, [&] {
@@ -235,6 +238,7 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
             if (loopEnds(in, ExitKind::For)) return;
             in.tick();
         }
+        element->assign(in, f, Variant(), false);
         return;
     }
     automation::Ref<automation::Enumerator> items;
@@ -249,7 +253,10 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
             Interpreter::HostTime host(in);
             more = items->next(item);
         }
-        if (!more) return;
+        if (!more) {
+            element->assign(in, f, Variant(), false);
+            return;
+        }
         element->assign(in, f, item, item.deref().isObject());
         in.execBlock(body, f);
         if (loopEnds(in, ExitKind::For)) return;

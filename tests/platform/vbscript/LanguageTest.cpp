@@ -151,11 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ForRunsOnce", "On Error Resume Next\nFor i = 1 To 1/0\n r = r & i\nNext\nr = r & \"/\" & i",
              "1/1"},
         Case{"ForEachRunsOnce", "On Error Resume Next\nFor Each x In 1/0\n r = r + 1\nNext", "1"},
-        Case{"SelectRunsTheFirstCase",
+        Case{"SelectRunsNoCase",
              "On Error Resume Next\nr = \"none\"\nSelect Case 1/0\nCase 1\n r = \"one\"\nCase Else\n r = "
              "\"else\"\n"
              "End Select",
-             "one"},
+             "none"},
+        Case{"SelectRunsTheCaseWhoseValueFailed",
+             "On Error Resume Next\nr = \"none\"\nSelect Case 2\nCase 1, 1/0, 2\n r = \"failed\"\nCase 2\n r "
+             "= "
+             "\"two\"\n"
+             "End Select",
+             "failed"},
         Case{"WithRunsItsBody", "On Error Resume Next\nWith 1/0\n r = \"body\"\nEnd With", "body"},
         Case{"WithOnANumber", "On Error Resume Next\nWith 5\n r = \"body \"\nEnd With\nr = r & Err.Number",
              "body 424"},
