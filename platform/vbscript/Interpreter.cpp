@@ -268,14 +268,13 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     tick();
     automation::Ref<ScriptObject> keepMe(me);
 
-    constexpr int Inline = 8;
-    Variant inlineLocals[Inline];
-    std::vector<Variant> heapLocals;
-    Variant *locals = inlineLocals;
-    if (p.slotCount > Inline) {
-        heapLocals.resize(size_t(p.slotCount));
-        locals = heapLocals.data();
-    }
+    struct Locals {
+        LocalsStack &stack;
+        size_t count;
+        Variant *cells = stack.take(count);
+        ~Locals() { stack.giveBack(cells, count); }
+    } frameLocals{locals_, size_t(p.slotCount)};
+    Variant *locals = frameLocals.cells;
     for (size_t i = 0; i < args.size(); ++i) {
         Variant &a = args[i];
         if (a.isMissing() && !a.isByRef()) {
@@ -304,6 +303,32 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     }
     if (p.resultSlot >= 0) return std::move(locals[p.resultSlot].deref());
     return {};
+}
+
+Variant *LocalsStack::take(size_t count) {
+    constexpr size_t BlockSize = 4096;
+    if (blocks_.empty()) blocks_.push_back({std::make_unique<Variant[]>(BlockSize), BlockSize, 0});
+    if (blocks_[top_].size - blocks_[top_].used < count) {
+        // The next block, or a new one big enough, holds the whole frame.
+        ++top_;
+        if (top_ == blocks_.size() || blocks_[top_].size < count) {
+            const size_t size = std::max(BlockSize, count);
+            blocks_.insert(blocks_.begin() + std::ptrdiff_t(top_),
+                           {std::make_unique<Variant[]>(size), size, 0});
+        }
+    }
+    Block &b = blocks_[top_];
+    Variant *cells = b.cells.get() + b.used;
+    b.used += count;
+    return cells;
+}
+
+void LocalsStack::giveBack(Variant *cells, size_t count) {
+    for (size_t i = count; i-- > 0;)
+        cells[i] = Variant();
+    Block &b = blocks_[top_];
+    b.used -= count;
+    if (b.used == 0 && top_ > 0) --top_;
 }
 
 void Interpreter::execBlock(const StmtList &body, Frame &f) {
@@ -538,27 +563,32 @@ Interpreter::Arguments::~Arguments() {
 
 Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement) {
     const Binding &b = bind(n, f);
-    Arguments arguments(*this);
-    std::vector<Variant> &values = arguments.values;
     switch (b.kind) {
         case Binding::Procedure: {
-            ElementWriteBack back(*this, f, args, values);
-            return back.done(callProcedure(*b.procedure, nullptr, values));
+            Arguments arguments(*this);
+            ElementWriteBack back(*this, f, args, arguments.values);
+            return back.done(callProcedure(*b.procedure, nullptr, arguments.values));
         }
         case Binding::ClassMember: {
             const ClassMember &m = f.me->classDef().members[size_t(b.index)];
-            ElementWriteBack back(*this, f, args, values);
-            return back.done(f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, values));
+            Arguments arguments(*this);
+            ElementWriteBack back(*this, f, args, arguments.values);
+            return back.done(
+                f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, arguments.values));
         }
-        case Binding::NamedObject:
-            evalArguments(args, f, values);
-            if (values.empty()) return Variant::fromObject(named_[size_t(b.index)].object);
+        case Binding::NamedObject: {
+            if (args.empty()) return Variant::fromObject(named_[size_t(b.index)].object);
+            Arguments arguments(*this);
+            evalArguments(args, f, arguments.values);
             return invokeById(named_[size_t(b.index)].object, automation::DispIdValue, InvokeKind::Get,
-                              values);
-        case Binding::GlobalMember:
-            evalArguments(args, f, values);
+                              arguments.values);
+        }
+        case Binding::GlobalMember: {
+            Arguments arguments(*this);
+            evalArguments(args, f, arguments.values);
             return invokeById(named_[size_t(b.index)].object, b.dispId,
-                              asStatement ? InvokeKind::Call : InvokeKind::Get, values);
+                              asStatement ? InvokeKind::Call : InvokeKind::Get, arguments.values);
+        }
         case Binding::Builtin: return callBuiltin(b.index, args, f);
         case Binding::HostFunction: return callHostFunction(b.index, n, args, f);
         case Binding::BuiltinConst:
@@ -582,8 +612,9 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
         raise(errc::TypeMismatch);
     }
     if (args.empty()) return storage->deref();
-    evalArguments(args, f, values);
-    return callValue(*storage, values);
+    Arguments arguments(*this);
+    evalArguments(args, f, arguments.values);
+    return callValue(*storage, arguments.values);
 }
 
 // ------------------------------------------------------------- name lookup

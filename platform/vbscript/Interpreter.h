@@ -54,6 +54,27 @@ struct GlobalEntry {
     std::shared_ptr<Program> program; // keeps the code of a procedure or class alive
 };
 
+// Slots for the locals of running procedures, taken from the top by a call
+// and given back empty, in reverse order, when it ends: calls neither
+// allocate nor build and destroy a frame's worth of values. Blocks are kept
+// once made and never move, so references into a caller's locals stay valid.
+class LocalsStack {
+public:
+    automation::Variant *take(size_t count);
+    // Empties the slots (which may run a Class_Terminate that takes slots
+    // above them), then frees them.
+    void giveBack(automation::Variant *cells, size_t count);
+
+private:
+    struct Block {
+        std::unique_ptr<automation::Variant[]> cells;
+        size_t size = 0;
+        size_t used = 0;
+    };
+    std::vector<Block> blocks_;
+    size_t top_ = 0; // the block the last slots were taken from
+};
+
 // Where the last run-time error happened.
 struct ErrorPlace {
     bool set = false;
@@ -185,6 +206,7 @@ private:
     };
     std::vector<Clock> clocks_;
     std::vector<std::vector<automation::Variant>> spareArguments_;
+    LocalsStack locals_;
     int tickBudget_ = 1;
     int64_t stepsCounted_ = 0;
     int runDepth_ = 0;

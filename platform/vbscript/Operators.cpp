@@ -249,6 +249,13 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
             case BinOp::Ge: return Variant::fromBool(x >= y);
             case BinOp::Eq: return Variant::fromBool(x == y);
             case BinOp::Ne: return Variant::fromBool(x != y);
+            case BinOp::IntDiv:
+            case BinOp::Mod:
+                if (y == 0) throw VbError(automation::errc::DivisionByZero);
+                return integral(op == BinOp::IntDiv ? x / y : x % y, r);
+            case BinOp::And: return integral(x & y, r);
+            case BinOp::Or: return integral(x | y, r);
+            case BinOp::Xor: return integral(x ^ y, r);
             default: break;
         }
     }

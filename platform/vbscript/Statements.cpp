@@ -101,22 +101,38 @@ void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
         return;
     }
     Variant &variable = slot->deref();
-    // The left operand's value, taken before the parts are worked out; each
-    // part is turned into text as the operator would, in order.
+    // The left operand's value, taken before the parts are worked out; the
+    // parts are worked out in order, then turned into text as the operator
+    // would.
     QString text = variable.stringValue();
-    QString tail;
-    for (const Expr *part : appendedParts) {
-        const Variant v = part->eval(in, f);
+    constexpr size_t InlineParts = 4;
+    Variant inlineValues[InlineParts];
+    std::vector<Variant> moreValues;
+    Variant *values = inlineValues;
+    if (appendedParts.size() > InlineParts) {
+        moreValues.resize(appendedParts.size());
+        values = moreValues.data();
+    }
+    for (size_t i = 0; i < appendedParts.size(); ++i) {
+        Variant v = appendedParts[i]->eval(in, f);
         const Variant &p = v.deref();
+        // An object gives its default member's text now, while a failure
+        // still leaves the variable as it was.
         if (p.isObject() || p.isArray())
-            tail += binaryOp(BinOp::Concat, Variant::fromString(QString()), v).stringValue();
-        else if (!p.isNull())
-            tail += p.toString();
+            values[i] = binaryOp(BinOp::Concat, Variant::fromString(QString()), v);
+        else
+            values[i] = v.isByRef() ? Variant(p) : std::move(v);
     }
     // When the parts left the variable as it was, it lets go of its text,
     // which then grows in place, with room to spare for the next time.
     if (variable.isString() && variable.stringValue().isSharedWith(text)) variable = Variant();
-    text += tail;
+    for (size_t i = 0; i < appendedParts.size(); ++i) {
+        const Variant &p = values[i];
+        if (p.isString())
+            text += p.stringValue();
+        else if (!p.isNull())
+            text += p.toString();
+    }
     target->assign(in, f, Variant::fromString(std::move(text)), false);
 }
 
