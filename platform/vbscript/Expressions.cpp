@@ -323,7 +323,7 @@ Variant UnaryExpr::eval(Interpreter &in, Frame &f) const {
 Variant BinaryExpr::eval(Interpreter &in, Frame &f) const {
     const Variant l = left->eval(in, f);
     const Variant r = right->eval(in, f);
-    return binaryOp(op, l, r);
+    return applyBinary(op, l, r);
 }
 
 Variant NewExpr::eval(Interpreter &in, Frame &) const {

@@ -455,9 +455,11 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
     }
     const bool raw = (e.flags & builtins::TakesObjects) != 0;
     size_t n = args.size();
+    bool leftOut = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (!args[i]) {
             vals[i] = Variant::missing();
+            leftOut = true;
             continue;
         }
         Variant v = args[i]->eval(*this, f);
@@ -465,7 +467,7 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
         vals[i] = std::move(v.deref());
     }
     // Left-out trailing arguments count as absent.
-    while (n > 0 && vals[n - 1].isMissing())
+    while (leftOut && n > 0 && vals[n - 1].isMissing())
         --n;
     return e.function(std::span<const Variant>(vals, n));
 }

@@ -231,6 +231,10 @@ const Variant &plain(const Variant &v, Variant &holder) {
 
 } // namespace
 
+void raiseDivisionByZero() {
+    throw VbError(automation::errc::DivisionByZero);
+}
+
 Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
     // Fast path, before any other test: the common Integer and Long arithmetic.
     const VarType ta = ra.type(), tb = rb.type();

@@ -58,7 +58,8 @@ bool headerRuns(Interpreter &in, Frame &f, Header header) {
 // The truth of a block's condition; an error resumed there enters the block.
 bool enters(Interpreter &in, Frame &f, const Expr &condition, bool enterWhen = true) {
     bool result = enterWhen;
-    if (headerRuns(in, f, [&] { result = isTrue(condition.eval(in, f)); })) return result == enterWhen;
+    if (headerRuns(in, f, [&] { result = conditionHolds(condition.eval(in, f)); }))
+        return result == enterWhen;
     return true;
 }
 
@@ -290,7 +291,8 @@ void DoStmt::exec(Interpreter &in, Frame &f) const {
         in.tick();
         if (condition && !testFirst) {
             bool goesOn = false;
-            if (!headerRuns(in, f, [&] { goesOn = isTrue(condition->eval(in, f)) != isUntil; }) || !goesOn)
+            if (!headerRuns(in, f, [&] { goesOn = conditionHolds(condition->eval(in, f)) != isUntil; }) ||
+                !goesOn)
                 return;
         }
     }
