@@ -2,7 +2,7 @@
 ' ReDim Preserve and filled as they grow, then summed by index. The arrays
 ' stay short, so that the cost of a step does not grow with them on either
 ' engine.
-Const Ops = 200000
+Const Ops = 600000
 Sub Main()
     Dim a, i, j, sum
     sum = 0

@@ -10,7 +10,8 @@
 # workload once under each engine, one after the other, both pinned to the
 # same processor (PIN_CPU, by default the last one), and takes two figures:
 # the whole process from start to exit, as a user running the script waits
-# for it, and the time inside the script, start-up left out. The median of
+# for it, and the time inside the script, start-up left out. The workloads
+# are sized so that each takes Wine seconds. The median of
 # the rounds counts. The workloads keep their strings and arrays short, so
 # that neither engine's cost per step grows with the size of its data.
 # Wine runs in its own prefix (WINEPREFIX, by default one under ~/.cache),
@@ -31,15 +32,21 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 wineserver -p
 wine cmd.exe /c exit >/dev/null 2>&1 || true
 
-# Runs one engine on one script; prints "<process ms> <in-script ms>".
-# Only the script's figure counts from its output: a crash report of Wine's
-# is left out.
+# This shell and everything it starts run on the one processor.
+taskset -cp "$cpu" $$ >/dev/null
+
+# Runs one engine on one script; prints "<process ms> <in-script ms>". The
+# clock is the shell's own, read just before the engine starts and just
+# after it ends, so no other process's start-up is counted. Only the
+# script's figure counts from its output: a crash report of Wine's is left
+# out.
 timed() {
     local start end inside
-    start=$(date +%s%N)
-    inside=$(taskset -c "$cpu" "$@" 2>/dev/null | tr -d '\r' | grep -E '^[0-9]+$' | tail -1 || true)
-    end=$(date +%s%N)
-    echo "$(((end - start) / 1000000)) ${inside:-failed}"
+    start=${EPOCHREALTIME/./}
+    "$@" >"$work/output" 2>/dev/null || true
+    end=${EPOCHREALTIME/./}
+    inside=$(tr -d '\r' <"$work/output" | grep -E '^[0-9]+$' | tail -1 || true)
+    echo "$(((end - start) / 1000)) ${inside:-failed}"
 }
 
 median() {

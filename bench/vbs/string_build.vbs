@@ -1,7 +1,7 @@
 ' String building: a text built one character at a time with a built-in per
 ' step, started afresh every 100 characters, so that the cost of a step does
 ' not grow with the length of the text on either engine.
-Const Ops = 200000
+Const Ops = 1200000
 Sub Main()
     Dim i, s, total
     s = ""

@@ -277,7 +277,7 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     Variant *locals = frameLocals.cells;
     for (size_t i = 0; i < args.size(); ++i) {
         Variant &a = args[i];
-        if (a.isMissing() && !a.isByRef()) {
+        if (!a.isByRef() && a.type() == VarType::Error && a.isMissing()) {
             locals[i] = Variant();
         } else if (p.params[i].byVal || !a.isByRef()) {
             locals[i] = a.deref();
