@@ -45,9 +45,14 @@ bool isTrue(const automation::Variant &v);
             case BinOp::Eq: return Variant::fromBool(x == y);
             case BinOp::Ne: return Variant::fromBool(x != y);
             case BinOp::IntDiv:
-            case BinOp::Mod:
+            case BinOp::Mod: {
                 if (y == 0) raiseDivisionByZero();
-                return whole(op == BinOp::IntDiv ? x / y : x % y);
+                // Divided in 32 bits, which is quicker; only -2147483648 \ -1
+                // leaves that range.
+                if (y == -1) return whole(op == BinOp::IntDiv ? -x : 0);
+                const int32_t i = int32_t(x), j = int32_t(y);
+                return whole(op == BinOp::IntDiv ? i / j : i % j);
+            }
             default: break;
         }
     }
