@@ -305,30 +305,18 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     return {};
 }
 
-Variant *LocalsStack::take(size_t count) {
+Variant *LocalsStack::takeFromNextBlock(size_t count) {
+    // The next block, or a new one big enough, holds the whole frame.
     constexpr size_t BlockSize = 4096;
-    if (blocks_.empty()) blocks_.push_back({std::make_unique<Variant[]>(BlockSize), BlockSize, 0});
-    if (blocks_[top_].size - blocks_[top_].used < count) {
-        // The next block, or a new one big enough, holds the whole frame.
-        ++top_;
-        if (top_ == blocks_.size() || blocks_[top_].size < count) {
-            const size_t size = std::max(BlockSize, count);
-            blocks_.insert(blocks_.begin() + std::ptrdiff_t(top_),
-                           {std::make_unique<Variant[]>(size), size, 0});
-        }
+    if (!blocks_.empty()) ++top_;
+    if (top_ == blocks_.size() || blocks_[top_].size < count) {
+        const size_t size = std::max(BlockSize, count);
+        blocks_.insert(blocks_.begin() + std::ptrdiff_t(top_), {std::make_unique<Variant[]>(size), size, 0});
     }
     Block &b = blocks_[top_];
-    Variant *cells = b.cells.get() + b.used;
-    b.used += count;
+    Variant *cells = b.cells.get();
+    b.used = count;
     return cells;
-}
-
-void LocalsStack::giveBack(Variant *cells, size_t count) {
-    for (size_t i = count; i-- > 0;)
-        cells[i] = Variant();
-    Block &b = blocks_[top_];
-    b.used -= count;
-    if (b.used == 0 && top_ > 0) --top_;
 }
 
 void Interpreter::execBlock(const StmtList &body, Frame &f) {

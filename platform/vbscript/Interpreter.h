@@ -60,12 +60,30 @@ struct GlobalEntry {
 // once made and never move, so references into a caller's locals stay valid.
 class LocalsStack {
 public:
-    automation::Variant *take(size_t count);
+    automation::Variant *take(size_t count) {
+        if (!blocks_.empty()) {
+            Block &b = blocks_[top_];
+            if (b.size - b.used >= count) {
+                automation::Variant *cells = b.cells.get() + b.used;
+                b.used += count;
+                return cells;
+            }
+        }
+        return takeFromNextBlock(count);
+    }
     // Empties the slots (which may run a Class_Terminate that takes slots
     // above them), then frees them.
-    void giveBack(automation::Variant *cells, size_t count);
+    void giveBack(automation::Variant *cells, size_t count) {
+        for (size_t i = count; i-- > 0;)
+            cells[i] = automation::Variant();
+        Block &b = blocks_[top_];
+        b.used -= count;
+        if (b.used == 0 && top_ > 0) --top_;
+    }
 
 private:
+    automation::Variant *takeFromNextBlock(size_t count);
+
     struct Block {
         std::unique_ptr<automation::Variant[]> cells;
         size_t size = 0;
