@@ -1,5 +1,5 @@
 ' Function calls with two arguments passed by value and by reference.
-Const Ops = 200000
+Const Ops = 1800000
 Function Add(ByVal a, b)
     Add = a + b
 End Function

@@ -1,5 +1,5 @@
 ' Integer loop: one addition and one assignment per iteration.
-Const Ops = 1000000
+Const Ops = 3000000
 Sub Main()
     Dim i, x
     x = 0

@@ -1,5 +1,5 @@
 ' Member calls: a class written in script and the host's object (Host.Value).
-Const Ops = 100000
+Const Ops = 1200000
 Class Counter
     Public Count
     Public Sub Add(n) : Count = Count + n : End Sub

@@ -53,6 +53,9 @@ struct Expr {
     // A pointer to the storage behind a plain variable, for passing by
     // reference; nullptr when the expression is not a variable.
     virtual automation::Variant *reference(Interpreter &, Frame &) const { return nullptr; }
+    // The value a variable holds, read in place without a copy; nullptr when
+    // the expression is not a variable that holds a value already.
+    virtual const automation::Variant *peek(Interpreter &, Frame &) const { return nullptr; }
     // Assignment (Let or Set) to the expression as a target.
     virtual void assign(Interpreter &in, Frame &f, automation::Variant value, bool isSet) const;
     // Evaluated as a statement: a call whose result is dropped.
@@ -107,6 +110,7 @@ struct NameExpr final : Expr {
     mutable Binding cache;
     automation::Variant eval(Interpreter &in, Frame &f) const override;
     automation::Variant *reference(Interpreter &in, Frame &f) const override;
+    const automation::Variant *peek(Interpreter &in, Frame &f) const override;
     void assign(Interpreter &in, Frame &f, automation::Variant value, bool isSet) const override;
     void call(Interpreter &in, Frame &f) const override;
 };

@@ -44,6 +44,14 @@ ObjectRef objectOf(const Variant &v) {
     return d.objectValue();
 }
 
+// The object an expression names (the left side of a member access). A
+// variable's object is read in place: the reference taken here keeps it
+// alive through the call without copying the variable's value.
+ObjectRef targetObject(const Expr &e, Interpreter &in, Frame &f) {
+    if (const Variant *held = e.peek(in, f)) return objectOf(*held);
+    return objectOf(e.eval(in, f));
+}
+
 // Stores into an element of the array held by storage (x(i, j) = v).
 void storeElement(Interpreter &in, Variant &storage, std::span<Variant> args, Variant value, bool isSet) {
     Variant &target = storage.deref();
@@ -125,6 +133,18 @@ Variant *NameExpr::reference(Interpreter &in, Frame &f) const {
     }
 }
 
+const Variant *NameExpr::peek(Interpreter &in, Frame &f) const {
+    if (localSlot >= 0) return &f.locals[localSlot].deref();
+    const Binding &b = in.bind(*this, f);
+    switch (b.kind) {
+        case Binding::Global:
+        case Binding::CallerLocal: return b.storage;
+        case Binding::ClassField: return &f.me->fields[size_t(b.index)];
+        case Binding::Implicit: return &f.locals[implicitSlot].deref();
+        default: return nullptr;
+    }
+}
+
 void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
     if (localSlot >= 0) {
         if (isConst) raise(errc::IllegalAssignment);
@@ -190,16 +210,14 @@ Variant WithObjectExpr::eval(Interpreter &, Frame &f) const {
 // ----------------------------------------------------------------- members
 
 Variant MemberExpr::eval(Interpreter &in, Frame &f) const {
-    const Variant target = object->eval(in, f);
-    return in.invokeMember(objectOf(target), *this, InvokeKind::Get, {});
+    return in.invokeMember(targetObject(*object, in, f), *this, InvokeKind::Get, {});
 }
 
 void MemberExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
-    const Variant target = object->eval(in, f);
+    const ObjectRef target = targetObject(*object, in, f);
     Variant v = isSet ? setValue(std::move(value)) : std::move(value);
     if (v.isByRef()) v = v.deref();
-    in.invokeMember(objectOf(target), *this, isSet ? InvokeKind::Set : InvokeKind::Let,
-                    std::span<Variant>(&v, 1));
+    in.invokeMember(target, *this, isSet ? InvokeKind::Set : InvokeKind::Let, std::span<Variant>(&v, 1));
 }
 
 // ------------------------------------------------------------------- calls
@@ -223,8 +241,7 @@ Variant evalCall(const CallExpr &c, Interpreter &in, Frame &f, bool asStatement)
     std::vector<Variant> &values = arguments.values;
     if (kind == CallExpr::Callee::Member) {
         const auto *m = static_cast<const MemberExpr *>(c.callee.get());
-        const Variant target = m->object->eval(in, f);
-        const ObjectRef object = objectOf(target);
+        const ObjectRef object = targetObject(*m->object, in, f);
         in.evalArguments(c.args, f, values);
         return in.invokeMember(object, *m, asStatement ? InvokeKind::Call : InvokeKind::Get, values);
     }
@@ -279,8 +296,7 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
     }
     if (what == Callee::Member) {
         const auto *m = static_cast<const MemberExpr *>(callee.get());
-        const Variant target = m->object->eval(in, f);
-        const ObjectRef object = objectOf(target);
+        const ObjectRef object = targetObject(*m->object, in, f);
         in.evalArguments(args, f, values);
         values.push_back(isSet ? setValue(std::move(value)) : std::move(value));
         if (values.back().isByRef()) values.back() = Variant(values.back().deref());
@@ -307,7 +323,7 @@ Variant UnaryExpr::eval(Interpreter &in, Frame &f) const {
 Variant BinaryExpr::eval(Interpreter &in, Frame &f) const {
     const Variant l = left->eval(in, f);
     const Variant r = right->eval(in, f);
-    return binaryOp(op, l, r);
+    return applyBinary(op, l, r);
 }
 
 Variant NewExpr::eval(Interpreter &in, Frame &) const {

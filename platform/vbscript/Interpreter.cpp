@@ -268,17 +268,16 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     tick();
     automation::Ref<ScriptObject> keepMe(me);
 
-    constexpr int Inline = 8;
-    Variant inlineLocals[Inline];
-    std::vector<Variant> heapLocals;
-    Variant *locals = inlineLocals;
-    if (p.slotCount > Inline) {
-        heapLocals.resize(size_t(p.slotCount));
-        locals = heapLocals.data();
-    }
+    struct Locals {
+        LocalsStack &stack;
+        size_t count;
+        Variant *cells = stack.take(count);
+        ~Locals() { stack.giveBack(cells, count); }
+    } frameLocals{locals_, size_t(p.slotCount)};
+    Variant *locals = frameLocals.cells;
     for (size_t i = 0; i < args.size(); ++i) {
         Variant &a = args[i];
-        if (a.isMissing() && !a.isByRef()) {
+        if (!a.isByRef() && a.type() == VarType::Error && a.isMissing()) {
             locals[i] = Variant();
         } else if (p.params[i].byVal || !a.isByRef()) {
             locals[i] = a.deref();
@@ -304,6 +303,20 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     }
     if (p.resultSlot >= 0) return std::move(locals[p.resultSlot].deref());
     return {};
+}
+
+Variant *LocalsStack::takeFromNextBlock(size_t count) {
+    // The next block, or a new one big enough, holds the whole frame.
+    constexpr size_t BlockSize = 4096;
+    if (!blocks_.empty()) ++top_;
+    if (top_ == blocks_.size() || blocks_[top_].size < count) {
+        const size_t size = std::max(BlockSize, count);
+        blocks_.insert(blocks_.begin() + std::ptrdiff_t(top_), {std::make_unique<Variant[]>(size), size, 0});
+    }
+    Block &b = blocks_[top_];
+    Variant *cells = b.cells.get();
+    b.used = count;
+    return cells;
 }
 
 void Interpreter::execBlock(const StmtList &body, Frame &f) {
@@ -430,9 +443,11 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
     }
     const bool raw = (e.flags & builtins::TakesObjects) != 0;
     size_t n = args.size();
+    bool leftOut = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (!args[i]) {
             vals[i] = Variant::missing();
+            leftOut = true;
             continue;
         }
         Variant v = args[i]->eval(*this, f);
@@ -440,7 +455,7 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
         vals[i] = std::move(v.deref());
     }
     // Left-out trailing arguments count as absent.
-    while (n > 0 && vals[n - 1].isMissing())
+    while (leftOut && n > 0 && vals[n - 1].isMissing())
         --n;
     return e.function(std::span<const Variant>(vals, n));
 }
@@ -538,27 +553,32 @@ Interpreter::Arguments::~Arguments() {
 
 Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args, bool asStatement) {
     const Binding &b = bind(n, f);
-    Arguments arguments(*this);
-    std::vector<Variant> &values = arguments.values;
     switch (b.kind) {
         case Binding::Procedure: {
-            ElementWriteBack back(*this, f, args, values);
-            return back.done(callProcedure(*b.procedure, nullptr, values));
+            Arguments arguments(*this);
+            ElementWriteBack back(*this, f, args, arguments.values);
+            return back.done(callProcedure(*b.procedure, nullptr, arguments.values));
         }
         case Binding::ClassMember: {
             const ClassMember &m = f.me->classDef().members[size_t(b.index)];
-            ElementWriteBack back(*this, f, args, values);
-            return back.done(f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, values));
+            Arguments arguments(*this);
+            ElementWriteBack back(*this, f, args, arguments.values);
+            return back.done(
+                f.me->invokeMember(m, asStatement ? InvokeKind::Call : InvokeKind::Get, arguments.values));
         }
-        case Binding::NamedObject:
-            evalArguments(args, f, values);
-            if (values.empty()) return Variant::fromObject(named_[size_t(b.index)].object);
+        case Binding::NamedObject: {
+            if (args.empty()) return Variant::fromObject(named_[size_t(b.index)].object);
+            Arguments arguments(*this);
+            evalArguments(args, f, arguments.values);
             return invokeById(named_[size_t(b.index)].object, automation::DispIdValue, InvokeKind::Get,
-                              values);
-        case Binding::GlobalMember:
-            evalArguments(args, f, values);
+                              arguments.values);
+        }
+        case Binding::GlobalMember: {
+            Arguments arguments(*this);
+            evalArguments(args, f, arguments.values);
             return invokeById(named_[size_t(b.index)].object, b.dispId,
-                              asStatement ? InvokeKind::Call : InvokeKind::Get, values);
+                              asStatement ? InvokeKind::Call : InvokeKind::Get, arguments.values);
+        }
         case Binding::Builtin: return callBuiltin(b.index, args, f);
         case Binding::HostFunction: return callHostFunction(b.index, n, args, f);
         case Binding::BuiltinConst:
@@ -582,8 +602,9 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
         raise(errc::TypeMismatch);
     }
     if (args.empty()) return storage->deref();
-    evalArguments(args, f, values);
-    return callValue(*storage, values);
+    Arguments arguments(*this);
+    evalArguments(args, f, arguments.values);
+    return callValue(*storage, arguments.values);
 }
 
 // ------------------------------------------------------------- name lookup

@@ -54,6 +54,45 @@ struct GlobalEntry {
     std::shared_ptr<Program> program; // keeps the code of a procedure or class alive
 };
 
+// Slots for the locals of running procedures, taken from the top by a call
+// and given back empty, in reverse order, when it ends: calls neither
+// allocate nor build and destroy a frame's worth of values. Blocks are kept
+// once made and never move, so references into a caller's locals stay valid.
+class LocalsStack {
+public:
+    automation::Variant *take(size_t count) {
+        if (!blocks_.empty()) {
+            Block &b = blocks_[top_];
+            if (b.size - b.used >= count) {
+                automation::Variant *cells = b.cells.get() + b.used;
+                b.used += count;
+                return cells;
+            }
+        }
+        return takeFromNextBlock(count);
+    }
+    // Empties the slots (which may run a Class_Terminate that takes slots
+    // above them), then frees them.
+    void giveBack(automation::Variant *cells, size_t count) {
+        for (size_t i = count; i-- > 0;)
+            cells[i] = automation::Variant();
+        Block &b = blocks_[top_];
+        b.used -= count;
+        if (b.used == 0 && top_ > 0) --top_;
+    }
+
+private:
+    automation::Variant *takeFromNextBlock(size_t count);
+
+    struct Block {
+        std::unique_ptr<automation::Variant[]> cells;
+        size_t size = 0;
+        size_t used = 0;
+    };
+    std::vector<Block> blocks_;
+    size_t top_ = 0; // the block the last slots were taken from
+};
+
 // Where the last run-time error happened.
 struct ErrorPlace {
     bool set = false;
@@ -185,6 +224,7 @@ private:
     };
     std::vector<Clock> clocks_;
     std::vector<std::vector<automation::Variant>> spareArguments_;
+    LocalsStack locals_;
     int tickBudget_ = 1;
     int64_t stepsCounted_ = 0;
     int runDepth_ = 0;

@@ -231,6 +231,10 @@ const Variant &plain(const Variant &v, Variant &holder) {
 
 } // namespace
 
+void raiseDivisionByZero() {
+    throw VbError(automation::errc::DivisionByZero);
+}
+
 Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
     // Fast path, before any other test: the common Integer and Long arithmetic.
     const VarType ta = ra.type(), tb = rb.type();
@@ -249,6 +253,13 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
             case BinOp::Ge: return Variant::fromBool(x >= y);
             case BinOp::Eq: return Variant::fromBool(x == y);
             case BinOp::Ne: return Variant::fromBool(x != y);
+            case BinOp::IntDiv:
+            case BinOp::Mod:
+                if (y == 0) throw VbError(automation::errc::DivisionByZero);
+                return integral(op == BinOp::IntDiv ? x / y : x % y, r);
+            case BinOp::And: return integral(x & y, r);
+            case BinOp::Or: return integral(x | y, r);
+            case BinOp::Xor: return integral(x ^ y, r);
             default: break;
         }
     }

@@ -575,13 +575,6 @@ private:
                 next();
                 auto s = node<CallStmt>(t);
                 s->expr = parsePostfix(false);
-                // Call (f)(x): the parentheses name the procedure, they do not call it.
-                if (auto *c = dynamic_cast<CallExpr *>(s->expr.get())) {
-                    if (auto *p = dynamic_cast<ParenExpr *>(c->callee.get())) {
-                        if (auto *n = dynamic_cast<NameExpr *>(p->inner.get())) n->calledWithParens = true;
-                        c->callee = std::move(p->inner);
-                    }
-                }
                 out.push_back(std::move(s));
                 endStatement();
                 return;
@@ -1275,6 +1268,15 @@ private:
                 }
                 next();
                 auto c = node<CallExpr>(t);
+                // (f)(x), ((f))(x): parentheses around a name or a member only
+                // name what is called.
+                while (auto *p = dynamic_cast<ParenExpr *>(e.get())) {
+                    const Expr *inner = p->inner.get();
+                    if (!dynamic_cast<const ParenExpr *>(inner) && !dynamic_cast<const NameExpr *>(inner) &&
+                        !dynamic_cast<const MemberExpr *>(inner))
+                        break;
+                    e = std::move(p->inner);
+                }
                 if (auto *n = dynamic_cast<NameExpr *>(e.get())) {
                     n->calledWithParens = true;
                     c->indexesName = true;

@@ -58,7 +58,8 @@ bool headerRuns(Interpreter &in, Frame &f, Header header) {
 // The truth of a block's condition; an error resumed there enters the block.
 bool enters(Interpreter &in, Frame &f, const Expr &condition, bool enterWhen = true) {
     bool result = enterWhen;
-    if (headerRuns(in, f, [&] { result = isTrue(condition.eval(in, f)); })) return result == enterWhen;
+    if (headerRuns(in, f, [&] { result = conditionHolds(condition.eval(in, f)); }))
+        return result == enterWhen;
     return true;
 }
 
@@ -101,22 +102,38 @@ void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
         return;
     }
     Variant &variable = slot->deref();
-    // The left operand's value, taken before the parts are worked out; each
-    // part is turned into text as the operator would, in order.
+    // The left operand's value, taken before the parts are worked out; the
+    // parts are worked out in order, then turned into text as the operator
+    // would.
     QString text = variable.stringValue();
-    QString tail;
-    for (const Expr *part : appendedParts) {
-        const Variant v = part->eval(in, f);
+    constexpr size_t InlineParts = 4;
+    Variant inlineValues[InlineParts];
+    std::vector<Variant> moreValues;
+    Variant *values = inlineValues;
+    if (appendedParts.size() > InlineParts) {
+        moreValues.resize(appendedParts.size());
+        values = moreValues.data();
+    }
+    for (size_t i = 0; i < appendedParts.size(); ++i) {
+        Variant v = appendedParts[i]->eval(in, f);
         const Variant &p = v.deref();
+        // An object gives its default member's text now, while a failure
+        // still leaves the variable as it was.
         if (p.isObject() || p.isArray())
-            tail += binaryOp(BinOp::Concat, Variant::fromString(QString()), v).stringValue();
-        else if (!p.isNull())
-            tail += p.toString();
+            values[i] = binaryOp(BinOp::Concat, Variant::fromString(QString()), v);
+        else
+            values[i] = v.isByRef() ? Variant(p) : std::move(v);
     }
     // When the parts left the variable as it was, it lets go of its text,
     // which then grows in place, with room to spare for the next time.
     if (variable.isString() && variable.stringValue().isSharedWith(text)) variable = Variant();
-    text += tail;
+    for (size_t i = 0; i < appendedParts.size(); ++i) {
+        const Variant &p = values[i];
+        if (p.isString())
+            text += p.stringValue();
+        else if (!p.isNull())
+            text += p.toString();
+    }
     target->assign(in, f, Variant::fromString(std::move(text)), false);
 }
 
@@ -136,17 +153,18 @@ void IfStmt::exec(Interpreter &in, Frame &f) const {
 
 void SelectStmt::exec(Interpreter &in, Frame &f) const {
     Variant value;
-    if (!headerRuns(in, f, [&] { value = plainValue(test->eval(in, f)); })) {
-        // Resumed with the first statement inside the block: the first Case's.
-        in.execBlock(cases.empty() ? elseBody : cases.front().body, f);
-        return;
-    }
+    // An error resumed in the tested value leaves the whole statement: no
+    // Case runs, not even Case Else.
+    if (!headerRuns(in, f, [&] { value = plainValue(test->eval(in, f)); })) return;
     for (const Case &c : cases) {
         for (const ExprPtr &e : c.values) {
-            if (isTrue(binaryOp(BinOp::Eq, value, e->eval(in, f)))) {
-                in.execBlock(c.body, f);
-                return;
-            }
+            // An error resumed in a Case's value runs that Case.
+            bool matches = true;
+            if (headerRuns(in, f, [&] { matches = isTrue(binaryOp(BinOp::Eq, value, e->eval(in, f))); }) &&
+                !matches)
+                continue;
+            in.execBlock(c.body, f);
+            return;
         }
     }
     if (hasElse) in.execBlock(elseBody, f);
@@ -213,6 +231,8 @@ void ForStmt::exec(Interpreter &in, Frame &f) const {
     }
 }
 
+// A loop that runs to its end leaves its element variable Empty; Exit For
+// leaves it holding the element it stopped at.
 void ForEachStmt::exec(Interpreter &in, Frame &f) const {
     Variant g;
     if (!headerRuns(in, f, [&] {
@@ -235,6 +255,7 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
             if (loopEnds(in, ExitKind::For)) return;
             in.tick();
         }
+        element->assign(in, f, Variant(), false);
         return;
     }
     automation::Ref<automation::Enumerator> items;
@@ -249,7 +270,10 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
             Interpreter::HostTime host(in);
             more = items->next(item);
         }
-        if (!more) return;
+        if (!more) {
+            element->assign(in, f, Variant(), false);
+            return;
+        }
         element->assign(in, f, item, item.deref().isObject());
         in.execBlock(body, f);
         if (loopEnds(in, ExitKind::For)) return;
@@ -267,7 +291,8 @@ void DoStmt::exec(Interpreter &in, Frame &f) const {
         in.tick();
         if (condition && !testFirst) {
             bool goesOn = false;
-            if (!headerRuns(in, f, [&] { goesOn = isTrue(condition->eval(in, f)) != isUntil; }) || !goesOn)
+            if (!headerRuns(in, f, [&] { goesOn = conditionHolds(condition->eval(in, f)) != isUntil; }) ||
+                !goesOn)
                 return;
         }
     }

@@ -5,6 +5,7 @@ const automation::MemberTable<ClassVariable> &ClassVariable::members() {
                                   .property(
                                       "Value", [](ClassVariable &v) { return v.Value; },
                                       [](ClassVariable &v, int16_t vData) { v.Value = vData; })
+                                  .asDefault()
                                   .property(
                                       "Name", [](ClassVariable &v) { return v.Name; },
                                       [](ClassVariable &v, const QString &vData) { v.Name = vData; });

@@ -6,6 +6,7 @@ const automation::MemberTable<ClassVariableVariant> &ClassVariableVariant::membe
             .property(
                 "Value", [](ClassVariableVariant &v) { return v.Value; },
                 [](ClassVariableVariant &v, const automation::Variant &vData) { v.Value = vData; })
+            .asDefault()
             .property(
                 "Name", [](ClassVariableVariant &v) { return v.Name; },
                 [](ClassVariableVariant &v, const QString &vData) { v.Name = vData; });

@@ -41,6 +41,7 @@ std::vector<Constant> makeConstants() {
         // Comparison
         integer("vbBinaryCompare", 0),
         integer("vbTextCompare", 1),
+        integer("vbDatabaseCompare", 2),
         // VarType
         integer("vbEmpty", 0),
         integer("vbNull", 1),

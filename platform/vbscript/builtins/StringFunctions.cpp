@@ -1,6 +1,7 @@
 // Text functions. Null goes through the functions whose result may be Null
 // (Len, Left, Mid, InStr, ...); where a number is needed it raises 94.
 
+#include <array>
 #include <algorithm>
 #include <vector>
 
@@ -151,8 +152,16 @@ Variant Space(Args a) {
     return text(QString(n, QLatin1Char(' ')));
 }
 
-QString charFromCode(std::int32_t code) {
-    return sys::fromWindows1252(QByteArray(1, static_cast<char>(code)));
+// The one-character texts of the 256 codes, converted once: Chr in a loop
+// then shares a text instead of converting a byte each time.
+const QString &charFromCode(std::int32_t code) {
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = sys::fromWindows1252(QByteArray(1, static_cast<char>(i)));
+        return all;
+    }();
+    return texts[static_cast<std::size_t>(code)];
 }
 
 // String(number, character): the character as a code (taken modulo 256) or

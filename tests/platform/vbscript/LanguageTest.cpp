@@ -53,26 +53,28 @@ TEST_P(Expressions, EvaluateAsTheLanguageDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     LiteralsAndPrecedence, Expressions,
-    testing::Values(Case{"MinusIsAnOperatorOnALong", "TypeName(-32768)", "Long"},
-                    Case{"NegatedIntegerStaysInteger", "TypeName(-32767)", "Integer"},
-                    Case{"HexOfNegatedLong", "Hex(-32768)", "FFFF8000"},
-                    Case{"DecimalPastLongIsDouble", "TypeName(2147483648)", "Double"},
-                    Case{"HexWithAmpersandFittingIntegerIsInteger", "TypeName(&H10&)", "Integer"},
-                    Case{"HexWithAmpersandReadAs32Bits", "&HFFFF&", "65535"},
-                    Case{"HexWithAmpersandPastIntegerIsLong", "TypeName(&HFFFF&)", "Long"},
-                    Case{"HexFitting16BitsIsSigned", "&HFFFF", "-1"},
-                    Case{"HexFollowedByKeywordOperator", "&H01Or&H02", "3"},
-                    Case{"DecimalFollowedByKeywordOperator", "1Or 2", "3"},
-                    Case{"LeadingPointAfterOperator", "1 & .5", "10.5"},
-                    Case{"LeadingPointAsArgument", "CStr(.5)", "0.5"},
-                    Case{"ExponentTooSmallIsZero", "1E-400", "0"},
-                    Case{"UnaryMinusBindsTighterThanPower", "-3^2", "9"},
-                    Case{"DoubleMinusBeforePower", "- -3 ^ 2", "9"}, Case{"NegativeExponent", "2^-1", "0.5"},
-                    Case{"PowerIsLeftAssociative", "2^3^2", "64"},
-                    Case{"NegativeBaseAndExponent", "-2^-2", "0.25"},
-                    Case{"NotBindsLooserThanComparison", "Not 1 = 2", "True"},
-                    Case{"EqualsGreaterReadsAsGreaterOrEqual", "3 => 3", "True"},
-                    Case{"EqualsLessReadsAsLessOrEqual", "3 =< 2", "False"}),
+    testing::Values(
+        Case{"MinusIsAnOperatorOnALong", "TypeName(-32768)", "Long"},
+        Case{"NegatedIntegerStaysInteger", "TypeName(-32767)", "Integer"},
+        Case{"HexOfNegatedLong", "Hex(-32768)", "FFFF8000"},
+        Case{"DecimalPastLongIsDouble", "TypeName(2147483648)", "Double"},
+        Case{"HexWithAmpersandFittingIntegerIsInteger", "TypeName(&H10&)", "Integer"},
+        Case{"HexWithAmpersandReadAs32Bits", "&HFFFF&", "65535"},
+        Case{"HexWithAmpersandPastIntegerIsLong", "TypeName(&HFFFF&)", "Long"},
+        Case{"HexFitting16BitsIsSigned", "&HFFFF", "-1"},
+        Case{"HexFollowedByKeywordOperator", "&H01Or&H02", "3"},
+        Case{"DecimalFollowedByKeywordOperator", "1Or 2", "3"},
+        Case{"LeadingPointAfterOperator", "1 & .5", "10.5"},
+        Case{"LeadingPointAsArgument", "CStr(.5)", "0.5"}, Case{"ExponentTooSmallIsZero", "1E-400", "0"},
+        Case{"UnaryMinusBindsTighterThanPower", "-3^2", "9"}, Case{"DoubleMinusBeforePower", "- -3 ^ 2", "9"},
+        Case{"NegativeExponent", "2^-1", "0.5"}, Case{"PowerIsLeftAssociative", "2^3^2", "64"},
+        Case{"NegativeBaseAndExponent", "-2^-2", "0.25"},
+        Case{"NotBindsLooserThanComparison", "Not 1 = 2", "True"},
+        Case{"EqualsGreaterReadsAsGreaterOrEqual", "3 => 3", "True"},
+        Case{"EqualsLessReadsAsLessOrEqual", "3 =< 2", "False"},
+        Case{"SmallestLongDividedByMinusOneWidens", "TypeName((CLng(-2147483647) - 1) \\ -1)", "Double"},
+        Case{"SmallestLongModMinusOneIsZero", "(CLng(-2147483647) - 1) Mod -1", "0"},
+        Case{"IntegerModKeepsTheDividendsSign", "-7 Mod 3 & \" \" & 7 Mod -3 & \" \" & -7 \\ 2", "-1 1 -3"}),
     [](const testing::TestParamInfo<Case> &info) { return info.param.label; });
 
 class Programs : public testing::TestWithParam<Case> {};
@@ -151,11 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ForRunsOnce", "On Error Resume Next\nFor i = 1 To 1/0\n r = r & i\nNext\nr = r & \"/\" & i",
              "1/1"},
         Case{"ForEachRunsOnce", "On Error Resume Next\nFor Each x In 1/0\n r = r + 1\nNext", "1"},
-        Case{"SelectRunsTheFirstCase",
+        Case{"SelectRunsNoCase",
              "On Error Resume Next\nr = \"none\"\nSelect Case 1/0\nCase 1\n r = \"one\"\nCase Else\n r = "
              "\"else\"\n"
              "End Select",
-             "one"},
+             "none"},
+        Case{"SelectRunsTheCaseWhoseValueFailed",
+             "On Error Resume Next\nr = \"none\"\nSelect Case 2\nCase 1, 1/0, 2\n r = \"failed\"\nCase 2\n r "
+             "= "
+             "\"two\"\n"
+             "End Select",
+             "failed"},
         Case{"WithRunsItsBody", "On Error Resume Next\nWith 1/0\n r = \"body\"\nEnd With", "body"},
         Case{"WithOnANumber", "On Error Resume Next\nWith 5\n r = \"body \"\nEnd With\nr = r & Err.Number",
              "body 424"},

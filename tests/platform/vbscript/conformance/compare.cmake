@@ -1,7 +1,7 @@
-# Runs one conformance script with the vbs runner and compares what it
-# printed (standard output, then any error line and the exit code) with the
-# expected-output file next to it.
-execute_process(COMMAND ${VBS} ${SCRIPT}
+# Runs one conformance script with the vbs runner (the suite's named objects
+# added first) and compares what it printed (standard output, then any error
+# line and the exit code) with the expected-output file next to it.
+execute_process(COMMAND ${VBS} --named-objects ${NAMED_OBJECTS} ${SCRIPT}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
 set(actual "${out}${err}exit ${rc}\n")
 file(READ ${EXPECTED} expected)

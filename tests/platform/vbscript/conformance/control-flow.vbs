@@ -108,3 +108,12 @@ Select Case Touch(3)
     Case 3 : n = 3
 End Select
 WScript.Echo "select evaluates once " & n & " " & s
+
+' The element variable after the loop: Empty when the loop ran to its end,
+' the element it stopped at after Exit For.
+For Each x In Array(1, "b", 3.5) : Next
+WScript.Echo "for each ran out: " & TypeName(x)
+For Each x In Array(1, "b", 3.5)
+    If x = "b" Then Exit For
+Next
+WScript.Echo "for each left: " & TypeName(x) & " " & x

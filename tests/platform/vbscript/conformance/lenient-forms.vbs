@@ -50,3 +50,14 @@ Sub RedimFixed()
     WScript.Echo "redim fixed-size: " & Err.Number & " " & Err.Description & ", bounds evaluated " & CStr(boundsEvaluated)
 End Sub
 RedimFixed
+
+' Parentheses around the callee only name it, however many; parentheses
+' around an argument pass it by value.
+Sub Bump(n) : n = n + 1 : WScript.Echo "Bump got " & n : End Sub
+Function Twice(n) : Twice = n * 2 : End Function
+Dim counter : counter = 1
+call (((Bump))) ((counter))
+WScript.Echo "after call (((Bump))) ((counter)): " & counter
+call ((Bump)) (counter)
+WScript.Echo "after call ((Bump)) (counter): " & counter
+WScript.Echo "((Twice))(3) = " & ((Twice))(3) & ", (((Twice)) ((4))) = " & (((Twice)) ((4)))

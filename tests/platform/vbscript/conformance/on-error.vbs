@@ -200,3 +200,16 @@ Sub ErrKeepsLast()
     WScript.Echo "last raise wins " & Err.Number
 End Sub
 ErrKeepsLast
+
+Sub SelectCaseValue()
+    On Error Resume Next
+    x = "no Case"
+    Select Case 2
+        Case 1, Bad(), 2
+            x = "the Case whose value failed"
+        Case Else
+            x = "Case Else"
+    End Select
+    WScript.Echo "select case value: ran " & x & ", Err " & Err.Number
+End Sub
+SelectCaseValue

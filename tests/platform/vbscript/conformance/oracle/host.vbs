@@ -8,8 +8,11 @@
 ' The reference engine's compiler does not know the RegExp class by name, so
 ' "New RegExp" is handed to it as CreateObject("VBScript.RegExp"), which makes
 ' the same object; nothing else in the script is changed.
+' Before the script, named-objects.vbs beside this file runs in an engine of
+' its own with the script's engine as "Host" and adds the named objects the
+' suite uses, as the vbs runner's --named-objects option does.
 Option Explicit
-Dim fso, code, control, failed
+Dim fso, code, control, failed, namedObjects
 Set fso = CreateObject("Scripting.FileSystemObject")
 code = fso.OpenTextFile(WScript.Arguments(0), 1).ReadAll
 code = Replace(code, "New RegExp", "CreateObject(""VBScript.RegExp"")", 1, -1, vbTextCompare)
@@ -17,6 +20,10 @@ Set control = CreateObject("MSScriptControl.ScriptControl")
 control.Language = "VBScript"
 control.Timeout = -1
 control.AddObject "WScript", WScript
+Set namedObjects = CreateObject("MSScriptControl.ScriptControl")
+namedObjects.Language = "VBScript"
+namedObjects.AddObject "Host", control
+namedObjects.AddCode fso.OpenTextFile(fso.BuildPath(fso.GetParentFolderName(WScript.ScriptFullName), "named-objects.vbs"), 1).ReadAll
 On Error Resume Next
 control.AddCode code
 failed = Err.Number <> 0
