@@ -3,6 +3,7 @@
 #include "ErrorCodes.h"
 #include "Interpreter.h"
 #include "Operators.h"
+#include "builtins/Arguments.h"
 
 namespace vbscript {
 
@@ -112,6 +113,7 @@ void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
             tail += binaryOp(BinOp::Concat, Variant::fromString(QString()), v).stringValue();
         else if (!p.isNull())
             tail += p.toString();
+        builtins::checkTextLength(int64_t(text.size()) + tail.size());
     }
     // When the parts left the variable as it was, it lets go of its text,
     // which then grows in place, with room to spare for the next time.
@@ -237,19 +239,10 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
         }
         return;
     }
-    automation::Ref<automation::Enumerator> items;
-    {
-        Interpreter::HostTime host(in);
-        items = g.objectValue()->newEnum();
-    }
+    const automation::Ref<automation::Enumerator> items = g.objectValue()->newEnum();
     for (;;) {
         Variant item;
-        bool more;
-        {
-            Interpreter::HostTime host(in);
-            more = items->next(item);
-        }
-        if (!more) return;
+        if (!items->next(item)) return;
         element->assign(in, f, item, item.deref().isObject());
         in.execBlock(body, f);
         if (loopEnds(in, ExitKind::For)) return;
