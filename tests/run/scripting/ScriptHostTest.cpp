@@ -309,9 +309,10 @@ TEST_F(ScriptHostTest, AScriptThatNeverEndsIsStoppedByTheTimeOut) {
 
 TEST_F(ScriptHostTest, AScriptPumpingComponentEventsForeverIsStoppedByTheTimeOut) {
     g().ScriptControl->setTimeout(300);
+    g().VBScriptAction.ResetModule();
     // Bounded far beyond the time-out, so that a run the time-out misses
     // ends anyway and fails here instead of hanging the test.
-    EXPECT_TRUE(g().ExecuteVBScript("For i = 1 To 6000 : DoComponentsEvents : Next\r\n"
+    EXPECT_TRUE(g().ExecuteVBScript("For i = 1 To 6000 : DoComponentsEvents : Next : "
                                     "Action.sFrameToLoad = \"finished\""));
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, "Script execution timed out", kContinue}));
