@@ -363,7 +363,7 @@ TEST(ScriptControl, ScriptsCallTheControlItself) {
     EXPECT_EQ(sc->Run("Count").toInt32(), 3);
     EXPECT_EQ(sc->Run("ViaRun").toDouble(), 4.5);
     EXPECT_EQ(sc->Eval("ScriptControlObject.Timeout").toInt32(), 15000);
-    sc->Reset(); // breaks the reference the engine held on itself
+    sc->Reset(); // the control resets after its own scripts called it
 }
 
 // A control that tells when it is gone.
