@@ -1,11 +1,16 @@
 #include "automation/Object.h"
 
+#include "automation/DeferredRelease.h"
 #include "automation/ListEnumerator.h"
 #include "automation/VbError.h"
 
 namespace automation {
 
 Object::~Object() = default;
+
+void Object::unreferenced() const noexcept {
+    freeReleased([](void *object) { static_cast<Object *>(object)->destroy(); }, const_cast<Object *>(this));
+}
 
 QString Object::typeName() const {
     return QStringLiteral("Object");

@@ -87,7 +87,10 @@ private:
 // An argument may be a by-reference Variant that the member writes back.
 //
 // Lifetime: the last released reference calls destroy(), which deletes the
-// object. An object that someone else owns (a window that lives as long as the
+// object. Objects that this releases in turn (its fields, the elements of
+// its arrays) are destroyed after it, one after the other, not inside it
+// (see DeferredRelease.h), so a long chain of objects is freed without
+// recursion. An object that someone else owns (a window that lives as long as the
 // program, a widget with a Qt parent) overrides destroy() to do nothing or to
 // defer the deletion, so a script never deletes what is still on the stack.
 class Object {
@@ -99,7 +102,7 @@ public:
 
     void addRef() const noexcept { ++refs_; }
     void release() const noexcept {
-        if (--refs_ == 0) const_cast<Object *>(this)->destroy();
+        if (--refs_ == 0) unreferenced();
     }
     int refCount() const noexcept { return refs_; }
 
@@ -133,6 +136,7 @@ protected:
     virtual void destroy() { delete this; }
 
 private:
+    void unreferenced() const noexcept;
     mutable int refs_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "automation/SafeArray.h"
 
+#include "automation/DeferredRelease.h"
 #include "automation/Variant.h"
 #include "automation/VbError.h"
 
@@ -72,7 +73,13 @@ SafeArray &SafeArray::operator=(SafeArray &&other) noexcept {
 }
 
 SafeArray::~SafeArray() {
-    if (d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete d;
+    unreference(d);
+}
+
+void SafeArray::unreference(Data *data) noexcept {
+    // An array nested in an array nested in ... is freed level by level.
+    if (data->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        freeReleased([](void *held) { delete static_cast<Data *>(held); }, data);
 }
 
 void SafeArray::detach() {
@@ -82,7 +89,7 @@ void SafeArray::detach() {
     copy->elements = d->elements;
     copy->elementType = d->elementType;
     copy->fixed = d->fixed;
-    if (d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete d;
+    unreference(d);
     d = copy;
 }
 

@@ -71,6 +71,7 @@ public:
 private:
     struct Data;
     void detach();
+    static void unreference(Data *data) noexcept;
     Data *d;
 };
 

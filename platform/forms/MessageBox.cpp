@@ -1,5 +1,7 @@
 #include "forms/MessageBox.h"
 
+#include "vbscript/UserWait.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -95,11 +97,14 @@ int defaultButtonOf(int buttonsAndIcon) {
 }
 
 int MsgBox(const QString &prompt, int buttonsAndIcon, const QString &title, QWidget *parent) {
+    // The user answers the box: a script waiting on it is off its time-out.
+    const vbscript::UserWait wait;
     const MessageBoxRequest request{prompt, buttonsAndIcon, title, parent};
     return messagePresenter ? messagePresenter(request) : showMessageDialog(request);
 }
 
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText, QWidget *parent) {
+    const vbscript::UserWait wait;
     const InputBoxRequest request{prompt, title, defaultText, parent};
     return inputPresenter ? inputPresenter(request) : showInputDialog(request);
 }

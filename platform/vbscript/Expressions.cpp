@@ -5,6 +5,7 @@
 #include "Interpreter.h"
 #include "Operators.h"
 #include "ScriptObject.h"
+#include "StackGuard.h"
 #include "builtins/Builtins.h"
 
 namespace vbscript {
@@ -309,18 +310,23 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
 }
 
 // ------------------------------------------------------------- operators
+// Operators and parentheses nest as deep as the text does: each level looks
+// at the stack first.
 
 Variant ParenExpr::eval(Interpreter &in, Frame &f) const {
+    checkStack();
     Variant v = inner->eval(in, f);
     if (v.isByRef()) return v.deref();
     return v;
 }
 
 Variant UnaryExpr::eval(Interpreter &in, Frame &f) const {
+    checkStack();
     return unaryOp(op, operand->eval(in, f));
 }
 
 Variant BinaryExpr::eval(Interpreter &in, Frame &f) const {
+    checkStack();
     const Variant l = left->eval(in, f);
     const Variant r = right->eval(in, f);
     return applyBinary(op, l, r);

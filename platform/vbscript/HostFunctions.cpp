@@ -95,7 +95,7 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
             const QString prompt = v[0].isNull() ? QString() : v[0].toString();
             const int buttons = present(1) ? v[1].toInt32() : 0;
             const QString title = present(2) && !v[2].isNull() ? v[2].toString() : DefaultTitle;
-            HostTime host(*this);
+            UserWait wait;
             return Variant::fromInt16(int16_t(showMsgBox(prompt, buttons, title, parentWindow.data())));
         }
         case FnInputBox: {
@@ -103,11 +103,10 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
             const QString prompt = v[0].toString();
             const QString title = present(1) ? v[1].toString() : DefaultTitle;
             const QString initial = present(2) ? v[2].toString() : QString();
-            HostTime host(*this);
+            UserWait wait;
             return Variant::fromString(showInputBox(prompt, title, initial, parentWindow.data()));
         }
         case FnCreateObject: {
-            HostTime host(*this);
             automation::Component c = automation::ComponentRegistry::create(v[0].toString(), nullptr);
             if (!c.object) raise(errc::CannotCreateObject);
             return Variant::fromObject(c.object);

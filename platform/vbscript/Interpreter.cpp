@@ -7,6 +7,7 @@
 #include "Operators.h"
 #include "Parser.h"
 #include "ScriptObject.h"
+#include "StackGuard.h"
 #include "builtins/Builtins.h"
 
 namespace vbscript {
@@ -172,9 +173,12 @@ void Interpreter::addProgram(std::shared_ptr<Program> program) {
 
 Variant Interpreter::runBody(const Procedure &body) {
     RunScope scope(*this);
-    BodyFrame f(body, callerScope);
-    execBlock(body.body, f.frame);
+    {
+        BodyFrame f(body, callerScope);
+        execBlock(body.body, f.frame);
+    }
     exiting = ExitKind::None;
+    raiseResourceError();
     return {};
 }
 
@@ -194,7 +198,9 @@ Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args) 
     refs.reserve(args.size());
     for (Variant &a : args)
         refs.push_back(Variant::byRef(&a.deref()));
-    return callProcedure(*it->procedure, nullptr, refs);
+    Variant result = callProcedure(*it->procedure, nullptr, refs);
+    raiseResourceError();
+    return result;
 }
 
 Variant Interpreter::evaluate(const QString &expression) {
@@ -215,14 +221,15 @@ RunScope::RunScope(Interpreter &in) : in_(in) {
     if (in_.runDepth_ == 0) {
         in_.lastErrorPlace = {};
         in_.exiting = ExitKind::None;
+        in_.resourceError_ = 0;
     }
     ++in_.runDepth_;
-    in_.clocks_.push_back({std::chrono::steady_clock::now(), {}});
+    outerClock_ = std::exchange(in_.clock_, &clock_);
     in_.tickBudget_ = 1;
 }
 
 RunScope::~RunScope() {
-    in_.clocks_.pop_back();
+    in_.clock_ = outerClock_;
     --in_.runDepth_;
 }
 
@@ -234,19 +241,24 @@ void Interpreter::checkTime() {
         tickBudget_ = int(std::min<int64_t>(StepsBetweenChecks, stepLimit - stepsCounted_));
         stepsCounted_ += tickBudget_;
     }
-    if (timeoutMs < 0 || clocks_.empty()) return;
-    const Clock &c = clocks_.back();
-    const auto spent = std::chrono::steady_clock::now() - c.start - c.excluded;
-    if (spent > std::chrono::milliseconds(timeoutMs)) throw ScriptTimeout{};
+    checkClock();
 }
 
-Interpreter::HostTime::HostTime(Interpreter &in) : in_(in), start_(std::chrono::steady_clock::now()) {}
-
-Interpreter::HostTime::~HostTime() {
-    if (!in_.clocks_.empty()) in_.clocks_.back().excluded += std::chrono::steady_clock::now() - start_;
+void Interpreter::checkClock() {
+    if (timeoutMs >= 0 && clock_ && clock_->spent() > std::chrono::milliseconds(timeoutMs))
+        throw ScriptTimeout{};
 }
 
 // ------------------------------------------------------------------ errors
+
+void Interpreter::noteResourceError(const VbError &e) {
+    if (resourceError_ == 0 && (e.number() == errc::OutOfStackSpace || e.number() == errc::OutOfMemory))
+        resourceError_ = e.number();
+}
+
+void Interpreter::raisePendingResourceError() {
+    raise(std::exchange(resourceError_, 0));
+}
 
 void Interpreter::setErr(const VbError &e) {
     err_->set(e);
@@ -264,7 +276,7 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
     if (args.size() != p.params.size()) {
         raise(errc::WrongArgumentCount);
     }
-    if (callDepth >= maxCallDepth) raise(errc::OutOfStackSpace);
+    if (callDepth >= maxCallDepth || stackNearlyExhausted()) raise(errc::OutOfStackSpace);
     tick();
     automation::Ref<ScriptObject> keepMe(me);
 
@@ -320,12 +332,14 @@ Variant *LocalsStack::takeFromNextBlock(size_t count) {
 }
 
 void Interpreter::execBlock(const StmtList &body, Frame &f) {
+    checkStack();
     for (const StmtPtr &s : body) {
         line = s->line;
         column = s->column;
         try {
             try {
                 s->exec(*this, f);
+                raiseResourceError();
             } catch (const std::bad_alloc &) {
                 raise(errc::OutOfMemory);
             }
@@ -357,16 +371,20 @@ void Interpreter::evalArguments(const ExprList &args, Frame &f, std::vector<Vari
 
 namespace {
 
-// A call into an object: the time a host object takes is not the script's,
-// and a stray exception from it becomes the run-time error "An exception occurred".
+// A call into an object. The time a host object takes is the script's (a
+// loop of calls that pump messages must reach the time-out), so the clock is
+// read when it returns; a stray exception from it becomes the run-time
+// error "An exception occurred".
 template <typename Call>
 Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
     if (!object) raise(errc::ObjectRequired);
     if (typeid(*object) == typeid(ScriptObject)) return call();
-    Interpreter::HostTime host(in);
     try {
-        return call();
+        Variant result = call();
+        in.checkClock();
+        return result;
     } catch (const VbError &) {
+        in.checkClock();
         throw;
     } catch (const std::bad_alloc &) {
         throw;
@@ -679,11 +697,7 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
     if (inTable(namedIndex_, Binding::NamedObject)) return b;
     for (size_t i = 0; i < named_.size(); ++i) {
         if (!named_[i].addMembers || !named_[i].object) continue;
-        int id;
-        {
-            HostTime host(*this);
-            id = named_[i].object->dispatchIdOf(n.name);
-        }
+        const int id = named_[i].object->dispatchIdOf(n.name);
         if (id != automation::DispIdUnknown) {
             b.kind = Binding::GlobalMember;
             b.index = int(i);

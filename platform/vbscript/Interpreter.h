@@ -2,6 +2,7 @@
 
 #include "Ast.h"
 #include "CompileError.h"
+#include "UserWait.h"
 
 #include "automation/Object.h"
 #include "automation/VbError.h"
@@ -175,6 +176,13 @@ public:
     automation::Variant newObject(const QString &className);
     const ClassDef *findClass(const QString &name) const;
 
+    // Running out of stack or memory inside a Class_Terminate, which has no
+    // caller to raise it to: the statement whose release ran it raises it.
+    void noteResourceError(const automation::VbError &e);
+    void raiseResourceError() {
+        if (resourceError_ != 0) raisePendingResourceError();
+    }
+
     void setErr(const automation::VbError &e);
     void clearErr();
     automation::ObjectRef errObject();
@@ -184,17 +192,10 @@ public:
         if (--tickBudget_ <= 0) checkTime();
     }
     void checkTime();
-
-    // Keeps time spent outside the script (host calls, boxes) off the clock.
-    class HostTime {
-    public:
-        explicit HostTime(Interpreter &in);
-        ~HostTime();
-
-    private:
-        Interpreter &in_;
-        std::chrono::steady_clock::time_point start_;
-    };
+    // The clock alone, read after every call into the player: a call that
+    // pumps window messages may take long, and a loop of them must still
+    // reach the time-out. Waits for the user are off the clock (UserWait.h).
+    void checkClock();
 
     // The frame whose locals the text of an Eval or Execute sees.
     Frame *callerScope = nullptr;
@@ -209,7 +210,10 @@ private:
     void declare(const std::shared_ptr<Program> &program);
     automation::Variant runBody(const Procedure &body);
 
+    [[noreturn]] void raisePendingResourceError();
+
     unsigned generation_ = 1;
+    int resourceError_ = 0;
     std::deque<automation::Variant> globals_;
     QHash<QString, GlobalEntry> globalIndex_;
     std::vector<const Procedure *> procedureOrder_;
@@ -218,11 +222,7 @@ private:
     QHash<QString, int> namedIndex_;
     automation::Ref<ErrObject> err_;
 
-    struct Clock {
-        std::chrono::steady_clock::time_point start;
-        std::chrono::steady_clock::duration excluded{};
-    };
-    std::vector<Clock> clocks_;
+    RunClock *clock_ = nullptr; // of the innermost run
     std::vector<std::vector<automation::Variant>> spareArguments_;
     LocalsStack locals_;
     int tickBudget_ = 1;
@@ -239,6 +239,9 @@ public:
 
 private:
     Interpreter &in_;
+    RunClock clock_;
+    RunningClock running_{clock_};
+    RunClock *outerClock_;
 };
 
 // Error helpers with the language's numbers and texts.

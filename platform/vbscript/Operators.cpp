@@ -1,6 +1,7 @@
 #include "Operators.h"
 
 #include "automation/VbError.h"
+#include "builtins/Arguments.h"
 
 #include <cmath>
 #include <limits>
@@ -278,7 +279,9 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
         case BinOp::Concat: {
             if (a.isNull() && b.isNull()) return Variant::null();
             QString s = a.isNull() ? QString() : a.toString();
-            s += b.isNull() ? QString() : b.toString();
+            const QString tail = b.isNull() ? QString() : b.toString();
+            builtins::checkTextLength(int64_t(s.size()) + tail.size());
+            s += tail;
             return Variant::fromString(std::move(s));
         }
         case BinOp::Eq:
@@ -300,7 +303,10 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
 
     switch (op) {
         case BinOp::Add:
-            if (a.isString() && b.isString()) return Variant::fromString(a.stringValue() + b.stringValue());
+            if (a.isString() && b.isString()) {
+                builtins::checkTextLength(int64_t(a.stringValue().size()) + b.stringValue().size());
+                return Variant::fromString(a.stringValue() + b.stringValue());
+            }
             if (a.isString() && b.isEmpty()) return a;
             if (b.isString() && a.isEmpty()) return b;
             return arith(op, toNum(a), toNum(b));

@@ -2,6 +2,7 @@
 
 #include "Lexer.h"
 #include "ErrorCodes.h"
+#include "StackGuard.h"
 
 #include <QSet>
 
@@ -1075,6 +1076,9 @@ private:
     struct Nesting {
         Parser &p;
         explicit Nesting(Parser &parser) : p(parser) {
+            // Text compiled deep inside a run (Execute calling itself) may
+            // meet the end of the stack before the nesting limit.
+            checkStack();
             if (++p.depth_ > MaxNesting) p.fail(errc::CompileOutOfMemory);
         }
         ~Nesting() { --p.depth_; }

@@ -28,9 +28,44 @@ QString lineOf(const QString &text, int line) {
 
 } // namespace
 
+// How an engine holds a script control handed to it as a named object (the
+// game hands each engine itself and the other engine): without owning it.
+// An engine that held its own control would keep both alive for ever.
+// Scripts see the control itself: every member goes to it while it exists;
+// afterwards the reference answers "Object required".
+class ControlReference final : public automation::Object {
+public:
+    explicit ControlReference(ScriptControl *control) : control_(control) {}
+    void forget() { control_ = nullptr; }
+
+    QString typeName() const override {
+        return control_ ? control_->typeName() : automation::Object::typeName();
+    }
+    int dispatchIdOf(const QString &name) override {
+        return control_ ? control_->dispatchIdOf(name) : automation::DispIdUnknown;
+    }
+    Variant invokeById(int dispId, InvokeKind kind, std::span<Variant> args) override {
+        return target()->invokeById(dispId, kind, args);
+    }
+    Variant invoke(const QString &name, InvokeKind kind, std::span<Variant> args) override {
+        return target()->invoke(name, kind, args);
+    }
+    automation::Ref<automation::Enumerator> newEnum() override { return target()->newEnum(); }
+
+private:
+    // The control, kept alive for the length of the call.
+    automation::Ref<ScriptControl> target() const {
+        if (!control_) throw VbError(errc::ObjectRequired);
+        return automation::Ref<ScriptControl>(control_);
+    }
+    ScriptControl *control_;
+};
+
 class Engine {
 public:
     std::shared_ptr<Interpreter> in = std::make_shared<Interpreter>();
+    // The control as engines hold it; made when first handed to one.
+    automation::Ref<ControlReference> reference;
     QString language;
     int timeout = DefaultTimeout;
     ScriptError error;
@@ -95,6 +130,7 @@ ScriptControl::ScriptControl(QWidget *parentWindow) : engine_(std::make_unique<E
 }
 
 ScriptControl::~ScriptControl() {
+    if (engine_->reference) engine_->reference->forget();
     // A run still on the stack keeps its interpreter alive and frees it at its end.
     if (!engine_->in->isRunning()) engine_->in->clear();
 }
@@ -156,7 +192,13 @@ void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &
     if (engine_->in->hasNamedObject(name)) {
         refuse(errc::DuplicateKey, QStringLiteral("Member already exists: ") + name);
     }
-    engine_->in->addNamedObject(name, object, addMembers);
+    automation::ObjectRef held = object;
+    if (auto *control = dynamic_cast<ScriptControl *>(object.get())) {
+        Engine &other = *control->engine_;
+        if (!other.reference) other.reference = automation::makeRef<ControlReference>(control);
+        held = other.reference;
+    }
+    engine_->in->addNamedObject(name, std::move(held), addMembers);
 }
 
 void ScriptControl::AddCode(const QString &code) {

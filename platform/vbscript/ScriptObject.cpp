@@ -2,6 +2,8 @@
 
 #include "Interpreter.h"
 
+#include "automation/DeferredRelease.h"
+
 #include <atomic>
 
 namespace vbscript {
@@ -42,9 +44,15 @@ void ScriptObject::destroy() {
     const ExitKind savedExit = in_->exiting;
     const int savedLine = in_->line, savedColumn = in_->column;
     try {
+        // Objects that the procedure lets go of are freed as it goes on.
+        automation::ReleaseScope releases;
         in_->callProcedure(*cls_->terminate, this, {});
+    } catch (const VbError &e) {
+        // An error in Class_Terminate is dropped: nothing is left to report
+        // it to. Running out of stack or memory is not: a terminate that
+        // makes another object of its class would otherwise go on silently.
+        in_->noteResourceError(e);
     } catch (...) {
-        // An error in Class_Terminate is dropped: nothing is left to report it to.
     }
     in_->exiting = savedExit;
     in_->line = savedLine;

@@ -3,6 +3,7 @@
 #include "ErrorCodes.h"
 #include "Interpreter.h"
 #include "Operators.h"
+#include "builtins/Arguments.h"
 
 namespace vbscript {
 
@@ -126,6 +127,12 @@ void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
     }
     // When the parts left the variable as it was, it lets go of its text,
     // which then grows in place, with room to spare for the next time.
+    int64_t length = text.size();
+    for (size_t i = 0; i < appendedParts.size(); ++i) {
+        if (!values[i].isString() && !values[i].isNull()) values[i] = Variant::fromString(values[i].toString());
+        if (values[i].isString()) length += values[i].stringValue().size();
+    }
+    builtins::checkTextLength(length);
     if (variable.isString() && variable.stringValue().isSharedWith(text)) variable = Variant();
     for (size_t i = 0; i < appendedParts.size(); ++i) {
         const Variant &p = values[i];
@@ -258,19 +265,10 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
         element->assign(in, f, Variant(), false);
         return;
     }
-    automation::Ref<automation::Enumerator> items;
-    {
-        Interpreter::HostTime host(in);
-        items = g.objectValue()->newEnum();
-    }
+    const automation::Ref<automation::Enumerator> items = g.objectValue()->newEnum();
     for (;;) {
         Variant item;
-        bool more;
-        {
-            Interpreter::HostTime host(in);
-            more = items->next(item);
-        }
-        if (!more) {
+        if (!items->next(item)) {
             element->assign(in, f, Variant(), false);
             return;
         }

@@ -5,6 +5,7 @@
 #include "forms/MessageBox.h"
 #include "forms/Pump.h"
 #include "system/Processes.h"
+#include "vbscript/UserWait.h"
 
 #include <QThread>
 
@@ -30,6 +31,8 @@ void RunProgramAndWait(const QString &sCommand, bool bDetailedError, bool bQuiet
         if (!bQuiet) reportFailure(sCommand, bDetailedError, description);
         return;
     }
+    // The user ends the other program: a script waiting here is off its time-out.
+    const vbscript::UserWait wait;
     bool running = true;
     while (running) {
         running = program->isRunning();

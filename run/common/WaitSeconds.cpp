@@ -3,6 +3,7 @@
 #include "common/GlobalFlags.h"
 
 #include "forms/Pump.h"
+#include "vbscript/UserWait.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,8 @@ constexpr std::chrono::duration<double> kPassInterval(0.005);
 
 void WaitSeconds(double dSeconds, bool bNoDoEvents) {
     using Clock = std::chrono::steady_clock;
+    // A wait the game asked for: a script waiting here is off its time-out.
+    const vbscript::UserWait wait;
     const auto start = Clock::now();
     // A wait that is no number would never end: it waits no time at all.
     const std::chrono::duration<double> wanted(std::isnan(dSeconds) ? 0.0 : dSeconds);

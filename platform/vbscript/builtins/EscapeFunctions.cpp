@@ -17,6 +17,11 @@ Variant Escape(Args a) {
     const QString text = stringOf(a[0]);
     QString out;
     out.reserve(text.size());
+    // A character becomes up to six: the length is known before anything grows.
+    std::int64_t length = 0;
+    for (const QChar c : text)
+        length += passesUnescaped(c.unicode()) ? 1 : c.unicode() < 0x100 ? 3 : 6;
+    checkTextLength(length);
     for (const QChar c : text) {
         const char16_t code = c.unicode();
         if (passesUnescaped(code))

@@ -1,6 +1,7 @@
 #include "vbscript/builtins/RegExpObjects.h"
 
 #include "automation/ListEnumerator.h"
+#include "vbscript/builtins/Arguments.h"
 #include "vbscript/builtins/RegExpPattern.h"
 
 namespace vbscript::builtins {
@@ -28,6 +29,13 @@ automation::Ref<Match> matchObject(const QRegularExpressionMatch &match) {
                                       automation::makeRef<SubMatches>(std::move(groups)));
 }
 
+// A piece of the replacement: "$`" and "$'" add up to the whole text at
+// every match, so the result is held to the longest text a script may make.
+void appendPiece(QString &out, QStringView piece) {
+    checkTextLength(std::int64_t(out.size()) + piece.size());
+    out += piece;
+}
+
 // The replacement text for one match.
 void appendReplacement(QString &out, const QString &replacement, const QRegularExpressionMatch &match,
                        const QString &text) {
@@ -42,18 +50,18 @@ void appendReplacement(QString &out, const QString &replacement, const QRegularE
         if (next == u'$') {
             out += QLatin1Char('$');
         } else if (next == u'&') {
-            out += match.captured(0);
+            appendPiece(out, match.captured(0));
         } else if (next == u'`') {
-            out += QStringView(text).left(match.capturedStart(0));
+            appendPiece(out, QStringView(text).left(match.capturedStart(0)));
         } else if (next == u'\'') {
-            out += QStringView(text).mid(match.capturedEnd(0));
+            appendPiece(out, QStringView(text).mid(match.capturedEnd(0)));
         } else if (next.isDigit() && next.unicode() < 128) {
             const int one = next.digitValue();
             const bool twoDigits = i + 2 < replacement.size() && replacement[i + 2].isDigit() &&
                                    replacement[i + 2].unicode() < 128;
             const int both = twoDigits ? one * 10 + replacement[i + 2].digitValue() : 0;
             if (twoDigits && both >= 1 && both <= groups) {
-                out += match.captured(both);
+                appendPiece(out, match.captured(both));
                 i += 2;
                 continue;
             }
@@ -61,7 +69,7 @@ void appendReplacement(QString &out, const QString &replacement, const QRegularE
                 out += c;
                 continue;
             }
-            out += match.captured(one);
+            appendPiece(out, match.captured(one));
         } else {
             out += c;
             continue;
@@ -231,7 +239,7 @@ QString RegExp::replace(const QString &text, const QString &replacement) {
     QString out;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch &match : matchesIn(text)) {
-        out += QStringView(text).mid(copied, match.capturedStart(0) - copied);
+        appendPiece(out, QStringView(text).mid(copied, match.capturedStart(0) - copied));
         appendReplacement(out, replacement, match, text);
         copied = match.capturedEnd(0);
     }

@@ -249,6 +249,36 @@ TEST(Language, ReDimPreserveKeepsElementsWhileGrowingAndShrinking) {
     EXPECT_EQ(resultOf(code), "True 19 18 True kept");
 }
 
+// Text grows up to 2^28 characters, the length at which the text built-ins
+// (Space, String, Replace, Join) stop; every operation that makes text
+// longer stops there with "Out of memory". One text of the longest length
+// serves every operator.
+TEST(Language, EveryWayOfGrowingTextStopsAtTheSameLength) {
+    const char *code =
+        "On Error Resume Next\n"
+        "s = Space(2 ^ 27) : s = s & Space(2 ^ 27) : r = Len(s) & \" \" & Err.Number\n"
+        "x = s & \"x\" : r = r & \" &:\" & Err.Number : Err.Clear\n"
+        "x = \"x\" + s : r = r & \" +:\" & Err.Number : Err.Clear\n"
+        "x = s : x = x & \"x\" : r = r & \" in place:\" & Err.Number : Err.Clear\n"
+        "x = Space(2 ^ 28 + 1) : r = r & \" Space:\" & Err.Number : Err.Clear\n"
+        "x = Empty : s = Empty\n"
+        "x = Escape(String(2 ^ 26, ChrW(256))) : r = r & \" Escape:\" & Err.Number : Err.Clear\n"
+        "Set re = New RegExp : re.Global = True : re.Pattern = \".\"\n"
+        "x = re.Replace(Space(30000), \"$`\") : r = r & \" RegExp:\" & Err.Number";
+    EXPECT_EQ(resultOf(code), "268435456 0 &:7 +:7 in place:7 Space:7 Escape:7 RegExp:7");
+}
+
+// Nesting deeper than the compiler takes is refused when the text is
+// compiled, however deep the run that compiles it already is.
+TEST(Language, DeeplyNestedTextIsRefusedWhenCompiled) {
+    const QString parens = QString(100000, u'(') + QStringLiteral("1") + QString(100000, u')');
+    EXPECT_EQ(errorOf(("r = " + parens).toUtf8().constData()), codes::CompileOutOfMemory);
+    QString blocks;
+    for (int i = 0; i < 100000; ++i)
+        blocks += QStringLiteral("If x Then\n");
+    EXPECT_EQ(errorOf(blocks.toUtf8().constData()), codes::CompileOutOfMemory);
+}
+
 TEST(Language, ThePrintedProgramShowsWhatTheParserMade) {
     // The minus belongs to the base: the power's left operand is -3.
     EXPECT_EQ(vbscript::printProgram(*vbscript::compileProgram("x = -3 ^ 2 & \"a\"")),

@@ -1,6 +1,7 @@
 #include "vbscript/ScriptControl.h"
 
 #include "vbscript/ErrorCodes.h"
+#include "vbscript/UserWait.h"
 
 #include "automation/ListEnumerator.h"
 #include "automation/MemberTable.h"
@@ -221,11 +222,12 @@ TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning) {
     sc->AddObject("Host", host, true); // the name is free again
 }
 
-TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButHostTimeDoesNotCount) {
+TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButWaitsForTheUserDoNotCount) {
     auto sc = newControl();
     auto host = makeRef<Host>();
-    // Each host call alone takes longer than the whole time-out allows.
+    // Each wait for the user alone takes longer than the whole time-out allows.
     host->hook = [] {
+        const vbscript::UserWait wait;
         QThread::msleep(600);
         return Variant();
     };
@@ -242,6 +244,52 @@ TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButHostTimeDoesNotCount) {
     }
     EXPECT_EQ(errorOf([&] { sc->Run("Recurse"); }), codes::OutOfStackSpace);
     EXPECT_EQ(errorOf([&] { sc->Run("Slow"); }), 0);
+}
+
+TEST(ScriptControl, TimeSpentInCallsToTheHostCountsTowardsTheTimeOut) {
+    auto sc = newControl();
+    auto host = makeRef<Host>();
+    // A call that lets the window's messages run and returns promptly. The
+    // loops are bounded so that a run the time-out misses ends anyway, after
+    // far longer than the time-out, and fails the test instead of hanging it.
+    host->hook = [] {
+        QThread::msleep(5);
+        return Variant();
+    };
+    sc->AddObject("Host", host, true);
+    sc->setTimeout(300);
+    sc->AddCode("Function Pump()\n For i = 1 To 6000 : Callback : Next\n Pump = \"finished\"\nEnd Function\n"
+                "Function Raising()\n On Error Resume Next\n"
+                " For i = 1 To 20000000 : Err.Raise 5 : Next\n Raising = \"finished\"\nEnd Function");
+    for (const char *name : {"Pump", "Raising"}) {
+        EXPECT_EQ(errorOf([&] { sc->Run(name); }), codes::ScriptTimedOut) << name;
+        EXPECT_EQ(sc->Error().Description, "Script execution timed out") << name;
+    }
+}
+
+TEST(ScriptControl, AWaitForTheUserInsideAnotherRunLeavesOnlyTheWaitingRunsClocksAlone) {
+    auto outer = newControl();
+    auto inner = newControl();
+    auto outerHost = makeRef<Host>();
+    auto innerHost = makeRef<Host>();
+    // The outer run waits for the user; an event inside the wait starts a
+    // run of the other engine, which spends its own time and times out.
+    outerHost->hook = [&] {
+        const vbscript::UserWait wait;
+        QThread::msleep(400);
+        return Variant::fromInt32(errorOf([&] { inner->Run("Busy"); }));
+    };
+    innerHost->hook = [] {
+        QThread::msleep(5);
+        return Variant();
+    };
+    outer->AddObject("Host", outerHost, true);
+    inner->AddObject("Host", innerHost, true);
+    outer->setTimeout(300);
+    inner->setTimeout(300);
+    outer->AddCode("Function Waits() : Waits = Callback : End Function");
+    inner->AddCode("Sub Busy() : For i = 1 To 6000 : Callback : Next : End Sub");
+    EXPECT_EQ(outer->Run("Waits").toInt32(), codes::ScriptTimedOut);
 }
 
 TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing) {
@@ -315,7 +363,84 @@ TEST(ScriptControl, ScriptsCallTheControlItself) {
     EXPECT_EQ(sc->Run("Count").toInt32(), 3);
     EXPECT_EQ(sc->Run("ViaRun").toDouble(), 4.5);
     EXPECT_EQ(sc->Eval("ScriptControlObject.Timeout").toInt32(), 15000);
-    sc->Reset(); // breaks the reference the engine held on itself
+    sc->Reset(); // the control resets after its own scripts called it
+}
+
+// A control that tells when it is gone.
+class WatchedControl final : public ScriptControl {
+public:
+    explicit WatchedControl(bool &gone) : gone_(gone) {}
+    ~WatchedControl() override { gone_ = true; }
+
+private:
+    bool &gone_;
+};
+
+TEST(ScriptControl, EnginesHandedTheirOwnControlsDoNotKeepThemAlive) {
+    bool firstGone = false, secondGone = false;
+    {
+        Ref<ScriptControl> first(new WatchedControl(firstGone));
+        Ref<ScriptControl> second(new WatchedControl(secondGone));
+        for (ScriptControl *sc : {first.get(), second.get()}) {
+            sc->setLanguage("VBScript");
+            sc->AddObject("ScriptControlObject", first, false);
+            sc->AddObject("ScriptControl2Object", second, false);
+        }
+        // Scripts still see the controls themselves.
+        second->AddCode("Function Look() : Look = TypeName(ScriptControlObject) & \" \" & "
+                        "ScriptControlObject.Timeout & \" \" & (ScriptControl2Object Is ScriptControl2Object)"
+                        " : End Function");
+        EXPECT_EQ(second->Run("Look").toString(), "ScriptControl 15000 True");
+        first->AddCode("Function Half(n) : Half = n / 2 : End Function");
+        EXPECT_EQ(second->Eval("ScriptControlObject.Run(\"Half\", 9)").toDouble(), 4.5);
+    }
+    EXPECT_TRUE(firstGone);
+    EXPECT_TRUE(secondGone);
+}
+
+TEST(ScriptControl, AControlGoneBeforeTheEngineHoldingItIsAnObjectRequired) {
+    auto holder = newControl();
+    {
+        auto held = newControl();
+        holder->AddObject("Other", held, false);
+    }
+    EXPECT_EQ(errorOf([&] { holder->Eval("Other.Timeout"); }), codes::ObjectRequired);
+}
+
+// Runs on a thread with a stack of the given size, so that a recursion
+// limited by a count of calls instead of the stack itself would overflow it.
+template <class Work>
+void onSmallStack(uint stackBytes, Work work) {
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    thread->setStackSize(stackBytes);
+    thread->start();
+    ASSERT_TRUE(thread->wait(QDeadlineTimer(120000)));
+}
+
+TEST(ScriptControl, RecursionStopsWithOutOfStackSpaceWhateverTheThreadsStack) {
+    struct Case {
+        const char *label;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"procedure", "Sub Run1() : Run1 : End Sub"},
+        {"Class_Terminate", "Class Breeder\n Private Sub Class_Terminate\n Dim c : Set c = New Breeder\n"
+                            " End Sub\nEnd Class\nSub Run1() : Dim b : Set b = New Breeder : End Sub"},
+        {"ExecuteGlobal", "Sub Run1() : ExecuteGlobal \"Run1\" : End Sub"},
+        {"Execute", "Sub Run1() : Execute \"Run1\" : End Sub"},
+        {"default member", "Class Loop1\n Public Default Property Get Value : Value = Me + 1 : End Property\n"
+                           "End Class\nSub Run1() : Dim o : Set o = New Loop1 : x = o + 1 : End Sub"},
+    };
+    for (const Case &c : cases) {
+        int number = -1;
+        onSmallStack(512 * 1024, [&] {
+            auto sc = newControl();
+            sc->setTimeout(-1);
+            sc->AddCode(c.code);
+            number = errorOf([&] { sc->Run("Run1"); });
+        });
+        EXPECT_EQ(number, codes::OutOfStackSpace) << c.label;
+    }
 }
 
 TEST(ScriptControl, BoxesGoThroughTheFormsLayerWithTheParentWindow) {

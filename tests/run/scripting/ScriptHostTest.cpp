@@ -307,6 +307,42 @@ TEST_F(ScriptHostTest, AScriptThatNeverEndsIsStoppedByTheTimeOut) {
     g().ScriptControl->setTimeout(15000);
 }
 
+TEST_F(ScriptHostTest, AScriptPumpingComponentEventsForeverIsStoppedByTheTimeOut) {
+    g().ScriptControl->setTimeout(300);
+    g().VBScriptAction.ResetModule();
+    // Bounded far beyond the time-out, so that a run the time-out misses
+    // ends anyway and fails here instead of hanging the test.
+    EXPECT_TRUE(g().ExecuteVBScript("For i = 1 To 6000 : DoComponentsEvents : Next : "
+                                    "Action.sFrameToLoad = \"finished\""));
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, "Script execution timed out", kContinue}));
+    EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "");
+    EXPECT_FALSE(EverythingStopped);
+    g().ScriptControl->setTimeout(15000);
+}
+
+TEST_F(ScriptHostTest, ScriptsThatUseUpTheStackOrMemoryGetTheRunErrorBoxAndTheGameGoesOn) {
+    struct Case {
+        const char *script;
+        const char *description;
+    };
+    const Case cases[] = {
+        {"ExecuteGlobal \"Class Breeder : Private Sub Class_Terminate : Dim c : Set c = New Breeder : "
+         "End Sub : End Class\" : Set b = New Breeder : Set b = Nothing",
+         "Out of stack space"},
+        {"ExecuteGlobal \"Sub Again : ExecuteGlobal \"\"Again\"\" : End Sub\" : Again", "Out of stack space"},
+        {"s = \"abcdefgh\" : Do : s = s & s : Loop", "Out of memory"},
+    };
+    for (const Case &c : cases) {
+        boxes->clear();
+        EXPECT_TRUE(g().ExecuteVBScript(c.script)) << c.script;
+        ASSERT_EQ(boxes->count(), 1) << c.script;
+        EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, c.description, kContinue})) << c.script;
+        EXPECT_FALSE(EverythingStopped);
+        EXPECT_EQ(ranTo("Action.sFrameToLoad = \"next\""), "next");
+    }
+}
+
 TEST_F(ScriptHostTest, TheGameStartScriptRunsWithTheClickResetAndItsRequestsLeftAlone) {
     writeColourFrame("Start");
     writeColourFrame("Elsewhere");

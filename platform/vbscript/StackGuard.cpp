@@ -1,0 +1,70 @@
+#include "StackGuard.h"
+
+#include "ErrorCodes.h"
+#include "Interpreter.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace vbscript {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// Room left below the mark for what runs between two checks: a built-in or
+// a host call (a box, a component, pumped window messages), and the stack
+// frames the sanitizer makes larger.
+constexpr size_t ReserveBytes = size_t(Sanitized ? 2048 : 512) * 1024;
+// An unlimited stack is used as if it had this size.
+constexpr size_t LargestUsedStack = size_t(256) * 1024 * 1024;
+
+uintptr_t findStackFloor() {
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    pthread_attr_t attr;
+    void *low = nullptr;
+    size_t size = 0;
+    bool known = false;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        known = pthread_attr_getstack(&attr, &low, &size) == 0 && size > 0;
+        pthread_attr_destroy(&attr);
+    }
+    if (!known) {
+        // Without known bounds: a modest stack below the first frame seen.
+        constexpr size_t AssumedStack = size_t(1) * 1024 * 1024;
+        return here > AssumedStack ? here - AssumedStack + AssumedStack / 4 : 1;
+    }
+    uintptr_t bottom = reinterpret_cast<uintptr_t>(low);
+    const uintptr_t top = bottom + size;
+    if (size > LargestUsedStack) bottom = top - LargestUsedStack;
+    // A quarter of a small stack at least stays free.
+    const size_t reserve = std::max(ReserveBytes, (top - bottom) / 4);
+    return bottom + std::min(reserve, (top - bottom) / 2);
+}
+
+thread_local uintptr_t floorOfThisThread = 0;
+
+} // namespace
+
+uintptr_t stackFloor() {
+    if (floorOfThisThread == 0) floorOfThisThread = findStackFloor();
+    return floorOfThisThread;
+}
+
+void checkStack() {
+    if (stackNearlyExhausted()) raise(errc::OutOfStackSpace);
+}
+
+} // namespace vbscript

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+
+namespace vbscript {
+
+// The time one run of a script has taken towards its time-out: from its
+// start, less the time it spent waiting for the user.
+struct RunClock {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration excluded{};
+    // The wait that this run is in now, if any; its time is taken off at its end.
+    const void *inWait = nullptr;
+    // The run that was going on when this one began, on this thread.
+    RunClock *outer = nullptr;
+
+    std::chrono::steady_clock::duration spent() const {
+        return std::chrono::steady_clock::now() - start - excluded;
+    }
+};
+
+// Registers a run's clock on this thread for as long as the run lasts, so
+// that a wait for the user can take its time off every run it interrupts.
+class RunningClock {
+public:
+    explicit RunningClock(RunClock &clock);
+    ~RunningClock();
+    RunningClock(const RunningClock &) = delete;
+    RunningClock &operator=(const RunningClock &) = delete;
+
+private:
+    RunClock &clock_;
+};
+
+// A wait that the user ends: a message or input box, a wait that pumps
+// window messages for a set time or until another program ends. Its time
+// does not count towards the time-out of the script runs that are waiting on
+// it; a run started by an event inside the wait has its own clock. Every
+// other call a script makes into the player counts, however long it takes.
+class UserWait {
+public:
+    UserWait();
+    ~UserWait();
+    UserWait(const UserWait &) = delete;
+    UserWait &operator=(const UserWait &) = delete;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+} // namespace vbscript
