@@ -25,7 +25,11 @@ export QT_QPA_PLATFORM=offscreen
 # The libraries under the player (Qt, libmpv and its decoders, GLib) are not
 # built with the sanitizers: string checks that assume the whole program was
 # (strict_string_checks) would stop a test for what is not the player's own.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1
+# The player's own crash handler puts the desktop's display mode back and
+# then lets the signal end the program; the sanitizer's handler of SIGSEGV
+# would replace that end by a report and an exit (handle_segv=0). Bad
+# accesses are still reported where the sanitizer checks them.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:handle_segv=0
 export LSAN_OPTIONS=suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$dir"
