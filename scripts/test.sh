@@ -6,5 +6,10 @@ bash scripts/setup-debian.sh
 bash scripts/check-format.sh
 bash scripts/build.sh build -DPLAYER_BUILD_FUZZERS=ON
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j "$(nproc)"
+(cd build && ctest --output-on-failure -j "$(nproc)")
+# The script engine's and the file readers' tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer, in a second build folder
+# where only their programs are built, so that the sanitizer build cannot
+# break unseen.
+SANITIZE_TARGETS="vbs test_vbscript_language test_vbscript_control test_vbscript_builtins test_automation \
+test_system test_control_registration test_savegames" bash scripts/sanitize.sh

@@ -91,7 +91,8 @@ std::optional<QImage> ReadBitmapPicture(const QByteArray &data) {
                 const int shift = 8 - bits * (x % perByte + 1);
                 const uint32_t index = (byte >> shift) & ((1u << bits) - 1);
                 const qsizetype at = palette + static_cast<qsizetype>(index) * 4;
-                colour = qRgb(in.u8(at + 2), in.u8(at + 1), in.u8(at));
+                // An index beyond the palette the file holds (a damaged file) is black.
+                colour = index < colours ? qRgb(in.u8(at + 2), in.u8(at + 1), in.u8(at)) : qRgb(0, 0, 0);
             }
             line[x] = colour;
         }

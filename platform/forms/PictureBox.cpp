@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace forms {
 
 PictureBox::PictureBox(QWidget *parent)
@@ -36,8 +38,13 @@ QImage &PictureBox::surface() const {
 }
 
 void PictureBox::growImageTo(const QSize &size) const {
-    const QSize grown = image_.size().expandedTo(size);
+    QSize grown = image_.size().expandedTo(size);
     if (grown == image_.size()) return;
+    // Half as large again at least, in the direction it grows: a box that
+    // grows step by step (the inventory bar, a row of icons at a time) then
+    // copies its image a few times in all rather than once a step.
+    if (grown.width() > image_.width()) grown.setWidth(std::max(grown.width(), image_.width() / 2 * 3));
+    if (grown.height() > image_.height()) grown.setHeight(std::max(grown.height(), image_.height() / 2 * 3));
     QImage larger(grown, QImage::Format_RGB32);
     paintBackground(larger, larger.rect());
     QPainter(&larger).drawImage(QPoint(0, 0), image_);

@@ -16,14 +16,17 @@ WindowlessControl::WindowlessControl(QWidget *parent) : QWidget(parent), Control
 void WindowlessControl::keepBelowWindowedSiblings() {
     const QWidget *parent = parentWidget();
     if (!parent || restacking_) return;
+    // Only this control moved (it was made, reparented or restacked), and the
+    // others keep the windowed layer above the windowless one: a windowed
+    // sibling lies below this control exactly when the one just below it is
+    // windowed. Looked for from the top, where a new control stands.
+    const QObjectList &children = parent->children();
     bool windowedBelow = false;
-    for (QObject *child : parent->children()) {
-        if (child == this) break;
-        auto *sibling = qobject_cast<QWidget *>(child);
-        if (sibling && !sibling->isWindow() && !isWindowless(sibling)) {
-            windowedBelow = true;
-            break;
-        }
+    for (qsizetype i = children.lastIndexOf(const_cast<WindowlessControl *>(this)) - 1; i >= 0; --i) {
+        auto *sibling = qobject_cast<QWidget *>(children.at(i));
+        if (!sibling || sibling->isWindow()) continue;
+        windowedBelow = !isWindowless(sibling);
+        break;
     }
     if (!windowedBelow) return;
     restacking_ = true;

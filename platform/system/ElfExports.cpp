@@ -59,12 +59,24 @@ constexpr unsigned char kThisByteOrder = ELFDATA2MSB;
 
 constexpr qsizetype kMaxInitialBytes = 16;
 
+// Limits far beyond any control library, so that a crafted file costs its
+// reading no more than a real one: a linked library has a few dozen
+// sections, one dynamic symbol table and at most some thousands of exports.
+// A file beyond them is refused as not built for this player.
+constexpr std::uint64_t kMaxFileSize = std::uint64_t(256) << 20;
+constexpr std::uint64_t kMaxSections = 4096;
+constexpr std::uint64_t kMaxDynamicSymbols = 65536;
+// Longer names (deeply nested C++ templates) are skipped rather than read:
+// the names the player looks for are short.
+constexpr std::size_t kMaxNameLength = 1024;
+
 // The file's bytes with every read checked against its end: a table that
 // claims to lie beyond the file ends the reading.
 class Image {
 public:
     explicit Image(std::span<const unsigned char> bytes) : bytes_(bytes) {}
 
+    std::uint64_t size() const { return bytes_.size(); }
     bool holds(std::uint64_t offset, std::uint64_t size) const {
         return offset <= bytes_.size() && size <= bytes_.size() - offset;
     }
@@ -75,11 +87,12 @@ public:
         std::memcpy(&value, bytes_.data() + offset, sizeof(T));
         return value;
     }
-    // The zero-ended text at offset within [begin, end).
+    // The zero-ended text at offset within [begin, end), at most kMaxNameLength
+    // characters long.
     std::optional<std::string> text(std::uint64_t begin, std::uint64_t end, std::uint64_t offset) const {
         if (end > bytes_.size() || offset >= end - begin) return std::nullopt;
         const auto *first = reinterpret_cast<const char *>(bytes_.data() + begin + offset);
-        const std::size_t room = end - begin - offset;
+        const std::size_t room = std::min<std::uint64_t>(end - begin - offset, kMaxNameLength + 1);
         const std::size_t length = strnlen(first, room);
         if (length == room) return std::nullopt;
         return std::string(first, length);
@@ -130,28 +143,36 @@ std::optional<std::map<std::string, ElfExport>> readElfExports(const QByteArray 
     const Image image(std::span(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size()));
     const std::optional<Ehdr> header = image.read<Ehdr>(0);
     if (!header || !isSharedLibraryForThisMachine(*header)) return std::nullopt;
+    if (image.size() > kMaxFileSize || header->e_shnum > kMaxSections) return std::nullopt;
     if (!image.holds(header->e_shoff, std::uint64_t(header->e_shnum) * sizeof(Shdr))) return std::nullopt;
 
-    std::map<std::string, ElfExport> exports;
+    // The one dynamic symbol table a linked library has; a second one is a
+    // crafted file.
+    std::optional<Shdr> table;
     for (std::uint64_t i = 0; i < header->e_shnum; ++i) {
-        const std::optional<Shdr> table = sectionHeader(image, *header, i);
-        if (!table || table->sh_type != SHT_DYNSYM) continue;
-        const std::optional<Shdr> names = sectionHeader(image, *header, table->sh_link);
-        if (table->sh_entsize != sizeof(Sym) || !names || names->sh_type != SHT_STRTAB ||
-            !image.holds(table->sh_offset, table->sh_size) || !image.holds(names->sh_offset, names->sh_size))
-            return std::nullopt;
-        const std::uint64_t namesEnd = names->sh_offset + names->sh_size;
-        for (std::uint64_t at = 0; at + sizeof(Sym) <= table->sh_size; at += sizeof(Sym)) {
-            const Sym symbol = *image.read<Sym>(table->sh_offset + at);
-            if (!isExported(symbol)) continue;
-            const std::optional<std::string> name = image.text(names->sh_offset, namesEnd, symbol.st_name);
-            if (!name || name->empty()) continue;
-            const unsigned char type = symbolType(symbol.st_info);
-            if (type == STT_FUNC || type == STT_GNU_IFUNC)
-                exports[*name] = ElfExport{true, {}};
-            else if (type == STT_OBJECT)
-                exports[*name] = ElfExport{false, initialBytes(image, *header, symbol)};
-        }
+        const std::optional<Shdr> section = sectionHeader(image, *header, i);
+        if (!section || section->sh_type != SHT_DYNSYM) continue;
+        if (table) return std::nullopt;
+        table = section;
+    }
+    std::map<std::string, ElfExport> exports;
+    if (!table) return exports;
+    const std::optional<Shdr> names = sectionHeader(image, *header, table->sh_link);
+    if (table->sh_entsize != sizeof(Sym) || table->sh_size / sizeof(Sym) > kMaxDynamicSymbols || !names ||
+        names->sh_type != SHT_STRTAB || !image.holds(table->sh_offset, table->sh_size) ||
+        !image.holds(names->sh_offset, names->sh_size))
+        return std::nullopt;
+    const std::uint64_t namesEnd = names->sh_offset + names->sh_size;
+    for (std::uint64_t at = 0; at + sizeof(Sym) <= table->sh_size; at += sizeof(Sym)) {
+        const Sym symbol = *image.read<Sym>(table->sh_offset + at);
+        if (!isExported(symbol)) continue;
+        const std::optional<std::string> name = image.text(names->sh_offset, namesEnd, symbol.st_name);
+        if (!name || name->empty()) continue;
+        const unsigned char type = symbolType(symbol.st_info);
+        if (type == STT_FUNC || type == STT_GNU_IFUNC)
+            exports[*name] = ElfExport{true, {}};
+        else if (type == STT_OBJECT)
+            exports[*name] = ElfExport{false, initialBytes(image, *header, symbol)};
     }
     return exports;
 }
@@ -163,7 +184,9 @@ std::optional<std::map<std::string, ElfExport>> readElfExports(const QString &fi
     if (!std::filesystem::is_regular_file(QFile::encodeName(fileName).toStdString(), error))
         return std::nullopt;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < qint64(sizeof(Ehdr))) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly) || file.size() < qint64(sizeof(Ehdr)) ||
+        std::uint64_t(file.size()) > kMaxFileSize)
+        return std::nullopt;
     // Mapped rather than read, so that a large library costs no copy; only the
     // pages of its headers and tables are touched.
     uchar *mapped = file.map(0, file.size());

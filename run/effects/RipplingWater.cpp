@@ -76,13 +76,27 @@ void RipplingWater::LoadWaveEffectIfAny(const QString &sFrameName) {
     }
 }
 
-void RipplingWater::SetUpEffect(const QString &sFrameName, const RipplingWaterFile &file) {
-    RippleParam = file.RippleParam;
-    RippleSpeed = file.RippleSpeed;
-    RippleReverse = file.RippleReverse;
+void RipplingWater::SetUpEffect(const QString &sFrameName, const RipplingWaterFile &described) {
+    RippleParam = described.RippleParam;
+    RippleSpeed = described.RippleSpeed;
+    RippleReverse = described.RippleReverse;
+    // A negative size is refused as the toolkit refuses it for any control.
+    if (described.Width < 0 || described.Height < 0)
+        throw automation::VbError(automation::errc::InvalidPropertyValue);
+    // Only the part on the game area is seen: the region is cut to it, so that
+    // a region of 32767 x 32767 pixels costs no gigabytes of images. The mask
+    // keeps its place against the described region's corner.
+    const QRect visible = described.region().intersected(game_.PictureBox->rect());
+    RipplingWaterFile file = described;
+    file.X = int16_t(visible.x());
+    file.Y = int16_t(visible.y());
+    file.Width = int16_t(visible.width());
+    file.Height = int16_t(visible.height());
     PlaceSurfaces(file);
     // A mask that cannot be read means no effect, and nothing to report.
-    if (!LoadMask(ProjectFolders.FramesFolder + sFrameName + QStringLiteral(".rwm"), file)) return;
+    const QPoint maskOrigin = visible.topLeft() - described.region().topLeft();
+    if (!LoadMask(ProjectFolders.FramesFolder + sFrameName + QStringLiteral(".rwm"), file, maskOrigin))
+        return;
     CopyRegion(file);
     clockStart_ = Clock();
     DrawImage();
@@ -92,13 +106,11 @@ void RipplingWater::SetUpEffect(const QString &sFrameName, const RipplingWaterFi
 }
 
 void RipplingWater::PlaceSurfaces(const RipplingWaterFile &file) {
-    // A negative size is refused as the toolkit refuses it for any control.
-    if (file.Width < 0 || file.Height < 0) throw automation::VbError(automation::errc::InvalidPropertyValue);
     const int t = forms::TwipsPerPixel();
     forms::placeTwips(PicRipplingWater, file.X * t, file.Y * t, file.Width * t, file.Height * t);
 }
 
-bool RipplingWater::LoadMask(const QString &path, const RipplingWaterFile &file) {
+bool RipplingWater::LoadMask(const QString &path, const RipplingWaterFile &file, QPoint maskOrigin) {
     QImage picture;
     try {
         picture = LoadPicture(path);
@@ -109,7 +121,7 @@ bool RipplingWater::LoadMask(const QString &path, const RipplingWaterFile &file)
     // frame keeps its own pixels (white).
     PicMask = QImage(std::max<int>(file.Width, 1), std::max<int>(file.Height, 1), QImage::Format_RGB32);
     PicMask.fill(Qt::white);
-    const QImage top = Rgb32(picture.copy(0, 0, file.Width, file.Height));
+    const QImage top = Rgb32(picture.copy(maskOrigin.x(), maskOrigin.y(), file.Width, file.Height));
     for (int y = 0; y < std::min(top.height(), PicMask.height()); ++y)
         std::copy_n(top.constScanLine(y), std::min(top.width(), PicMask.width()) * 4, PicMask.scanLine(y));
     return true;
@@ -118,7 +130,8 @@ bool RipplingWater::LoadMask(const QString &path, const RipplingWaterFile &file)
 void RipplingWater::CopyRegion(const RipplingWaterFile &file) {
     // The game area's drawing as it stands: the background just painted.
     const QImage area = game_.PictureBox->Image();
-    PicOriginal = Rgb32(area.copy(file.region()));
+    // An empty region copies nothing (an empty rectangle would copy it all).
+    PicOriginal = file.region().isEmpty() ? QImage() : Rgb32(area.copy(file.region()));
     if (PicOriginal.isNull())
         PicOriginal =
             QImage(std::max<int>(file.Width, 1), std::max<int>(file.Height, 1), QImage::Format_RGB32);

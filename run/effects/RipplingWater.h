@@ -64,7 +64,7 @@ public:
 private:
     void SetUpEffect(const QString &sFrameName, const RipplingWaterFile &file);
     void PlaceSurfaces(const RipplingWaterFile &file);
-    bool LoadMask(const QString &path, const RipplingWaterFile &file);
+    bool LoadMask(const QString &path, const RipplingWaterFile &file, QPoint maskOrigin);
     void CopyRegion(const RipplingWaterFile &file);
     void DrawImage();
     void DrawElementsAboveWater(QImage &image) const;

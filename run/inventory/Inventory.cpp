@@ -215,10 +215,10 @@ void Inventory::PlaceBackgroundAtBarBottom() {
 
 void Inventory::PlaceMenuButton() {
     const int t = forms::TwipsPerPixel();
+    const InventoryGrid grid = Grid();
     forms::moveTwips(imgShowMenus,
-                     forms::widthTwips(Inventory1) - forms::widthTwips(imgShowMenus) -
-                         ProjectInformation.InventorySpacingX * t,
-                     ProjectInformation.InventorySpacingY * t);
+                     forms::widthTwips(Inventory1) - forms::widthTwips(imgShowMenus) - grid.SpacingX() * t,
+                     grid.SpacingY() * t);
 }
 
 bool Inventory::ShouldTheMenuButtonInTheInventoryBeVisible() const {
@@ -277,7 +277,7 @@ void Inventory::PlaceBar() {
         return;
     }
     const int t = forms::TwipsPerPixel();
-    const int height = (2 * ProjectInformation.InventorySpacingY + InventoryGrid::kIconSize) * t;
+    const int height = Grid().BarHeight(0) * t;
     forms::placeTwips(Inventory1, 0, -height, ProjectInformation.ProjectWidth * t, height);
     forms::moveTwips(Inventory2, 0, 0);
     Inventory1->show();

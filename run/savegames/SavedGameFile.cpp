@@ -16,6 +16,8 @@
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
+#include <QFileInfo>
+
 namespace {
 
 using automation::Variant;
@@ -214,6 +216,11 @@ SavedGame ReadSavedGame(sys::ValueFileReader &file) {
 }
 
 SavedGame ReadSavedGameFile(const QString &path) {
+    // Reading a file whole takes several times its size in memory; one far
+    // beyond any real saved game is refused before it is read.
+    const QString real = sys::resolveExisting(path);
+    if (!real.isEmpty() && QFileInfo(real).size() > kLargestSavedGameBytes)
+        throw automation::VbError(automation::errc::OutOfMemory);
     sys::ValueFileReader file(path);
     return ReadSavedGame(file);
 }

@@ -66,7 +66,12 @@ void WriteSavedGameFile(const QString &path, const SavedGame &saved, const QDate
 // 6 "Overflow", 94 "Invalid use of Null"). Numbers of variant variables read
 // back as the smallest of Integer, Long and Double that holds them.
 SavedGame ReadSavedGame(sys::ValueFileReader &file);
+// A file larger than kLargestSavedGameBytes raises 7 "Out of memory" before
+// anything of it is read.
 SavedGame ReadSavedGameFile(const QString &path);
+// Far beyond any real saved game (those take kilobytes, at most a few
+// megabytes with long texts in their variables).
+inline constexpr qint64 kLargestSavedGameBytes = qint64(256) << 20;
 
 // Puts a saved game into a game that was just reset: integer variables
 // (a saved -1 stays -1; a name the project no longer declares shows its box

@@ -235,6 +235,44 @@ TEST_F(RipplingWaterTest, FramesWithoutAPictureOrBothFilesHaveNoWater) {
     }
 }
 
+// A region reaching beyond the 640 x 480 game area is cut to it: its images
+// are no larger than what is seen (a region of 32767 x 32767 pixels would
+// take gigabytes), and the mask keeps its place against the described
+// region's corner, so the water still moves where the mask says.
+TEST_F(RipplingWaterTest, ARegionBeyondTheGameAreaIsCutToIt) {
+    struct Case {
+        const char *name;
+        QRect described;
+        QRect seen;
+        bool waveChecked; // the region keeps the described corner
+    };
+    const Case cases[] = {
+        {"largest size", QRect(100, 100, 32767, 32767), QRect(100, 100, 540, 380), true},
+        {"before the top-left corner", QRect(-100, -30, 32767, 32767), QRect(0, 0, 640, 480), false},
+        {"largest corner", QRect(32767, 32767, 32767, 32767), QRect(0, 0, 0, 0), false},
+    };
+    for (const Case &c : cases) {
+        writeWater("Shore",
+                   {c.described.x(), c.described.y(), c.described.width(), c.described.height(), 20, 8});
+        open();
+        ASSERT_TRUE(water().RippleActive) << c.name;
+        EXPECT_EQ(water().PicRipplingWater->geometry(), c.seen) << c.name;
+        const QSize images = c.seen.isEmpty() ? QSize(1, 1) : c.seen.size();
+        for (const QImage *image : {&water().PicOriginal, &water().PicMasked, &water().PicMask})
+            EXPECT_EQ(image->size(), images) << c.name;
+        if (!c.waveChecked) continue;
+        // The mask's black left half is water and its right half shore; a
+        // quarter turn shifts the first row 20 pixels.
+        now = QuarterTurnMs(8);
+        game().TimerRipplingWater_Timer();
+        const QImage after = capture();
+        EXPECT_EQ(after.pixel(kWater), Background(kWater.x() - 20, kWater.y())) << c.name;
+        EXPECT_EQ(after.pixel(kShore), Background(kShore.x(), kShore.y())) << c.name;
+        now = 0;
+    }
+    EXPECT_TRUE(errorSentences().isEmpty());
+}
+
 TEST_F(RipplingWaterTest, BadDescriptionsAndFailingTicksAreReported) {
     // A speed of 32766 overflows the 16-bit addition of the phase.
     writeWater("Shore", {100, 100, 200, 40, 20, 32766});

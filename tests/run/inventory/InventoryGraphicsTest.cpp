@@ -9,6 +9,9 @@
 #include "inventory/Inventory.h"
 #include "project/ProjectInformation.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 class InventoryGraphicsTest : public InventoryTest {
@@ -76,6 +79,26 @@ TEST_F(InventoryGraphicsTest, WithoutABarTheItemsLieOnTheGameArea) {
     // The pick-up pops up no bar.
     EXPECT_TRUE(inventory().Inventory1->isHidden());
     EXPECT_TRUE(inventory().Inventory2->isHidden());
+}
+
+// Spacings at either end of a Long put the icons and the menu button far out
+// of view, at the toolkit's largest widget size, and the bar grows no
+// further; the game goes on without a box.
+TEST_F(InventoryGraphicsTest, SpacingsAtTheEndsOfALongPutTheIconsOutOfView) {
+    constexpr int kLargestWidgetSize = 16777215;
+    ProjectInformation.RightClickTogglesInventory = true;
+    writeItem("rope", Qt::red);
+    for (const int32_t spacing : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        ProjectInformation.InventorySpacingX = spacing;
+        ProjectInformation.InventorySpacingY = spacing;
+        resetGame();
+        give({"rope"});
+        const int expected = spacing > 0 ? kLargestWidgetSize : -kLargestWidgetSize;
+        EXPECT_EQ(item(1).pos(), QPoint(expected, expected)) << spacing;
+        EXPECT_EQ(inventory().imgShowMenus->y(), expected) << spacing;
+        EXPECT_EQ(barHeight(), spacing > 0 ? kLargestWidgetSize : 0) << spacing;
+    }
+    EXPECT_EQ(boxes->count(), 0);
 }
 
 } // namespace

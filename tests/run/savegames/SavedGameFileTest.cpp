@@ -217,6 +217,18 @@ TEST_F(SavedGameFileTest, BrokenFilesRaiseTheirReadErrors) {
     }
 }
 
+// A file past 256 MiB is refused unread with 7 "Out of memory" (a small
+// saved game grown sparse: its size costs no disk).
+TEST_F(SavedGameFileTest, FilesFarBeyondAnyRealSavedGameAreRefusedUnread) {
+    QFile file(savePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\"Hall\"\r\n0\r\n0\r\n0\r\n");
+    ASSERT_TRUE(file.resize((qint64(256) << 20) + 1));
+    file.close();
+    sys::clearPathCache();
+    EXPECT_EQ(errorOf([&] { ReadSavedGameFile(savePath()); }), errc::OutOfMemory);
+}
+
 TEST_F(SavedGameFileTest, RestoringPutsTheSavedStateIntoTheResetGame) {
     builder->writeVariables({"Door", "Key"}, {"Score", "Name", "Gone", "Nothing"});
     resetGame();

@@ -320,6 +320,29 @@ TEST_F(SavedGameWindowsTest, ABrokenSavedGameLeavesTheRunningGameAsItWas) {
     }
 }
 
+// A saved game far larger than any real one (a small one grown, sparse, past
+// 256 MiB) is refused before it is read whole: the load's box names the file
+// and the running game stays as it was.
+TEST_F(SavedGameWindowsTest, ASavedGameFarBeyondAnyRealOneIsRefusedBeforeItIsRead) {
+    game().ChangeVariableValue("Door", 3, true);
+    writeSavedFile("huge.sav", "\"Hall\"\r\n0\r\n0\r\n0\r\n");
+    ASSERT_TRUE(QFile::resize(savedGamesFolder() + "huge.sav", (qint64(256) << 20) + 1));
+    boxes->clear();
+    WhenShown<frmLoadGame>([&](frmLoadGame &window) {
+        select(*window.List1, 0);
+        window.Command2->click();
+        EXPECT_TRUE(window.isVisible());
+        window.Command1->click();
+    });
+    game().ShowLoadGameWindow(false);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(boxes->last().prompt.endsWith(" Unable to load '" + savedGamesFolder() +
+                                              "huge.sav'.\n\nOut of memory"))
+        << boxes->last().prompt.toStdString();
+    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().GetVariableValue("Door"), 3);
+}
+
 TEST_F(SavedGameWindowsTest, AScriptAskingToAbortOnARunningTimerStillSeesTheWindowWithoutTimers) {
     // No script timer runs, so the window shows.
     bool shown = false;

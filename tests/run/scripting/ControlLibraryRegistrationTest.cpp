@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <elf.h>
+
 #include <cstring>
 
 namespace {
@@ -28,6 +30,70 @@ const QString kUnmarkedProgId = QStringLiteral("FixtureControl.Unmarked");
 QByteArray fixtureBytes(const char *kind) {
     QFile library(fixtureLibrary(kind));
     return library.open(QIODevice::ReadOnly) ? library.readAll() : QByteArray();
+}
+
+template <typename T>
+T readAt(const QByteArray &bytes, qsizetype offset) {
+    T value;
+    std::memcpy(&value, bytes.constData() + offset, sizeof value);
+    return value;
+}
+
+template <typename T>
+void writeAt(QByteArray &bytes, qsizetype offset, const T &value) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+// The fixture library (a 64-bit one, built for this machine) with its table
+// of section headers copied to the end of the file and grown to `count`
+// headers: its own, then copies of `filler`.
+QByteArray withSectionHeaders(const QByteArray &library, int count, const Elf64_Shdr &filler) {
+    QByteArray grown = library;
+    auto header = readAt<Elf64_Ehdr>(library, 0);
+    for (int i = 0; i < header.e_shnum; ++i)
+        grown.append(library.mid(qsizetype(header.e_shoff + i * sizeof(Elf64_Shdr)), sizeof(Elf64_Shdr)));
+    for (int i = header.e_shnum; i < count; ++i)
+        grown.append(reinterpret_cast<const char *>(&filler), sizeof filler);
+    header.e_shoff = Elf64_Off(library.size());
+    header.e_shnum = Elf64_Half(count);
+    writeAt(grown, 0, header);
+    return grown;
+}
+
+int sectionCount(const QByteArray &library) {
+    return readAt<Elf64_Ehdr>(library, 0).e_shnum;
+}
+
+// The index of the library's dynamic symbol table among its sections.
+int dynamicSymbolTable(const QByteArray &library) {
+    const auto header = readAt<Elf64_Ehdr>(library, 0);
+    for (int i = 0; i < header.e_shnum; ++i)
+        if (readAt<Elf64_Shdr>(library, qsizetype(header.e_shoff + i * sizeof(Elf64_Shdr))).sh_type ==
+            SHT_DYNSYM)
+            return i;
+    return -1;
+}
+
+// The fixture library whose dynamic symbol table is replaced by `count`
+// empty symbols appended to the file.
+QByteArray withEmptySymbols(const QByteArray &library, qsizetype count) {
+    QByteArray grown = library + QByteArray(count * qsizetype(sizeof(Elf64_Sym)), '\0');
+    const auto header = readAt<Elf64_Ehdr>(library, 0);
+    const qsizetype at = qsizetype(header.e_shoff + dynamicSymbolTable(library) * sizeof(Elf64_Shdr));
+    auto table = readAt<Elf64_Shdr>(library, at);
+    table.sh_offset = Elf64_Off(library.size());
+    table.sh_size = Elf64_Xword(count * qsizetype(sizeof(Elf64_Sym)));
+    writeAt(grown, at, table);
+    return grown;
+}
+
+// Section headers that claim one dynamic symbol table each, all the
+// library's own table: read in turn, each would walk every symbol again.
+QByteArray withRepeatedSymbolTables(const QByteArray &library, int count) {
+    const auto header = readAt<Elf64_Ehdr>(library, 0);
+    const auto table = readAt<Elf64_Shdr>(
+        library, qsizetype(header.e_shoff + dynamicSymbolTable(library) * sizeof(Elf64_Shdr)));
+    return withSectionHeaders(library, count, table);
 }
 
 class ControlLibraryRegistrationTest : public StartupTest {};
@@ -54,6 +120,24 @@ TEST_F(ControlLibraryRegistrationTest, AnythingElseIsRefusedQuietly) {
     };
     for (const Case &c : cases)
         EXPECT_FALSE(RegisterComponentFile(c.file)) << c.name;
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A file crafted to make the reading long or large is refused, as not built
+// for this player, before anything of it is loaded; the reading starts before
+// any time limit does.
+TEST_F(ControlLibraryRegistrationTest, FilesFarBeyondAnyControlLibraryAreRefused) {
+    const QByteArray library = fixtureBytes("registers");
+    ASSERT_GE(dynamicSymbolTable(library), 0);
+    game.writeBytes("RADuzi\\Tables.ocx", withRepeatedSymbolTables(library, 65535));
+    game.writeBytes("RADuzi\\Large.ocx", library);
+    // Sparse: the size costs no disk.
+    ASSERT_TRUE(QFile::resize(game.path("RADuzi\\Large.ocx"), qint64(257) << 20));
+    for (const char *name : {"RADuzi\\Tables.ocx", "RADuzi\\Large.ocx"}) {
+        automation::ComponentRegistry::unregisterClass(kProgId);
+        EXPECT_FALSE(RegisterComponentFile(game.path(name))) << name;
+        EXPECT_FALSE(automation::ComponentRegistry::isRegistered(kProgId)) << name;
+    }
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -151,6 +235,34 @@ TEST(ElfExportsTest, RefusesFilesThatAreNoLibraryForThisMachine) {
     };
     for (const Case &c : cases)
         EXPECT_FALSE(sys::readElfExports(c.image).has_value()) << c.name;
+}
+
+// Counts and sizes far beyond any control library: refused, where the same
+// library within them is read.
+TEST(ElfExportsTest, RefusesTablesBeyondTheLimits) {
+    const QByteArray library = fixtureBytes("registers");
+    ASSERT_GE(dynamicSymbolTable(library), 0);
+    const Elf64_Shdr emptySection{};
+    struct Case {
+        const char *name;
+        QByteArray image;
+        bool read;
+    };
+    const Case cases[] = {
+        {"4096 sections", withSectionHeaders(library, 4096, emptySection), true},
+        {"4097 sections", withSectionHeaders(library, 4097, emptySection), false},
+        {"65,535 sections", withSectionHeaders(library, 65535, emptySection), false},
+        {"two dynamic symbol tables", withRepeatedSymbolTables(library, sectionCount(library) + 1), false},
+        {"65,535 dynamic symbol tables", withRepeatedSymbolTables(library, 65535), false},
+        {"65,536 dynamic symbols", withEmptySymbols(library, 65536), true},
+        {"65,537 dynamic symbols", withEmptySymbols(library, 65537), false},
+    };
+    for (const Case &c : cases) {
+        const auto exports = sys::readElfExports(c.image);
+        ASSERT_EQ(exports.has_value(), c.read) << c.name;
+    }
+    EXPECT_TRUE(
+        sys::readElfExports(withSectionHeaders(library, 4096, emptySection))->contains("DllRegisterServer"));
 }
 
 // Any cut of a library is read without reading past its end: nothing, or
