@@ -63,7 +63,7 @@ public:
 
     template <class U>
     Ref<U> dynamicCast() const noexcept {
-        return Ref<U>(dynamic_cast<U *>(p_));
+        return Ref<U>(p_ ? dynamic_cast<U *>(p_->referent()) : nullptr);
     }
 
     template <class U>
@@ -105,6 +105,10 @@ public:
         if (--refs_ == 0) unreferenced();
     }
     int refCount() const noexcept { return refs_; }
+    // The object this one stands for: itself, or for a reference that holds
+    // another object without owning it, that object, so that a member taking
+    // a particular class accepts the reference as the object itself.
+    virtual Object *referent() noexcept { return this; }
 
     // The name TypeName() gives for this object.
     virtual QString typeName() const;

@@ -51,6 +51,9 @@ public:
         return target()->invoke(name, kind, args);
     }
     automation::Ref<automation::Enumerator> newEnum() override { return target()->newEnum(); }
+    automation::Object *referent() noexcept override {
+        return control_ ? static_cast<automation::Object *>(control_) : this;
+    }
 
 private:
     // The control, kept alive for the length of the call.

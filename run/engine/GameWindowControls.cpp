@@ -43,7 +43,7 @@ struct WindowControlEntry {
 };
 
 ObjectRef Single(QObject *control) {
-    return automation::makeRef<ControlObject>(control);
+    return ControlObjectFor(control);
 }
 
 template <typename T>

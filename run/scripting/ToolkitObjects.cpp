@@ -67,7 +67,7 @@ automation::ObjectRef ActiveControl() {
     QWidget *focus = QApplication::focusWidget();
     if (!focus || focus == &Game::instance() || !Game::instance().isAncestorOf(focus))
         throw VbError(automation::errc::ObjectVariableNotSet);
-    return automation::makeRef<ControlObject>(focus);
+    return ControlObjectFor(focus);
 }
 
 class Screen final : public Global<Screen> {

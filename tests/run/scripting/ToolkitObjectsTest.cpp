@@ -108,9 +108,9 @@ TEST_F(ToolkitObjectsTest, TheClipboardIsTheDesktops) {
     EXPECT_TRUE(clipboard.text().isEmpty());
     EXPECT_FALSE(eval("ClipboardObject.GetFormat(1)").toBool());
 
-    // Pictures both ways: the frame canvas's picture onto the clipboard, and
+    // Pictures both ways: what the frame canvas shows onto the clipboard, and
     // a picture of another program into the canvas.
-    run("ClipboardObject.SetData BackgroundObject.Picture, 2");
+    run("ClipboardObject.SetData BackgroundObject.Image, 2");
     EXPECT_FALSE(clipboard.image().isNull());
     EXPECT_TRUE(eval("ClipboardObject.GetFormat(8)").toBool());
     QImage green(40, 30, QImage::Format_RGB32);
