@@ -129,7 +129,8 @@ void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
     // which then grows in place, with room to spare for the next time.
     int64_t length = text.size();
     for (size_t i = 0; i < appendedParts.size(); ++i) {
-        if (!values[i].isString() && !values[i].isNull()) values[i] = Variant::fromString(values[i].toString());
+        if (!values[i].isString() && !values[i].isNull())
+            values[i] = Variant::fromString(values[i].toString());
         if (values[i].isString()) length += values[i].stringValue().size();
     }
     builtins::checkTextLength(length);
