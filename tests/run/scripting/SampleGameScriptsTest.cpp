@@ -126,6 +126,17 @@ TEST_F(SampleGameScriptsTest, TheLogbookShowsTheKeeperAndTheFramesVisited) {
     // Both lie on the left-hand page of the book.
     EXPECT_TRUE(QRect(45, 42, 272, 396).contains(keeper.geometry()));
     EXPECT_TRUE(QRect(45, 42, 272, 396).contains(visited.geometry()));
+    // The keeper's sketch lies on the right-hand page: the tower's left side
+    // crosses its middle row in ink, near the left third of the box.
+    ASSERT_TRUE(arrays.PicBox->exists(1));
+    forms::PictureBox &sketch = arrays.PicBox->at(1);
+    EXPECT_TRUE(sketch.isVisibleTo(g().PictureBox));
+    EXPECT_TRUE(QRect(323, 42, 272, 396).contains(sketch.geometry()));
+    const QImage drawn = sketch.Image();
+    int inked = 0;
+    for (int x = 90; x < 105; ++x)
+        inked += QColor(drawn.pixel(x, 133)) == QColor(60, 45, 30);
+    EXPECT_GT(inked, 0);
 
     // The player writes a name; the ribbon keeps it and closes the book.
     keeper.selectAll();
@@ -134,6 +145,7 @@ TEST_F(SampleGameScriptsTest, TheLogbookShowsTheKeeperAndTheFramesVisited) {
     EXPECT_EQ(CurrentFrameName, "Lantern");
     EXPECT_FALSE(arrays.TextBox->exists(1));
     EXPECT_FALSE(arrays.ListBox->exists(1));
+    EXPECT_FALSE(arrays.PicBox->exists(1));
     g().MakeActionAndConsequences(4, 0, false);
     EXPECT_EQ(arrays.TextBox->at(1).text(), "Grace");
     EXPECT_EQ(boxes->count(), 0) << errorSentences().join("|").toStdString();
