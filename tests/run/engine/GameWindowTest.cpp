@@ -2,7 +2,7 @@
 // properties change the window a player sees, its controls answer by name,
 // every public member of the window answers, and a game that references all
 // controls reaches them by bare name.
-#include "EngineTestGame.h"
+#include "ScriptProbeTest.h"
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
@@ -23,12 +23,11 @@ using automation::Variant;
 
 namespace {
 
-class GameWindowTest : public EngineTest {
+class GameWindowTest : public ScriptProbeTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        builder->writeVariables({}, {"R"});
-        resetGame();
+        declareProbe();
         writeColourFrame("Hall", 0x0000FF);
         game().OpenFrame("Hall", false, 0, 0);
         game().show();
@@ -44,23 +43,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Runs one line of script; it must not fail.
-    void run(const QString &statement) {
-        boxes->clear();
-        EXPECT_FALSE(game().ExecuteVBScript(statement))
-            << statement.toStdString() << ": " << errorSentences().join(" | ").toStdString();
-    }
     QString caption;
-    Variant result() { return game().VariablesVariant().Item(1).Value; }
-    Variant eval(const QString &expression) {
-        run("R.Value = " + expression);
-        return result();
-    }
-    // The error number a statement raises in a script, 0 for none.
-    int errorOf(const QString &statement) {
-        run("On Error Resume Next : " + statement + " : R.Value = Err.Number");
-        return result().toInt32();
-    }
 };
 
 TEST_F(GameWindowTest, ToolkitPropertiesShowOnTheWindow) {

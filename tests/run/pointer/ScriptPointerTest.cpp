@@ -3,7 +3,7 @@
 // to the default; and the project's default pointer reads back as the custom
 // pointer it is.
 #include "CursorFiles.h"
-#include "EngineTestGame.h"
+#include "ScriptProbeTest.h"
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
@@ -21,33 +21,25 @@
 
 namespace {
 
-class ScriptPointerTest : public EngineTest {
+class ScriptPointerTest : public ScriptProbeTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         // As the player does at its start.
         forms::installPictureLoader();
-        builder->writeVariables({}, {"R"});
         builder->writeBytes("Icons\\hand.cur",
                             fixture::pointerFile(fixture::PointerKind::Cursor, {32, 32}, 32, {3, 5}));
         QImage eye(16, 12, QImage::Format_ARGB32);
         eye.fill(Qt::blue);
         eyeFile = builder->folder() + "/eye.png";
         eye.save(eyeFile);
-        resetGame();
+        declareProbe();
     }
     void TearDown() override {
         forms::setScreenPointer(forms::ScreenPointer::Default);
         ProjectInformation.DefaultCursorName = "DEFAULT";
         game().ResetDefaultPointer();
         EngineTest::TearDown();
-    }
-    void run(const QString &statement) {
-        EXPECT_FALSE(game().ExecuteVBScript(statement)) << statement.toStdString();
-    }
-    automation::Variant eval(const QString &expression) {
-        run("R.Value = " + expression);
-        return game().VariablesVariant().Item(1).Value;
     }
     QString eyeFile;
 };

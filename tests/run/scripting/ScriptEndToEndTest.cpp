@@ -3,7 +3,7 @@
 // a message and keep a parameter; a script changes frame with a transition;
 // a failing script's Cancel halts the game; a script that never ends is
 // stopped by the project's time-out.
-#include "../engine/EngineTestGame.h"
+#include "WelcomeStartedGame.h"
 #include "ActionFixtures.h"
 
 #include "common/GlobalFlags.h"
@@ -29,24 +29,8 @@
 
 namespace {
 
-class ScriptEndToEndTest : public EngineTest {
+class ScriptEndToEndTest : public WelcomeStartedGameTest {
 protected:
-    // Starts the game from the welcome window of the fixture game.
-    void startGame() {
-        ClearProjectFolders();
-        SetProjectFolders(builder->folder());
-        InstallGameWindowHandover();
-        welcome = std::make_unique<frmWelcome>();
-        welcome->Form_Load();
-        ASSERT_TRUE(welcome->isVisible());
-        welcome->ClickButton(0);
-        ASSERT_TRUE(game().isVisible());
-    }
-    void TearDown() override {
-        StartNewGameHandover = nullptr;
-        welcome.reset();
-        EngineTest::TearDown();
-    }
     void writeGame(const QString &startScript, const QString &moreTimeOut = "0") {
         fixture::GeneralFile project;
         project.StartFrameName = "Start";
@@ -69,13 +53,11 @@ protected:
         writeColourFrame("Second");
     }
     QString greeting() { return game().VariablesVariant().Item(1).Value.toString(); }
-
-    std::unique_ptr<frmWelcome> welcome;
 };
 
 TEST_F(ScriptEndToEndTest, ScriptsPlayTheGameFromItsStart) {
     writeGame("Visits.Value = Visits.Value + 1 : Greet |Ann| : SaveParameter |Seen|, Visits.Value");
-    startGame();
+    startFromWelcome();
     EXPECT_EQ(CurrentFrameName, "Start");
     EXPECT_EQ(game().GetVariableValue("Visits"), 11);
     EXPECT_EQ(greeting(), "Hello Ann");
@@ -102,7 +84,7 @@ TEST_F(ScriptEndToEndTest, AHotspotScriptChangesFrameWithItsTransitionAndKeepsWh
     action.script = "Greet |Ann| : SaveParameter |Seen|, Visits.Value + GetHotspotNumber\r\n"
                     "If LoadParameter(|Seen|, 0) = |12| Then GoToFrame |Second|, 0.5, 3";
     fixture::writeHotspotActions(*builder, "Start", {action});
-    startGame();
+    startFromWelcome();
     ASSERT_EQ(game().GetVariableValue("Visits"), 11);
 
     ASSERT_TRUE(game().Area().exists(1));
@@ -117,7 +99,7 @@ TEST_F(ScriptEndToEndTest, AHotspotScriptChangesFrameWithItsTransitionAndKeepsWh
 
 TEST_F(ScriptEndToEndTest, CancelInTheScriptErrorBoxHaltsTheGame) {
     writeGame("Visits.Value = 1");
-    startGame();
+    startFromWelcome();
     boxes->queueButtons({forms::vbCancel});
     EXPECT_TRUE(game().ExecuteVBScriptAndConsequences("GoToFrame \"Second\"\r\nx = 1 / 0"));
     EXPECT_EQ(boxes->count(), 1);
@@ -131,7 +113,7 @@ TEST_F(ScriptEndToEndTest, CancelInTheScriptErrorBoxHaltsTheGame) {
 
 TEST_F(ScriptEndToEndTest, AScriptThatNeverEndsIsStoppedByTheProjectTimeOut) {
     writeGame("Visits.Value = 1", "1");
-    startGame();
+    startFromWelcome();
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(game().ExecuteVBScriptAndConsequences("Do\r\nLoop"));
@@ -145,7 +127,7 @@ TEST_F(ScriptEndToEndTest, AScriptThatNeverEndsIsStoppedByTheProjectTimeOut) {
 
 TEST_F(ScriptEndToEndTest, TheDebugCommandRunsTypedCodeWithItsRequestsAndRemembersIt) {
     writeGame("Visits.Value = 1");
-    startGame();
+    startFromWelcome();
     boxes->queueTexts({"Visits.Value = GetClickPositionX + 5 : GoToFrame \"Second\""});
     game().mnuExecuteVBScript_Click();
     EXPECT_EQ(game().GetVariableValue("Visits"), 5);

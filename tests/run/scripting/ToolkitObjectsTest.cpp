@@ -1,7 +1,7 @@
 // The toolkit's screen, application, clipboard and printer objects as scripts
 // reach them: what they read matches the machine, and what scripts set shows
 // on the desktop's clipboard and on the game window.
-#include "../engine/EngineTestGame.h"
+#include "../engine/ScriptProbeTest.h"
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
@@ -23,31 +23,15 @@ using automation::Variant;
 
 namespace {
 
-class ToolkitObjectsTest : public EngineTest {
+class ToolkitObjectsTest : public ScriptProbeTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        builder->writeVariables({}, {"R"});
-        resetGame();
+        declareProbe();
         writeColourFrame("Hall");
         game().OpenFrame("Hall", false, 0, 0);
         game().show();
         QGuiApplication::clipboard()->clear();
-    }
-
-    void run(const QString &statement) {
-        boxes->clear();
-        EXPECT_FALSE(game().ExecuteVBScript(statement))
-            << statement.toStdString() << ": " << errorSentences().join(" | ").toStdString();
-    }
-    Variant result() { return game().VariablesVariant().Item(1).Value; }
-    Variant eval(const QString &expression) {
-        run("R.Value = " + expression);
-        return result();
-    }
-    int errorOf(const QString &statement) {
-        run("On Error Resume Next : " + statement + " : R.Value = Err.Number");
-        return result().toInt32();
     }
 };
 

@@ -2,7 +2,7 @@
 // a bare assignment to a variable's name sets the variable, in the game-start
 // script, in a frame's script and in a script run later, for integer and
 // variant variables alike, and the variables view shows what was set.
-#include "../engine/EngineTestGame.h"
+#include "WelcomeStartedGame.h"
 
 #include "common/VariantCollection.h"
 #include "engine/Game.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class VariableAssignmentTest : public EngineTest {
+class VariableAssignmentTest : public WelcomeStartedGameTest {
 protected:
     // A game with the integer variable Visits and the variant KeeperNote,
     // whose start script and first frame's script ("|" for a quote) are given.
@@ -28,23 +28,9 @@ protected:
         builder->writeGeneral(project);
         builder->writeVariables({"Visits"}, {"KeeperNote"});
         writeFrameWithScript("Start", frameScript);
-        ClearProjectFolders();
-        SetProjectFolders(builder->folder());
-        InstallGameWindowHandover();
-        welcome = std::make_unique<frmWelcome>();
-        welcome->Form_Load();
-        ASSERT_TRUE(welcome->isVisible());
-        welcome->ClickButton(0);
-        ASSERT_TRUE(game().isVisible());
-    }
-    void TearDown() override {
-        StartNewGameHandover = nullptr;
-        welcome.reset();
-        EngineTest::TearDown();
+        startFromWelcome();
     }
     QString keeperNote() { return game().VariablesVariant().Item(1).Value.toString(); }
-
-    std::unique_ptr<frmWelcome> welcome;
 };
 
 TEST_F(VariableAssignmentTest, TheGameStartScriptSetsVariablesByTheirBareNames) {
