@@ -237,7 +237,9 @@ void raiseDivisionByZero() {
 }
 
 Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
-    // Fast path, before any other test: the common Integer and Long arithmetic.
+    // Fast path, before any other test: the common Integer and Long
+    // arithmetic, worked out as where the script uses it, and the logical
+    // operators on them.
     const VarType ta = ra.type(), tb = rb.type();
     if ((ta == VarType::Integer || ta == VarType::Long) && (tb == VarType::Integer || tb == VarType::Long)) {
         const Variant &a = ra.deref(), &b = rb.deref();
@@ -245,19 +247,17 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
         const int64_t y = tb == VarType::Integer ? b.int16Value() : b.int32Value();
         const Rank r = (ta == VarType::Long || tb == VarType::Long) ? Rank::Long : Rank::Integer;
         switch (op) {
-            case BinOp::Add: return integral(x + y, r);
-            case BinOp::Sub: return integral(x - y, r);
-            case BinOp::Mul: return integral(x * y, r);
-            case BinOp::Lt: return Variant::fromBool(x < y);
-            case BinOp::Le: return Variant::fromBool(x <= y);
-            case BinOp::Gt: return Variant::fromBool(x > y);
-            case BinOp::Ge: return Variant::fromBool(x >= y);
-            case BinOp::Eq: return Variant::fromBool(x == y);
-            case BinOp::Ne: return Variant::fromBool(x != y);
+            case BinOp::Add:
+            case BinOp::Sub:
+            case BinOp::Mul:
+            case BinOp::Lt:
+            case BinOp::Le:
+            case BinOp::Gt:
+            case BinOp::Ge:
+            case BinOp::Eq:
+            case BinOp::Ne:
             case BinOp::IntDiv:
-            case BinOp::Mod:
-                if (y == 0) throw VbError(automation::errc::DivisionByZero);
-                return integral(op == BinOp::IntDiv ? x / y : x % y, r);
+            case BinOp::Mod: return applyBinary(op, a, b);
             case BinOp::And: return integral(x & y, r);
             case BinOp::Or: return integral(x | y, r);
             case BinOp::Xor: return integral(x ^ y, r);
