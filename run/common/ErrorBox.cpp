@@ -8,13 +8,16 @@
 #include "system/PathResolver.h"
 
 void ShowErrorBox(const QString &sentence) {
-    forms::showErrorBox(UiStrings[29], UiStrings[30], UiStrings[31], sentence);
+    forms::showErrorBox(UiStrings[UiText::kErrorTitle], UiStrings[UiText::kErrorOccurred],
+                        UiStrings[UiText::kErrorDescription], sentence);
 }
 
 bool ShowScriptErrorBox(const QStringList &parts) {
-    const QString prompt = UiStrings[30] + QLatin1Char(' ') + UiStrings[31] + QStringLiteral("\n\n") +
+    const QString prompt = UiStrings[UiText::kErrorOccurred] + QLatin1Char(' ') +
+                           UiStrings[UiText::kErrorDescription] + QStringLiteral("\n\n") +
                            parts.join(QStringLiteral("\n\n"));
-    return forms::MsgBox(prompt, forms::vbOKCancel + forms::vbCritical, UiStrings[29]) == forms::vbCancel;
+    return forms::MsgBox(prompt, forms::vbOKCancel + forms::vbCritical, UiStrings[UiText::kErrorTitle]) ==
+           forms::vbCancel;
 }
 
 QString ShownFileName(const QString &path) {

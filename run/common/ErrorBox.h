@@ -5,13 +5,13 @@
 
 #include <exception>
 
-// The common error box: title UiStrings 29; UiStrings 30, two line breaks,
-// UiStrings 31, then `sentence` (which begins with a blank); critical icon.
+// The common error box: title kErrorTitle; kErrorOccurred, two line breaks,
+// kErrorDescription, then `sentence` (which begins with a blank); critical icon.
 void ShowErrorBox(const QString &sentence);
 
-// The script error box: UiStrings 30, a blank, UiStrings 31, two line breaks,
-// then `parts` separated by two line breaks; OK and Cancel, critical icon,
-// title UiStrings 29. Returns True when the player chose Cancel.
+// The script error box: kErrorOccurred, a blank, kErrorDescription, two line
+// breaks, then `parts` separated by two line breaks; OK and Cancel, critical
+// icon, title kErrorTitle. Returns True when the player chose Cancel.
 bool ShowScriptErrorBox(const QStringList &parts);
 
 // The system's description of a failure: a runtime error's description, or

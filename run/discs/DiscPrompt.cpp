@@ -36,7 +36,8 @@ void ShowPrompt(const QString &drive, int16_t cdNumber) {
     frmRunFromCD prompt;
     prompt.Form_Load();
     prompt.Combo1->setEditText(drive + QStringLiteral(":\\"));
-    prompt.lblMessage->setText(UiStrings[47] + QString::number(cdNumber) + QLatin1Char(' ') + UiStrings[48]);
+    prompt.lblMessage->setText(UiStrings[UiText::kInsertCd] + QString::number(cdNumber) + QLatin1Char(' ') +
+                               UiStrings[UiText::kInDriveToContinue]);
     prompt.exec();
 }
 
@@ -62,8 +63,8 @@ QString AskForDisc(QString drive, const QString &relative, int16_t cdNumber) {
             RestoreTimers(game, timers);
             break;
         }
-        forms::MsgBox(UiStrings[45] + QStringLiteral("\n\n") + PathOnDrive(drive, relative) +
-                          QStringLiteral("\n\n") + UiStrings[46],
+        forms::MsgBox(UiStrings[UiText::kFileNotFound] + QStringLiteral("\n\n") +
+                          PathOnDrive(drive, relative) + QStringLiteral("\n\n") + UiStrings[UiText::kWrongCd],
                       forms::vbExclamation, ProjectInformation.ProjectTitle);
     }
     return drive;

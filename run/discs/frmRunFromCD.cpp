@@ -87,8 +87,8 @@ frmRunFromCD::frmRunFromCD(QWidget *parent) : QDialog(parent) {
 void frmRunFromCD::Form_Load() {
     forms::moveTwips(this, (ScreenWidthTwips() - kClientWidth) / 2,
                      (ScreenHeightTwips() - kClientHeight) / 2);
-    lblDrive->setText(UiStrings[37]);
-    Command4->setText(UiStrings[11]);
+    lblDrive->setText(UiStrings[UiText::kCdDrive]);
+    Command4->setText(UiStrings[UiText::kCancel]);
     Combo1->clear();
     for (const DriveEntry &drive : ReadDriveTable()) {
         const QString caption = DriveCaption(drive.Type);
@@ -110,7 +110,8 @@ void frmRunFromCD::Command3_Click() {
     }
     // A drive without a disc, or no drive at all: the player chooses again.
     SetTopMost(false);
-    forms::MsgBox(UiStrings[38], forms::vbExclamation, ProjectInformation.ProjectTitle, this);
+    forms::MsgBox(UiStrings[UiText::kDeviceUnavailable], forms::vbExclamation,
+                  ProjectInformation.ProjectTitle, this);
     SetTopMost(true);
 }
 

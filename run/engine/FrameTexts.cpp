@@ -68,7 +68,8 @@ void FrameTexts::LoadTexts(const QString &frameName) {
     try {
         opened.emplace(path);
     } catch (const std::exception &error) {
-        forms::MsgBox(UiStrings[30] + QStringLiteral("\n\n") + UiStrings[31] +
+        forms::MsgBox(UiStrings[UiText::kErrorOccurred] + QStringLiteral("\n\n") +
+                          UiStrings[UiText::kErrorDescription] +
                           QStringLiteral(" Error loading TextBoxes. ") + ErrorDescription(error),
                       forms::vbOKOnly, QStringLiteral("Error"));
         return;

@@ -329,14 +329,14 @@ void GameMenus::Load() {
 }
 
 void GameMenus::ApplyMenuCaptions() {
-    const std::tuple<int, QAction *, QAction *> captions[] = {
-        {2, mnuLoadGame, mnuPopupLoadGame},
-        {8, mnuSaveGame, mnuPopupSaveGame},
-        {12, mnuExit, mnuPopupExit},
-        {49, mnuOptions->menuAction(), mnuPopupOptions->menuAction()},
-        {50, mnuDisableTransitions, mnuPopupDisableTransitions},
-        {51, mnuDisableEffects, mnuPopupDisableEffects},
-        {52, mnuToggleFullScreen, mnuPopupToggleFullScreen},
+    const std::tuple<std::size_t, QAction *, QAction *> captions[] = {
+        {UiText::kLoadGame, mnuLoadGame, mnuPopupLoadGame},
+        {UiText::kSaveGame, mnuSaveGame, mnuPopupSaveGame},
+        {UiText::kExitMenu, mnuExit, mnuPopupExit},
+        {UiText::kOptions, mnuOptions->menuAction(), mnuPopupOptions->menuAction()},
+        {UiText::kDisableTransitions, mnuDisableTransitions, mnuPopupDisableTransitions},
+        {UiText::kDisableEffects, mnuDisableEffects, mnuPopupDisableEffects},
+        {UiText::kToggleFullScreen, mnuToggleFullScreen, mnuPopupToggleFullScreen},
     };
     for (const auto &[entry, item, twin] : captions) {
         if (UiStrings[entry].isEmpty()) continue;

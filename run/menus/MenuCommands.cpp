@@ -21,8 +21,8 @@ const QString kLastCodeSetting = QStringLiteral("ExecuteVBScriptCode");
 } // namespace
 
 void GameMenus::mnuExit_Click() {
-    if (forms::MsgBox(UiStrings[10], forms::vbYesNo + forms::vbQuestion, ProjectInformation.ProjectTitle,
-                      &game_) == forms::vbYes)
+    if (forms::MsgBox(UiStrings[UiText::kReallyQuit], forms::vbYesNo + forms::vbQuestion,
+                      ProjectInformation.ProjectTitle, &game_) == forms::vbYes)
         game_.StartUnloading();
 }
 

@@ -51,8 +51,8 @@ QString ResolveMediaFile(const QString &path) {
         if (exists(candidate)) return candidate;
     }
     if (!EverythingStopped)
-        forms::MsgBox(UiStrings[33] + QLatin1Char('\n') + ShownFileName(candidate) + QStringLiteral("\n\n") +
-                          UiStrings[34],
-                      forms::vbExclamation, UiStrings[29]);
+        forms::MsgBox(UiStrings[UiText::kFileMissing] + QLatin1Char('\n') + ShownFileName(candidate) +
+                          QStringLiteral("\n\n") + UiStrings[UiText::kFileMayHaveMoved],
+                      forms::vbExclamation, UiStrings[UiText::kErrorTitle]);
     return candidate;
 }

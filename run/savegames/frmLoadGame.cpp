@@ -124,10 +124,10 @@ frmLoadGame::frmLoadGame(QWidget *parent) : QDialog(parent) {
 frmLoadGame::~frmLoadGame() = default;
 
 void frmLoadGame::Form_Load() {
-    setWindowTitle(UiStrings[17]);
-    Label1->setText(UiStrings[18]);
-    Command2->setText(UiStrings[19]);
-    Command1->setText(UiStrings[11]);
+    setWindowTitle(UiStrings[UiText::kLoadTitle]);
+    Label1->setText(UiStrings[UiText::kLoadInstruction]);
+    Command2->setText(UiStrings[UiText::kLoadButton]);
+    Command1->setText(UiStrings[UiText::kCancel]);
     entries_ = FillSavedGamesList(*List1);
 }
 
@@ -135,7 +135,8 @@ void frmLoadGame::Command2_Click() {
     setEnabled(false);
     const int row = List1->currentRow();
     if (row < 0 || row >= entries_.size() || !List1->currentItem()->isSelected()) {
-        forms::MsgBox(UiStrings[9], forms::vbInformation, UiStrings[17]);
+        forms::MsgBox(UiStrings[UiText::kPleaseSelectSomething], forms::vbInformation,
+                      UiStrings[UiText::kLoadTitle]);
         setEnabled(true);
         return;
     }

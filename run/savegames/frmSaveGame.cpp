@@ -108,11 +108,11 @@ frmSaveGame::frmSaveGame(QWidget *parent) : QDialog(parent) {
 }
 
 void frmSaveGame::Form_Load() {
-    setWindowTitle(UiStrings[21]);
-    Command3->setText(UiStrings[22]);
-    Label2->setText(UiStrings[23]);
-    Command2->setText(UiStrings[25]);
-    Command1->setText(UiStrings[11]);
+    setWindowTitle(UiStrings[UiText::kSaveTitle]);
+    Command3->setText(UiStrings[UiText::kRemoveSelected]);
+    Label2->setText(UiStrings[UiText::kEnterName]);
+    Command2->setText(UiStrings[UiText::kSaveButton]);
+    Command1->setText(UiStrings[UiText::kCancel]);
     FillList();
 }
 
@@ -130,18 +130,19 @@ void frmSaveGame::Command2_Click() {
     const QString folder = SavedGamesFolderForSaving();
     const QString name = Text1->text();
     if (CheckSaveName(name) == kRefusedName) {
-        forms::MsgBox(UiStrings[35] + QStringLiteral("\n") + kRefusedCharactersShown, forms::vbInformation,
-                      ProjectInformation.ProjectTitle);
+        forms::MsgBox(UiStrings[UiText::kRefusedCharacters] + QStringLiteral("\n") + kRefusedCharactersShown,
+                      forms::vbInformation, ProjectInformation.ProjectTitle);
         return;
     }
     if (name.isEmpty()) {
-        forms::MsgBox(UiStrings[23], forms::vbInformation, UiStrings[21]);
+        forms::MsgBox(UiStrings[UiText::kEnterName], forms::vbInformation, UiStrings[UiText::kSaveTitle]);
         return;
     }
     const QString path = folder + name + QStringLiteral(".sav");
     if (sys::fileExists(path) &&
-        forms::MsgBox(QStringLiteral("'") + name + QStringLiteral("' ") + UiStrings[24],
-                      forms::vbOKCancel + forms::vbQuestion, UiStrings[21]) == forms::vbCancel)
+        forms::MsgBox(QStringLiteral("'") + name + QStringLiteral("' ") + UiStrings[UiText::kAlreadyExists],
+                      forms::vbOKCancel + forms::vbQuestion,
+                      UiStrings[UiText::kSaveTitle]) == forms::vbCancel)
         return;
     try {
         WriteSavedGameFile(path, CaptureSavedGame(Game::instance()), QDate::currentDate());
@@ -159,12 +160,14 @@ void frmSaveGame::Command1_Click() {
 void frmSaveGame::Command3_Click() {
     const SavedGameEntry *entry = SelectedEntry();
     if (!entry) {
-        forms::MsgBox(UiStrings[9], forms::vbInformation, UiStrings[26]);
+        forms::MsgBox(UiStrings[UiText::kPleaseSelectSomething], forms::vbInformation,
+                      UiStrings[UiText::kRemoveSavedGame]);
         return;
     }
     const QString path = SavedGamesFolderForListing() + entry->name + QStringLiteral(".sav");
-    if (forms::MsgBox(UiStrings[27] + QStringLiteral(" '") + path + QStringLiteral("'?"),
-                      forms::vbOKCancel + forms::vbQuestion, UiStrings[26]) != forms::vbOK)
+    if (forms::MsgBox(UiStrings[UiText::kReallyRemove] + QStringLiteral(" '") + path + QStringLiteral("'?"),
+                      forms::vbOKCancel + forms::vbQuestion,
+                      UiStrings[UiText::kRemoveSavedGame]) != forms::vbOK)
         return;
     // The entry's own file, whatever the letter case of its name on disk.
     if (!QFile::remove(entry->path)) {

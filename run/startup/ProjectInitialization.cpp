@@ -44,8 +44,8 @@ bool InitializeProject() {
     ignoringFailure(LoadInterfaceTexts);
     const QString general = ProjectFolders.ConfigFolder + QStringLiteral("General");
     if (!sys::fileExists(general)) {
-        forms::MsgBox(UiStrings[33] + QLatin1Char(' ') + ShownFileName(general), forms::vbExclamation,
-                      UiStrings[29]);
+        forms::MsgBox(UiStrings[UiText::kFileMissing] + QLatin1Char(' ') + ShownFileName(general),
+                      forms::vbExclamation, UiStrings[UiText::kErrorTitle]);
         return false;
     }
     projectInformationRead = false;

@@ -96,8 +96,8 @@ QString resolutionSuffix(int16_t index) {
     }
 }
 
-// UiStrings 7 without a trailing "." and a trailing 640 x 480 in any of its
-// spellings, so that the project's own resolution can follow.
+// The kChangeResolutionTo text without a trailing "." and a trailing 640 x 480
+// in any of its spellings, so that the project's own resolution can follow.
 QString resolutionOfferText(QString t) {
     if (t.size() >= 2 && t.endsWith(QLatin1Char('.'))) t.chop(1);
     const auto endsWithAny = [&t](int length, std::initializer_list<const char *> endings) {
@@ -324,12 +324,12 @@ void frmWelcome::LayOut() {
     });
     step([&] { UseScheme(p.WelcomeSchemeName); });
     step([&] {
-        lblAuthor->setText(UiStrings[4]);
-        lblEmail->setText(UiStrings[5]);
-        lblHomepage->setText(UiStrings[6]);
+        lblAuthor->setText(UiStrings[UiText::kCreatedBy]);
+        lblEmail->setText(UiStrings[UiText::kEmail]);
+        lblHomepage->setText(UiStrings[UiText::kWebSite]);
     });
     step([&] {
-        lblResolution->setText(resolutionOfferText(UiStrings[7]) +
+        lblResolution->setText(resolutionOfferText(UiStrings[UiText::kChangeResolutionTo]) +
                                resolutionSuffix(p.ProjectResolutionIndex));
     });
     step([&] {
@@ -356,7 +356,7 @@ void frmWelcome::centre() {
 void frmWelcome::UseScheme(const QString &SchemeName) {
     const QString schemeFile = ProjectFolders.SchemesFolder + SchemeName + QStringLiteral("\\Scheme.txt");
     const auto textButton = [this](int i) {
-        setTextSized(lblButton[i], UiStrings[i + 1]);
+        setTextSized(lblButton[i], UiStrings[UiText::kStart + i]);
         lblButton[i]->show();
     };
     if (!sys::fileExists(schemeFile)) {
@@ -567,7 +567,8 @@ bool frmWelcome::AskToOpen(const QString &question, const QString &address) {
 }
 
 void frmWelcome::txtEmail_Click() {
-    AskToOpen(UiStrings[13] + QLatin1Char(' ') + txtEmail->text() + QStringLiteral(" ?"),
+    AskToOpen(UiStrings[UiText::kOpenMailClientTo] + QLatin1Char(' ') + txtEmail->text() +
+                  QStringLiteral(" ?"),
               QStringLiteral("mailto:") + txtEmail->text());
 }
 
@@ -575,7 +576,8 @@ void frmWelcome::txtHomepage_Click() {
     QString address = txtHomepage->text().trimmed();
     // A web site written without its scheme ("www.example.org") is a web address.
     if (!address.contains(QLatin1Char(':'))) address.prepend(QStringLiteral("http://"));
-    AskToOpen(UiStrings[14] + QLatin1Char(' ') + txtHomepage->text() + QStringLiteral(" ? ") + UiStrings[15],
+    AskToOpen(UiStrings[UiText::kVisit] + QLatin1Char(' ') + txtHomepage->text() + QStringLiteral(" ? ") +
+                  UiStrings[UiText::kMustBeConnected],
               address);
 }
 

@@ -203,8 +203,9 @@ void PlayVideoObject(media::VideoPlayer &video) {
     try {
         video.play();
     } catch (const std::exception &error) {
-        forms::MsgBox(UiStrings[30] + QLatin1Char(' ') + UiStrings[31] +
+        forms::MsgBox(UiStrings[UiText::kErrorOccurred] + QLatin1Char(' ') +
+                          UiStrings[UiText::kErrorDescription] +
                           QStringLiteral("\r\n\r\nUnable to play video file. ") + ErrorDescription(error),
-                      forms::vbCritical, UiStrings[29]);
+                      forms::vbCritical, UiStrings[UiText::kErrorTitle]);
     }
 }

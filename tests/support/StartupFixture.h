@@ -40,5 +40,6 @@ protected:
 
 // The common error box's text for a sentence.
 inline QString errorBoxText(const QString &sentence) {
-    return UiStrings[30] + QStringLiteral("\n\n") + UiStrings[31] + sentence;
+    return UiStrings[UiText::kErrorOccurred] + QStringLiteral("\n\n") + UiStrings[UiText::kErrorDescription] +
+           sentence;
 }

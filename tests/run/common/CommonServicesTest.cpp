@@ -55,9 +55,9 @@ TEST_F(CommonServicesTest, WaitSecondsRunsEventsAndEndsWhenEverythingStops) {
 }
 
 TEST_F(CommonServicesTest, RunProgramAndWaitReportsAFailedStartAsAsked) {
-    UiStrings[29] = "Title";
-    UiStrings[30] = "Sorry.";
-    UiStrings[31] = "Something failed.";
+    UiStrings[UiText::kErrorTitle] = "Title";
+    UiStrings[UiText::kErrorOccurred] = "Sorry.";
+    UiStrings[UiText::kErrorDescription] = "Something failed.";
     const QString command = "C:\\Games\\missing.exe /quiet";
     struct Case {
         bool detailed;

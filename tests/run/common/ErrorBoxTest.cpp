@@ -9,9 +9,9 @@ namespace {
 class ErrorBoxTest : public StartupTest {};
 
 TEST_F(ErrorBoxTest, BoxesAreFramedByTheInterfaceTexts) {
-    UiStrings[29] = "Oops";
-    UiStrings[30] = "Something broke.";
-    UiStrings[31] = "Details:";
+    UiStrings[UiText::kErrorTitle] = "Oops";
+    UiStrings[UiText::kErrorOccurred] = "Something broke.";
+    UiStrings[UiText::kErrorDescription] = "Details:";
 
     ShowErrorBox(" Unable to load hotspot #3");
     ASSERT_EQ(boxes.count(), 1);

@@ -100,10 +100,11 @@ TEST_F(MultiCDPromptTest, TheWrongDiscBringsThePromptBackAndTheRightOneRestoresT
     const QString found = ResolveMediaFile(ProjectFolders.AreasFolder + "key.bmp");
 
     EXPECT_EQ(found, onDisc(kKeyOnDisc));
-    EXPECT_EQ(asked, UiStrings[47] + "2 " + UiStrings[48]);
+    EXPECT_EQ(asked, UiStrings[UiText::kInsertCd] + "2 " + UiStrings[UiText::kInDriveToContinue]);
     EXPECT_TRUE(timerStoppedMeanwhile);
     ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().prompt, UiStrings[45] + "\n\n" + onDisc(kKeyOnDisc) + "\n\n" + UiStrings[46]);
+    EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kFileNotFound] + "\n\n" + onDisc(kKeyOnDisc) + "\n\n" +
+                                        UiStrings[UiText::kWrongCd]);
     EXPECT_EQ(boxes->last().title, "Disc Quest");
     EXPECT_TRUE(game().Timer1()->Enabled());
     EXPECT_FALSE(game().TimerMessageBox->Enabled());
@@ -140,7 +141,7 @@ TEST_F(MultiCDPromptTest, OKWithoutADiscInTheChosenDriveIsRefused) {
         LocateOnCD(ProjectFolders.AreasFolder + "key.bmp");
         EXPECT_TRUE(stayed);
         ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().prompt, UiStrings[38]);
+        EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kDeviceUnavailable]);
         EXPECT_EQ(GetUserSetting("DriveLetter"), "D");
         EverythingStopped = false;
         game().PictureBox->show();

@@ -77,7 +77,8 @@ void EngineTest::resetGame() {
 }
 
 QStringList EngineTest::errorSentences() const {
-    const QString frame = UiStrings[30] + QStringLiteral("\n\n") + UiStrings[31];
+    const QString frame =
+        UiStrings[UiText::kErrorOccurred] + QStringLiteral("\n\n") + UiStrings[UiText::kErrorDescription];
     QStringList sentences;
     for (const forms::RecordedBox &box : boxes->boxes()) {
         QString prompt = box.prompt;

@@ -221,7 +221,7 @@ TEST_F(GameInputTest, CtrlQAsksBeforeQuittingOnlyWithCtrlAloneAndTheWindowEnable
         game().setEnabled(c.enabled);
         QTest::keyClick(&game(), Qt::Key_Q, c.modifiers);
         EXPECT_EQ(boxes->count(), c.boxes) << int(c.modifiers) << c.enabled;
-        if (boxes->count() > 0) EXPECT_EQ(boxes->last().prompt, UiStrings[10]);
+        if (boxes->count() > 0) EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kReallyQuit]);
     }
     game().setEnabled(true);
     EXPECT_FALSE(game().TimerUnloadMe->Enabled());

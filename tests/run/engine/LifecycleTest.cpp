@@ -19,7 +19,7 @@ TEST_F(LifecycleTest, TheCloseBoxAsksBeforeQuitting) {
     boxes->queueButtons({forms::vbNo});
     game().close();
     ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().prompt, UiStrings[10]);
+    EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kReallyQuit]);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
     EXPECT_EQ(boxes->last().title, "The Fixture Game");
     EXPECT_TRUE(game().isVisible());

@@ -141,7 +141,7 @@ TEST_F(LoopingVideoHotspotTest, AMissingVideoFileCostsOnlyItsHotspotWithABox) {
     // The missing media file's own box, then the hotspot's.
     const QStringList sentences = errorSentences();
     ASSERT_EQ(sentences.size(), 2) << sentences.join("|").toStdString();
-    EXPECT_TRUE(sentences[0].startsWith(UiStrings[33])) << sentences[0].toStdString();
+    EXPECT_TRUE(sentences[0].startsWith(UiStrings[UiText::kFileMissing])) << sentences[0].toStdString();
     EXPECT_TRUE(sentences[1].startsWith(" Unable to load hotspot #1. File not found"))
         << sentences[1].toStdString();
     EXPECT_NE(game().Area().at(1).WhatsThisHelpID, -1);

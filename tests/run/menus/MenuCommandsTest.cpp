@@ -35,7 +35,7 @@ TEST_F(MenuCommandsTest, ExitAnsweredNoLeavesTheGameRunning) {
     boxes->queueButtons({forms::vbNo});
     menus().mnuPopupExit->trigger();
     ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().prompt, UiStrings[10]);
+    EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kReallyQuit]);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
     EXPECT_EQ(boxes->last().title, "The Fixture Game");
     EXPECT_FALSE(EverythingStopped);

@@ -241,7 +241,7 @@ TEST_F(MenusTest, ThePopupShowsItsTwinsAndRunsTheChosenCommandBeforeItReturns) {
         });
     EXPECT_EQ(popup, (Shown{true, false, true, true, false, false, true, false}));
     ASSERT_EQ(boxes->count(), 1) << "the exit question came while the popup was open";
-    EXPECT_EQ(boxes->last().prompt, UiStrings[10]);
+    EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kReallyQuit]);
     EXPECT_EQ(barShown().exit, false) << "the popup leaves the bar alone";
     EXPECT_FALSE(EverythingStopped);
 }
@@ -319,9 +319,9 @@ TEST_F(MenusTest, OpeningAMenuOfTheFullScreenBarMakesTheNextPressOnlyCloseIt) {
 
 TEST_F(MenusTest, InterfaceTextsNameTheItemsOfBothForms) {
     const QString save = menus().mnuSaveGame->text();
-    UiStrings[2] = "Charger...";
-    UiStrings[8] = "";
-    UiStrings[52] = "Plein écran";
+    UiStrings[UiText::kLoadGame] = "Charger...";
+    UiStrings[UiText::kSaveGame] = "";
+    UiStrings[UiText::kToggleFullScreen] = "Plein écran";
     menus().ApplyMenuCaptions();
     EXPECT_EQ(menus().mnuLoadGame->text(), "Charger...");
     EXPECT_EQ(menus().mnuPopupLoadGame->text(), "Charger...");

@@ -99,7 +99,7 @@ TEST_F(DefaultPointerTest, EachNameGivesItsPointerToTheWindowAndTheScreen) {
         if (c.warns) {
             ASSERT_GT(boxes->count(), 1) << "one warning for every carrier";
             for (const forms::RecordedBox &box : boxes->boxes())
-                EXPECT_TRUE(box.prompt.startsWith(UiStrings[33]));
+                EXPECT_TRUE(box.prompt.startsWith(UiStrings[UiText::kFileMissing]));
         } else {
             EXPECT_EQ(boxes->count(), 0);
         }

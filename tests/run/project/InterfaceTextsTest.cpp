@@ -11,25 +11,28 @@ protected:
 
 TEST_F(InterfaceTextsTest, BuiltInWordingsAreExact) {
     SetDefaultTexts(false);
-    EXPECT_EQ(UiStrings[1], "Start");
-    EXPECT_EQ(UiStrings[2], "  Load..."); // leading blanks kept
-    EXPECT_EQ(UiStrings[8], "  Save...");
+    EXPECT_EQ(UiStrings[UiText::kStart], "Start");
+    EXPECT_EQ(UiStrings[UiText::kLoadGame], "  Load..."); // leading blanks kept
+    EXPECT_EQ(UiStrings[UiText::kSaveGame], "  Save...");
     EXPECT_EQ(UiStrings[16], "");
-    EXPECT_EQ(UiStrings[29], "Error");
-    EXPECT_EQ(UiStrings[30], "An error has occurred. The program may not work properly. Click OK and then "
-                             "press Ctrl+Q to quit.");
-    EXPECT_EQ(UiStrings[37], "CD-Rom drive:");
-    EXPECT_EQ(UiStrings[52], "Toggle Full-Screen / Windowed Mode");
+    EXPECT_EQ(UiStrings[UiText::kErrorTitle], "Error");
+    EXPECT_EQ(UiStrings[UiText::kErrorOccurred],
+              "An error has occurred. The program may not work properly. Click OK and then "
+              "press Ctrl+Q to quit.");
+    EXPECT_EQ(UiStrings[UiText::kCdDrive], "CD-Rom drive:");
+    EXPECT_EQ(UiStrings[UiText::kToggleFullScreen], "Toggle Full-Screen / Windowed Mode");
     EXPECT_EQ(UiStrings[53], "");
 
     SetDefaultTexts(true);
-    EXPECT_EQ(UiStrings[1], "Start New Game");
-    EXPECT_EQ(UiStrings[3], "Exit"); // same in both wordings
-    EXPECT_EQ(UiStrings[30], "An error has occurred. The game may not work properly. Click OK and then press "
-                             "Ctrl+Q to quit.");
-    EXPECT_TRUE(UiStrings[34].contains("The game may not work properly"));
-    EXPECT_EQ(UiStrings[38], "The selected device is unavailable. Make sure that the CD-ROM drive letter is "
-                             "right and that the disk is properly inserted, and then try again.");
+    EXPECT_EQ(UiStrings[UiText::kStart], "Start New Game");
+    EXPECT_EQ(UiStrings[UiText::kExit], "Exit"); // same in both wordings
+    EXPECT_EQ(UiStrings[UiText::kErrorOccurred],
+              "An error has occurred. The game may not work properly. Click OK and then press "
+              "Ctrl+Q to quit.");
+    EXPECT_TRUE(UiStrings[UiText::kFileMayHaveMoved].contains("The game may not work properly"));
+    EXPECT_EQ(UiStrings[UiText::kDeviceUnavailable],
+              "The selected device is unavailable. Make sure that the CD-ROM drive letter is "
+              "right and that the disk is properly inserted, and then try again.");
 }
 
 struct TextsCase {
@@ -61,10 +64,10 @@ TEST_P(TextsFile, FillsTheTable) {
         EXPECT_EQ(boxes.last().title, "Error");
         EXPECT_EQ(boxes.last().buttonsAndIcon, forms::vbCritical);
     }
-    EXPECT_EQ(UiStrings[1], c.entry1);
-    EXPECT_EQ(UiStrings[3], c.entry3);
-    EXPECT_EQ(UiStrings[4], c.entry4);
-    EXPECT_EQ(UiStrings[30], c.entry30);
+    EXPECT_EQ(UiStrings[UiText::kStart], c.entry1);
+    EXPECT_EQ(UiStrings[UiText::kExit], c.entry3);
+    EXPECT_EQ(UiStrings[UiText::kCreatedBy], c.entry4);
+    EXPECT_EQ(UiStrings[UiText::kErrorOccurred], c.entry30);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,7 +54,8 @@ protected:
 
     // The candidate as the box names it, with "/" throughout.
     QString missingWarning(const QString &shownCandidate) {
-        return UiStrings[33] + QStringLiteral("\n") + shownCandidate + QStringLiteral("\n\n") + UiStrings[34];
+        return UiStrings[UiText::kFileMissing] + QStringLiteral("\n") + shownCandidate +
+               QStringLiteral("\n\n") + UiStrings[UiText::kFileMayHaveMoved];
     }
 };
 
@@ -104,7 +105,8 @@ TEST_F(ResolveMediaFileTest, FilesOutsideTheGameFolderAreMissing) {
         boxes.clear();
         EXPECT_EQ(ResolveMediaFile(path), path);
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(boxes.last().prompt.startsWith(UiStrings[33])) << boxes.last().prompt.toStdString();
+        EXPECT_TRUE(boxes.last().prompt.startsWith(UiStrings[UiText::kFileMissing]))
+            << boxes.last().prompt.toStdString();
     }
 }
 

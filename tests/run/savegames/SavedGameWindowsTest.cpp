@@ -85,11 +85,11 @@ protected:
 TEST_F(SavedGameWindowsTest, WindowsHaveTheirCaptionsAndGeometry) {
     frmSaveGame save;
     save.Form_Load();
-    EXPECT_EQ(save.windowTitle(), UiStrings[21]);
-    EXPECT_EQ(save.Command3->text(), UiStrings[22]);
-    EXPECT_EQ(save.Label2->text(), UiStrings[23]);
-    EXPECT_EQ(save.Command2->text(), UiStrings[25]);
-    EXPECT_EQ(save.Command1->text(), UiStrings[11]);
+    EXPECT_EQ(save.windowTitle(), UiStrings[UiText::kSaveTitle]);
+    EXPECT_EQ(save.Command3->text(), UiStrings[UiText::kRemoveSelected]);
+    EXPECT_EQ(save.Label2->text(), UiStrings[UiText::kEnterName]);
+    EXPECT_EQ(save.Command2->text(), UiStrings[UiText::kSaveButton]);
+    EXPECT_EQ(save.Command1->text(), UiStrings[UiText::kCancel]);
     EXPECT_EQ(save.Text1->maxLength(), 32);
     EXPECT_TRUE(save.Command2->isDefault());
     EXPECT_EQ(save.size(), QSize(forms::twipsToPixels(4080), forms::twipsToPixels(3864)));
@@ -98,10 +98,10 @@ TEST_F(SavedGameWindowsTest, WindowsHaveTheirCaptionsAndGeometry) {
 
     frmLoadGame load;
     load.Form_Load();
-    EXPECT_EQ(load.windowTitle(), UiStrings[17]);
-    EXPECT_EQ(load.Label1->text(), UiStrings[18]);
-    EXPECT_EQ(load.Command2->text(), UiStrings[19]);
-    EXPECT_EQ(load.Command1->text(), UiStrings[11]);
+    EXPECT_EQ(load.windowTitle(), UiStrings[UiText::kLoadTitle]);
+    EXPECT_EQ(load.Label1->text(), UiStrings[UiText::kLoadInstruction]);
+    EXPECT_EQ(load.Command2->text(), UiStrings[UiText::kLoadButton]);
+    EXPECT_EQ(load.Command1->text(), UiStrings[UiText::kCancel]);
     EXPECT_EQ(load.size(), QSize(forms::twipsToPixels(4080), forms::twipsToPixels(3852)));
     EXPECT_EQ(load.Command2->geometry().topLeft(), QPoint(112, 224));
 }
@@ -125,7 +125,7 @@ TEST_F(SavedGameWindowsTest, SaveWritesTheGameAndGivesTheFrameTimerBack) {
 }
 
 TEST_F(SavedGameWindowsTest, RefusedAndEmptyNamesAreExplained) {
-    const QString refused = UiStrings[35] + "\n\" \\ / : * ? < > | ,";
+    const QString refused = UiStrings[UiText::kRefusedCharacters] + "\n\" \\ / : * ? < > | ,";
     struct Case {
         QString name;
         QString prompt; // "" when the name is saved
@@ -134,7 +134,7 @@ TEST_F(SavedGameWindowsTest, RefusedAndEmptyNamesAreExplained) {
     std::vector<Case> cases;
     for (const QChar c : QString("\\/:*?\"<>|,"))
         cases.push_back({QString("a") + c + "b", refused, general.ProjectTitle});
-    cases.push_back({"", UiStrings[23], UiStrings[21]});
+    cases.push_back({"", UiStrings[UiText::kEnterName], UiStrings[UiText::kSaveTitle]});
     cases.push_back({"   ", "", ""});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -174,8 +174,8 @@ TEST_F(SavedGameWindowsTest, SavingOverAnExistingGameAsksFirst) {
         });
         game().ShowSaveGameWindow();
         ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().prompt, "'Old' " + UiStrings[24]);
-        EXPECT_EQ(boxes->last().title, UiStrings[21]);
+        EXPECT_EQ(boxes->last().prompt, "'Old' " + UiStrings[UiText::kAlreadyExists]);
+        EXPECT_EQ(boxes->last().title, UiStrings[UiText::kSaveTitle]);
         EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbOKCancel + forms::vbQuestion);
     }
     // Cancel kept the old file; OK replaced it under its own name.
@@ -198,11 +198,11 @@ TEST_F(SavedGameWindowsTest, RemoveAsksWithTheWholePathAndRefreshesTheList) {
     });
     game().ShowSaveGameWindow();
     ASSERT_EQ(boxes->count(), 3);
-    EXPECT_EQ(boxes->boxes()[0].prompt, UiStrings[9]);
-    EXPECT_EQ(boxes->boxes()[0].title, UiStrings[26]);
-    const QString question = UiStrings[27] + " '" + savedGamesFolder() + "Gone.sav'?";
+    EXPECT_EQ(boxes->boxes()[0].prompt, UiStrings[UiText::kPleaseSelectSomething]);
+    EXPECT_EQ(boxes->boxes()[0].title, UiStrings[UiText::kRemoveSavedGame]);
+    const QString question = UiStrings[UiText::kReallyRemove] + " '" + savedGamesFolder() + "Gone.sav'?";
     EXPECT_EQ(boxes->boxes()[1].prompt, question);
-    EXPECT_EQ(boxes->boxes()[1].title, UiStrings[26]);
+    EXPECT_EQ(boxes->boxes()[1].title, UiStrings[UiText::kRemoveSavedGame]);
     EXPECT_EQ(boxes->boxes()[2].prompt, question);
     EXPECT_EQ(listCounts, (std::vector<int>{1, 0}));
     EXPECT_FALSE(QFile::exists(savedGamesFolder() + "Gone.SAV"));
@@ -262,8 +262,8 @@ TEST_F(SavedGameWindowsTest, LoadWindowClosedWithoutALoadCountsAsCancelled) {
              w.Command2->click();
              EXPECT_TRUE(w.isEnabled());
              ASSERT_EQ(boxes->count(), 1);
-             EXPECT_EQ(boxes->last().prompt, UiStrings[9]);
-             EXPECT_EQ(boxes->last().title, UiStrings[17]);
+             EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kPleaseSelectSomething]);
+             EXPECT_EQ(boxes->last().title, UiStrings[UiText::kLoadTitle]);
              w.Command1->click();
          }},
     };

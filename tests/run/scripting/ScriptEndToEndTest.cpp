@@ -120,7 +120,7 @@ TEST_F(ScriptEndToEndTest, AScriptThatNeverEndsIsStoppedByTheProjectTimeOut) {
     EXPECT_GE(clock.elapsed(), 900);
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_TRUE(boxes->last().prompt.startsWith(
-        UiStrings[30] + " " + UiStrings[31] +
+        UiStrings[UiText::kErrorOccurred] + " " + UiStrings[UiText::kErrorDescription] +
         "\n\nError executing script. The Scripting Engine returned the following error message:"));
     EXPECT_FALSE(EverythingStopped);
 }

@@ -166,7 +166,7 @@ TEST_F(ScriptingObjectTest, EveryMemberAnswersScriptsWithItsResultType) {
     ASSERT_EQ(boxes->count(), 4);
     EXPECT_EQ(boxes->boxes().at(0).title, "Unavailable Function");
     for (int n = 1; n <= 3; ++n)
-        EXPECT_EQ(boxes->boxes().at(std::size_t(n)).title, UiStrings[29]);
+        EXPECT_EQ(boxes->boxes().at(std::size_t(n)).title, UiStrings[UiText::kErrorTitle]);
     EXPECT_TRUE(EverythingStopped);
     EXPECT_TRUE(QFile::exists(picture));
 }

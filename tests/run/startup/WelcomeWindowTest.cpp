@@ -142,7 +142,7 @@ TEST_F(WelcomeSchemeTest, MissingSchemeGivesTextButtonsInDesignColours) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_TRUE(w.Img[i]->isHidden());
             EXPECT_FALSE(w.lblButton[i]->isHidden());
-            EXPECT_EQ(w.lblButton[i]->text(), UiStrings[i + 1]);
+            EXPECT_EQ(w.lblButton[i]->text(), UiStrings[UiText::kStart + i]);
             EXPECT_EQ(textColour(w.lblButton[i]), QColor(192, 192, 192));
         }
         EXPECT_EQ(w.backgroundColour(), QColor(0, 0, 0));

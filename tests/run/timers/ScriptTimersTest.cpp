@@ -78,7 +78,7 @@ TEST_F(ScriptTimersTest, AMissingProcedureShowsTheScriptErrorAndTheTimerTicksOn)
     run("LoadControl TimerObject(5)\r\nTimerObject(5).Interval = 60000");
     game().TimerObject_Timer(5);
     ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().title, UiStrings[29]);
+    EXPECT_EQ(boxes->last().title, UiStrings[UiText::kErrorTitle]);
     EXPECT_TRUE(boxes->last().prompt.contains("Error executing script."))
         << boxes->last().prompt.toStdString();
     EXPECT_TRUE(scriptTimers()[5].Enabled());

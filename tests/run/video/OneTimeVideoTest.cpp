@@ -113,7 +113,7 @@ TEST_F(OneTimeVideoTest, AFileThatCannotBePlayedRunsEveryStepAndShowsTheLastFail
     EXPECT_FALSE(game().StopMovie);
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbCritical);
-    EXPECT_EQ(boxes->last().title, UiStrings[29]);
+    EXPECT_EQ(boxes->last().title, UiStrings[UiText::kErrorTitle]);
     EXPECT_EQ(errorSentences(), QStringList({" Error while attempting to play the following video file: "
                                              "\"intro.avi\". Invalid file format"}));
 }
@@ -122,7 +122,8 @@ TEST_F(OneTimeVideoTest, AMissingFileIsWarnedAboutOnceThenTheFailureIsShown) {
     game().PlayMovieWithStop("gone.avi", game().PictureBox, false, 0, 0, 0, 0);
 
     ASSERT_EQ(boxes->count(), 2);
-    EXPECT_TRUE(boxes->boxes()[0].prompt.startsWith(UiStrings[33])) << "the media-file lookup's warning";
+    EXPECT_TRUE(boxes->boxes()[0].prompt.startsWith(UiStrings[UiText::kFileMissing]))
+        << "the media-file lookup's warning";
     EXPECT_EQ(errorSentences().last(),
               " Error while attempting to play the following video file: \"gone.avi\". File not found");
     EXPECT_FALSE(game().IsOneTimeVideoPlaying());
