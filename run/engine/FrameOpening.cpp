@@ -103,7 +103,7 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
                               bool &previousAreasRemoved) {
     MakeCurrent(CurrentFrame);
     StopCheck();
-    if (ControlReferencesMode == 0) DecideControlReferencesMode();
+    if (ControlReferencesMode == ControlReferences::Undecided) DecideControlReferencesMode();
     game_.FramesHistoryAdd(CurrentFrame);
     StopCheck();
     const FrameFileValues frame = ReadCurrentFrameFile();
@@ -180,7 +180,9 @@ void FrameOpening::DecideControlReferencesMode() {
     auto exists = [this](const QString &name) {
         return game_.DoesIntergerVariableExist(name) || game_.DoesVariantVariableExist(name);
     };
-    ControlReferencesMode = exists(QStringLiteral("reference_all_controls")) ? 2 : 1;
+    ControlReferencesMode = exists(QStringLiteral("reference_all_controls"))
+                                ? ControlReferences::EveryControlByBareName
+                                : ControlReferences::EachControlByItsObject;
     if (exists(QStringLiteral("disable_script_timeout"))) {
         game_.ScriptControl->setTimeout(-1);
         game_.ScriptControl2->setTimeout(-1);

@@ -7,6 +7,16 @@
 class Game;
 struct FrameFileValues;
 
+// What the script engines receive of the game's controls. The first frame
+// after a new-game reset decides, and a script may choose for the next game.
+enum class ControlReferences : int16_t {
+    Undecided,
+    // Each control through its own named object only.
+    EachControlByItsObject,
+    // Also the whole game window, so that every control answers to its bare name.
+    EveryControlByBareName,
+};
+
 // Opening a frame, the one way a frame is put on screen: it makes the frame
 // the current one, reads its frame file, sets its sounds, background and
 // hotspots going and turns its frame timer on. Each part is the business of
@@ -20,10 +30,8 @@ public:
     void OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                    double dTransitionDuration);
 
-    // Whether the script engines also receive the whole game window: 0 = not
-    // yet decided (the first frame after a new-game reset decides), 1 = no,
-    // 2 = yes.
-    int16_t ControlReferencesMode = 0;
+    // Whether the script engines also receive the whole game window.
+    ControlReferences ControlReferencesMode = ControlReferences::Undecided;
     // How many openings began, so that code waiting inside a script can tell
     // whether a frame was opened meanwhile.
     unsigned OpenedCount = 0;

@@ -75,7 +75,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         PaintBlack();
         // What scripts of the previous game asked for ends with it.
         LoadGameResolutionIndex = 0;
-        frameOpening_->ControlReferencesMode = 0;
+        frameOpening_->ControlReferencesMode = ControlReferences::Undecided;
         RightClickWasDisabledViaVBScript = false;
         // A video wait still running ends.
         StopOneTimeVideoPlayer();

@@ -54,7 +54,7 @@ ObjectRef Array(forms::ControlArray<T> &array) {
 // A control kept by the script host's named objects under another name: the
 // window hands out that very object.
 ObjectRef NamedObject(Game &game, const QString &rowName) {
-    for (const ScriptNamedObject &row : ScriptNamedObjects(game, 0))
+    for (const ScriptNamedObject &row : ScriptNamedObjects(game, ControlReferences::Undecided))
         if (row.name == rowName) return row.object;
     return {};
 }

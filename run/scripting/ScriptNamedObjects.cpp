@@ -82,7 +82,7 @@ automation::ObjectRef VideoPlayerOf(Game &game) {
 
 } // namespace
 
-std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferencesMode) {
+std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, ControlReferences controlReferencesMode) {
     std::vector<ScriptNamedObject> rows;
     VariablesCollection &integers = game.Variables();
     for (int n = 1; n <= integers.Count(); ++n) {
@@ -147,7 +147,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferen
         {QStringLiteral("TransitionsMenuObject"), MenuItem(menus, menus.mnuDisableTransitions), false},
     };
     rows.insert(rows.end(), fixed.begin(), fixed.end());
-    if (controlReferencesMode == 2)
+    if (controlReferencesMode == ControlReferences::EveryControlByBareName)
         rows.push_back({QStringLiteral("SoftwareObjects"), GameObject::bareNamesInstance(), true});
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/Object.h"
+#include "engine/FrameOpening.h"
 
 #include <QString>
 
@@ -19,6 +20,6 @@ struct ScriptNamedObject {
 // The named objects every engine load adds after the code, in order: each
 // integer variable, each variant variable, the game window's collections,
 // controls and toolkit objects, and the whole window as "SoftwareObjects"
-// when the control-references mode is 2. "Action" is not among them: it is
+// when every control answers to its bare name. "Action" is not among them: it is
 // added before the code.
-std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, int controlReferencesMode);
+std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, ControlReferences controlReferencesMode);

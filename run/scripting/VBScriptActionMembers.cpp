@@ -216,9 +216,15 @@ const automation::MemberTable<A> &A::members() {
             .method("GetNumberOfFrames", [](A &) { return int16_t(0); })
             .method("IsRunningFromEditor", [](A &) { return false; })
             .method("AllowControlsReferencesNextTime",
-                    [](A &a) { GameOf(a).frameOpening().ControlReferencesMode = 2; })
+                    [](A &a) {
+                        GameOf(a).frameOpening().ControlReferencesMode =
+                            ControlReferences::EveryControlByBareName;
+                    })
             .method("DoNotAllowControlsReferencesNextTime",
-                    [](A &a) { GameOf(a).frameOpening().ControlReferencesMode = 1; })
+                    [](A &a) {
+                        GameOf(a).frameOpening().ControlReferencesMode =
+                            ControlReferences::EachControlByItsObject;
+                    })
             .method("GetCurrentFrameName", [](A &) { return CurrentFrameName; })
             .method("GetMergedHotspotIndex",
                     [](A &a) { return Variant::fromInt16(GameOf(a).hotspots().FirstMergedHotspotIndex); })

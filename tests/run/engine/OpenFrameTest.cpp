@@ -192,7 +192,8 @@ TEST_F(OpenFrameTest, ASoundThatCannotBePlayedCostsOnlyItself) {
          "",
          6,
          automation::errc::FileNotFound,
-         {UiStrings[33] + "\n" + builder->path("Areas/gone.wav") + "\n\n" + UiStrings[34]}},
+         {UiStrings[UiText::kFileMissing] + "\n" + builder->path("Areas/gone.wav") + "\n\n" +
+          UiStrings[UiText::kFileMayHaveMoved]}},
     };
     Hotspot door;
     writeHotspots("F", {door});
@@ -271,14 +272,14 @@ TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLooksForTheSpecialVariables) {
     builder->writeVariables({"Door"}, {"Reference_All_Controls"});
     resetGame();
     writeColourFrame("A");
-    EXPECT_EQ(game().frameOpening().ControlReferencesMode, 0);
+    EXPECT_EQ(game().frameOpening().ControlReferencesMode, ControlReferences::Undecided);
     game().OpenFrame("A", false, 0, 0);
-    EXPECT_EQ(game().frameOpening().ControlReferencesMode, 2);
+    EXPECT_EQ(game().frameOpening().ControlReferencesMode, ControlReferences::EveryControlByBareName);
 
     builder->writeVariables({"Door"});
     resetGame();
     game().OpenFrame("A", false, 0, 0);
-    EXPECT_EQ(game().frameOpening().ControlReferencesMode, 1);
+    EXPECT_EQ(game().frameOpening().ControlReferencesMode, ControlReferences::EachControlByItsObject);
 }
 
 TEST_F(OpenFrameTest, FrameNamesAreKeptAsGiven) {

@@ -28,8 +28,8 @@ const QString kRunFailed =
 
 // The text of a script error box, from its parts.
 QString ScriptBoxText(const QStringList &parts) {
-    return UiStrings[30] + QStringLiteral(" ") + UiStrings[31] + QStringLiteral("\n\n") +
-           parts.join(QStringLiteral("\n\n"));
+    return UiStrings[UiText::kErrorOccurred] + QStringLiteral(" ") + UiStrings[UiText::kErrorDescription] +
+           QStringLiteral("\n\n") + parts.join(QStringLiteral("\n\n"));
 }
 
 TEST(WrappedScriptTest, TheScriptSitsInTheWrapperFollowedByPluginAndProjectProcedures) {
@@ -169,7 +169,7 @@ TEST_F(ScriptHostTest, ARunErrorShowsItsBoxAndCancelHaltsTheGame) {
     EXPECT_TRUE(g().ExecuteVBScript("x = 1 / 0"));
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, "Division by zero", kContinue}));
-    EXPECT_EQ(boxes->last().title, UiStrings[29]);
+    EXPECT_EQ(boxes->last().title, UiStrings[UiText::kErrorTitle]);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbOKCancel + forms::vbCritical);
     EXPECT_FALSE(EverythingStopped);
 
@@ -290,12 +290,14 @@ TEST_F(ScriptHostTest, EveryNamedObjectReachesTheScriptWithItsMembersGlobalAsThe
     EXPECT_TRUE(boxes->last().prompt.contains("Printer error"));
 }
 
-TEST_F(ScriptHostTest, TheWholeWindowIsHandedOverOnlyInControlReferencesMode2) {
-    for (const int mode : {0, 1, 2}) {
-        g().frameOpening().ControlReferencesMode = static_cast<int16_t>(mode);
+TEST_F(ScriptHostTest, TheWholeWindowIsHandedOverOnlyWhenEveryControlAnswersToItsBareName) {
+    for (const ControlReferences mode :
+         {ControlReferences::Undecided, ControlReferences::EachControlByItsObject,
+          ControlReferences::EveryControlByBareName}) {
+        g().frameOpening().ControlReferencesMode = mode;
         EXPECT_EQ(ranTo("Action.sFrameToLoad = TypeName(SoftwareObjects) & \"/\" & TypeName(StopMovie)"),
-                  mode == 2 ? "Game/Boolean" : "Empty/Empty")
-            << mode;
+                  mode == ControlReferences::EveryControlByBareName ? "Game/Boolean" : "Empty/Empty")
+            << static_cast<int>(mode);
     }
 }
 
