@@ -193,7 +193,7 @@ private:
         player->stop();
         player->setFileName(PlayablePath(ResolveMediaFile(ProjectFolders.AreasFolder + record_.MusicFile)));
         player->setPlayCount(record_.MusicLoops ? 0 : 1);
-        player->setVolume(ToPlayerVolume(7));
+        player->setVolume(ToPlayerVolume(kMusicLevel));
         player->play();
     }
 
@@ -204,7 +204,7 @@ private:
             player->setFileName(
                 PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + record_.SoundEffectFile)));
             player->setPlayCount(1);
-            player->setVolume(ToPlayerVolume(8));
+            player->setVolume(ToPlayerVolume(kSoundLevel));
             player->play();
         } else if (!record_.StopAllSounds && record_.StopSoundEffect) {
             player->stop();

@@ -85,12 +85,12 @@ void SoundChannelPlayers::StartChannelFaded(int i, const QString &resolved, bool
         // Nothing to fade out from, or nowhere to fade in: the new file
         // replaces the old one and rises from silence.
         channel.iPreviousPlayer = 0;
-        LoadChannelPlayer(channel.iPlayer, i, 0);
+        LoadChannelPlayer(channel.iPlayer, i, kSilentLevel);
         return;
     }
     channel.iPreviousPlayer = channel.iPlayer;
     channel.iPlayer = static_cast<int16_t>(free);
-    LoadChannelPlayer(free, i, 0);
+    LoadChannelPlayer(free, i, kSilentLevel);
     // The channel that had the free player takes the one fading out, so each
     // channel keeps a player of its own.
     for (int j = 1; j <= 7; ++j)

@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kMusicChannel = 6;
 constexpr int kEffectChannel = 7;
-// Volume levels of the frame's own music and entry sound.
-constexpr double kFrameMusicLevel = 7;
-constexpr double kEntrySoundLevel = 8;
 
 } // namespace
 
@@ -37,7 +34,7 @@ bool LoadSound(media::SoundPlayerInterface *player, const QString &file) {
 }
 
 int ToPlayerVolume(double level) {
-    return static_cast<int>(automation::roundHalfEven((level - 10) * 400));
+    return static_cast<int>(automation::roundHalfEven((level - kFullLevel) * kHundredthsDbPerLevel));
 }
 
 SoundChannelArray InitialSoundChannels() {
@@ -110,7 +107,7 @@ void SoundChannelPlayers::PlayFrameMusic(const FrameFileValues &frame) {
     player->stop();
     if (!LoadSound(player, file)) return;
     player->setPlayCount(frame.MusicLoops ? 0 : 1);
-    player->setVolume(ToPlayerVolume(kFrameMusicLevel));
+    player->setVolume(ToPlayerVolume(kMusicLevel));
     player->play();
 }
 
@@ -121,6 +118,6 @@ void SoundChannelPlayers::PlayEntrySound(const FrameFileValues &frame) {
     if (!LoadSound(player, PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + frame.EntrySound))))
         return;
     player->setPlayCount(1);
-    player->setVolume(ToPlayerVolume(kEntrySoundLevel));
+    player->setVolume(ToPlayerVolume(kSoundLevel));
     player->play();
 }

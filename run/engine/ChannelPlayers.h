@@ -23,8 +23,19 @@ struct FrameFileValues;
 // costs only itself: its box, False, and the caller goes on without it.
 bool LoadSound(media::SoundPlayerInterface *player, const QString &file);
 
-// A volume level 0 to 10 as a player volume in hundredths of a decibel
-// (level 10 is full volume, each level 4 dB less).
+// Volume levels run from silent to full; each level below full is 4 dB less,
+// so level 0 is -40 dB, the start of a fade-in.
+constexpr double kSilentLevel = 0;
+constexpr double kFullLevel = 10;
+constexpr double kHundredthsDbPerLevel = 400;
+// The levels of the sounds that have no level of their own: music (a frame's
+// or an action's) and every other sound (a frame's entry sound, an action's
+// sound effect, the older format's sound block).
+constexpr double kMusicLevel = 7;
+constexpr double kSoundLevel = 8;
+
+// A volume level as a player volume in hundredths of a decibel, 0 being full
+// volume.
 int ToPlayerVolume(double level);
 
 // The game window's sound: the eight media players and the seven sound

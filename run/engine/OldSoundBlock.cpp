@@ -17,8 +17,6 @@ namespace {
 // Values ahead of the channel entries that the player does not use.
 constexpr int kUnusedLeadingValues = 22;
 constexpr int kOldFormatChannels = 5;
-// Old-format sounds play at this volume level.
-constexpr double kOldSoundLevel = 8;
 
 // 0 or False plays once; any other value repeats without end.
 bool LoopValueRepeats(const automation::Variant &value) {
@@ -43,7 +41,7 @@ void SoundChannelPlayers::PlaySoundChannels(sys::ValueFileReader &file) {
                 player.stop();
                 player.setFileName(PlayablePath(ResolveMediaFile(ProjectFolders.AreasFolder + soundFile)));
                 player.setPlayCount(loops ? 0 : 1);
-                player.setVolume(ToPlayerVolume(kOldSoundLevel));
+                player.setVolume(ToPlayerVolume(kSoundLevel));
                 player.play();
             }
             if (IsSeparatorOrEOFNext(file)) break;
