@@ -21,29 +21,29 @@ Values ActionRecordValues::values() const {
     auto group = [&](int n, std::initializer_list<Value> values) {
         if (groups >= n) v.insert(v.end(), values);
     };
-    group(1, {stopMusic, stopAllSounds, playVideo, videoFile, videoOwnSizeTopLeft, videoOwnSizeAt, videoLeft,
-              videoTop, videoWidth, videoHeight});
-    group(2, {stopEffect, playMusic, musicFile, playEffect, effectFile});
-    group(3, {0, 0, 0, goBack});
-    group(4, {0, 0, 0, inStrip});
-    if (groups >= 5) {
+    group(kStopsAndVideoGroup, {stopMusic, stopAllSounds, playVideo, videoFile, videoOwnSizeTopLeft,
+                                videoOwnSizeAt, videoLeft, videoTop, videoWidth, videoHeight});
+    group(kMusicAndEffectGroup, {stopEffect, playMusic, musicFile, playEffect, effectFile});
+    group(kGoingBackGroup, {0, 0, 0, goBack});
+    group(kMessagePlaceGroup, {0, 0, 0, inStrip});
+    if (groups >= kVariableListsGroup) {
         v.insert(v.end(), {0, 0, 0, listsOn});
         AppendList(v, listZero);
         AppendList(v, listOne);
         AppendList(v, listInvert);
     }
-    group(6, {musicLoops});
-    group(7, {withTransition, transitionMs});
-    group(8, {scriptOn, script});
-    group(9, {transitionNumber});
-    if (groups >= 10) {
+    group(kMusicLoopsGroup, {musicLoops});
+    group(kTransitionGroup, {withTransition, transitionMs});
+    group(kScriptGroup, {scriptOn, script});
+    group(kTransitionNumberGroup, {transitionNumber});
+    if (groups >= kSoundChannelsGroup) {
         v.insert(v.end(),
                  {0, 0, 0, 0, 0, 0, fadeMs, 0, valuesPerEntry, static_cast<int>(channelEntries.size())});
         for (const Values &entry : channelEntries)
             v.insert(v.end(), entry.begin(), entry.end());
     }
-    group(11, {giveItem, itemName});
-    group(12, {pluginActions});
+    group(kItemGroup, {giveItem, itemName});
+    group(kPluginActionsGroup, {pluginActions});
     return v;
 }
 

@@ -12,8 +12,28 @@
 // the authoring tool's formats.
 namespace fixture {
 
-// One action record. `groups` is how many of the twelve groups that newer
-// versions of the tool appended after the core are written (0 to 12).
+// The groups that newer versions of the tool appended after an action
+// record's core, in the order they follow it. A record written up to one of
+// them holds it and every group before it.
+enum ActionRecordGroup : int {
+    kNoGroups = 0,
+    kStopsAndVideoGroup,
+    kMusicAndEffectGroup,
+    kGoingBackGroup,
+    kMessagePlaceGroup,
+    kVariableListsGroup,
+    kMusicLoopsGroup,
+    kTransitionGroup,
+    kScriptGroup,
+    kTransitionNumberGroup,
+    kSoundChannelsGroup,
+    kItemGroup,
+    kPluginActionsGroup,
+    kAllGroups = kPluginActionsGroup,
+};
+
+// One action record. `groups` is the last of the groups after the core that
+// is written.
 struct ActionRecordValues {
     // Core.
     Value variableChangeOn = 0;
@@ -56,7 +76,7 @@ struct ActionRecordValues {
     // Plug-in actions (character 254 or "~" for a double quote).
     QString pluginActions;
 
-    int groups = 12;
+    int groups = kAllGroups;
 
     Values values() const;
 };

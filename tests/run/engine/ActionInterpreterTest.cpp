@@ -72,7 +72,7 @@ TEST_F(ActionInterpreterTest, ZeroOneAndInvertApplyInThatOrder) {
     for (const Case &c : {Case{1, 1, 1, 5, 0}, Case{0, 0, 1, 0, 1}, Case{0, 0, 1, 1, 0}, Case{0, 1, 1, 0, 0},
                           Case{1, 0, 1, 0, 1}, Case{0, 1, 0, 0, 1}, Case{1, 0, 0, 1, 0}}) {
         ActionRecordValues r;
-        r.groups = 0;
+        r.groups = fixture::kNoGroups;
         r.variableChangeOn = 1;
         r.variableName = "gate";
         r.setToZero = c.zero, r.setToOne = c.one, r.invert = c.invert;
@@ -85,7 +85,7 @@ TEST_F(ActionInterpreterTest, ZeroOneAndInvertApplyInThatOrder) {
 
 TEST_F(ActionInterpreterTest, CoreRecordChangesRemovesShowsAndGoes) {
     ActionRecordValues r = SetsToOne("door");
-    r.groups = 0;
+    r.groups = fixture::kNoGroups;
     r.showMessage = 1;
     r.messageText = "The door opens.";
     r.remove = 1;
@@ -107,7 +107,7 @@ TEST_F(ActionInterpreterTest, CoreRecordChangesRemovesShowsAndGoes) {
 
 TEST_F(ActionInterpreterTest, MessageInTheStripWhenTheRecordSaysSo) {
     ActionRecordValues r;
-    r.groups = 4;
+    r.groups = fixture::kMessagePlaceGroup;
     r.showMessage = 1;
     r.messageText = "In the strip";
     r.inStrip = true;
@@ -150,7 +150,7 @@ TEST_F(ActionInterpreterTest, AScriptedRecordMarksItsHotspotForTheScript) {
 TEST_F(ActionInterpreterTest, GoBackOpensTheLastVisitedFrame) {
     game().OpenFrame("Hall", false, 0, 0);
     ActionRecordValues r;
-    r.groups = 3;
+    r.groups = fixture::kGoingBackGroup;
     r.goBack = 1;
     fixture::writeHotspotActions(*builder, "Hall", {r});
     game().MakeActionAndConsequences(1, 0, false);
@@ -164,7 +164,7 @@ TEST_F(ActionInterpreterTest, GoBackOpensTheLastVisitedFrame) {
 
 TEST_F(ActionInterpreterTest, PlayingMusicGoesOnUnlessTheRecordStopsIt) {
     ActionRecordValues r;
-    r.groups = 6;
+    r.groups = fixture::kMusicLoopsGroup;
     r.playMusic = 1;
     r.musicFile = "theme.mid";
     builder->writeBytes("Areas\\theme.mid", "MThd");
@@ -244,7 +244,7 @@ TEST_F(ActionInterpreterTest, TruncatedRecordShowsTheBoxAndTheGameGoesOn) {
 
 TEST_F(ActionInterpreterTest, AnActionNeverRunsOnIntoAGameResetMeanwhile) {
     ActionRecordValues r;
-    r.groups = 0;
+    r.groups = fixture::kNoGroups;
     r.showMessage = 1;
     r.messageText = "Wait";
     r.goToFrameOn = 1;

@@ -51,7 +51,7 @@ struct Shape {
 
 ActionRecordValues Core13() {
     ActionRecordValues v;
-    v.groups = 0;
+    v.groups = fixture::kNoGroups;
     v.variableChangeOn = 1;
     v.variableName = "door";
     v.setToOne = 1;
@@ -65,7 +65,7 @@ ActionRecordValues Core13() {
 
 ActionRecordValues EveryGroup() {
     ActionRecordValues v = Core13();
-    v.groups = 12;
+    v.groups = fixture::kAllGroups;
     v.stopMusic = 1;
     v.stopAllSounds = 1;
     v.playVideo = 1;
@@ -183,7 +183,7 @@ const Shape kShapes[] = {
     {"ShortEntriesKeepTheSlotsOfThePreviousEntry",
      [] {
          ActionRecordValues v;
-         v.groups = 10;
+         v.groups = fixture::kSoundChannelsGroup;
          v.valuesPerEntry = 3;
          v.channelEntries = {{1, true, true}, {4, false, false}};
          return v;
@@ -194,7 +194,7 @@ const Shape kShapes[] = {
     {"ZeroOneInvertInThatOrder",
      [] {
          ActionRecordValues v;
-         v.groups = 0;
+         v.groups = fixture::kNoGroups;
          v.variableChangeOn = 1;
          v.variableName = "lamp";
          v.setToZero = 1;
@@ -208,7 +208,7 @@ const Shape kShapes[] = {
     {"VariableChangeOffChangesNothing",
      [] {
          ActionRecordValues v;
-         v.groups = 0;
+         v.groups = fixture::kNoGroups;
          v.variableName = "lamp";
          v.setToOne = 1;
          return v;
@@ -233,7 +233,7 @@ const Shape kShapes[] = {
     {"TrueIsNoTransitionWhereOneIsNeeded",
      [] {
          ActionRecordValues v;
-         v.groups = 7;
+         v.groups = fixture::kTransitionGroup;
          v.withTransition = true;
          v.transitionMs = 800;
          return v;
@@ -244,7 +244,7 @@ const Shape kShapes[] = {
     {"FadeDurationWrittenAsText",
      [] {
          ActionRecordValues v;
-         v.groups = 10;
+         v.groups = fixture::kSoundChannelsGroup;
          v.fadeMs = "2.5s";
          return v;
      }(),
@@ -263,7 +263,7 @@ const Shape kShapes[] = {
     {"OlderRecordEndsAfterTheMusicGroup",
      [] {
          ActionRecordValues v = EveryGroup();
-         v.groups = 2;
+         v.groups = fixture::kMusicAndEffectGroup;
          return v;
      }(),
      true,
