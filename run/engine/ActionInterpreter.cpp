@@ -32,8 +32,6 @@ namespace {
 constexpr int kHotspotHeaderValues = 10;
 // Item and hotspot-sound records: values after the key, before the record.
 constexpr int kValuesAfterKey = 8;
-constexpr int kMusicChannel = 6;
-constexpr int kEffectChannel = 7;
 constexpr int kChannelCount = 7;
 constexpr double kMillisecondsPerSecond = 1000;
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-// Entry modes besides starting a file.
-constexpr int16_t kStopMode = 3;
-constexpr int16_t kVolumeMode = 4;
 // A file name needs at least a letter, a dot and an extension to count.
 constexpr int kShortestFileName = 5;
 

@@ -7,13 +7,6 @@
 #include "forms/Timer.h"
 #include "media/SoundPlayerInterface.h"
 
-namespace {
-
-constexpr int16_t kStopMode = 3;
-constexpr int16_t kVolumeMode = 4;
-
-} // namespace
-
 void SoundChannelPlayers::AudioFadeStep(double fraction) {
     bool stillFading = false;
     for (int i = 1; i <= 7; ++i) {

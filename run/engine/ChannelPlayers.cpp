@@ -14,13 +14,6 @@
 
 #include <QTime>
 
-namespace {
-
-constexpr int kMusicChannel = 6;
-constexpr int kEffectChannel = 7;
-
-} // namespace
-
 bool LoadSound(media::SoundPlayerInterface *player, const QString &file) {
     try {
         player->setFileName(file);

@@ -5,6 +5,15 @@
 #include <array>
 #include <cstdint>
 
+// An entry's mode, besides starting a file: stop the channel's sound, or
+// change its volume (either with a fade when the entry asks for one).
+constexpr int16_t kStopMode = 3;
+constexpr int16_t kVolumeMode = 4;
+
+// The channels of a frame's or an action's music and of their other sound.
+constexpr int kMusicChannel = 6;
+constexpr int kEffectChannel = 7;
+
 // What one of the seven sound channels is asked to do next, and which of the
 // media players serves it. Frame files and actions write the entries; the
 // sound code carries them out.
