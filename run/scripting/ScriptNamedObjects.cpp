@@ -100,7 +100,7 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, ControlReferences 
     const std::initializer_list<ScriptNamedObject> fixed = {
         {QStringLiteral("Hotspot"), ControlArrayObject::of(game.Area()), true},
         {QStringLiteral("Text"), ControlArrayObject::of(game.Text()), true},
-        {QStringLiteral("ScreenObject"), toolkit::ScreenObject(), true},
+        {QStringLiteral("ScreenObject"), toolkit::ScreenObject(game, window), true},
         {QStringLiteral("AppObject"), toolkit::AppObject(), true},
         {QStringLiteral("PrinterObject"), toolkit::PrinterObject(), true},
         {QStringLiteral("PrintersCollection"), toolkit::PrintersCollection(), true},

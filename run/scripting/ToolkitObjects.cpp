@@ -2,8 +2,6 @@
 
 #include "automation/MemberTable.h"
 #include "automation/Variant.h"
-#include "engine/Game.h"
-#include "engine/GameObject.h"
 #include "forms/BusyPointer.h"
 #include "forms/MousePointer.h"
 #include "forms/PictureObject.h"
@@ -18,6 +16,7 @@
 #include <QCursor>
 #include <QFontDatabase>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 
 using automation::VbError;
@@ -56,22 +55,25 @@ automation::ObjectRef PictureOrNothing(const QImage &image) {
                           : automation::ObjectRef(automation::makeRef<forms::PictureObject>(image));
 }
 
-// The game window when it is on screen: the one form scripts run in.
-automation::ObjectRef ActiveForm() {
-    if (!Game::instance().isVisible()) throw VbError(automation::errc::ObjectVariableNotSet);
-    return GameObject::instance();
-}
-
-// The control of the game window that has the keyboard focus.
-automation::ObjectRef ActiveControl() {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus == &Game::instance() || !Game::instance().isAncestorOf(focus))
-        throw VbError(automation::errc::ObjectVariableNotSet);
-    return ControlObjectFor(focus);
-}
-
 class Screen final : public Global<Screen> {
 public:
+    // The one form scripts run in: its window and its script object.
+    QPointer<QWidget> form;
+    automation::ObjectRef formObject;
+
+    // The form when it is on screen.
+    automation::ObjectRef ActiveForm() const {
+        if (!form || !form->isVisible()) throw VbError(automation::errc::ObjectVariableNotSet);
+        return formObject;
+    }
+    // The form's control that has the keyboard focus.
+    automation::ObjectRef ActiveControl() const {
+        QWidget *focus = QApplication::focusWidget();
+        if (!form || !focus || focus == form || !form->isAncestorOf(focus))
+            throw VbError(automation::errc::ObjectVariableNotSet);
+        return ControlObjectFor(focus);
+    }
+
     static const automation::MemberTable<Screen> &members() {
         static const auto table =
             automation::MemberTable<Screen>(QStringLiteral("Screen"))
@@ -101,8 +103,8 @@ public:
                                                  ? std::optional<QCursor>(forms::cursorOfIcon(icon->image()))
                                                  : std::nullopt);
                     })
-                .property("ActiveForm", [](Screen &) { return ActiveForm(); })
-                .property("ActiveControl", [](Screen &) { return ActiveControl(); })
+                .property("ActiveForm", [](Screen &s) { return s.ActiveForm(); })
+                .property("ActiveControl", [](Screen &s) { return s.ActiveControl(); })
                 .property("FontCount", [](Screen &) { return int16_t(QFontDatabase::families().size()); })
                 .property("Fonts", [](Screen &, int16_t index) {
                     const QStringList families = QFontDatabase::families();
@@ -228,8 +230,12 @@ automation::ObjectRef Single() {
 
 } // namespace
 
-automation::ObjectRef ScreenObject() {
-    return Single<Screen>();
+automation::ObjectRef ScreenObject(QWidget &form, const automation::ObjectRef &formObject) {
+    const automation::ObjectRef screen = Single<Screen>();
+    auto &object = static_cast<Screen &>(*screen.get());
+    object.form = &form;
+    object.formObject = formObject;
+    return screen;
 }
 automation::ObjectRef AppObject() {
     return Single<App>();
