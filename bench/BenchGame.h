@@ -4,7 +4,7 @@
 // by value, and the game started in it as the player starts one.
 
 #include "automation/Variant.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"

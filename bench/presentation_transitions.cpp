@@ -12,7 +12,7 @@
 #include "RunBenchmarks.h"
 #include "XServer.h"
 #include "engine/ChannelPlayers.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/AlphaBlend.h"
 #include "forms/PictureBox.h"
 #include "media/AnimatedPicture.h"

@@ -6,7 +6,7 @@
 #include "RunBenchmarks.h"
 #include "automation/Variant.h"
 #include "common/VariablesCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"

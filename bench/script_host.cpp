@@ -5,7 +5,7 @@
 #include "ActionFixtures.h"
 #include "GameFolderBuilder.h"
 #include "RunBenchmarks.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Control.h"
 #include "forms/MessageBox.h"
 #include "forms/Twips.h"

@@ -7,7 +7,7 @@
 #include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "media/NullOutputs.h"
 #include "video/OneTimeVideo.h"

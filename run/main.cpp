@@ -1,4 +1,4 @@
-#include "engine/GameWindowHandover.h"
+#include "game/GameWindowHandover.h"
 #include "forms/PictureObject.h"
 #include "media/MediaControls.h"
 #include "startup/frmWelcome.h"

@@ -1,7 +1,7 @@
 #include "common/DisplayMessage.h"
 
 #include "common/ErrorBox.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/MessageBox.h"
 #include "project/ProjectInformation.h"

@@ -2,7 +2,7 @@
 
 #include "common/GlobalFlags.h"
 #include "engine/ChannelPlayers.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"

@@ -4,7 +4,7 @@
 #include "common/MultiColumnsList.h"
 #include "components/ComponentExtender.h"
 #include "components/ComponentWithEventsClass.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 
 #include "automation/ComponentRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "dialogues/QuestionColours.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/FontMap.h"

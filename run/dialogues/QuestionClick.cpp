@@ -8,7 +8,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/WaitSeconds.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"

@@ -5,7 +5,7 @@
 #include "common/UserSettings.h"
 #include "discs/DriveTable.h"
 #include "discs/frmRunFromCD.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/Timer.h"
 #include "project/ProjectInformation.h"

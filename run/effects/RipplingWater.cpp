@@ -5,7 +5,7 @@
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
 #include "effects/WaveRoutine.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/LoadPicture.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"

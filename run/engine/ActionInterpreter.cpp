@@ -7,7 +7,7 @@
 #include "engine/ActionRecord.h"
 #include "engine/ChannelPlayers.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/PlayablePath.h"
 #include "engine/SoundChannels.h"
 #include "forms/ControlArray.h"

@@ -3,7 +3,7 @@
 // renderer while it runs) and finished at fraction 1.
 #include "engine/ChannelPlayers.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Timer.h"
 #include "media/SoundPlayerInterface.h"
 

@@ -4,7 +4,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "engine/FrameFile.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/PlayablePath.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"

@@ -7,7 +7,7 @@
 #include "common/GlobalFlags.h"
 #include "common/VariablesCollection.h"
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "engine/HotspotGeometry.h"
 #include "engine/HotspotRecord.h"

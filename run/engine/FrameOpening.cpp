@@ -12,7 +12,7 @@
 #include "engine/FrameHotspots.h"
 #include "engine/FrameTexts.h"
 #include "engine/FrameTimer.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "engine/GameGlobals.h"
 #include "engine/LoadPicture.h"

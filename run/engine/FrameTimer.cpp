@@ -5,7 +5,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "engine/FrameFile.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Timer.h"
 
 namespace {

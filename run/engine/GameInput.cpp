@@ -5,7 +5,7 @@
 #include "common/WaitSeconds.h"
 #include "dialogues/QuestionColours.h"
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"

@@ -8,7 +8,7 @@
 #include "common/RecordFiles.h"
 #include "common/VariablesCollection.h"
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/HotspotRecord.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

@@ -4,7 +4,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/MonotonicClock.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/LoadPicture.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

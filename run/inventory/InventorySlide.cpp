@@ -1,7 +1,7 @@
 // The inventory bar's slide down from above the game area and back up.
 #include "inventory/Inventory.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"

@@ -6,7 +6,7 @@
 #include "automation/Variant.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"

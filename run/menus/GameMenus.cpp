@@ -4,7 +4,7 @@
 
 #include "common/GlobalFlags.h"
 #include "common/ListFiles.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Control.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"

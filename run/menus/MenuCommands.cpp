@@ -6,7 +6,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/UserSettings.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "menus/VariablesStatus.h"
 #include "project/ProjectInformation.h"

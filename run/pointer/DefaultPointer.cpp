@@ -1,7 +1,7 @@
 #include "pointer/DefaultPointer.h"
 
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "engine/PlayablePath.h"
 #include "forms/BusyPointer.h"

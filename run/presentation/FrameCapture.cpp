@@ -4,7 +4,7 @@
 #include "common/LeadingNumber.h"
 #include "effects/RipplingWater.h"
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/LoadPicture.h"
 #include "forms/Colors.h"
 #include "forms/ControlArray.h"

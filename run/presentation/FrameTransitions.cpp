@@ -8,7 +8,7 @@
 #include "common/UserSettings.h"
 #include "engine/AniGifElements.h"
 #include "engine/FrameTimer.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

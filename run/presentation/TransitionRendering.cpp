@@ -8,7 +8,7 @@
 #include "automation/Variant.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"

@@ -7,7 +7,7 @@
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"

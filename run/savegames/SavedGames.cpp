@@ -1,6 +1,6 @@
 #include "savegames/SavedGames.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Timer.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"

@@ -2,7 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/WaitSeconds.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "forms/BusyPointer.h"
 #include "forms/HandlerGuard.h"

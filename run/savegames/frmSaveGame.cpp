@@ -1,7 +1,7 @@
 #include "savegames/frmSaveGame.h"
 
 #include "common/ErrorBox.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
 #include "forms/Twips.h"

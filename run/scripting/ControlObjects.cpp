@@ -10,7 +10,7 @@
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
-#include "engine/GameObject.h"
+#include "game/GameObject.h"
 #include "scripting/controls/ControlKinds.h"
 
 using automation::Variant;

@@ -1,7 +1,7 @@
 #include "scripting/ScriptControlArrays.h"
 
 #include "discs/DriveTable.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/CheckBoxControl.h"
 #include "forms/DirListControl.h"
 #include "forms/DriveListControl.h"

@@ -8,7 +8,7 @@
 #include "common/RunProgramAndWait.h"
 #include "common/SettingsFiles.h"
 #include "common/UserSettings.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Timer.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"

@@ -6,7 +6,7 @@
 #include "common/StopRoutines.h"
 #include "engine/FrameOpening.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"

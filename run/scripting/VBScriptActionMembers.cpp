@@ -12,7 +12,7 @@
 #include "engine/GameInput.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameOpening.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "presentation/FrameTransitions.h"
 #include "engine/FrameTexts.h"
 #include "engine/GameGlobals.h"

@@ -9,7 +9,7 @@
 #include "common/MultiColumnsList.h"
 #include "common/VariablesCollection.h"
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/LeadingNumber.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/MessageBox.h"

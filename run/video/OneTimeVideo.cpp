@@ -7,7 +7,7 @@
 #include "common/GlobalFlags.h"
 #include "common/WaitSeconds.h"
 #include "engine/FrameFile.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/PlayablePath.h"
 #include "forms/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "window/WindowModes.h"
 
 #include "common/WaitSeconds.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "project/ProjectInformation.h"
 #include "startup/DisplayModes.h"
 

@@ -7,7 +7,7 @@
 #include "FuzzGameFolder.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"

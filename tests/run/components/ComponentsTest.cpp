@@ -7,7 +7,7 @@
 #include "common/GlobalFlags.h"
 #include "common/MultiColumnsList.h"
 #include "components/GameComponents.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "project/FrameDescriptions.h"

@@ -7,7 +7,7 @@
 #include "EventPump.h"
 #include "PluginFileBuilder.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/PictureBoxObject.h"

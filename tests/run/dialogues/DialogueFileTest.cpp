@@ -7,7 +7,7 @@
 #include "automation/VbError.h"
 #include "dialogues/DialogueFile.h"
 #include "dialogues/Dialogues.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"

@@ -10,7 +10,7 @@
 #include "common/ClassVariableVariant.h"
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"

@@ -11,7 +11,7 @@
 #include "common/StopRoutines.h"
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"

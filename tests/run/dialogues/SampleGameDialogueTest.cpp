@@ -3,7 +3,7 @@
 #include "EngineTestGame.h"
 
 #include "dialogues/Dialogues.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"

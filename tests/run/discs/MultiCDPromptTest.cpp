@@ -2,7 +2,7 @@
 #include "ModalWindowDriver.h"
 
 #include "discs/frmRunFromCD.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

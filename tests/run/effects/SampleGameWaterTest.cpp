@@ -3,7 +3,7 @@
 #include "EngineTestGame.h"
 
 #include "effects/RipplingWater.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

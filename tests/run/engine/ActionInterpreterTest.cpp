@@ -8,7 +8,7 @@
 #include "common/GlobalFlags.h"
 #include "common/VariablesCollection.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"

@@ -5,7 +5,7 @@
 #include "EngineTestGame.h"
 
 #include "engine/ChannelPlayers.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"

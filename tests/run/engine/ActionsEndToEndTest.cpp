@@ -7,7 +7,7 @@
 #include "EventPump.h"
 
 #include "common/VariablesCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

@@ -3,7 +3,7 @@
 #include "EngineTestGame.h"
 
 #include "common/DisplayMessage.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/LabelControl.h"
 #include "forms/MessageBox.h"

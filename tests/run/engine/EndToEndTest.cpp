@@ -2,8 +2,8 @@
 // its hotspots in place, and its frame timer moves on to the second frame.
 #include "EngineTestGame.h"
 
-#include "engine/Game.h"
-#include "engine/GameWindowHandover.h"
+#include "game/Game.h"
+#include "game/GameWindowHandover.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"

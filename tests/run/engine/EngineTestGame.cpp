@@ -1,7 +1,7 @@
 #include "EngineTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "media/FakeSoundPlayer.h"

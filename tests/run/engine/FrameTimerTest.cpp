@@ -3,7 +3,7 @@
 #include "common/BusyState.h"
 #include "common/GlobalFlags.h"
 #include "engine/FrameTimer.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/GlobalFlags.h"
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"

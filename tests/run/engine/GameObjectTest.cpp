@@ -3,8 +3,8 @@
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"
-#include "engine/Game.h"
-#include "engine/GameObject.h"
+#include "game/Game.h"
+#include "game/GameObject.h"
 #include "project/FrameDescriptions.h"
 
 using automation::Variant;

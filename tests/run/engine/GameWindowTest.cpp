@@ -6,8 +6,8 @@
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
-#include "engine/GameObject.h"
+#include "game/Game.h"
+#include "game/GameObject.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

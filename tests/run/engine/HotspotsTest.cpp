@@ -3,7 +3,7 @@
 #include "automation/VbError.h"
 #include "engine/AniGifElements.h"
 #include "engine/FrameHotspots.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "engine/HotspotGeometry.h"
 #include "forms/ControlArray.h"

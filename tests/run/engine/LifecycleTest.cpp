@@ -2,7 +2,7 @@
 
 #include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"

@@ -1,7 +1,7 @@
 #include "EngineTestGame.h"
 #include "MediaFixtures.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

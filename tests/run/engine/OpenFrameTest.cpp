@@ -5,7 +5,7 @@
 #include "engine/ChannelPlayers.h"
 #include "engine/FrameOpening.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

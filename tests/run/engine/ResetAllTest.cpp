@@ -4,7 +4,7 @@
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"

@@ -4,7 +4,7 @@
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 
 #include <QString>
 

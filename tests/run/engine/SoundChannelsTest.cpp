@@ -2,7 +2,7 @@
 
 #include "automation/VbError.h"
 #include "engine/ChannelPlayers.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"
 #include "project/FrameDescriptions.h"

@@ -2,7 +2,7 @@
 // a game without a bar.
 #include "InventoryTestGame.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

@@ -4,7 +4,7 @@
 #include "InventoryTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

@@ -1,6 +1,6 @@
 #include "InventoryTestGame.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

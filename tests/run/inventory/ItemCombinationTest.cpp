@@ -4,7 +4,7 @@
 #include "InventoryTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"

@@ -3,7 +3,7 @@
 // action there, and the feather dropped on the shell makes a charm.
 #include "InventoryTestGame.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "engine/MessageStrip.h"
 #include "forms/Control.h"

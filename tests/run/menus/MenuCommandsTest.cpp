@@ -6,7 +6,7 @@
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/Control.h"
 #include "forms/MessageBox.h"
 #include "forms/MessageBoxRecorder.h"

@@ -1,7 +1,7 @@
 #include "MenusFixture.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"

@@ -7,7 +7,7 @@
 #include "common/StopRoutines.h"
 #include "common/UserSettings.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ImageControl.h"
 #include "forms/Control.h"
 #include "forms/MessageBox.h"

@@ -4,7 +4,7 @@
 #include "automation/Variant.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/MessageBoxRecorder.h"
 #include "menus/GameMenus.h"

@@ -1,7 +1,7 @@
 #include "EngineTestGame.h"
 #include "PluginFileBuilder.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "plugins/GamePlugins.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "project/FrameDescriptions.h"

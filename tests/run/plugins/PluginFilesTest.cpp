@@ -3,7 +3,7 @@
 
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "plugins/GamePlugins.h"
 #include "plugins/PluginFiles.h"
 #include "project/CompatibilityValues.h"

@@ -7,7 +7,7 @@
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

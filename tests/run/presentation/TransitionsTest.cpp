@@ -5,9 +5,9 @@
 
 #include "common/GlobalFlags.h"
 #include "engine/ChannelPlayers.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
-#include "engine/GameObject.h"
+#include "game/GameObject.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"

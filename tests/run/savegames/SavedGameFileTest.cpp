@@ -12,7 +12,7 @@
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGameFile.h"

@@ -6,7 +6,7 @@
 
 #include "common/ClassVariable.h"
 #include "common/VariablesCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "forms/BusyPointer.h"
 #include "forms/PictureBox.h"

@@ -5,7 +5,7 @@
 #include "../engine/EngineTestGame.h"
 
 #include "effects/RipplingWater.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"

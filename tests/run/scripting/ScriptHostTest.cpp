@@ -4,7 +4,7 @@
 #include "engine/GameInput.h"
 #include "engine/FrameOpening.h"
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"

@@ -5,7 +5,7 @@
 #include "common/VariantCollection.h"
 #include "engine/GameInput.h"
 #include "engine/FrameOpening.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/MessageBox.h"

@@ -5,7 +5,7 @@
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"

@@ -5,8 +5,8 @@
 #include "WelcomeStartedGame.h"
 
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
-#include "engine/GameWindowHandover.h"
+#include "game/Game.h"
+#include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectFolders.h"
 #include "startup/frmWelcome.h"

@@ -2,8 +2,8 @@
 
 #include "../engine/EngineTestGame.h"
 
-#include "engine/Game.h"
-#include "engine/GameWindowHandover.h"
+#include "game/Game.h"
+#include "game/GameWindowHandover.h"
 #include "project/ProjectFolders.h"
 #include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"

@@ -8,7 +8,7 @@
 
 #include "automation/Variant.h"
 #include "common/GlobalFlags.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"

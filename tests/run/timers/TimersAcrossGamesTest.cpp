@@ -7,7 +7,7 @@
 #include "ModalWindowDriver.h"
 
 #include "engine/FramesHistory.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
 #include "project/FrameDescriptions.h"

@@ -5,7 +5,7 @@
 #include "automation/Variant.h"
 #include "common/ClassVariableVariant.h"
 #include "common/VariantCollection.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 
 void TimersTest::SetUp() {
     SavedGamesTest::SetUp();

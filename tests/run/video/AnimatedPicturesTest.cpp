@@ -5,7 +5,7 @@
 
 #include "common/GlobalFlags.h"
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 
 #include <QFile>

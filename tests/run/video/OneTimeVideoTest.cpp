@@ -4,7 +4,7 @@
 
 #include "automation/Variant.h"
 #include "engine/GameGlobals.h"
-#include "engine/GameObject.h"
+#include "game/GameObject.h"
 #include "forms/PictureBox.h"
 #include "forms/MessageBox.h"
 #include "media/PlayState.h"

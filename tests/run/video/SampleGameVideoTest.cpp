@@ -4,7 +4,7 @@
 #include "EngineTestGame.h"
 
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"

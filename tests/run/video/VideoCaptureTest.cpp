@@ -5,7 +5,7 @@
 #include "EngineTestGame.h"
 #include "MediaFixtures.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "project/FrameDescriptions.h"
 

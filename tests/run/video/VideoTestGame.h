@@ -3,7 +3,7 @@
 #include "EngineTestGame.h"
 #include "RecordingVideoControl.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "project/ProjectInformation.h"
 #include "video/OneTimeVideo.h"

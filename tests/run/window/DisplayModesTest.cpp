@@ -2,7 +2,7 @@
 // refresh-rate rule, the refused mode, and the desktop's mode put back.
 #include "WindowTestGame.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "project/ProjectInformation.h"
 #include "startup/DisplayModes.h"
 #include "window/WindowModes.h"

@@ -5,8 +5,8 @@
 #include "FakeDisplay.h"
 #include "GameFolderBuilder.h"
 
-#include "engine/Game.h"
-#include "engine/GameWindowHandover.h"
+#include "game/Game.h"
+#include "game/GameWindowHandover.h"
 #include "forms/MessageBoxRecorder.h"
 #include "forms/Twips.h"
 #include "media/FakeSoundPlayer.h"

@@ -1,6 +1,6 @@
 #include "WindowTestGame.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "menus/GameMenus.h"
 #include "startup/DisplayModes.h"
 #include "window/WindowModes.h"

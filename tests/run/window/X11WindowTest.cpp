@@ -6,7 +6,7 @@
 #include "XvfbTestDisplay.h"
 
 #include "display/DisplayBackEnd.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "menus/GameMenus.h"
 #include "forms/PictureBox.h"
 #include "project/ProjectInformation.h"

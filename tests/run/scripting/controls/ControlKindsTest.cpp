@@ -4,7 +4,7 @@
 // script host, and the control on screen shows it.
 #include "../../engine/EngineTestGame.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "forms/CheckBoxControl.h"
 #include "forms/ControlArray.h"
 #include "forms/DirListControl.h"

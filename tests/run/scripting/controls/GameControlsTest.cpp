@@ -3,7 +3,7 @@
 // shows on screen.
 #include "../../engine/EngineTestGame.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

@@ -1,6 +1,6 @@
-#include "engine/GameWindowHandover.h"
+#include "game/GameWindowHandover.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "savegames/frmLoadGame.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"

@@ -1,4 +1,4 @@
-#include "engine/GameWindowControls.h"
+#include "game/GameWindowControls.h"
 
 #include "automation/ListEnumerator.h"
 #include "automation/MemberTable.h"
@@ -6,7 +6,7 @@
 #include "dialogues/Dialogues.h"
 #include "effects/RipplingWater.h"
 #include "engine/AniGifElements.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/MessageStrip.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"

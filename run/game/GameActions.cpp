@@ -1,7 +1,7 @@
 // The members of the game window that scripts and other parts of the game
 // reach by name for actions, input, the message strip and the frame texts;
 // each forwards to the subsystem that does the work.
-#include "engine/Game.h"
+#include "game/Game.h"
 
 #include "engine/ActionInterpreter.h"
 #include "engine/FrameTexts.h"

@@ -1,7 +1,7 @@
 // The game window's structure and lifetime: its controls and subsystems, its
 // load, the close box and the deferred unload; and the members it forwards to
 // its subsystems.
-#include "engine/Game.h"
+#include "game/Game.h"
 
 #include "common/BusyState.h"
 #include "common/GlobalFlags.h"

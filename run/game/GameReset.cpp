@@ -1,5 +1,5 @@
 // The new-game reset and the start of a new game.
-#include "engine/Game.h"
+#include "game/Game.h"
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"

@@ -1,6 +1,6 @@
 // The game window's run-time component members, forwarded to its components.
 #include "components/GameComponents.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 
 void Game::AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
                                   bool bAppearDuringTransitions, bool bDisappearBeforeAlphablending) {

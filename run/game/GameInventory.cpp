@@ -1,6 +1,6 @@
 // The game window's inventory members, kept by name for scripts, actions,
 // input and saved games, each forwarded to the inventory.
-#include "engine/Game.h"
+#include "game/Game.h"
 
 #include "inventory/Inventory.h"
 

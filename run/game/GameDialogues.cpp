@@ -1,7 +1,7 @@
 // The game window's members that the action interpreter, the input, the
 // scripting object and the new-game reset reach the dialogue by.
 #include "dialogues/Dialogues.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 
 void Game::CloseDialogue() {
     dialogues_->CloseDialogue();

@@ -1,6 +1,6 @@
 // The members of the game window that the timed events and the script
 // timers answer.
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "timers/ScriptTimers.h"
 #include "timers/TimedEvents.h"
 

@@ -1,5 +1,5 @@
 // The game window's plug-in members, forwarded to its plug-ins.
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "plugins/GamePlugins.h"
 
 void Game::LoadPlugins() {

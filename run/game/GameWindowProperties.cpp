@@ -1,9 +1,9 @@
-#include "engine/GameWindowProperties.h"
+#include "game/GameWindowProperties.h"
 
 #include "automation/Variant.h"
-#include "engine/Game.h"
-#include "engine/GameObject.h"
-#include "engine/GameWindowControls.h"
+#include "game/Game.h"
+#include "game/GameObject.h"
+#include "game/GameWindowControls.h"
 #include "forms/Colors.h"
 #include "forms/MousePointer.h"
 #include "forms/PictureObject.h"
