@@ -11,7 +11,7 @@
 #include "PaintOnScreen.h"
 #include "RunBenchmarks.h"
 #include "XServer.h"
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 #include "game/Game.h"
 #include "forms/AlphaBlend.h"
 #include "forms/PictureBox.h"

@@ -2,7 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "game/Game.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/MessageBox.h"
 #include "project/ProjectInformation.h"
 

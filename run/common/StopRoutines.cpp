@@ -1,7 +1,7 @@
 #include "common/StopRoutines.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 #include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"

@@ -9,7 +9,7 @@
 #include "common/GlobalFlags.h"
 #include "common/WaitSeconds.h"
 #include "game/Game.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"

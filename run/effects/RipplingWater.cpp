@@ -6,7 +6,7 @@
 #include "common/UserSettings.h"
 #include "effects/WaveRoutine.h"
 #include "game/Game.h"
-#include "engine/LoadPicture.h"
+#include "core/LoadPicture.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"

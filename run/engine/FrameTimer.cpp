@@ -4,7 +4,7 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "engine/FrameFile.h"
+#include "core/FrameFile.h"
 #include "game/Game.h"
 #include "forms/Timer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/FramesHistory.h"
-#include "engine/FrameTimerTransition.h"
+#include "core/FramesHistory.h"
+#include "core/FrameTimerTransition.h"
 
 #include <QString>
 

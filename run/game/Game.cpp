@@ -2,6 +2,7 @@
 // load, the close box and the deferred unload; and the members it forwards to
 // its subsystems.
 #include "game/Game.h"
+#include "game/GameLinks.h"
 
 #include "common/BusyState.h"
 #include "common/GlobalFlags.h"
@@ -11,17 +12,17 @@
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
 #include "engine/ActionInterpreter.h"
-#include "engine/AniGifElements.h"
+#include "core/AniGifElements.h"
 #include "effects/RipplingWater.h"
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameOpening.h"
-#include "engine/FrameTexts.h"
+#include "core/FrameTexts.h"
 #include "engine/FrameTimer.h"
 #include "engine/GameInput.h"
-#include "engine/GameVariables.h"
+#include "core/GameVariables.h"
 #include "automation/VbError.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/BusyPointer.h"
 #include "presentation/FrameCapture.h"
 #include "pointer/ControlPointer.h"
@@ -92,6 +93,7 @@ Game &Game::instance() {
 
 Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     setObjectName(QStringLiteral("Game"));
+    links_ = std::make_unique<GameLinks>(*this);
     // Scripts and the default pointer give controls their pointer by name.
     WatchControlPointers();
     BuildControls();

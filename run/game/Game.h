@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/Object.h"
+#include "core/GameWindowState.h"
 #include "scripting/VBScriptActionModule.h"
 
 #include <QPointer>
@@ -61,6 +62,7 @@ class GamePlugins;
 class GameComponents;
 class RipplingWater;
 class OneTimeVideo;
+class GameLinks;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -73,7 +75,7 @@ enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
 // the work. The object lives as long as the program: loading builds its
 // script engines and players (Form_Load), unloading tears it down to a clean
 // state (Form_Unload) so that a new Start can load it again.
-class Game : public QWidget {
+class Game : public QWidget, public GameWindowState {
     Q_OBJECT
 
 public:
@@ -116,20 +118,10 @@ public:
     VariablesCollection &Variables();
     VariantCollection &VariablesVariant();
     VariablesCollection &Disappear();
-    int16_t ObjectsCount = 0;
     MultiColumnsList &ComponentsList();
-    bool RightClickWasDisabledViaVBScript = false;
-    bool StopMovie = false;
-    // The inventory bar is sliding: hotspot clicks and the frame timer wait.
-    bool InventoryMoving = false;
-    // A menu of the full-screen menu bar is open: the next hotspot press only
-    // closes the menus.
-    bool MenuOpened = false;
     // The scripting object, known to scripts as "Action", with the requests
     // scripts leave.
     VBScriptActionModule VBScriptAction;
-    // The project's script procedures, joined to every script.
-    QString ProjectProcedures;
 
     // --- Public members ---------------------------------------------------
     void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
@@ -333,6 +325,8 @@ private:
     friend class GameHandlerScope;
 
     bool loaded_ = false;
+    // Built first: every subsystem may be handed it.
+    std::unique_ptr<GameLinks> links_;
     int handlerDepth_ = 0;
     automation::Ref<MultiColumnsList> componentsList_;
     std::unique_ptr<GameVariables> variables_;

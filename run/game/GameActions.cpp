@@ -4,9 +4,9 @@
 #include "game/Game.h"
 
 #include "engine/ActionInterpreter.h"
-#include "engine/FrameTexts.h"
+#include "core/FrameTexts.h"
 #include "engine/GameInput.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "project/FrameDescriptions.h"
 
 void Game::MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue) {

@@ -4,7 +4,7 @@
 #include "common/MultiColumnsList.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 #include "game/Game.h"
 #include "game/GameWindowControls.h"
 #include "game/GameWindowProperties.h"

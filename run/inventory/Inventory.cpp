@@ -5,7 +5,7 @@
 #include "common/GlobalFlags.h"
 #include "common/MonotonicClock.h"
 #include "game/Game.h"
-#include "engine/LoadPicture.h"
+#include "core/LoadPicture.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

@@ -2,7 +2,7 @@
 
 #include "automation/Variant.h"
 #include "common/GlobalFlags.h"
-#include "engine/ActionRecord.h"
+#include "core/ActionRecord.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"

@@ -1,9 +1,9 @@
 #include "pointer/DefaultPointer.h"
 
-#include "engine/AniGifElements.h"
+#include "core/AniGifElements.h"
 #include "game/Game.h"
-#include "engine/MessageStrip.h"
-#include "engine/PlayablePath.h"
+#include "core/MessageStrip.h"
+#include "core/PlayablePath.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/CursorFile.h"

@@ -9,7 +9,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "game/Game.h"
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 

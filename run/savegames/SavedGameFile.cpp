@@ -6,7 +6,7 @@
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"

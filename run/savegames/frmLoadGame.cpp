@@ -3,7 +3,7 @@
 #include "common/ErrorBox.h"
 #include "common/WaitSeconds.h"
 #include "game/Game.h"
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "forms/BusyPointer.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"

@@ -5,7 +5,7 @@
 #include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
 #include "engine/FrameOpening.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "menus/GameMenus.h"

@@ -8,7 +8,7 @@
 #include "common/StopRoutines.h"
 #include "common/MultiColumnsList.h"
 #include "common/VariablesCollection.h"
-#include "engine/AniGifElements.h"
+#include "core/AniGifElements.h"
 #include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -25,15 +25,6 @@ namespace {
 // DoComponentsEvents lets the window's messages run, then rests this long.
 constexpr int kComponentsEventsRestMs = 5;
 } // namespace
-
-void VBScriptActionModule::ResetModule() {
-    sFrameToLoad.clear();
-    dTransitionDuration = 0;
-    iTransitionNumber = 1;
-    bStopGame = false;
-    bPopupLoadGame = false;
-    bPopupSaveGame = false;
-}
 
 void VBScriptActionModule::GoToFrame(const QString &sFrameName, double dTransDuration, int16_t iTransNumber) {
     sFrameToLoad = sFrameName;

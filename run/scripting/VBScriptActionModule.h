@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/MemberTable.h"
+#include "core/ScriptRequests.h"
 #include "scripting/ScriptFolderListing.h"
 
 #include <QString>
@@ -15,23 +16,12 @@ class Game;
 // quitting, the load or save window), read back and carried out after the
 // script returned, and the members through which scripts reach the game.
 // One object per game window, living as long as the window.
-class VBScriptActionModule final : public automation::Scriptable<VBScriptActionModule> {
+class VBScriptActionModule final : public automation::Scriptable<VBScriptActionModule>,
+                                   public ScriptRequests {
 public:
     explicit VBScriptActionModule(Game &game) : game_(game) {}
     static const automation::MemberTable<VBScriptActionModule> &members();
     Game &game() { return game_; }
-
-    // Request variables.
-    QString sFrameToLoad;
-    int16_t iHotspotNumber = 0;
-    double dTransitionDuration = 0;
-    int16_t iTransitionNumber = 0;
-    bool bStopGame = false;
-    bool bPopupLoadGame = false;
-    bool bPopupSaveGame = false;
-
-    // Clears the requests before a script runs; the hotspot number stays.
-    void ResetModule();
 
     // Requests and the game window.
     void GoToFrame(const QString &sFrameName, double dTransDuration, int16_t iTransNumber);

@@ -4,10 +4,10 @@
 #include "automation/VbError.h"
 #include "effects/RipplingWaterFile.h"
 #include "effects/WaveRoutine.h"
-#include "engine/ActionRecord.h"
-#include "engine/FrameFile.h"
-#include "engine/HotspotRecord.h"
-#include "engine/TextLabelRecord.h"
+#include "core/ActionRecord.h"
+#include "core/FrameFile.h"
+#include "core/HotspotRecord.h"
+#include "core/TextLabelRecord.h"
 #include "system/ValueFile.h"
 
 #include <cstddef>

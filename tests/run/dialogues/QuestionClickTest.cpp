@@ -12,7 +12,7 @@
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
 #include "game/Game.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"

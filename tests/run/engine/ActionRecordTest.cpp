@@ -6,7 +6,7 @@
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"
-#include "engine/ActionRecord.h"
+#include "core/ActionRecord.h"
 #include "system/ValueFile.h"
 
 #include <gtest/gtest.h>

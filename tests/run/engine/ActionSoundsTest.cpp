@@ -4,7 +4,7 @@
 #include "ActionFixtures.h"
 #include "EngineTestGame.h"
 
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 #include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"

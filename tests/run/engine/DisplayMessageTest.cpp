@@ -4,7 +4,7 @@
 
 #include "common/DisplayMessage.h"
 #include "game/Game.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/LabelControl.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"

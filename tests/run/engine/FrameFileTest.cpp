@@ -1,5 +1,5 @@
 #include "automation/VbError.h"
-#include "engine/FrameFile.h"
+#include "core/FrameFile.h"
 #include "ErrorNumber.h"
 #include "GameFolderBuilder.h"
 

@@ -4,7 +4,7 @@
 #include "StartupFixture.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/FrameTexts.h"
+#include "core/FrameTexts.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"

@@ -4,9 +4,9 @@
 #include "EngineTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/AniGifElements.h"
+#include "core/AniGifElements.h"
 #include "game/Game.h"
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

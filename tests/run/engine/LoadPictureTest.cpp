@@ -1,6 +1,6 @@
 #include "GameFolderBuilder.h"
 
-#include "engine/LoadPicture.h"
+#include "core/LoadPicture.h"
 
 #include "automation/VbError.h"
 

@@ -1,5 +1,5 @@
 // The message strip: where it stands, how long it stays, and what hides it.
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"

@@ -2,11 +2,11 @@
 
 #include "automation/VbError.h"
 
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 #include "engine/FrameOpening.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

@@ -3,7 +3,7 @@
 #include "common/GlobalFlags.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

@@ -1,7 +1,7 @@
 #include "EngineTestGame.h"
 
 #include "automation/VbError.h"
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 #include "game/Game.h"
 #include "forms/Timer.h"
 #include "media/FakeSoundPlayer.h"

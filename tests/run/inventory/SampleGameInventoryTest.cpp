@@ -5,7 +5,7 @@
 
 #include "game/Game.h"
 #include "engine/GameInput.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

@@ -5,7 +5,7 @@
 #include "ModalWindowDriver.h"
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "forms/Control.h"
 #include "forms/MessageBox.h"

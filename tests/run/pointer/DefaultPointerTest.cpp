@@ -5,7 +5,7 @@
 #include "EngineTestGame.h"
 
 #include "common/BusyState.h"
-#include "engine/AniGifElements.h"
+#include "core/AniGifElements.h"
 #include "game/Game.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"

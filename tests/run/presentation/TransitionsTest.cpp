@@ -4,9 +4,9 @@
 #include "automation/VbError.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 #include "game/Game.h"
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "game/GameObject.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"

@@ -8,7 +8,7 @@
 #include "common/ClassVariableVariant.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "game/GameWindowHandover.h"
 #include "forms/BusyPointer.h"

@@ -11,7 +11,7 @@
 #include "common/ClassVariableVariant.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"

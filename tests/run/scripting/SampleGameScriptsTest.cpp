@@ -6,7 +6,7 @@
 
 #include "effects/RipplingWater.h"
 #include "game/Game.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/ListBoxControl.h"

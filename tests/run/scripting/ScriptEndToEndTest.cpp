@@ -8,7 +8,7 @@
 
 #include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "game/GameWindowHandover.h"
 #include "forms/ControlArray.h"

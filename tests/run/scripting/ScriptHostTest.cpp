@@ -3,7 +3,7 @@
 #include "common/GlobalFlags.h"
 #include "engine/GameInput.h"
 #include "engine/FrameOpening.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"

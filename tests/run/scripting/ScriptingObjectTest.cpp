@@ -6,7 +6,7 @@
 #include "engine/GameInput.h"
 #include "engine/FrameOpening.h"
 #include "game/Game.h"
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"

@@ -6,7 +6,7 @@
 
 #include "ModalWindowDriver.h"
 
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 #include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"

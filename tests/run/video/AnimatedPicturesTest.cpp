@@ -4,7 +4,7 @@
 #include "MediaFixtures.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/AniGifElements.h"
+#include "core/AniGifElements.h"
 #include "game/Game.h"
 #include "forms/ControlArray.h"
 

@@ -3,7 +3,7 @@
 #include "VideoTestGame.h"
 
 #include "automation/Variant.h"
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "game/GameObject.h"
 #include "forms/PictureBox.h"
 #include "forms/MessageBox.h"

@@ -3,7 +3,7 @@
 // played and skipped, and the project's brass pointer.
 #include "EngineTestGame.h"
 
-#include "engine/AniGifElements.h"
+#include "core/AniGifElements.h"
 #include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/PictureBox.h"

@@ -6,7 +6,7 @@
 #include "ActionFixtures.h"
 
 #include "common/GlobalFlags.h"
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

@@ -18,7 +18,7 @@
 #include "forms/TextBoxControl.h"
 #include "scripting/ScriptControlArrays.h"
 #include "common/VariantCollection.h"
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 
 #include <QDir>
 #include <QTest>

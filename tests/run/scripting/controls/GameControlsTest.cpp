@@ -4,7 +4,7 @@
 #include "../../engine/EngineTestGame.h"
 
 #include "game/Game.h"
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"

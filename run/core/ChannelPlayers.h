@@ -1,7 +1,7 @@
 #pragma once
 
 #include "automation/Object.h"
-#include "engine/SoundChannels.h"
+#include "core/SoundChannels.h"
 #include "media/SoundPlayerObject.h"
 
 #include <QString>

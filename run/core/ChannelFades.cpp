@@ -1,7 +1,7 @@
 // Faded sound channel changes: a fade-out, a volume glide, a faded start and
 // the cross-fade, moved on by the fade timer's clock (or by the transition
 // renderer while it runs) and finished at fraction 1.
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 
 #include "game/Game.h"
 #include "forms/Timer.h"

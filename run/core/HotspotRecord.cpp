@@ -1,4 +1,4 @@
-#include "engine/HotspotRecord.h"
+#include "core/HotspotRecord.h"
 
 #include "common/RecordFiles.h"
 #include "project/ProjectFolders.h"

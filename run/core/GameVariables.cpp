@@ -1,4 +1,4 @@
-#include "engine/GameVariables.h"
+#include "core/GameVariables.h"
 
 #include "automation/Variant.h"
 #include "common/VariablesCollection.h"

@@ -1,4 +1,4 @@
-#include "engine/ActionRecord.h"
+#include "core/ActionRecord.h"
 
 #include "automation/Variant.h"
 #include "common/LeadingNumber.h"

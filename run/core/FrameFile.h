@@ -1,8 +1,8 @@
 #pragma once
 
 #include "automation/Variant.h"
-#include "engine/FrameTimerTransition.h"
-#include "engine/SoundChannels.h"
+#include "core/FrameTimerTransition.h"
+#include "core/SoundChannels.h"
 
 #include <QString>
 

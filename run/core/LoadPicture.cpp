@@ -1,4 +1,4 @@
-#include "engine/LoadPicture.h"
+#include "core/LoadPicture.h"
 
 #include "automation/VbError.h"
 #include "system/PathResolver.h"

@@ -13,6 +13,10 @@ public:
     QString List(int index) const;
     void AddItem(const QString &item) { entries_.append(item); }
     void RemoveItem(int index);
+    // Going back to the last visited frame: the frame on screen leaves the
+    // list and the one before it is answered; "" when there is none to go
+    // back to, and the list stays as it is.
+    QString StepBack();
     void Clear() { entries_.clear(); }
     const QStringList &entries() const { return entries_; }
 

@@ -1,4 +1,4 @@
-#include "engine/FrameFile.h"
+#include "core/FrameFile.h"
 
 #include "common/LeadingNumber.h"
 #include "common/QuoteConversions.h"

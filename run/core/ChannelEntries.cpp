@@ -1,9 +1,9 @@
 // Carrying out the sound channel entries that frames and actions leave: what
 // changes at once, and the preparation of faded changes (the cross-fade onto
 // a free player), which AudioFadeStep then moves on.
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 
-#include "engine/PlayablePath.h"
+#include "core/PlayablePath.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
 #include "project/MediaFiles.h"

@@ -1,4 +1,4 @@
-#include "engine/PlayablePath.h"
+#include "core/PlayablePath.h"
 
 #include "system/PathResolver.h"
 

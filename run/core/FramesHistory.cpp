@@ -1,4 +1,4 @@
-#include "engine/FramesHistory.h"
+#include "core/FramesHistory.h"
 
 #include "automation/VbError.h"
 
@@ -10,4 +10,10 @@ void FramesHistoryList::RemoveItem(int index) {
     if (index < 0 || index >= entries_.size())
         throw automation::VbError(automation::errc::InvalidProcedureCall);
     entries_.removeAt(index);
+}
+
+QString FramesHistoryList::StepBack() {
+    if (ListCount() < 2) return {};
+    entries_.removeLast();
+    return entries_.last();
 }

@@ -1,4 +1,4 @@
-#include "engine/HotspotGeometry.h"
+#include "core/HotspotGeometry.h"
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"

@@ -1,4 +1,4 @@
-#include "engine/TextLabelRecord.h"
+#include "core/TextLabelRecord.h"
 
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"

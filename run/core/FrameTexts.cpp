@@ -1,8 +1,8 @@
-#include "engine/FrameTexts.h"
+#include "core/FrameTexts.h"
 
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "engine/TextLabelRecord.h"
+#include "core/TextLabelRecord.h"
 #include "forms/Colors.h"
 #include "forms/ControlArray.h"
 #include "forms/FontMap.h"

@@ -1,12 +1,12 @@
 // The sound block of the older game format (a frame's .chn file, the sound
 // part of a hotspot's .fm5 record): up to five channels, each stopped or
 // started at once, on the players the channels use now.
-#include "engine/ChannelPlayers.h"
+#include "core/ChannelPlayers.h"
 
 #include "automation/Variant.h"
 #include "common/ErrorBox.h"
 #include "common/RecordFiles.h"
-#include "engine/PlayablePath.h"
+#include "core/PlayablePath.h"
 #include "media/SoundPlayerInterface.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"

@@ -1,4 +1,4 @@
-#include "engine/GameGlobals.h"
+#include "core/GameGlobals.h"
 
 int16_t LoadGameResolutionIndex = 0;
 QRect WorkAreaRect;

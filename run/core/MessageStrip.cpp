@@ -1,4 +1,4 @@
-#include "engine/MessageStrip.h"
+#include "core/MessageStrip.h"
 
 #include "forms/FontMap.h"
 #include "forms/LabelControl.h"
