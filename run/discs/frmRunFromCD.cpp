@@ -8,7 +8,7 @@
 #include "forms/Twips.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "savegames/SavedGameWindowLayout.h"
 
 #include "forms/Twips.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 
 #include <QWidget>
 

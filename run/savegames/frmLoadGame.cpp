@@ -16,7 +16,7 @@
 #include "savegames/SavedGameFile.h"
 #include "savegames/SavedGameWindowLayout.h"
 #include "savegames/SavedGamesFolder.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"
 

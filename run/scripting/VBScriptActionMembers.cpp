@@ -24,7 +24,7 @@
 #include "project/ProjectInformation.h"
 #include "core/LoadPicture.h"
 #include "scripting/ControlObjects.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "system/PathResolver.h"
 
 #include <QImageWriter>

@@ -2,7 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "scripting/ControlLibraryRegistration.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "project/FrameDescriptions.h"
 #include "project/MultiCD.h"
 #include "project/ProjectFolders.h"

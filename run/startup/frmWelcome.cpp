@@ -1,6 +1,6 @@
 #include "startup/frmWelcome.h"
 
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "common/ErrorBox.h"
 #include "startup/GameHandover.h"
 #include "project/ProjectFolders.h"

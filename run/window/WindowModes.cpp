@@ -3,7 +3,7 @@
 #include "common/WaitSeconds.h"
 #include "game/Game.h"
 #include "project/ProjectInformation.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 
 #include "forms/BusyPointer.h"
 #include "forms/PictureBox.h"

@@ -2,7 +2,7 @@
 
 #include "StartupFixture.h"
 
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/Game.h"
 #include "project/ProjectInformation.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "window/WindowModes.h"
 
 #include <QSize>

@@ -14,7 +14,7 @@
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"
 #include "window/WindowModes.h"

@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "menus/GameMenus.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "window/WindowModes.h"
 
 void WindowTest::SetUp() {

@@ -10,7 +10,7 @@
 #include "menus/GameMenus.h"
 #include "forms/PictureBox.h"
 #include "project/ProjectInformation.h"
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 #include "window/WindowModes.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "startup/DisplayModes.h"
+#include "window/DisplayModes.h"
 
 #include "common/ErrorBox.h"
 #include "project/ProjectInformation.h"
