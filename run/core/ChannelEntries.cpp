@@ -33,7 +33,7 @@ bool HasPendingEntry(const SoundChannelRecord &channel) {
 } // namespace
 
 void SoundChannelPlayers::StartFrameSounds() {
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kChannelCount; ++i) {
         SoundChannelRecord &channel = SoundChannels[i];
         QString resolved;
         bool fileExists = false;
@@ -90,7 +90,7 @@ void SoundChannelPlayers::StartChannelFaded(int i, const QString &resolved, bool
     LoadChannelPlayer(free, i, kSilentLevel);
     // The channel that had the free player takes the one fading out, so each
     // channel keeps a player of its own.
-    for (int j = 1; j <= 7; ++j)
+    for (int j = 1; j <= kChannelCount; ++j)
         if (j != i && SoundChannels[j].iPlayer == free) SoundChannels[j].iPlayer = channel.iPreviousPlayer;
 }
 
@@ -98,10 +98,10 @@ int SoundChannelPlayers::FindCrossFadePlayer(int i) const {
     // A free player whose channel still has an entry to carry out in this
     // batch is passed over: that channel would be handed the player that
     // fades out, and its new sound would fade out and stop with it.
-    for (int p = 1; p <= 7; ++p) {
+    for (int p = 1; p <= kLastPlayer; ++p) {
         if (Player(p).playState() == media::Playing) continue;
         bool takenLater = false;
-        for (int j = i + 1; j <= 7; ++j)
+        for (int j = i + 1; j <= kChannelCount; ++j)
             takenLater = takenLater || (SoundChannels[j].iPlayer == p && HasPendingEntry(SoundChannels[j]));
         if (!takenLater) return p;
     }
@@ -126,13 +126,13 @@ void SoundChannelPlayers::LoadChannelPlayer(int player, int i, double volume) {
 }
 
 int SoundChannelPlayers::FindFreePlayer() const {
-    for (int p = 1; p <= 7; ++p)
+    for (int p = 1; p <= kLastPlayer; ++p)
         if (Player(p).playState() != media::Playing) return p;
     return -1;
 }
 
 void SoundChannelPlayers::StopOtherMidi(int i) {
     if (!IsMidiFile(SoundChannels[i].sSoundFile)) return;
-    for (int p = 1; p <= 7; ++p)
+    for (int p = 1; p <= kLastPlayer; ++p)
         if (IsMidiFile(Player(p).fileName())) Player(p).stop();
 }

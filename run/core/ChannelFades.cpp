@@ -3,13 +3,12 @@
 // renderer while it runs) and finished at fraction 1.
 #include "core/ChannelPlayers.h"
 
-#include "game/Game.h"
 #include "forms/Timer.h"
 #include "media/SoundPlayerInterface.h"
 
 void SoundChannelPlayers::AudioFadeStep(double fraction) {
     bool stillFading = false;
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kChannelCount; ++i) {
         SoundChannelRecord &channel = SoundChannels[i];
         if (!channel.bFade) {
             if (fraction >= 1) {
@@ -26,7 +25,7 @@ void SoundChannelPlayers::AudioFadeStep(double fraction) {
             stillFading = true;
         }
     }
-    if (!stillFading) game_.TimerAudioFade->setEnabled(false);
+    if (!stillFading) fadeTimer_.setEnabled(false);
 }
 
 void SoundChannelPlayers::FinishChannelFade(SoundChannelRecord &channel) {
@@ -70,7 +69,7 @@ void SoundChannelPlayers::TimerAudioFade_Timer() {
     // A clock that passed midnight ends the fade.
     if (elapsed < 0 || elapsed >= AudioFadeDuration) {
         AudioFadeStep(1);
-        game_.TimerAudioFade->setEnabled(false);
+        fadeTimer_.setEnabled(false);
     } else {
         AudioFadeStep(elapsed / AudioFadeDuration);
     }

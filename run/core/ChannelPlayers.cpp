@@ -4,7 +4,6 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "core/FrameFile.h"
-#include "game/Game.h"
 #include "core/PlayablePath.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
@@ -32,13 +31,14 @@ int ToPlayerVolume(double level) {
 
 SoundChannelArray InitialSoundChannels() {
     SoundChannelArray channels;
-    for (int16_t i = 1; i <= 7; ++i)
+    for (int16_t i = 1; i <= kChannelCount; ++i)
         channels[i].iPlayer = i;
     return channels;
 }
 
-SoundChannelPlayers::SoundChannelPlayers(Game &game)
-    : TimeOfDay([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }), game_(game) {}
+SoundChannelPlayers::SoundChannelPlayers(forms::Timer &TimerAudioFade)
+    : TimeOfDay([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }),
+      fadeTimer_(TimerAudioFade) {}
 SoundChannelPlayers::~SoundChannelPlayers() = default;
 
 media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(int i) {
@@ -48,11 +48,11 @@ media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(i
 }
 
 media::SoundPlayerInterface *SoundChannelPlayers::GetMediaPlayerControlRef(int i) const {
-    return i >= 0 && i <= 7 && MediaPlayers[i] ? &MediaPlayers[i]->player() : nullptr;
+    return i >= 0 && i <= kLastPlayer && MediaPlayers[i] ? &MediaPlayers[i]->player() : nullptr;
 }
 
 automation::ObjectRef SoundChannelPlayers::MediaPlayerControl(int i) const {
-    return i >= 0 && i <= 7 ? automation::ObjectRef(MediaPlayers[i]) : automation::ObjectRef();
+    return i >= 0 && i <= kLastPlayer ? automation::ObjectRef(MediaPlayers[i]) : automation::ObjectRef();
 }
 
 media::SoundPlayerInterface &SoundChannelPlayers::Player(int i) const {
@@ -60,7 +60,7 @@ media::SoundPlayerInterface &SoundChannelPlayers::Player(int i) const {
 }
 
 bool SoundChannelPlayers::IsFilePlaying(const QString &path) const {
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kLastPlayer; ++i) {
         const media::SoundPlayerInterface *player = GetMediaPlayerControlRef(i);
         if (player && player->fileName() == path && player->playState() == media::Playing) return true;
     }
@@ -68,16 +68,16 @@ bool SoundChannelPlayers::IsFilePlaying(const QString &path) const {
 }
 
 void SoundChannelPlayers::StopAllChannels() {
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= kLastPlayer; ++i)
         if (media::SoundPlayerInterface *player = GetMediaPlayerControlRef(i)) player->stop();
-    for (int16_t i = 1; i <= 7; ++i)
+    for (int16_t i = 1; i <= kChannelCount; ++i)
         SoundChannels[i].iPlayer = i;
 }
 
 void SoundChannelPlayers::StopAnyWavOrMP3() {
     // Only players that hold a file with a name and extension count.
     constexpr int kShortestFileName = 5;
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kLastPlayer; ++i) {
         media::SoundPlayerInterface &player = Player(i);
         if (player.fileName().size() >= kShortestFileName && player.playState() == media::Playing)
             player.stop();

@@ -16,7 +16,9 @@ class SoundPlayerInterface;
 namespace sys {
 class ValueFileReader;
 }
-class Game;
+namespace forms {
+class Timer;
+}
 struct FrameFileValues;
 
 // Loads and starts a sound file on a player. A sound that cannot be played
@@ -46,7 +48,9 @@ int ToPlayerVolume(double level);
 // players.
 class SoundChannelPlayers {
 public:
-    explicit SoundChannelPlayers(Game &game);
+    // `TimerAudioFade` is the window's fade timer, whose ticks move the fades
+    // on; the channels turn it off once nothing fades.
+    explicit SoundChannelPlayers(forms::Timer &TimerAudioFade);
     ~SoundChannelPlayers();
 
     // Creates player i afresh (0 to 7), its context menu off.
@@ -110,7 +114,7 @@ private:
     void FinishChannelFade(SoundChannelRecord &channel);
     void StepChannelFade(const SoundChannelRecord &channel, double fraction);
 
-    Game &game_;
+    forms::Timer &fadeTimer_;
     // Script objects, so a script holds the very player the channels use.
-    std::array<automation::Ref<media::SoundPlayerObject>, 8> MediaPlayers;
+    std::array<automation::Ref<media::SoundPlayerObject>, kLastPlayer + 1> MediaPlayers;
 };

@@ -10,6 +10,11 @@
 constexpr int16_t kStopMode = 3;
 constexpr int16_t kVolumeMode = 4;
 
+// The sound channels count from 1 to kChannelCount; the media players count
+// from 0 to kLastPlayer, player 0 never serving a channel.
+constexpr int kChannelCount = 7;
+constexpr int kLastPlayer = kChannelCount;
+
 // The channels of a frame's or an action's music and of their other sound.
 constexpr int kMusicChannel = 6;
 constexpr int kEffectChannel = 7;
@@ -29,8 +34,8 @@ struct SoundChannelRecord {
     bool bKeepIfPlaying = false;
 };
 
-// Channels 1 to 7; element 0 is never used.
-using SoundChannelArray = std::array<SoundChannelRecord, 8>;
+// Channels 1 to kChannelCount; element 0 is never used.
+using SoundChannelArray = std::array<SoundChannelRecord, kChannelCount + 1>;
 
 // The channels as a new game finds them: channel i on player i, nothing asked.
 SoundChannelArray InitialSoundChannels();

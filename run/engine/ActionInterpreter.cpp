@@ -6,23 +6,31 @@
 #include "common/VariablesCollection.h"
 #include "core/ActionRecord.h"
 #include "core/ChannelPlayers.h"
+#include "core/FrameNavigator.h"
 #include "core/FramesHistory.h"
-#include "game/Game.h"
+#include "core/GameVariables.h"
+#include "core/GameWindowState.h"
+#include "core/MenuDisplay.h"
 #include "core/PlayablePath.h"
+#include "core/ScriptRequests.h"
+#include "core/ScriptRunner.h"
 #include "core/SoundChannels.h"
+#include "dialogues/Dialogues.h"
+#include "engine/FrameHotspots.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
-#include "forms/PictureBox.h"
 #include "forms/Timer.h"
-#include "media/SoundPlayerInterface.h"
+#include "inventory/Inventory.h"
 #include "media/PlayState.h"
+#include "media/SoundPlayerInterface.h"
+#include "plugins/GamePlugins.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
-#include "project/ProjectInformation.h"
-#include "scripting/VBScriptActionModule.h"
+#include "savegames/SavedGames.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
+#include "timers/TimedEvents.h"
 #include "video/OneTimeVideo.h"
 
 #include <optional>
@@ -32,37 +40,36 @@ namespace {
 constexpr int kHotspotHeaderValues = 10;
 // Item and hotspot-sound records: values after the key, before the record.
 constexpr int kValuesAfterKey = 8;
-constexpr int kChannelCount = 7;
 constexpr double kMillisecondsPerSecond = 1000;
 
-media::SoundPlayerInterface *ChannelPlayer(Game &game, int channel) {
-    return game.GetMediaPlayerControlRef(game.soundPlayers().SoundChannels[channel].iPlayer);
+media::SoundPlayerInterface *ChannelPlayer(SoundChannelPlayers &sounds, int channel) {
+    return sounds.GetMediaPlayerControlRef(sounds.SoundChannels[channel].iPlayer);
 }
 
 // What a record does while it is read, applied to the game at once.
 class GameEffects final : public ActionRecordEffects {
 public:
-    GameEffects(Game &game, int16_t areaIndex, int16_t objectIndex)
-        : game_(game), areaIndex_(areaIndex), objectIndex_(objectIndex) {}
+    GameEffects(const ActionInterpreter::Services &services, int16_t areaIndex, int16_t objectIndex)
+        : services_(services), areaIndex_(areaIndex), objectIndex_(objectIndex) {}
 
     void ChangeVariable(const QString &name, int16_t value) override {
-        game_.ChangeVariableValue(name, value, false);
+        services_.variables.ChangeVariableValue(name, value, false);
     }
     void RemoveHotspotOrItem() override {
         // An item dropped on a hotspot is used up; a clicked hotspot goes.
         if (objectIndex_ != 0)
-            game_.RemovePickedObject(objectIndex_);
+            services_.inventory.RemovePickedObject(objectIndex_);
         else
-            game_.Disappear().Add(CurrentFrameName, areaIndex_);
+            services_.hotspots.Disappear().Add(CurrentFrameName, areaIndex_);
     }
-    void StopMusic() override { game_.soundPlayers().StopMusic(); }
-    void StopAllSounds() override { game_.StopAnyWavOrMP3(); }
+    void StopMusic() override { services_.sounds.StopMusic(); }
+    void StopAllSounds() override { services_.sounds.StopAnyWavOrMP3(); }
     void SetFadeDuration(double milliseconds) override {
-        game_.soundPlayers().AudioFadeDuration = milliseconds / kMillisecondsPerSecond;
+        services_.sounds.AudioFadeDuration = milliseconds / kMillisecondsPerSecond;
     }
     void WriteChannelEntry(int number, const SoundChannelEntryValues &entry) override {
         if (number > kChannelCount) return;
-        SoundChannelRecord &channel = game_.soundPlayers().SoundChannels[number];
+        SoundChannelRecord &channel = services_.sounds.SoundChannels[number];
         channel.iMode = entry.iMode;
         channel.bFade = entry.bFade;
         channel.bLoop = entry.bLoop;
@@ -73,7 +80,7 @@ public:
     }
 
 private:
-    Game &game_;
+    const ActionInterpreter::Services &services_;
     int16_t areaIndex_;
     int16_t objectIndex_;
 };
@@ -89,8 +96,8 @@ QString HotspotActionsFileOf(const QString &frameName) {
 // reached when a step fails.
 class ActionInterpreter::Run {
 public:
-    Run(Game &game, int16_t areaIndex, int16_t objectIndex, bool doNotQuitDialogue)
-        : game_(game), areaIndex_(areaIndex), objectIndex_(objectIndex),
+    Run(const Services &services, int16_t areaIndex, int16_t objectIndex, bool doNotQuitDialogue)
+        : services_(services), areaIndex_(areaIndex), objectIndex_(objectIndex),
           doNotQuitDialogue_(doNotQuitDialogue), generation_(NewGameGeneration) {}
 
     int16_t result = kDone;
@@ -98,7 +105,7 @@ public:
     void Execute() {
         std::optional<sys::ValueFileReader> file = objectIndex_ != 0 ? OpenItemRecord() : OpenHotspotRecord();
         if (!file) return;
-        GameEffects effects(game_, areaIndex_, objectIndex_);
+        GameEffects effects(services_, areaIndex_, objectIndex_);
         record_ = ReadActionRecord(*file, effects);
         file->close();
         if (record_.Quit) {
@@ -116,7 +123,7 @@ public:
         StartChannels();
         if (Stopped()) return;
         StartVideo();
-        game_.ShowOrNotShowAreas();
+        services_.hotspots.ShowOrNotShowAreas();
         if (Stopped()) return;
         if (record_.ShowMessage) DisplayMessage(record_.MessageText, record_.MessageInStrip, false);
         if (Stopped()) return;
@@ -132,7 +139,7 @@ private:
 
     std::optional<sys::ValueFileReader> OpenItemRecord() {
         const QString path = ProjectFolders.FramesDataFolder + CurrentFrameName + QStringLiteral(".fm0");
-        const QString itemName = game_.PickedObject->at(objectIndex_).Tag;
+        const QString itemName = services_.items.at(objectIndex_).Tag;
         if (!sys::fileExists(path)) return std::nullopt;
         const QString wanted =
             (QString::number(areaIndex_) + '_' + itemName + QStringLiteral(".drg")).toLower();
@@ -164,15 +171,15 @@ private:
 
     // False when the script asked to quit.
     bool RunScript() {
-        VBScriptActionModule &requests = game_.VBScriptAction;
+        ScriptRequests &requests = services_.requests;
         requests.ResetModule();
-        const QString expanded = game_.ExpandPluginActions(record_.PluginActions, true);
+        const QString expanded = services_.plugins.ExpandPluginActions(record_.PluginActions, true);
         const bool ownScript = record_.ScriptOn && !record_.ScriptText.isEmpty();
         if (ownScript || !expanded.isEmpty()) {
             requests.iHotspotNumber = areaIndex_;
             // Plug-in calls first, then the hotspot's own script, in one text.
-            game_.ExecuteVBScript(expanded + QStringLiteral("\r\n") +
-                                  (record_.ScriptOn ? record_.ScriptText : QString()));
+            services_.scripts.ExecuteVBScript(expanded + QStringLiteral("\r\n") +
+                                              (record_.ScriptOn ? record_.ScriptText : QString()));
         }
         if (!requests.bStopGame) return true;
         result = kQuit;
@@ -180,12 +187,12 @@ private:
     }
 
     void GiveItem() {
-        if (record_.GiveItem) game_.AddPickedObject(record_.ItemName, false);
+        if (record_.GiveItem) services_.inventory.AddPickedObject(record_.ItemName, false);
     }
 
     void PlayMusic() {
         if (!record_.PlayMusic || record_.MusicFile.isEmpty()) return;
-        media::SoundPlayerInterface *player = ChannelPlayer(game_, kMusicChannel);
+        media::SoundPlayerInterface *player = ChannelPlayer(services_.sounds, kMusicChannel);
         // Music that already plays goes on unless the record also stops it.
         if (player->playState() == media::PlayState::Playing && !record_.StopMusic) return;
         player->stop();
@@ -196,7 +203,7 @@ private:
     }
 
     void PlaySoundEffect() {
-        media::SoundPlayerInterface *player = ChannelPlayer(game_, kEffectChannel);
+        media::SoundPlayerInterface *player = ChannelPlayer(services_.sounds, kEffectChannel);
         if (record_.PlaySoundEffect) {
             player->stop();
             player->setFileName(
@@ -220,7 +227,7 @@ private:
             if (file.readInteger() == areaIndex_) {
                 for (int n = 0; n < kValuesAfterKey; ++n)
                     file.readValue();
-                game_.PlaySoundChannels(file);
+                services_.sounds.PlaySoundChannels(file);
                 break;
             }
             SkipPastSeparator(file, true);
@@ -229,97 +236,83 @@ private:
     }
 
     bool FrameChangeFollows() const {
-        return !game_.VBScriptAction.sFrameToLoad.isEmpty() || record_.GoToFrameOn ||
-               (record_.GoBack && !record_.GoToFrameOn && game_.FramesHistory().ListCount() > 1);
+        return !services_.requests.sFrameToLoad.isEmpty() || record_.GoToFrameOn ||
+               (record_.GoBack && !record_.GoToFrameOn && services_.history.ListCount() > 1);
     }
 
     // Without a frame change the channels start now; with one, the entries
     // wait for the new frame's opening.
     void StartChannels() {
         if (!record_.PlayVideo && FrameChangeFollows()) return;
-        game_.StartFrameSounds();
-        game_.TimerAudioFade->setEnabled(true);
+        services_.sounds.StartFrameSounds();
+        services_.fadeTimer.setEnabled(true);
     }
 
     void StartVideo() {
         if (!record_.PlayVideo) return;
-        game_.HideMenus();
+        services_.menus.HideMenus();
         if (record_.VideoOwnSizeAt)
-            game_.PlayMovieWithStop(record_.VideoFile, game_.PictureBox, false, record_.VideoLeft,
-                                    record_.VideoTop, 0, 0);
+            services_.video.PlayMovieWithStop(record_.VideoFile, false, record_.VideoLeft, record_.VideoTop,
+                                              0, 0);
         else if (record_.VideoOwnSizeTopLeft)
-            game_.PlayMovieWithStop(record_.VideoFile, game_.PictureBox, false, 0, 0, 0, 0);
+            services_.video.PlayMovieWithStop(record_.VideoFile, false, 0, 0, 0, 0);
         else
-            game_.PlayMovieWithStop(record_.VideoFile, game_.PictureBox, true, record_.VideoLeft,
-                                    record_.VideoTop, record_.VideoWidth, record_.VideoHeight);
+            services_.video.PlayMovieWithStop(record_.VideoFile, true, record_.VideoLeft, record_.VideoTop,
+                                              record_.VideoWidth, record_.VideoHeight);
     }
 
     void WaitForVideo() {
         if (!record_.PlayVideo) return;
-        game_.oneTimeVideo().WaitWhilePlaying([this] { return Stopped(); });
+        services_.video.WaitWhilePlaying([this] { return Stopped(); });
         // A skipped video ends here, so that the frame opened next does not
         // wait for it a second time.
-        game_.StopOneTimeVideoPlayer();
-        game_.StopMovie = false;
-        if (FrameChangeFollows()) game_.AudioFadeStep(1);
+        services_.video.StopOneTimeVideoPlayer();
+        services_.window.StopMovie = false;
+        if (FrameChangeFollows()) services_.sounds.AudioFadeStep(1);
     }
 
     void CloseDialogueUnlessKept() {
-        if (!doNotQuitDialogue_) game_.CloseDialogue();
+        if (!doNotQuitDialogue_) services_.dialogues.CloseDialogue();
     }
 
     void OpenWithRecordTransition(const QString &frame) {
-        if (record_.WithTransition) {
-            game_.TransitionStep1(record_.TransitionNumber);
-            game_.OpenFrame(frame, true, record_.TransitionNumber,
-                            record_.TransitionDurationMs / kMillisecondsPerSecond);
-        } else {
-            game_.OpenFrame(frame, false, 0, 0);
-        }
+        services_.navigator.OpenFrameWith(frame, record_.WithTransition, record_.TransitionNumber,
+                                          record_.TransitionDurationMs / kMillisecondsPerSecond);
     }
 
+    // The script's request wins over the record's own frame change, which
+    // wins over the record's going back.
     void ChangeFrame() {
-        VBScriptActionModule &requests = game_.VBScriptAction;
-        FramesHistoryList &history = game_.FramesHistory();
-        if (requests.sFrameToLoad.toLower() == QLatin1String("last visited frame")) {
-            if (history.ListCount() < 2) {
-                requests.sFrameToLoad.clear();
-            } else {
-                history.RemoveItem(history.ListCount() - 1);
-                requests.sFrameToLoad = history.List(history.ListCount() - 1);
-            }
-        }
+        ScriptRequests &requests = services_.requests;
+        // With no frame to go back to the request is dropped.
+        if (requests.sFrameToLoad.toLower() == QLatin1String("last visited frame"))
+            requests.sFrameToLoad = services_.history.StepBack();
         if (!requests.sFrameToLoad.isEmpty()) {
             CloseDialogueUnlessKept();
             result = kNewFrame;
-            if (requests.dTransitionDuration != 0) {
-                game_.TransitionStep1(requests.iTransitionNumber);
-                game_.OpenFrame(requests.sFrameToLoad, true, requests.iTransitionNumber,
-                                requests.dTransitionDuration);
-            } else {
-                game_.OpenFrame(requests.sFrameToLoad, false, 0, 0);
-            }
+            // The script gives its duration in seconds already.
+            services_.navigator.OpenFrameWith(requests.sFrameToLoad, requests.dTransitionDuration != 0,
+                                              requests.iTransitionNumber, requests.dTransitionDuration);
         } else if (record_.GoToFrameOn) {
             CloseDialogueUnlessKept();
             result = kNewFrame;
             OpenWithRecordTransition(record_.FrameToGoTo);
-        } else if (record_.GoBack && history.ListCount() > 1) {
+        } else if (record_.GoBack && services_.history.ListCount() > 1) {
             CloseDialogueUnlessKept();
-            history.RemoveItem(history.ListCount() - 1);
             result = kNewFrame;
-            OpenWithRecordTransition(history.List(history.ListCount() - 1));
+            OpenWithRecordTransition(services_.history.StepBack());
         }
     }
 
     void AfterNoFrameChange() {
-        game_.StartTimedEvents();
-        if (game_.VBScriptAction.bPopupLoadGame)
-            game_.ShowLoadGameWindow(false);
-        else if (game_.VBScriptAction.bPopupSaveGame)
-            game_.ShowSaveGameWindow();
+        services_.timedEvents.StartTimedEvents();
+        if (services_.requests.bPopupLoadGame)
+            services_.savedGames.ShowLoadGameWindow(false);
+        else if (services_.requests.bPopupSaveGame)
+            services_.savedGames.ShowSaveGameWindow();
     }
 
-    Game &game_;
+    const Services &services_;
     const int16_t areaIndex_;
     const int16_t objectIndex_;
     const bool doNotQuitDialogue_;
@@ -330,17 +323,17 @@ private:
 void ActionInterpreter::MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex,
                                                   bool bDoNotQuitDialogue) {
     const int16_t result = MakeAction(AreaIndex, ObjectIndex, bDoNotQuitDialogue);
-    game_.StopOneTimeVideoPlayer();
-    if (result == kQuit) game_.StartUnloading();
+    services_.video.StopOneTimeVideoPlayer();
+    if (result == kQuit) services_.navigator.StartUnloading();
 }
 
 int16_t ActionInterpreter::MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue) {
-    game_.StopMovie = true;
+    services_.window.StopMovie = true;
     UserClicked = true;
     EverythingStopped = false;
     // Hotspots count from 1: a lower number names no record.
     if (AreaIndex < 1) return kDone;
-    Run run(game_, AreaIndex, ObjectIndex, bDoNotQuitDialogue);
+    Run run(services_, AreaIndex, ObjectIndex, bDoNotQuitDialogue);
     try {
         run.Execute();
     } catch (const std::exception &error) {

@@ -2,8 +2,28 @@
 
 #include <cstdint>
 
-class Game;
+class Dialogues;
+class FrameHotspots;
+class FrameNavigator;
+class FramesHistoryList;
+class GamePlugins;
+class GameVariables;
+class Inventory;
+class MenuDisplay;
+class OneTimeVideo;
+class SavedGames;
+class ScriptRunner;
+class SoundChannelPlayers;
+class TimedEvents;
 struct ActionRecord;
+struct GameWindowState;
+struct ScriptRequests;
+namespace forms {
+class ImageControl;
+class Timer;
+template <typename T>
+class ControlArray;
+} // namespace forms
 
 // Runs the action the authoring tool recorded for a hotspot (a click) or for
 // an inventory item on a hotspot (a drop): variable changes, removal and
@@ -14,7 +34,33 @@ public:
     // What an action led to.
     enum Result : int16_t { kDone = 0, kQuit = 1, kNewFrame = 2 };
 
-    explicit ActionInterpreter(Game &game) : game_(game) {}
+    // What an action reaches: the game window's state and the requests its
+    // script leaves, the window's services, and the subsystems that carry
+    // out each step.
+    struct Services {
+        GameWindowState &window;
+        ScriptRequests &requests;
+        ScriptRunner &scripts;
+        FrameNavigator &navigator;
+        MenuDisplay &menus;
+        GameVariables &variables;
+        SoundChannelPlayers &sounds;
+        // The window's fade timer, turned on when an action starts its
+        // channels at once.
+        forms::Timer &fadeTimer;
+        FrameHotspots &hotspots;
+        FramesHistoryList &history;
+        // The inventory items: a dropped item's record is found by its tag.
+        forms::ControlArray<forms::ImageControl> &items;
+        Inventory &inventory;
+        GamePlugins &plugins;
+        OneTimeVideo &video;
+        Dialogues &dialogues;
+        TimedEvents &timedEvents;
+        SavedGames &savedGames;
+    };
+
+    explicit ActionInterpreter(const Services &services) : services_(services) {}
     ActionInterpreter(const ActionInterpreter &) = delete;
     ActionInterpreter &operator=(const ActionInterpreter &) = delete;
 
@@ -28,5 +74,5 @@ public:
 
 private:
     class Run;
-    Game &game_;
+    const Services services_;
 };

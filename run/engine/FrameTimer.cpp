@@ -4,21 +4,25 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
+#include "core/ChannelPlayers.h"
 #include "core/FrameFile.h"
-#include "game/Game.h"
+#include "core/FrameNavigator.h"
+#include "core/GameWindowState.h"
 #include "forms/Timer.h"
 
 namespace {
 constexpr int kHistoryLimit = 20;
 // A tick that finds the inventory bar sliding tries again this much later.
 constexpr int kInventoryWaitMs = 1000;
+constexpr double kMillisecondsPerSecond = 1000;
 } // namespace
 
-FrameTimer::FrameTimer(Game &game) : game_(game) {
-    Timer1 = new forms::Timer(&game);
+FrameTimer::FrameTimer(QObject &window, GameWindowState &state, SoundChannelPlayers &sounds,
+                       FrameNavigator &navigator)
+    : state_(state), sounds_(sounds), navigator_(navigator) {
+    Timer1 = new forms::Timer(&window);
     Timer1->setEnabled(false);
     Timer1->setInterval(0);
-    Timer1->onTimer([this] { Timer1_Timer(); });
 }
 
 void FrameTimer::FramesHistoryAdd(const QString &sFrameName) {
@@ -41,7 +45,8 @@ void FrameTimer::Start(const FrameFileValues &frame) {
     try {
         Timer1Tag = frame.FrameTimerTarget;
         Timer1->setEnabled(true);
-        const double milliseconds = automation::roundHalfEven(frame.FrameTimerDelay.toDouble() * 1000);
+        const double milliseconds =
+            automation::roundHalfEven(frame.FrameTimerDelay.toDouble() * kMillisecondsPerSecond);
         if (milliseconds < INT32_MIN || milliseconds > INT32_MAX)
             throw automation::VbError(automation::errc::Overflow);
         Timer1->setInterval(static_cast<int>(milliseconds));
@@ -51,7 +56,6 @@ void FrameTimer::Start(const FrameFileValues &frame) {
 }
 
 void FrameTimer::Timer1_Timer() {
-    GameHandlerScope running(game_);
     // A failing tick ends silently; the frame opening reports its own errors.
     try {
         Tick();
@@ -63,7 +67,7 @@ void FrameTimer::Tick() {
     // Whether to use a transition and which one are taken as they stand when
     // the tick arrives; the duration as it stands when the frame opens.
     const FrameTimerTransition transition = Transition;
-    if (game_.InventoryMoving) {
+    if (state_.InventoryMoving) {
         Timer1->setInterval(kInventoryWaitMs);
         return;
     }
@@ -72,27 +76,22 @@ void FrameTimer::Tick() {
         return;
     }
     // Every running sound fade ends now, before the frame may change.
-    game_.AudioFadeStep(1);
+    sounds_.AudioFadeStep(1);
     const QString target = Timer1Tag.toLower();
     if (target.isEmpty()) return;
     if (target == QLatin1String("[quit]")) {
-        game_.StartUnloading();
+        navigator_.StartUnloading();
     } else if (target == QLatin1String("[last visited frame]")) {
-        if (FramesHistory.ListCount() > 1) {
-            FramesHistory.RemoveItem(FramesHistory.ListCount() - 1);
-            OpenWithTimerTransition(FramesHistory.List(FramesHistory.ListCount() - 1), transition);
-        }
+        // With no frame to go back to nothing happens and the timer ticks again.
+        const QString previous = FramesHistory.StepBack();
+        if (!previous.isEmpty()) OpenWithTimerTransition(previous, transition);
     } else {
         OpenWithTimerTransition(Timer1Tag, transition);
     }
 }
 
 void FrameTimer::OpenWithTimerTransition(const QString &frame, const FrameTimerTransition &transition) {
-    if (transition.FrameTimerUsesTransition) {
-        game_.TransitionStep1(transition.FrameTimerTransitionNumber);
-        game_.OpenFrame(frame, true, transition.FrameTimerTransitionNumber,
-                        Transition.FrameTimerTransitionDuration / 1000.0);
-    } else {
-        game_.OpenFrame(frame, false, 0, 0);
-    }
+    navigator_.OpenFrameWith(frame, transition.FrameTimerUsesTransition,
+                             transition.FrameTimerTransitionNumber,
+                             Transition.FrameTimerTransitionDuration / kMillisecondsPerSecond);
 }

@@ -5,8 +5,11 @@
 
 #include <QString>
 
-class Game;
+class FrameNavigator;
+class QObject;
+class SoundChannelPlayers;
 struct FrameFileValues;
+struct GameWindowState;
 namespace forms {
 class Timer;
 }
@@ -17,7 +20,12 @@ class Timer;
 // frames that going back follows.
 class FrameTimer {
 public:
-    explicit FrameTimer(Game &game);
+    // `Timer1` lives inside `window`, which wires its ticks to Timer1_Timer
+    // so that they count as the window's handlers. A tick reads whether the
+    // inventory bar slides from `state`, ends the fades of `sounds` and moves
+    // on through `navigator`.
+    FrameTimer(QObject &window, GameWindowState &state, SoundChannelPlayers &sounds,
+               FrameNavigator &navigator);
 
     // Appends a visited frame unless it repeats the last one (exact
     // comparison); the oldest entries go beyond twenty.
@@ -42,5 +50,7 @@ private:
     void Tick();
     void OpenWithTimerTransition(const QString &frame, const FrameTimerTransition &transition);
 
-    Game &game_;
+    GameWindowState &state_;
+    SoundChannelPlayers &sounds_;
+    FrameNavigator &navigator_;
 };

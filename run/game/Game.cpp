@@ -100,12 +100,12 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     // Each subsystem may build its controls inside those of the window, so
     // they come after them.
     variables_ = std::make_unique<GameVariables>();
-    soundPlayers_ = std::make_unique<SoundChannelPlayers>(*this);
+    soundPlayers_ = std::make_unique<SoundChannelPlayers>(*TimerAudioFade);
     hotspots_ = std::make_unique<FrameHotspots>(*this);
-    frameTimer_ = std::make_unique<FrameTimer>(*this);
+    frameTimer_ = std::make_unique<FrameTimer>(*this, *this, *soundPlayers_, *links_);
+    frameTimer_->Timer1->onTimer([this] { Timer1_Timer(); });
     frameOpening_ = std::make_unique<FrameOpening>(*this);
     input_ = std::make_unique<GameInput>(*this);
-    actions_ = std::make_unique<ActionInterpreter>(*this);
     messageStrip_ = std::make_unique<MessageStrip>(PictureBox);
     TimerMessageBox = messageStrip_->TimerMessageBox;
     frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this,
@@ -127,6 +127,11 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     components_ = std::make_unique<GameComponents>(*this);
     rippling_ = std::make_unique<RipplingWater>(*this);
     oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this);
+    // Last: the actions reach most of the subsystems above.
+    actions_ = std::make_unique<ActionInterpreter>(ActionInterpreter::Services{
+        *this, VBScriptAction, *links_, *links_, *links_, *variables_, *soundPlayers_, *TimerAudioFade,
+        *hotspots_, frameTimer_->FramesHistory, *PickedObject, *inventory_, *plugins_, *oneTimeVideo_,
+        *dialogues_, *timedEvents_, *savedGames_});
 }
 
 Game::~Game() = default;
@@ -396,6 +401,7 @@ void Game::FramesHistoryAdd(const QString &sFrameName) {
 }
 
 void Game::Timer1_Timer() {
+    GameHandlerScope running(*this);
     frameTimer_->Timer1_Timer();
 }
 

@@ -20,6 +20,9 @@
 #include "media/FakeSoundPlayer.h"
 #include "project/FrameDescriptions.h"
 
+#include <QColor>
+#include <QImage>
+
 namespace {
 
 using fixture::ActionRecordValues;
@@ -160,6 +163,78 @@ TEST_F(ActionInterpreterTest, GoBackOpensTheLastVisitedFrame) {
     fixture::writeHotspotActions(*builder, "Room", {r});
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_EQ(CurrentFrameName, "Room");
+}
+
+// Frame backgrounds as red + 256 x green + 65536 x blue.
+constexpr int kRedBackground = 0x0000FF;
+constexpr int kGreenBackground = 0x00FF00;
+constexpr int kBlueBackground = 0xFF0000;
+
+QColor GameAreaColour(Game &game) {
+    return game.PictureBox->grab().toImage().pixelColor(5, 5);
+}
+
+TEST_F(ActionInterpreterTest, TheScriptsFrameWinsOverTheRecordsOwn) {
+    writeColourFrame("Room", kRedBackground);
+    writeColourFrame("Hall", kGreenBackground);
+    writeColourFrame("Cellar", kBlueBackground);
+    game().OpenFrame("Room", false, 0, 0);
+    ASSERT_EQ(GameAreaColour(game()), QColor(Qt::red));
+    ActionRecordValues r;
+    r.goToFrameOn = 1;
+    r.frameToGoTo = "Hall";
+    r.scriptOn = true;
+    r.script = "Action.GoToFrame |Cellar|";
+    fixture::writeHotspotActions(*builder, "Room", {r});
+    const unsigned openedBefore = game().FramesOpenedCount();
+
+    EXPECT_EQ(game().MakeAction(1, 0, false), 2) << "a new frame";
+    EXPECT_EQ(CurrentFrameName, "Cellar");
+    EXPECT_EQ(GameAreaColour(game()), QColor(Qt::blue));
+    EXPECT_EQ(game().FramesOpenedCount(), openedBefore + 1) << "the record's frame is never opened";
+    EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Room", "Cellar"}));
+}
+
+TEST_F(ActionInterpreterTest, GoingBackNeedsAFrameBeforeTheOneOnScreen) {
+    writeColourFrame("Room", kRedBackground);
+    writeColourFrame("Hall", kGreenBackground);
+    ActionRecordValues recordGoesBack;
+    recordGoesBack.groups = fixture::kGoingBackGroup;
+    recordGoesBack.goBack = 1;
+    ActionRecordValues scriptGoesBack;
+    scriptGoesBack.scriptOn = true;
+    scriptGoesBack.script = "Action.GoToFrame |Last Visited Frame|";
+    struct Case {
+        const char *name;
+        ActionRecordValues action;
+        QStringList visited;
+        int16_t result;
+        QString frame;
+        QColor seen;
+        QStringList history;
+    };
+    const Case cases[] = {
+        {"record, one frame", recordGoesBack, {"Room"}, 0, "Room", Qt::red, {"Room"}},
+        {"record, two frames", recordGoesBack, {"Room", "Hall"}, 2, "Room", Qt::red, {"Room"}},
+        {"script, one frame", scriptGoesBack, {"Hall"}, 0, "Hall", Qt::green, {"Hall"}},
+        {"script, two frames", scriptGoesBack, {"Hall", "Room"}, 2, "Hall", Qt::green, {"Hall"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGame();
+        for (const QString &frame : c.visited)
+            game().OpenFrame(frame, false, 0, 0);
+        fixture::writeHotspotActions(*builder, c.visited.last(), {c.action});
+        const unsigned openedBefore = game().FramesOpenedCount();
+        const unsigned expectedOpenings = c.result == 2 ? 1 : 0;
+
+        EXPECT_EQ(game().MakeAction(1, 0, false), c.result);
+        EXPECT_EQ(CurrentFrameName, c.frame);
+        EXPECT_EQ(GameAreaColour(game()), c.seen);
+        EXPECT_EQ(game().FramesOpenedCount(), openedBefore + expectedOpenings);
+        EXPECT_EQ(game().FramesHistory().entries(), c.history);
+        EXPECT_EQ(game().VBScriptAction.sFrameToLoad, QString()) << "no request is left over";
+    }
 }
 
 TEST_F(ActionInterpreterTest, PlayingMusicGoesOnUnlessTheRecordStopsIt) {
