@@ -4,7 +4,8 @@
 #include "common/MultiColumnsList.h"
 #include "components/ComponentExtender.h"
 #include "components/ComponentWithEventsClass.h"
-#include "game/Game.h"
+#include "core/ScriptRequests.h"
+#include "core/ScriptRunner.h"
 #include "forms/PictureBox.h"
 
 #include "automation/ComponentRegistry.h"
@@ -33,21 +34,25 @@ QString quotedName(const QString &name) {
 
 // A control of the game window's own may not be shadowed by a component of
 // the same name.
-bool IsNameOfWindowControl(Game &game, const QString &lowerName) {
-    const QList<QObject *> controls = game.findChildren<QObject *>();
+bool IsNameOfWindowControl(QWidget &window, const QString &lowerName) {
+    const QList<QObject *> controls = window.findChildren<QObject *>();
     return std::any_of(controls.begin(), controls.end(),
                        [&](const QObject *control) { return control->objectName().toLower() == lowerName; });
 }
 
 } // namespace
 
-GameComponents::GameComponents(Game &game)
-    : game_(game), ComponentSinks(1), allEventsList_(automation::makeRef<MultiColumnsList>()) {}
+GameComponents::GameComponents(QWidget &window, forms::PictureBox &gameArea, MultiColumnsList &ComponentsList,
+                               const automation::Ref<vbscript::ScriptControl> &eventEngine,
+                               ScriptRequests &requests, ScriptRunner &scripts)
+    : window_(window), gameArea_(gameArea), componentsList_(ComponentsList), eventEngine_(eventEngine),
+      requests_(requests), scripts_(scripts), ComponentSinks(1),
+      allEventsList_(automation::makeRef<MultiColumnsList>()) {}
 
 GameComponents::~GameComponents() = default;
 
 GameComponents::Sink GameComponents::SinkOfRow(int row) {
-    const int32_t index = game_.ComponentsList().Item(row).atFlat(SinkIndex - 1).toInt32();
+    const int32_t index = componentsList_.Item(row).atFlat(SinkIndex - 1).toInt32();
     if (index < 1 || index >= int32_t(ComponentSinks.size())) return {};
     return ComponentSinks.at(std::size_t(index));
 }
@@ -55,7 +60,7 @@ GameComponents::Sink GameComponents::SinkOfRow(int row) {
 void GameComponents::AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
                                             bool bAppearDuringTransitions,
                                             bool bDisappearBeforeAlphablending) {
-    MultiColumnsList &components = game_.ComponentsList();
+    MultiColumnsList &components = componentsList_;
     const QString name = sComponentName.toLower();
     for (int n = 1; n <= components.Count(); ++n) {
         if (textAt(components.Item(n), ComponentName) == name) {
@@ -70,9 +75,9 @@ void GameComponents::AddAdditionalComponent(const QString &sProgID, const QStrin
         return;
     }
     try {
-        if (IsNameOfWindowControl(game_, name))
+        if (IsNameOfWindowControl(window_, name))
             throw automation::VbError(automation::errc::ObjectAlreadyLoaded);
-        automation::Component control = automation::ComponentRegistry::create(sProgID, game_.PictureBox);
+        automation::Component control = automation::ComponentRegistry::create(sProgID, &gameArea_);
         if (!control.widget) throw automation::VbError(automation::errc::CannotCreateObject);
         control.widget->setObjectName(name);
         // The row and the sink come only with a control that exists, so that
@@ -96,7 +101,7 @@ void GameComponents::AddAdditionalComponent(const QString &sProgID, const QStrin
 
 automation::ObjectRef GameComponents::GetComponentRef(const QString &sComponentName) {
     try {
-        MultiColumnsList &components = game_.ComponentsList();
+        MultiColumnsList &components = componentsList_;
         const QString name = sComponentName.toLower();
         int found = 0;
         for (int n = 1; n <= components.Count(); ++n)
@@ -115,7 +120,7 @@ automation::ObjectRef GameComponents::GetComponentRef(const QString &sComponentN
 }
 
 void GameComponents::RemoveAdditionalComponent(const QString &sComponentName) {
-    MultiColumnsList &components = game_.ComponentsList();
+    MultiColumnsList &components = componentsList_;
     const QString name = sComponentName.toLower();
     int found = 0;
     for (int n = 1; n <= components.Count() && found == 0; ++n)
@@ -143,7 +148,7 @@ void GameComponents::RemoveAdditionalComponent(const QString &sComponentName) {
 
 void GameComponents::ResetComponents() {
     try {
-        MultiColumnsList &components = game_.ComponentsList();
+        MultiColumnsList &components = componentsList_;
         for (int n = components.Count(); n >= 1; --n) {
             if (const Sink sink = SinkOfRow(n); sink && sink->Component()) sink->Component()->RemoveControl();
             components.Remove(n);
@@ -163,7 +168,7 @@ bool GameComponents::DoesProgIDExist(const QString &sProgID) const {
 }
 
 void GameComponents::CallOnEveryComponent(const QString &member) {
-    MultiColumnsList &components = game_.ComponentsList();
+    MultiColumnsList &components = componentsList_;
     for (int n = 1; n <= components.Count(); ++n) {
         try {
             const Sink sink = SinkOfRow(n);
@@ -189,7 +194,7 @@ void GameComponents::BuildAllEventsList() {
         MultiColumnsList &events = AllEventsList();
         for (int n = events.Count(); n >= 1; --n)
             events.Remove(n);
-        for (const vbscript::ProcedureInfo &procedure : game_.ScriptControl2->Procedures()) {
+        for (const vbscript::ProcedureInfo &procedure : eventEngine_->Procedures()) {
             const qsizetype split = procedure.Name.indexOf(u'_');
             if (split < 0) continue;
             events.Add({Variant::fromString(procedure.Name.left(split).toLower()),
@@ -213,10 +218,10 @@ void GameComponents::Component_ObjectEvent(ComponentWithEventsClass &sink, const
         for (int n = 1; n <= events.Count(); ++n) {
             const automation::SafeArray &row = events.Item(n);
             if (textAt(row, EventComponent) != name || textAt(row, EventName) != event) continue;
-            game_.VBScriptAction.ResetModule();
+            requests_.ResetModule();
             Variant argument = Variant::fromObject(automation::ObjectRef(parameters));
-            game_.ScriptControl2->Run(name + u'_' + event, std::span<Variant>(&argument, 1));
-            game_.ExecuteConsequences();
+            eventEngine_->Run(name + u'_' + event, std::span<Variant>(&argument, 1));
+            scripts_.ExecuteConsequences();
             return;
         }
     } catch (const std::exception &error) {

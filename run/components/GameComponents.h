@@ -8,9 +8,17 @@
 #include <memory>
 #include <vector>
 
-class Game;
 class MultiColumnsList;
 class ComponentWithEventsClass;
+class QWidget;
+struct ScriptRequests;
+class ScriptRunner;
+namespace forms {
+class PictureBox;
+}
+namespace vbscript {
+class ScriptControl;
+}
 
 // The run-time components of the game window: controls that scripts add by
 // programmatic identifier under a name of their own, inside the game area.
@@ -21,7 +29,14 @@ class ComponentWithEventsClass;
 // removes them all.
 class GameComponents {
 public:
-    explicit GameComponents(Game &game);
+    // Components live inside the game area and may not take the name of a
+    // control of the window; their rows go into the window's ComponentsList.
+    // Their events run on the event engine (ScriptControl2, made when the
+    // window loads), with the requests of "Action" cleared before and
+    // carried out after.
+    GameComponents(QWidget &window, forms::PictureBox &gameArea, MultiColumnsList &ComponentsList,
+                   const automation::Ref<vbscript::ScriptControl> &eventEngine, ScriptRequests &requests,
+                   ScriptRunner &scripts);
     ~GameComponents();
 
     void AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
@@ -48,7 +63,12 @@ private:
     // The sink a row of ComponentsList names, or none.
     Sink SinkOfRow(int row);
 
-    Game &game_;
+    QWidget &window_;
+    forms::PictureBox &gameArea_;
+    MultiColumnsList &componentsList_;
+    const automation::Ref<vbscript::ScriptControl> &eventEngine_;
+    ScriptRequests &requests_;
+    ScriptRunner &scripts_;
     // Element 0 is never used; a removed component's element stays empty.
     std::vector<Sink> ComponentSinks;
     automation::Ref<MultiColumnsList> allEventsList_;

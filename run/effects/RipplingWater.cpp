@@ -5,13 +5,13 @@
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
 #include "effects/WaveRoutine.h"
-#include "game/Game.h"
 #include "core/LoadPicture.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
+#include "pointer/DefaultPointer.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
@@ -47,8 +47,9 @@ QString Setting(bool on) {
 
 } // namespace
 
-RipplingWater::RipplingWater(Game &game) : Clock(MonotonicMilliseconds), game_(game) {
-    PicRipplingWater = new forms::PictureBox(game.PictureBox);
+RipplingWater::RipplingWater(QWidget &window, forms::PictureBox &gameArea, forms::Timer &TimerRipplingWater)
+    : Clock(MonotonicMilliseconds), window_(window), gameArea_(gameArea), timer_(TimerRipplingWater) {
+    PicRipplingWater = new forms::PictureBox(&gameArea);
     PicRipplingWater->setObjectName(QStringLiteral("PicRipplingWater"));
     PicRipplingWater->setBorderStyle(0);
     PicRipplingWater->setScaleMode(forms::vbPixels);
@@ -58,7 +59,6 @@ RipplingWater::RipplingWater(Game &game) : Clock(MonotonicMilliseconds), game_(g
     // Behind the other boxes of the game area (message strip, transitions),
     // in front of the hotspots and labels.
     forms::sendToBack(PicRipplingWater);
-    game.TimerRipplingWater->onTimer([this] { TimerRipplingWater_Timer(); });
 }
 
 void RipplingWater::LoadWaveEffectIfAny(const QString &sFrameName) {
@@ -70,7 +70,7 @@ void RipplingWater::LoadWaveEffectIfAny(const QString &sFrameName) {
     try {
         SetUpEffect(sFrameName, ReadRipplingWaterFile(rwe));
     } catch (const std::exception &error) {
-        game_.TimerRipplingWater->setEnabled(false);
+        timer_.setEnabled(false);
         ShowErrorBox(QStringLiteral(" Error initializing the Rippling Water effect. ") +
                      ErrorDescription(error));
     }
@@ -86,7 +86,7 @@ void RipplingWater::SetUpEffect(const QString &sFrameName, const RipplingWaterFi
     // Only the part on the game area is seen: the region is cut to it, so that
     // a region of 32767 x 32767 pixels costs no gigabytes of images. The mask
     // keeps its place against the described region's corner.
-    const QRect visible = described.region().intersected(game_.PictureBox->rect());
+    const QRect visible = described.region().intersected(gameArea_.rect());
     RipplingWaterFile file = described;
     file.X = int16_t(visible.x());
     file.Y = int16_t(visible.y());
@@ -102,7 +102,7 @@ void RipplingWater::SetUpEffect(const QString &sFrameName, const RipplingWaterFi
     DrawImage();
     RippleActive = true;
     PicRipplingWater->show();
-    game_.TimerRipplingWater->setInterval(kTickMs);
+    timer_.setInterval(kTickMs);
 }
 
 void RipplingWater::PlaceSurfaces(const RipplingWaterFile &file) {
@@ -129,7 +129,7 @@ bool RipplingWater::LoadMask(const QString &path, const RipplingWaterFile &file,
 
 void RipplingWater::CopyRegion(const RipplingWaterFile &file) {
     // The game area's drawing as it stands: the background just painted.
-    const QImage area = game_.PictureBox->Image();
+    const QImage area = gameArea_.Image();
     // An empty region copies nothing (an empty rectangle would copy it all).
     PicOriginal = file.region().isEmpty() ? QImage() : Rgb32(area.copy(file.region()));
     if (PicOriginal.isNull())
@@ -165,7 +165,7 @@ void RipplingWater::DrawElementsAboveWater(QImage &image) const {
     const QRect region = PicRipplingWater->geometry();
     // Most ticks have nothing above the water: no painter for them.
     std::optional<QPainter> painter;
-    for (QObject *child : game_.PictureBox->children()) {
+    for (QObject *child : gameArea_.children()) {
         auto *element = qobject_cast<QWidget *>(child);
         if (!element || !forms::isWindowless(element) || element->isHidden()) continue;
         const QRect place = element->geometry();
@@ -176,8 +176,7 @@ void RipplingWater::DrawElementsAboveWater(QImage &image) const {
 }
 
 void RipplingWater::TimerRipplingWater_Timer() {
-    GameHandlerScope running(game_);
-    forms::Timer *timer = game_.TimerRipplingWater;
+    forms::Timer *timer = &timer_;
     if (EverythingStopped) {
         timer->setEnabled(false);
         return;
@@ -187,7 +186,7 @@ void RipplingWater::TimerRipplingWater_Timer() {
         try {
             DrawImage();
             PicRipplingWater->update();
-            game_.SetWindowPointerDefault();
+            SetWindowPointerDefault(window_);
         } catch (const std::exception &error) {
             // The last image stays on screen; the effect ends.
             RippleActive = false;
@@ -204,11 +203,11 @@ void RipplingWater::TimerRipplingWater_Timer() {
 void RipplingWater::StartIfSetUp() {
     if (EffectsDisabled || !RippleActive) return;
     clockStart_ = Clock();
-    game_.TimerRipplingWater->setEnabled(true);
+    timer_.setEnabled(true);
 }
 
 void RipplingWater::StopEffect() {
-    forms::Timer *timer = game_.TimerRipplingWater;
+    forms::Timer *timer = &timer_;
     if (timer->Enabled()) {
         const double start = Clock();
         // No new tick starts while the one in progress, if any, finishes.

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <functional>
 
-class Game;
+class QWidget;
 namespace forms {
 class PictureBox;
-}
+class Timer;
+} // namespace forms
 
 // The rippling-water effect of the frame on screen: a region of the
 // background, described by the frame's .rwe file and limited by its .rwm
@@ -20,7 +21,10 @@ class PictureBox;
 // effects off, kept in the per-user settings.
 class RipplingWater {
 public:
-    explicit RipplingWater(Game &game);
+    // Builds the water's picture inside the game area. The window's
+    // TimerRipplingWater drives the ticks: whoever owns it calls
+    // TimerRipplingWater_Timer on each.
+    RipplingWater(QWidget &window, forms::PictureBox &gameArea, forms::Timer &TimerRipplingWater);
 
     // Sets up the frame's effect and draws its first image when the frame
     // has both files; does not start the timer.
@@ -69,7 +73,9 @@ private:
     void DrawImage();
     void DrawElementsAboveWater(QImage &image) const;
 
-    Game &game_;
+    QWidget &window_;
+    forms::PictureBox &gameArea_;
+    forms::Timer &timer_;
     double clockStart_ = 0;
     // The image of the current tick: the wave, masked, with the elements
     // above the water drawn in. Every tick draws it anew.

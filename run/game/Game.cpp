@@ -2,6 +2,7 @@
 // load, the close box and the deferred unload; and the members it forwards to
 // its subsystems.
 #include "game/Game.h"
+#include "game/FrameCaptureLinks.h"
 #include "game/GameLinks.h"
 
 #include "common/BusyState.h"
@@ -26,7 +27,6 @@
 #include "forms/BusyPointer.h"
 #include "presentation/FrameCapture.h"
 #include "pointer/ControlPointer.h"
-#include "pointer/DefaultPointer.h"
 #include "presentation/FrameTransitions.h"
 #include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
@@ -112,21 +112,30 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
                                                [this](forms::LabelControl &text) { input_->WireText(text); });
     input_->WireBackImage(*BackImage);
     input_->WireMessageStrip(*messageStrip_);
-    frameCapture_ = std::make_unique<FrameCapture>(*this);
-    transitions_ = std::make_unique<FrameTransitions>(*this);
+    rippling_ = std::make_unique<RipplingWater>(*this, *PictureBox, *TimerRipplingWater);
+    TimerRipplingWater->onTimer([this] { TimerRipplingWater_Timer(); });
+    components_ = std::make_unique<GameComponents>(*this, *PictureBox, ComponentsList(), ScriptControl2,
+                                                   VBScriptAction, *links_);
+    const HotspotElements hotspotElements{*hotspots_->Area, *hotspots_->AniGifBox, *hotspots_->AniGif};
+    frameCaptureLinks_ = std::make_unique<FrameCaptureLinks>(*this);
+    frameCapture_ =
+        std::make_unique<FrameCapture>(*this, *PictureBox, *this, *PickedObject, frameTexts_->Text(),
+                                       hotspotElements, *rippling_, *frameCaptureLinks_);
+    transitions_ = std::make_unique<FrameTransitions>(
+        TransitionControls{*this, *PictureBox, *frameTimer_->Timer1, *TimerAudioFade, hotspotElements},
+        *frameCapture_, *components_, ComponentsList(), *messageStrip_, *soundPlayers_, *links_);
     savedGames_ = std::make_unique<SavedGames>(*this);
     scriptHost_ = std::make_unique<ScriptHost>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
     timedEvents_ = std::make_unique<TimedEvents>(*this);
     scriptTimers_ = std::make_unique<ScriptTimers>(*this);
     dialogues_ = std::make_unique<Dialogues>(*this);
-    windowModes_ = std::make_unique<WindowModes>(*this);
+    windowModes_ =
+        std::make_unique<WindowModes>(*this, *PictureBox, *links_, [this] { return MenuBarHeight(); });
     menus_ = std::make_unique<GameMenus>(*this);
     inventory_ = std::make_unique<Inventory>(*this);
     plugins_ = std::make_unique<GamePlugins>();
-    components_ = std::make_unique<GameComponents>(*this);
-    rippling_ = std::make_unique<RipplingWater>(*this);
-    oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this);
+    oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this, *PictureBox, *this, *links_);
     // Last: the actions reach most of the subsystems above.
     actions_ = std::make_unique<ActionInterpreter>(ActionInterpreter::Services{
         *this, VBScriptAction, *links_, *links_, *links_, *variables_, *soundPlayers_, *TimerAudioFade,
@@ -307,6 +316,7 @@ void Game::LoadWaveEffectIfAny(const QString &sFrameName) {
 }
 
 void Game::TimerRipplingWater_Timer() {
+    GameHandlerScope running(*this);
     rippling_->TimerRipplingWater_Timer();
 }
 
@@ -520,26 +530,4 @@ void Game::IfVideoIsPausedThenResumeIt() {
 
 automation::ObjectRef Game::GetOneTimeVideoPlayerRef() {
     return oneTimeVideo_->GetOneTimeVideoPlayerRef();
-}
-
-void Game::SetScreenPointerArrow() {
-    ::SetScreenPointerArrow();
-}
-
-void Game::SetScreenPointerDefault() {
-    ::SetScreenPointerDefault();
-}
-
-void Game::ResetDefaultPointer() {
-    ::ResetDefaultPointer(*this);
-}
-
-void Game::ApplyDefaultCursorToHotspots() {
-    ::ApplyDefaultCursorToHotspots(*this);
-}
-
-void Game::SetWindowPointerDefault() {
-    // The window itself shows the system pointer; its controls carry the
-    // project's.
-    unsetCursor();
 }

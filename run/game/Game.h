@@ -63,6 +63,7 @@ class GameComponents;
 class RipplingWater;
 class OneTimeVideo;
 class GameLinks;
+class FrameCaptureLinks;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -327,6 +328,7 @@ private:
     bool loaded_ = false;
     // Built first: every subsystem may be handed it.
     std::unique_ptr<GameLinks> links_;
+    std::unique_ptr<FrameCaptureLinks> frameCaptureLinks_;
     int handlerDepth_ = 0;
     automation::Ref<MultiColumnsList> componentsList_;
     std::unique_ptr<GameVariables> variables_;

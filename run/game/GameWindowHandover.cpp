@@ -4,6 +4,7 @@
 #include "savegames/frmLoadGame.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
+#include "window/DisplayModes.h"
 #include "window/WindowModes.h"
 
 void InstallGameWindowHandover() {
@@ -18,4 +19,10 @@ void InstallGameWindowHandover() {
     };
     LoadGameHandover = [](frmWelcome &) { RunLoadGameWindow(false); };
     InstallDisplayModeChanger();
+}
+
+void InstallDisplayModeChanger() {
+    DisplayModeChanger = [](int32_t width, int32_t height) {
+        Game::instance().windowModes().ChangeDisplayMode(width, height);
+    };
 }

@@ -6,3 +6,8 @@
 // game window out again. The program's entry calls this
 // once before the welcome window loads.
 void InstallGameWindowHandover();
+
+// Makes the display-mode change of the welcome screen, the load and scripts
+// (DisplayModeChanger) the game window's. The window is found when a change
+// comes, so installing this builds no window.
+void InstallDisplayModeChanger();

@@ -1,25 +1,18 @@
 #include "pointer/DefaultPointer.h"
 
 #include "core/AniGifElements.h"
-#include "game/Game.h"
-#include "core/MessageStrip.h"
 #include "core/PlayablePath.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/CursorFile.h"
 #include "forms/ImageControl.h"
-#include "forms/LabelControl.h"
 #include "forms/MousePointer.h"
-#include "forms/PictureBox.h"
-#include "presentation/FrameTransitions.h"
+#include "pointer/ControlPointer.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
-#include "pointer/ControlPointer.h"
 #include "project/ProjectInformation.h"
 
 #include <QCursor>
-
-#include <vector>
 
 namespace {
 
@@ -32,33 +25,6 @@ bool IsSystemPointer() {
 QCursor ProjectCursor() {
     return forms::loadCursorFile(
         PlayablePath(ResolveMediaFile(ProjectFolders.IconsFolder + ProjectInformation.DefaultCursorName)));
-}
-
-template <typename T>
-QWidget *Template(forms::ControlArray<T> &array) {
-    return array.find(0);
-}
-
-// The controls that carry the default pointer, in the order they take it.
-// The inventory bar and the rippling-water picture are found by name, so
-// they take it once they are there.
-std::vector<QWidget *> PointerCarriers(Game &game) {
-    const auto named = [&game](const char *name) { return game.findChild<QWidget *>(QLatin1String(name)); };
-    return {game.PictureBox,
-            game.BackImage,
-            Template(game.Area()),
-            Template(game.AniGifBox()),
-            Template(game.Text()),
-            Template(*game.PickedObject),
-            game.messageStrip().FrameMessageBox,
-            game.messageStrip().LabelMessageBox,
-            named("Inventory1"),
-            named("Inventory2"),
-            named("Inventory_Background"),
-            game.transitions().picWhere,
-            game.transitions().picStart,
-            game.transitions().picEnd,
-            named("PicRipplingWater")};
 }
 
 } // namespace
@@ -84,8 +50,8 @@ void ApplyDefaultCursorToScreen() {
     }
 }
 
-void ResetDefaultPointer(Game &game) {
-    for (QWidget *carrier : PointerCarriers(game))
+void ResetDefaultPointer(const std::vector<QWidget *> &carriers) {
+    for (QWidget *carrier : carriers)
         ApplyDefaultCursor(carrier);
     ApplyDefaultCursorToScreen();
     // The screen keeps the picture for the next video but no longer overrides
@@ -95,11 +61,12 @@ void ResetDefaultPointer(Game &game) {
         forms::setScreenPointer(forms::ScreenPointer::Default);
 }
 
-void ApplyDefaultCursorToHotspots(Game &game) {
-    for (int index : game.Area().indices())
-        ApplyDefaultCursor(&game.Area().at(index));
-    for (int index : game.AniGifBox().indices())
-        ApplyDefaultCursor(&game.AniGifBox().at(index));
+void ApplyDefaultCursorToHotspots(forms::ControlArray<forms::ImageControl> &Area,
+                                  forms::ControlArray<AniGifFrame> &AniGifBox) {
+    for (int index : Area.indices())
+        ApplyDefaultCursor(&Area.at(index));
+    for (int index : AniGifBox.indices())
+        ApplyDefaultCursor(&AniGifBox.at(index));
 }
 
 void SetScreenPointerArrow() {
@@ -108,4 +75,8 @@ void SetScreenPointerArrow() {
 
 void SetScreenPointerDefault() {
     forms::setScreenPointer(forms::ScreenPointer::Default);
+}
+
+void SetWindowPointerDefault(QWidget &window) {
+    window.unsetCursor();
 }

@@ -1,7 +1,14 @@
 #pragma once
 
-class Game;
+#include <vector>
+
+class AniGifFrame;
 class QWidget;
+namespace forms {
+class ImageControl;
+template <typename T>
+class ControlArray;
+} // namespace forms
 
 // The project's default mouse pointer (`DefaultCursorName`, a file in
 // Icons\; "" or "default" in any letter case is the system pointer) on the
@@ -15,13 +22,18 @@ void ApplyDefaultCursor(QWidget *object);
 // shown while a video plays.
 void ApplyDefaultCursorToScreen();
 
-// Every carrier of the game window, then the screen, takes the default
-// pointer; the screen then stops overriding the controls.
-void ResetDefaultPointer(Game &game);
+// Every carrier of the game window (in the order given), then the screen,
+// takes the default pointer; the screen then stops overriding the controls.
+// A carrier not there (null) is passed over.
+void ResetDefaultPointer(const std::vector<QWidget *> &carriers);
 // Every hotspot element, templates included, takes the default pointer.
-void ApplyDefaultCursorToHotspots(Game &game);
+void ApplyDefaultCursorToHotspots(forms::ControlArray<forms::ImageControl> &Area,
+                                  forms::ControlArray<AniGifFrame> &AniGifBox);
 
 // The screen-wide pointer while a video plays: the arrow for the system
 // pointer, else the project's pointer; and back to the controls' own.
 void SetScreenPointerArrow();
 void SetScreenPointerDefault();
+// The game window itself shows the system pointer; its controls carry the
+// project's.
+void SetWindowPointerDefault(QWidget &window);

@@ -4,14 +4,13 @@
 #include "common/LeadingNumber.h"
 #include "effects/RipplingWater.h"
 #include "core/AniGifElements.h"
-#include "game/Game.h"
+#include "core/GameWindowState.h"
 #include "core/LoadPicture.h"
 #include "forms/Colors.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
-#include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
@@ -25,7 +24,12 @@ constexpr int kPictureBackground = 1;
 
 } // namespace
 
-FrameCapture::FrameCapture(Game &game) : game_(game) {}
+FrameCapture::FrameCapture(QWidget &window, forms::PictureBox &gameArea, GameWindowState &windowState,
+                           forms::ControlArray<forms::ImageControl> &PickedObject,
+                           forms::ControlArray<forms::LabelControl> &Text, HotspotElements hotspots,
+                           RipplingWater &rippling, Links &links)
+    : window_(window), gameArea_(gameArea), windowState_(windowState), items_(PickedObject), texts_(Text),
+      hotspots_(hotspots), rippling_(rippling), links_(links) {}
 
 void FrameCapture::CaptureActualFrame(forms::PictureBox &PicBox) {
     // The inventory is no part of the frame: with the bar, its handle is
@@ -33,19 +37,19 @@ void FrameCapture::CaptureActualFrame(forms::PictureBox &PicBox) {
     // calls it again); without it, the item icons lying on the game area are
     // taken out of the picture.
     const bool itemsOnTheArea = !ProjectInformation.InventoryEnabled;
-    QWidget *handle = game_.inventory().Inventory2;
+    QWidget *handle = &links_.Inventory2();
     const bool handleShown = !handle->isHidden();
     if (itemsOnTheArea) {
         SetItemIconsVisible(false);
     } else {
         handle->hide();
-        game_.Inventory_Hide();
+        links_.Inventory_Hide();
     }
     const QSize size(ProjectInformation.ProjectWidth, ProjectInformation.ProjectHeight);
-    const QRect area(game_.PictureBox->mapTo(&game_, QPoint(0, 0)), size);
+    const QRect area(gameArea_.mapTo(&window_, QPoint(0, 0)), size);
     // The window renders what lies over the game area too (message strip,
     // dialogue questions, components), as the player sees it.
-    QImage grabbed = game_.grab(area).toImage();
+    QImage grabbed = window_.grab(area).toImage();
     if (grabbed.size() != size)
         grabbed = grabbed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // What the grab does not cover stays black.
@@ -59,20 +63,20 @@ void FrameCapture::CaptureActualFrame(forms::PictureBox &PicBox) {
 }
 
 void FrameCapture::SetItemIconsVisible(bool visible) {
-    for (int i = 1; i <= game_.ObjectsCount; ++i)
-        game_.PickedObject->at(i).setVisible(visible);
+    for (int i = 1; i <= windowState_.ObjectsCount; ++i)
+        items_.at(i).setVisible(visible);
 }
 
 void FrameCapture::CaptureCurrentFrame(forms::PictureBox &PicBox) {
     PicBox.setScaleMode(forms::vbPixels);
     PicBox.Cls();
     // The template's caption is cleared first, so that it prints nothing.
-    game_.Text().at(0).setCaption(QString());
+    texts_.at(0).setCaption(QString());
     DrawBackground(PicBox);
     PrintTextLabels(PicBox);
     DrawHotspots(PicBox);
     // The current wave image over everything.
-    game_.rippling().DrawInto(PicBox);
+    rippling_.DrawInto(PicBox);
 }
 
 void FrameCapture::DrawBackground(forms::PictureBox &PicBox) {
@@ -88,10 +92,10 @@ void FrameCapture::DrawBackground(forms::PictureBox &PicBox) {
         case kPictureBackground:
             if (CurrentFrameTiled) {
                 // The game area holds the tiles as they were painted.
-                PicBox.setPicture(game_.PictureBox->Image());
+                PicBox.setPicture(gameArea_.Image());
             } else {
                 PicBox.setBackColor(Qt::black);
-                PicBox.setPicture(game_.PictureBox->Picture());
+                PicBox.setPicture(gameArea_.Picture());
             }
             break;
         default: break;
@@ -101,8 +105,8 @@ void FrameCapture::DrawBackground(forms::PictureBox &PicBox) {
 void FrameCapture::PrintTextLabels(forms::PictureBox &PicBox) {
     // Every label, hidden ones too, printed plainly from its top-left corner:
     // alignment, word wrap, background and border play no part.
-    for (int i : game_.Text().indices()) {
-        const forms::LabelControl &label = game_.Text().at(i);
+    for (int i : texts_.indices()) {
+        const forms::LabelControl &label = texts_.at(i);
         PicBox.setForeColor(label.ForeColor());
         PicBox.setFont(label.font());
         PicBox.CurrentX = label.x();
@@ -128,9 +132,9 @@ void FrameCapture::PrintCaptionLines(forms::PictureBox &PicBox, const QString &c
 }
 
 void FrameCapture::DrawHotspots(forms::PictureBox &PicBox) {
-    for (int i : game_.Area().indices()) {
+    for (int i : hotspots_.Area.indices()) {
         if (i == 0) continue;
-        const forms::ImageControl &area = game_.Area().at(i);
+        const forms::ImageControl &area = hotspots_.Area.at(i);
         if (area.WhatsThisHelpID <= 0) {
             if (!area.Picture().isNull() && !area.isHidden())
                 PicBox.PaintPicture(area.Picture(), area.x(), area.y(), area.width(), area.height());
@@ -139,8 +143,8 @@ void FrameCapture::DrawHotspots(forms::PictureBox &PicBox) {
         // An animated hotspot shows the first image of its file, whatever
         // image is on screen now.
         const int n = area.WhatsThisHelpID;
-        const AniGifFrame *box = game_.AniGifBox().find(n);
-        const AniGifPicture *picture = game_.AniGif().find(n);
+        const AniGifFrame *box = hotspots_.AniGifBox.find(n);
+        const AniGifPicture *picture = hotspots_.AniGif.find(n);
         if (!box || !picture || box->isHidden()) continue;
         const QString file = picture->fileName();
         if (file.isEmpty() || !sys::fileExists(file)) continue;

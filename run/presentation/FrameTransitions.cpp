@@ -6,31 +6,24 @@
 #include "common/MonotonicClock.h"
 #include "common/MultiColumnsList.h"
 #include "common/UserSettings.h"
+#include "components/GameComponents.h"
 #include "core/AniGifElements.h"
-#include "engine/FrameTimer.h"
-#include "game/Game.h"
+#include "core/ChannelPlayers.h"
+#include "core/MenuDisplay.h"
+#include "core/MessageStrip.h"
 #include "core/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "presentation/FrameCapture.h"
 
 namespace {
-
-constexpr int16_t kAlphaBlend = 1;
-constexpr int16_t kSlideLeft = 2;
-constexpr int16_t kSlideRight = 3;
-constexpr int16_t kSlideUp = 4;
-constexpr int16_t kSlideDown = 5;
 
 const QColor kStripColour(224, 224, 224);
 
 // The columns of a row of the game window's ComponentsList, from 1.
 enum ComponentColumn { ComponentName = 1, AppearDuringTransitions = 3, DisappearBeforeAlphablending = 4 };
-
-bool IsAlphaKind(int16_t kind) {
-    return kind == 0 || kind == kAlphaBlend;
-}
 
 forms::PictureBox *NewTransitionBox(QWidget *parent, const QColor &colour, const char *name) {
     auto *box = new forms::PictureBox(parent);
@@ -43,19 +36,24 @@ forms::PictureBox *NewTransitionBox(QWidget *parent, const QColor &colour, const
 
 } // namespace
 
-FrameTransitions::FrameTransitions(Game &game) : Clock(MonotonicSeconds), game_(game) {
-    picWhere = NewTransitionBox(&game_, Qt::black, "picWhere");
+FrameTransitions::FrameTransitions(const TransitionControls &controls, FrameCapture &capture,
+                                   GameComponents &components, MultiColumnsList &ComponentsList,
+                                   MessageStrip &messageStrip, SoundChannelPlayers &sounds,
+                                   MenuDisplay &menus)
+    : Clock(MonotonicSeconds), controls_(controls), capture_(capture), components_(components),
+      componentsList_(ComponentsList), messageStrip_(messageStrip), sounds_(sounds), menus_(menus) {
+    picWhere = NewTransitionBox(&controls_.window, Qt::black, "picWhere");
     // A press on the blend box only reaches the menus; it neither clicks the
     // hotspot below nor ends the transition.
     picWhere->events.MouseDown = [this](int button, int, float, float) {
-        game_.HandleShowHideMenus(static_cast<int16_t>(button));
+        menus_.HandleShowHideMenus(static_cast<int16_t>(button));
     };
-    picStart = NewTransitionBox(game_.PictureBox, kStripColour, "picStart");
-    picEnd = NewTransitionBox(game_.PictureBox, kStripColour, "picEnd");
+    picStart = NewTransitionBox(&controls_.gameArea, kStripColour, "picStart");
+    picEnd = NewTransitionBox(&controls_.gameArea, kStripColour, "picEnd");
 }
 
 void FrameTransitions::InitTransitionNames() {
-    TransitionMax = kSlideDown;
+    TransitionMax = kHighestTransitionNumber;
     TransitionNames = {QString(),
                        QStringLiteral("Alphablending"),
                        QStringLiteral("Slide Left"),
@@ -69,23 +67,24 @@ void FrameTransitions::TransitionStep1(int16_t iTransNumber) {
     // From here on the second half, or the abort, owes the game area its
     // state back, whatever fails below.
     prepared_ = true;
+    const TransitionKind kind = TransitionKindOf(iTransNumber);
     try {
         PrepareBoxes();
-        game_.PauseComponents();
-        TakeRiders(iTransNumber);
-        game_.CaptureActualFrame(picStart);
-        ShowBoxFor(iTransNumber);
+        components_.PauseComponents();
+        TakeRiders(kind);
+        capture_.CaptureActualFrame(*picStart);
+        ShowBoxFor(kind);
     } catch (const std::exception &error) {
         if (!EverythingStopped)
             ShowErrorBox(QStringLiteral(" Error in \"TransitionStep1\". ") + ErrorDescription(error));
     }
 }
 
-void FrameTransitions::TakeRiders(int16_t kind) {
+void FrameTransitions::TakeRiders(TransitionKind kind) {
     riders_.clear();
     // With a kind that animates nothing no component moves.
-    if (kind < 0 || kind > kSlideDown) return;
-    MultiColumnsList &components = game_.ComponentsList();
+    if (kind == TransitionKind::None) return;
+    MultiColumnsList &components = componentsList_;
     for (int row = 1; row <= components.Count(); ++row) {
         try {
             const automation::SafeArray &columns = components.Item(row);
@@ -93,14 +92,15 @@ void FrameTransitions::TakeRiders(int16_t kind) {
             // A component removed under the same name lingers hidden until
             // the event loop deletes it: only a shown control rides.
             QWidget *widget = nullptr;
-            for (QWidget *control : game_.PictureBox->findChildren<QWidget *>(
+            for (QWidget *control : controls_.gameArea.findChildren<QWidget *>(
                      columns.atFlat(ComponentName - 1).toString(), Qt::FindDirectChildrenOnly))
                 if (!control->isHidden()) widget = control;
             if (!widget) continue;
             Rider rider{widget, widget->grab().toImage(), widget->pos()};
             // Such a component is no part of the old picture of a blend; it
             // shows on top of the blend alone.
-            if (IsAlphaKind(kind) && columns.atFlat(DisappearBeforeAlphablending - 1).toBool()) {
+            if (kind == TransitionKind::AlphaBlend &&
+                columns.atFlat(DisappearBeforeAlphablending - 1).toBool()) {
                 widget->hide();
                 rider.hiddenForBlend = true;
             }
@@ -126,18 +126,17 @@ void FrameTransitions::PutRidersBack() {
 void FrameTransitions::PrepareBoxes() {
     for (forms::PictureBox *box : {picWhere, picStart, picEnd})
         box->setScaleMode(forms::vbPixels);
-    const QRect area = game_.PictureBox->geometry();
+    const QRect area = controls_.gameArea.geometry();
     picWhere->setGeometry(area);
     picStart->setGeometry(0, 0, area.width(), area.height());
     picEnd->setGeometry(0, 0, area.width(), area.height());
 }
 
-void FrameTransitions::ShowBoxFor(int16_t kind) {
+void FrameTransitions::ShowBoxFor(TransitionKind kind) {
     const int w = picWhere->width();
     const int h = picWhere->height();
     switch (kind) {
-        case 0:
-        case kAlphaBlend:
+        case TransitionKind::AlphaBlend:
             picStart->setPicture(picStart->Image());
             picWhere->setPicture(picStart->Picture());
             DrawRiders(*picWhere, QPoint());
@@ -145,22 +144,25 @@ void FrameTransitions::ShowBoxFor(int16_t kind) {
             picWhere->repaint();
             picWhere->raise();
             break;
-        case kSlideLeft:
-        case kSlideUp:
+        case TransitionKind::SlideLeft:
+        case TransitionKind::SlideUp:
             // The half of the strip in view shows the old picture until the
             // slide begins, so the frame build behind it stays unseen.
-            picEnd->setGeometry(kind == kSlideLeft ? QRect(-w, 0, 2 * w, h) : QRect(0, -h, w, 2 * h));
-            picEnd->PaintPicture(picStart->Image(), kind == kSlideLeft ? w : 0, kind == kSlideLeft ? 0 : h);
+            picEnd->setGeometry(kind == TransitionKind::SlideLeft ? QRect(-w, 0, 2 * w, h)
+                                                                  : QRect(0, -h, w, 2 * h));
+            picEnd->PaintPicture(picStart->Image(), kind == TransitionKind::SlideLeft ? w : 0,
+                                 kind == TransitionKind::SlideLeft ? 0 : h);
             picEnd->raise();
             picEnd->show();
             break;
-        case kSlideRight:
-        case kSlideDown:
-            picStart->setGeometry(kind == kSlideRight ? QRect(0, 0, 2 * w, h) : QRect(0, 0, w, 2 * h));
+        case TransitionKind::SlideRight:
+        case TransitionKind::SlideDown:
+            picStart->setGeometry(kind == TransitionKind::SlideRight ? QRect(0, 0, 2 * w, h)
+                                                                     : QRect(0, 0, w, 2 * h));
             picStart->raise();
             picStart->show();
             break;
-        default: break;
+        case TransitionKind::None: break;
     }
 }
 
@@ -172,15 +174,15 @@ void FrameTransitions::TransitionStep2(int16_t iTransNumber, double dTransitionD
     if (TransitionsDisabled) {
         // The fades that the new frame started run on their own clock.
         AbortPreparedTransition();
-        game_.TimerAudioFade->setEnabled(true);
+        controls_.TimerAudioFade.setEnabled(true);
         return;
     }
     try {
-        frameTimerWasEnabled_ = game_.Timer1()->Enabled();
+        frameTimerWasEnabled_ = controls_.Timer1.Enabled();
         holdsFrameTimer_ = true;
         // An open message is hidden: it would cover both pictures.
-        if (game_.TimerMessageBox->Enabled()) game_.TimerMessageBox_Timer();
-        game_.Timer1()->setEnabled(false);
+        if (messageStrip_.TimerMessageBox->Enabled()) messageStrip_.TimerMessageBox_Timer();
+        controls_.Timer1.setEnabled(false);
         PutNewPictureIntoEnd();
         RenderTransition(iTransNumber, *picWhere, *picStart, *picEnd, dTransitionDuration);
         RestartAnimatedHotspots();
@@ -193,7 +195,7 @@ void FrameTransitions::TransitionStep2(int16_t iTransNumber, double dTransitionD
 
 void FrameTransitions::PutNewPictureIntoEnd() {
     if (TransitionDestination.isNull()) {
-        game_.CaptureCurrentFrame(picEnd);
+        capture_.CaptureCurrentFrame(*picEnd);
     } else {
         picEnd->setPicture(TransitionDestination->Image());
         TransitionDestination = nullptr;
@@ -202,11 +204,11 @@ void FrameTransitions::PutNewPictureIntoEnd() {
 
 void FrameTransitions::RestartAnimatedHotspots() {
     // Animations start from their first image once the transition is over.
-    for (int i : game_.Area().indices()) {
-        const int n = i == 0 ? 0 : game_.Area().at(i).WhatsThisHelpID;
+    for (int i : controls_.hotspots.Area.indices()) {
+        const int n = i == 0 ? 0 : controls_.hotspots.Area.at(i).WhatsThisHelpID;
         if (n <= 0) continue;
-        AniGifFrame *box = game_.AniGifBox().find(n);
-        AniGifPicture *picture = game_.AniGif().find(n);
+        AniGifFrame *box = controls_.hotspots.AniGifBox.find(n);
+        AniGifPicture *picture = controls_.hotspots.AniGif.find(n);
         if (!box || !picture || box->isHidden()) continue;
         picture->stop();
         picture->start();
@@ -219,19 +221,19 @@ void FrameTransitions::AbortPreparedTransition() {
     TransitionRunning = false;
     if (holdsFrameTimer_) {
         holdsFrameTimer_ = false;
-        if (frameTimerWasEnabled_) game_.Timer1()->setEnabled(true);
+        if (frameTimerWasEnabled_) controls_.Timer1.setEnabled(true);
     }
     for (forms::PictureBox *box : {picWhere, picStart, picEnd})
         box->hide();
     PutRidersBack();
     ClearBoxes();
     try {
-        game_.AudioFadeStep(1);
+        sounds_.AudioFadeStep(1);
     } catch (const std::exception &) {
         // A player that fails here fails again at its next use, where its
         // own caller reports it; the game area is back either way.
     }
-    game_.ResumeComponents();
+    components_.ResumeComponents();
 }
 
 void FrameTransitions::ClearBoxes() {

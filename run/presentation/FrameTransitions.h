@@ -1,5 +1,8 @@
 #pragma once
 
+#include "presentation/HotspotElements.h"
+#include "presentation/TransitionKind.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
@@ -11,26 +14,50 @@
 #include <functional>
 #include <vector>
 
-class Game;
+class FrameCapture;
+class GameComponents;
+class MenuDisplay;
+class MessageStrip;
+class MultiColumnsList;
+class SoundChannelPlayers;
 namespace forms {
 class PictureBox;
-}
+class Timer;
+} // namespace forms
 
-// Frame transitions: the new frame fades in over the old one (kinds 0 and
-// 1) or a strip of both slides across the game area (2 left, 3 right, 4 up,
-// 5 down). The first half grabs the old picture and puts a box in front of
-// the game area before the new frame is built behind it; the second half
-// redraws the new frame, animates, and puts everything back.
+// What the transitions work on beside the game area: the window the blend
+// box lies on, the frame timer held off during the animation, the fade
+// timer that runs the sound fades when transitions are off, and the hotspot
+// elements whose animations restart afterwards.
+struct TransitionControls {
+    QWidget &window;
+    forms::PictureBox &gameArea;
+    forms::Timer &Timer1;
+    forms::Timer &TimerAudioFade;
+    HotspotElements hotspots;
+};
+
+// Frame transitions: the new frame fades in over the old one or a strip of
+// both slides across the game area (TransitionKind). The first half grabs the old picture and puts a box in
+// front of the game area before the new frame is built behind it; the second half redraws the new frame,
+// animates, and puts everything back.
 class FrameTransitions {
 public:
-    explicit FrameTransitions(Game &game);
+    // The captures give the old and new pictures; the run-time components
+    // (rows of ComponentsList) pause and may ride along; an open message is
+    // hidden; the sound fades move with the animation; a press on the blend
+    // box reaches the menus.
+    FrameTransitions(const TransitionControls &controls, FrameCapture &capture, GameComponents &components,
+                     MultiColumnsList &ComponentsList, MessageStrip &messageStrip,
+                     SoundChannelPlayers &sounds, MenuDisplay &menus);
 
     void InitTransitionNames();
     void TransitionStep1(int16_t iTransNumber);
     void TransitionStep2(int16_t iTransNumber, double dTransitionDuration);
     // Animates from the picture of `start` to that of `end` on `where` (blend)
-    // or on the strip (slides) over `d` seconds.
-    void RenderTransition(int kind, forms::PictureBox &where, forms::PictureBox &start,
+    // or on the strip (slides) over `d` seconds. A number above TransitionMax
+    // (0 until the names are set) animates nothing.
+    void RenderTransition(int16_t iTransNumber, forms::PictureBox &where, forms::PictureBox &start,
                           forms::PictureBox &end, double d);
     // Ends a prepared transition whose second half will not come (the frame
     // opening stopped early, or the second half failed): the boxes leave the
@@ -75,21 +102,27 @@ private:
         bool hiddenForBlend = false;
     };
 
-    void TakeRiders(int16_t kind);
+    void TakeRiders(TransitionKind kind);
     void DrawRiders(forms::PictureBox &box, QPoint offset) const;
     void PutRidersBack();
     void PrepareBoxes();
-    void ShowBoxFor(int16_t kind);
+    void ShowBoxFor(TransitionKind kind);
     void PutNewPictureIntoEnd();
     void RestartAnimatedHotspots();
     void ClearBoxes();
     void EndRendering();
     void RenderAlphaBlend(forms::PictureBox &where, forms::PictureBox &end, double d);
-    void RenderSlide(int kind, forms::PictureBox &where, forms::PictureBox &start, forms::PictureBox &end,
-                     double d);
+    void RenderSlide(TransitionKind kind, forms::PictureBox &where, forms::PictureBox &start,
+                     forms::PictureBox &end, double d);
     void RunPasses(double d, bool blend, const std::function<void(double)> &draw);
 
-    Game &game_;
+    TransitionControls controls_;
+    FrameCapture &capture_;
+    GameComponents &components_;
+    MultiColumnsList &componentsList_;
+    MessageStrip &messageStrip_;
+    SoundChannelPlayers &sounds_;
+    MenuDisplay &menus_;
     // Between the halves: the boxes are in front of the game area.
     bool prepared_ = false;
     // The second half held the frame timer off and owes it its restart.

@@ -8,7 +8,7 @@
 #include "automation/Variant.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
+#include "core/ChannelPlayers.h"
 #include "core/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
@@ -19,25 +19,23 @@
 
 namespace {
 
-constexpr int kSlideLeft = 2;
-constexpr int kSlideRight = 3;
-constexpr int kSlideUp = 4;
 // A blend pass redraws the whole game area; the pause between passes leaves
 // the rest of the program its share of the processor.
 constexpr int kBlendPauseMs = 10;
 
 } // namespace
 
-void FrameTransitions::RenderTransition(int kind, forms::PictureBox &where, forms::PictureBox &start,
-                                        forms::PictureBox &end, double d) {
-    if (kind < 0 || kind > TransitionMax || d <= 0) {
+void FrameTransitions::RenderTransition(int16_t iTransNumber, forms::PictureBox &where,
+                                        forms::PictureBox &start, forms::PictureBox &end, double d) {
+    if (iTransNumber < 0 || iTransNumber > TransitionMax || d <= 0) {
         EndRendering();
         return;
     }
+    const TransitionKind kind = TransitionKindOf(iTransNumber);
     TransitionRunning = true;
     UserClicked = false;
     try {
-        if (kind == 0 || kind == 1)
+        if (kind == TransitionKind::AlphaBlend)
             RenderAlphaBlend(where, end, d);
         else
             RenderSlide(kind, where, start, end, d);
@@ -64,12 +62,12 @@ void FrameTransitions::RunPasses(double d, bool blend, const std::function<void(
         draw(elapsed <= d ? elapsed / d : 1.0);
         // The fades get the unclamped fraction: the last pass finishes them.
         if (blend) {
-            game_.AudioFadeStep(elapsed / d);
+            sounds_.AudioFadeStep(elapsed / d);
             forms::processPendingEvents();
             QThread::msleep(kBlendPauseMs);
         } else {
             forms::processPendingEvents();
-            game_.AudioFadeStep(elapsed / d);
+            sounds_.AudioFadeStep(elapsed / d);
         }
         if (UserClicked) {
             TransitionRunning = false;
@@ -89,15 +87,15 @@ void FrameTransitions::RenderAlphaBlend(forms::PictureBox &where, forms::Picture
     });
 }
 
-void FrameTransitions::RenderSlide(int kind, forms::PictureBox &where, forms::PictureBox &start,
+void FrameTransitions::RenderSlide(TransitionKind kind, forms::PictureBox &where, forms::PictureBox &start,
                                    forms::PictureBox &end, double d) {
     const int sw = where.ScaleWidth();
     const int sh = where.ScaleHeight();
-    const bool horizontal = kind == kSlideLeft || kind == kSlideRight;
-    // Kinds 2 and 4 slide the new picture in on picEnd, 3 and 5 the old one
-    // out on picStart; the other picture joins the strip once, before the
+    const bool horizontal = kind == TransitionKind::SlideLeft || kind == TransitionKind::SlideRight;
+    // Slides left and up move the new picture in on picEnd, right and down
+    // the old one out on picStart; the other picture joins the strip once, before the
     // clock starts.
-    const bool newPictureLeads = kind == kSlideLeft || kind == kSlideUp;
+    const bool newPictureLeads = kind == TransitionKind::SlideLeft || kind == TransitionKind::SlideUp;
     forms::PictureBox &strip = newPictureLeads ? end : start;
     const QImage other = (newPictureLeads ? start : end).Image().copy(0, 0, sw, sh);
     strip.PaintPicture(other, horizontal ? sw : 0, horizontal ? 0 : sh, sw, sh);
@@ -118,5 +116,5 @@ void FrameTransitions::EndRendering() {
     picStart->hide();
     picEnd->hide();
     TransitionRunning = false;
-    game_.AudioFadeStep(1);
+    sounds_.AudioFadeStep(1);
 }

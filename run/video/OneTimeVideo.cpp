@@ -7,8 +7,9 @@
 #include "common/GlobalFlags.h"
 #include "common/WaitSeconds.h"
 #include "core/FrameFile.h"
-#include "game/Game.h"
 #include "core/GameGlobals.h"
+#include "core/GameWindowState.h"
+#include "core/MenuDisplay.h"
 #include "core/PlayablePath.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
@@ -16,6 +17,7 @@
 #include "forms/ShowPointer.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
+#include "pointer/DefaultPointer.h"
 #include "media/PlayState.h"
 #include "media/VideoPlayer.h"
 #include "project/MediaFiles.h"
@@ -50,8 +52,10 @@ public:
 
 } // namespace
 
-OneTimeVideo::OneTimeVideo(Game &game) : game_(game) {
-    fmeVideoContainer = new forms::PictureBox(game.PictureBox);
+OneTimeVideo::OneTimeVideo(QWidget &window, forms::PictureBox &gameArea, GameWindowState &windowState,
+                           MenuDisplay &menus)
+    : window_(window), gameArea_(gameArea), windowState_(windowState), menus_(menus) {
+    fmeVideoContainer = new forms::PictureBox(&gameArea);
     fmeVideoContainer->setObjectName(QStringLiteral("fmeVideoContainer"));
     fmeVideoContainer->setBorderStyle(0);
     fmeVideoContainer->setBackColor(Qt::black);
@@ -86,7 +90,7 @@ void OneTimeVideo::PlayMovieWithStop(const QString &FileName, bool bStretched, i
     const int t = forms::TwipsPerPixel();
     // The file is looked up once: a missing file is warned about once.
     QString path;
-    Step([&] { game_.show(); });
+    Step([&] { window_.show(); });
     Step([&] {
         control().setAutoStart(false);
         control().setAutoRewind(false);
@@ -109,8 +113,8 @@ void OneTimeVideo::PlayMovieWithStop(const QString &FileName, bool bStretched, i
         forms::resizeTwips(picture, lWidth * t, lheight * t);
     });
     Step([&] {
-        forms::bringToFront(game_.PictureBox);
-        game_.PictureBox->repaint();
+        forms::bringToFront(&gameArea_);
+        gameArea_.repaint();
     });
     Step([&] {
         control().setFileName(path);
@@ -126,7 +130,7 @@ void OneTimeVideo::PlayMovieWithStop(const QString &FileName, bool bStretched, i
         forms::bringToFront(fmeVideoContainer);
         forms::processPendingEvents();
     });
-    game_.StopMovie = false;
+    windowState_.StopMovie = false;
     if (failed_)
         ShowErrorBox(QStringLiteral(" Error while attempting to play the following video file: \"") +
                      FileName + QStringLiteral("\". ") + lastFailure_);
@@ -158,18 +162,18 @@ void OneTimeVideo::WaitWhilePlaying(const std::function<bool()> &stopped) {
     if (ProjectInformation.HideCursorDuringVideos)
         hidden.emplace();
     else
-        game_.SetScreenPointerArrow();
+        SetScreenPointerArrow();
     try {
-        while (IsOneTimeVideoPlaying() && !game_.StopMovie && !stopped()) {
+        while (IsOneTimeVideoPlaying() && !windowState_.StopMovie && !stopped()) {
             forms::waitForPendingEvents(kWaitLookIntervalMs);
-            game_.HideMenus();
+            menus_.HideMenus();
             forms::processPendingEvents();
         }
     } catch (...) {
-        if (!ProjectInformation.HideCursorDuringVideos) game_.SetScreenPointerDefault();
+        if (!ProjectInformation.HideCursorDuringVideos) SetScreenPointerDefault();
         throw;
     }
-    if (!ProjectInformation.HideCursorDuringVideos) game_.SetScreenPointerDefault();
+    if (!ProjectInformation.HideCursorDuringVideos) SetScreenPointerDefault();
 }
 
 void OneTimeVideo::KeepInFront() {
@@ -182,8 +186,8 @@ FrameVideoTime FrameVideoTimeOf(const FrameFileValues &frame, bool bWithTransiti
 }
 
 void OneTimeVideo::StartFrameVideo(const FrameFileValues &frame) {
-    game_.HideMenus();
-    game_.StopMovie = false;
+    menus_.HideMenus();
+    windowState_.StopMovie = false;
     if (frame.VideoOwnSizeAt)
         PlayMovieWithStop(frame.Video, false, frame.VideoLeft, frame.VideoTop, 0, 0);
     else if (frame.VideoOwnSizeTopLeft)
@@ -196,7 +200,7 @@ void OneTimeVideo::StartFrameVideo(const FrameFileValues &frame) {
 void OneTimeVideo::WaitForFrameVideo() {
     WaitWhilePlaying([] { return EverythingStopped; });
     StopOneTimeVideoPlayer();
-    game_.StopMovie = false;
+    windowState_.StopMovie = false;
 }
 
 void PlayVideoObject(media::VideoPlayer &video) {

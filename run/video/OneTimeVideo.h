@@ -8,9 +8,10 @@
 #include <functional>
 #include <memory>
 
-class Game;
 class OneTimeVideoControl;
+class MenuDisplay;
 struct FrameFileValues;
+struct GameWindowState;
 class QWidget;
 namespace forms {
 class PictureBox;
@@ -30,8 +31,11 @@ FrameVideoTime FrameVideoTimeOf(const FrameFileValues &frame, bool bWithTransiti
 // skipped, and the stop.
 class OneTimeVideo {
 public:
-    // Builds the hidden container inside the game area.
-    explicit OneTimeVideo(Game &game);
+    // Builds the hidden container inside the game area. A video start shows
+    // the window; the menus stay hidden while a video plays; the window's
+    // StopMovie ends the waits.
+    OneTimeVideo(QWidget &window, forms::PictureBox &gameArea, GameWindowState &windowState,
+                 MenuDisplay &menus);
     ~OneTimeVideo();
 
     // Puts the video control into the container (the window's load; tests
@@ -74,7 +78,10 @@ private:
     // One step of the start; a failure is remembered and the start goes on.
     void Step(const std::function<void()> &step);
 
-    Game &game_;
+    QWidget &window_;
+    forms::PictureBox &gameArea_;
+    GameWindowState &windowState_;
+    MenuDisplay &menus_;
     std::unique_ptr<OneTimeVideoControl> player_;
     QString lastFailure_;
     bool failed_ = false;

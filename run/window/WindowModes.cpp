@@ -1,7 +1,7 @@
 #include "window/WindowModes.h"
 
 #include "common/WaitSeconds.h"
-#include "game/Game.h"
+#include "core/MenuDisplay.h"
 #include "project/ProjectInformation.h"
 #include "window/DisplayModes.h"
 
@@ -27,26 +27,29 @@ int canvasHeightTwips() {
 
 } // namespace
 
-WindowModes::WindowModes(Game &game) : SettlePause([] { WaitSeconds(kSettleSeconds, false); }), game_(game) {}
+WindowModes::WindowModes(QWidget &window, forms::PictureBox &gameArea, MenuDisplay &menus,
+                         std::function<int()> menuBarHeight)
+    : SettlePause([] { WaitSeconds(kSettleSeconds, false); }), window_(window), gameArea_(gameArea),
+      menus_(menus), menuBarHeight_(std::move(menuBarHeight)) {}
 
 void WindowModes::CenterWindowAndPictureBox() {
     if (ProjectInformation.WindowedMode) {
-        game_.setWindowState(Qt::WindowNoState);
-        game_.ShowMenus(false);
-        game_.setWindowTitle(QStringLiteral(" ") + ProjectInformation.ProjectTitle);
+        window_.setWindowState(Qt::WindowNoState);
+        menus_.ShowMenus(false);
+        window_.setWindowTitle(QStringLiteral(" ") + ProjectInformation.ProjectTitle);
         // The caption comes back before the window is measured, so that the
         // client area holds the game area exactly even when the window was
         // full screen until now.
         BorderChanger.setBorderVisible(true);
-        game_.update();
+        window_.update();
         FitClientAreaToGame();
         CentreWindowOnScreen();
         PlaceGameAreaInClient();
     } else {
         // The menus stay as they are: whoever goes full screen hides them.
-        game_.setWindowTitle(ProjectInformation.ProjectTitle);
-        game_.resize(GetDesktopWidth(), GetDesktopHeight());
-        game_.setWindowState(Qt::WindowFullScreen);
+        window_.setWindowTitle(ProjectInformation.ProjectTitle);
+        window_.resize(GetDesktopWidth(), GetDesktopHeight());
+        window_.setWindowState(Qt::WindowFullScreen);
         BorderChanger.setBorderVisible(false);
         PlaceGameAreaOnScreen();
     }
@@ -61,7 +64,7 @@ void WindowModes::ToggleFullScreen() {
         // A game that never changed the display mode stays in the desktop's.
         SetDisplayMode(GameDisplayWidth, GameDisplayHeight, false);
     }
-    game_.HideMenus();
+    menus_.HideMenus();
     CenterWindowAndPictureBox();
 }
 
@@ -77,7 +80,7 @@ void WindowModes::ChangeDisplayMode(int32_t width, int32_t height) {
     forms::setScreenPointer(forms::ScreenPointer::ArrowAndHourglass);
     SettlePause();
     forms::setScreenPointer(forms::ScreenPointer::Default);
-    game_.CenterWindowAndPictureBox();
+    CenterWindowAndPictureBox();
 }
 
 void WindowModes::FitGameAreaUnderMenuBar() {
@@ -90,36 +93,36 @@ void WindowModes::FitGameAreaUnderMenuBar() {
 }
 
 int WindowModes::MenuBarHeightTwips() const {
-    return forms::pixelsToTwips(game_.MenuBarHeight());
+    return forms::pixelsToTwips(menuBarHeight_());
 }
 
 void WindowModes::FitClientAreaToGame() {
     // The menu bar lies inside the window's client area, above the game.
-    forms::resizeTwips(&game_, canvasWidthTwips(), MenuBarHeightTwips() + canvasHeightTwips());
+    forms::resizeTwips(&window_, canvasWidthTwips(), MenuBarHeightTwips() + canvasHeightTwips());
 }
 
 void WindowModes::CentreWindowOnScreen() {
     // The frame the window system draws around the client area is known once
     // the window is shown; until then it counts as none.
-    const QSize frame = game_.frameGeometry().size() - game_.geometry().size();
-    const double windowWidth = forms::widthTwips(&game_) + forms::pixelsToTwips(frame.width());
-    const double windowHeight = forms::heightTwips(&game_) + forms::pixelsToTwips(frame.height());
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    const double windowWidth = forms::widthTwips(&window_) + forms::pixelsToTwips(frame.width());
+    const double windowHeight = forms::heightTwips(&window_) + forms::pixelsToTwips(frame.height());
     // Not clamped: a window larger than the screen loses its edges evenly.
     const double top = ScreenHeightTwips() / 2.0 - windowHeight / 2;
     const double left = ScreenWidthTwips() / 2.0 - windowWidth / 2;
     // Placed by its client area, which every platform positions alike.
     const QPoint frameTopLeft(forms::twipsToPixels(left), forms::twipsToPixels(top));
-    const QPoint frameToClient = game_.geometry().topLeft() - game_.frameGeometry().topLeft();
-    game_.setGeometry(QRect(frameTopLeft + frameToClient, game_.size()));
+    const QPoint frameToClient = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
+    window_.setGeometry(QRect(frameTopLeft + frameToClient, window_.size()));
 }
 
 void WindowModes::PlaceGameAreaInClient() {
     const int bar = MenuBarHeightTwips();
-    const int clientWidth = forms::widthTwips(&game_);
-    const int clientHeight = forms::heightTwips(&game_) - bar;
+    const int clientWidth = forms::widthTwips(&window_);
+    const int clientHeight = forms::heightTwips(&window_) - bar;
     const int left = clientWidth / 2 - canvasWidthTwips() / 2;
     const int top = std::max(0, clientHeight / 2 - canvasHeightTwips() / 2);
-    forms::placeTwips(game_.PictureBox, left, bar + top, canvasWidthTwips(), canvasHeightTwips());
+    forms::placeTwips(&gameArea_, left, bar + top, canvasWidthTwips(), canvasHeightTwips());
 }
 
 void WindowModes::PlaceGameAreaOnScreen() {
@@ -127,12 +130,5 @@ void WindowModes::PlaceGameAreaOnScreen() {
     // screen keeps its top edge and loses its bottom.
     const int left = ScreenWidthTwips() / 2 - canvasWidthTwips() / 2;
     const int top = std::max(0, ScreenHeightTwips() / 2 - canvasHeightTwips() / 2);
-    forms::placeTwips(game_.PictureBox, left, MenuBarHeightTwips() + top, canvasWidthTwips(),
-                      canvasHeightTwips());
-}
-
-void InstallDisplayModeChanger() {
-    DisplayModeChanger = [](int32_t width, int32_t height) {
-        Game::instance().windowModes().ChangeDisplayMode(width, height);
-    };
+    forms::placeTwips(&gameArea_, left, MenuBarHeightTwips() + top, canvasWidthTwips(), canvasHeightTwips());
 }

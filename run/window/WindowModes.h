@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <functional>
 
-class Game;
+class MenuDisplay;
+class QWidget;
+namespace forms {
+class PictureBox;
+}
 
 // The game window's two modes: windowed (caption with the title, menu bar,
 // a client area that holds the game area exactly, centred on the screen) and
@@ -14,7 +18,11 @@ class Game;
 // that scripts, the welcome screen and the load of a saved game ask for.
 class WindowModes {
 public:
-    explicit WindowModes(Game &game);
+    // The window is laid out with its game area; the menus show and hide
+    // with the mode, and the menu bar's height in pixels (0 when hidden)
+    // takes its share of the client area.
+    WindowModes(QWidget &window, forms::PictureBox &gameArea, MenuDisplay &menus,
+                std::function<int()> menuBarHeight);
 
     // Lays the window and its game area out for the current mode.
     void CenterWindowAndPictureBox();
@@ -45,9 +53,8 @@ private:
     void PlaceGameAreaOnScreen();
     int MenuBarHeightTwips() const;
 
-    Game &game_;
+    QWidget &window_;
+    forms::PictureBox &gameArea_;
+    MenuDisplay &menus_;
+    std::function<int()> menuBarHeight_;
 };
-
-// Makes the display-mode change of the welcome screen, the load and scripts
-// (DisplayModeChanger) the game window's.
-void InstallDisplayModeChanger();

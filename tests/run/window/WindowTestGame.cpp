@@ -1,6 +1,7 @@
 #include "WindowTestGame.h"
 
 #include "game/Game.h"
+#include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
 #include "window/DisplayModes.h"
 #include "window/WindowModes.h"

@@ -7,6 +7,7 @@
 
 #include "display/DisplayBackEnd.h"
 #include "game/Game.h"
+#include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
 #include "forms/PictureBox.h"
 #include "project/ProjectInformation.h"
