@@ -180,7 +180,7 @@ void Game::Form_Load() {
     ScriptControl2->setLanguage(QString());
     ScriptControl->setLanguage(QStringLiteral("VBScript"));
     ScriptControl2->setLanguage(QStringLiteral("VBScript"));
-    for (int i = 0; i <= 7; ++i)
+    for (int i = 0; i <= kLastPlayer; ++i)
         InitializeMediaPlayerControl(i);
     transitions_->InitTransitionNames();
     oneTimeVideo_->CreatePlayer(NewOneTimeVideoPlayer(oneTimeVideo_->fmeVideoContainer));

@@ -93,6 +93,19 @@ TEST_F(FrameTimerTest, TickOpensTheTargetGoesBackOrQuits) {
     }
 }
 
+TEST_F(FrameTimerTest, GoingBackFromTheOnlyVisitedFrameWaitsForTheNextTick) {
+    writeColourFrame("T", 0, true, 1, "[last visited frame]");
+    game().OpenFrame("T", false, 0, 0);
+    const unsigned openedBefore = game().FramesOpenedCount();
+
+    game().Timer1_Timer();
+
+    EXPECT_EQ(CurrentFrameName, "T");
+    EXPECT_EQ(history(), QStringList{"T"});
+    EXPECT_EQ(game().FramesOpenedCount(), openedBefore) << "no frame is opened";
+    EXPECT_TRUE(game().Timer1()->Enabled()) << "the timer ticks again";
+}
+
 TEST_F(FrameTimerTest, TickWaitsWhileTheInventorySlidesAndStopsWhenHalted) {
     writeColourFrame("B");
     writeColourFrame("T", 0, true, 3, "B");
