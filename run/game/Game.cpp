@@ -2,6 +2,8 @@
 // load, the close box and the deferred unload; and the members it forwards to
 // its subsystems.
 #include "game/Game.h"
+#include "game/FrameHotspotsLinks.h"
+#include "game/GameInputLinks.h"
 #include "game/GameLinks.h"
 
 #include "common/BusyState.h"
@@ -101,10 +103,12 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     // they come after them.
     variables_ = std::make_unique<GameVariables>();
     soundPlayers_ = std::make_unique<SoundChannelPlayers>(*this);
-    hotspots_ = std::make_unique<FrameHotspots>(*this);
+    // The hotspots wire each element to the input as they build it.
+    inputLinks_ = std::make_unique<GameInputLinks>(*this);
+    input_ = std::make_unique<GameInput>(*this, *PictureBox, *this, *soundPlayers_, *inputLinks_);
+    hotspotsLinks_ = std::make_unique<FrameHotspotsLinks>(*this);
+    hotspots_ = std::make_unique<FrameHotspots>(*PictureBox, *this, *variables_, *input_, *hotspotsLinks_);
     frameTimer_ = std::make_unique<FrameTimer>(*this);
-    frameOpening_ = std::make_unique<FrameOpening>(*this);
-    input_ = std::make_unique<GameInput>(*this);
     actions_ = std::make_unique<ActionInterpreter>(*this);
     messageStrip_ = std::make_unique<MessageStrip>(PictureBox);
     TimerMessageBox = messageStrip_->TimerMessageBox;
@@ -127,6 +131,32 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     components_ = std::make_unique<GameComponents>(*this);
     rippling_ = std::make_unique<RipplingWater>(*this);
     oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this);
+    // The opening takes part of every subsystem, so it is built after all of
+    // them.
+    frameOpening_ = std::make_unique<FrameOpening>(FrameOpening::Subsystems{
+        .gameArea = *PictureBox,
+        .audioFadeTimer = *TimerAudioFade,
+        .variables = *variables_,
+        .sound = *soundPlayers_,
+        .texts = *frameTexts_,
+        .hotspots = *hotspots_,
+        .frameTimer = *frameTimer_,
+        .transitions = *transitions_,
+        .timedEvents = *timedEvents_,
+        .dialogues = *dialogues_,
+        .inventory = *inventory_,
+        .plugins = *plugins_,
+        .rippling = *rippling_,
+        .oneTimeVideo = *oneTimeVideo_,
+        .requests = VBScriptAction,
+        .scripts = *links_,
+        .navigator = *links_,
+        .disableScriptTimeOut =
+            [this] {
+                ScriptControl->setTimeout(-1);
+                ScriptControl2->setTimeout(-1);
+            },
+    });
 }
 
 Game::~Game() = default;
@@ -401,6 +431,7 @@ void Game::Timer1_Timer() {
 
 void Game::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                      double dTransitionDuration) {
+    GameHandlerScope running(*this);
     frameOpening_->OpenFrame(std::move(CurrentFrame), bWithTransition, iTransNumber, dTransitionDuration);
 }
 

@@ -63,6 +63,8 @@ class GameComponents;
 class RipplingWater;
 class OneTimeVideo;
 class GameLinks;
+class GameInputLinks;
+class FrameHotspotsLinks;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -327,6 +329,9 @@ private:
     bool loaded_ = false;
     // Built first: every subsystem may be handed it.
     std::unique_ptr<GameLinks> links_;
+    // What the input and the hotspots ask of the subsystems built after them.
+    std::unique_ptr<GameInputLinks> inputLinks_;
+    std::unique_ptr<FrameHotspotsLinks> hotspotsLinks_;
     int handlerDepth_ = 0;
     automation::Ref<MultiColumnsList> componentsList_;
     std::unique_ptr<GameVariables> variables_;
