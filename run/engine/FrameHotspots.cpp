@@ -7,12 +7,11 @@
 #include "common/GlobalFlags.h"
 #include "common/VariablesCollection.h"
 #include "core/AniGifElements.h"
-#include "game/Game.h"
-#include "engine/GameInput.h"
 #include "core/HotspotGeometry.h"
 #include "core/HotspotRecord.h"
 #include "core/LoadPicture.h"
 #include "core/PlayablePath.h"
+#include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/CursorFile.h"
 #include "forms/HandlerGuard.h"
@@ -72,30 +71,29 @@ std::function<T *(const T &)> WiredElements(std::function<void(T &)> wire) {
 
 } // namespace
 
-FrameHotspots::FrameHotspots(Game &game) : game_(game), LoopingVideos(1) {
-    forms::PictureBox *gameArea = game.PictureBox;
-    auto *areaTemplate = new forms::ImageControl(gameArea);
+FrameHotspots::FrameHotspots(forms::PictureBox &gameArea, QWidget &window, GameVariables &variables,
+                             GameInput &input, Links &links)
+    : gameArea_(gameArea), window_(window), variables_(variables), links_(links), LoopingVideos(1) {
+    auto *areaTemplate = new forms::ImageControl(&gameArea);
     areaTemplate->setObjectName(QStringLiteral("Area"));
     areaTemplate->hide();
     Area = std::make_unique<forms::ControlArray<forms::ImageControl>>(
-        areaTemplate, WiredElements<forms::ImageControl>(
-                          [&game](forms::ImageControl &area) { game.input().WireArea(area); }));
+        areaTemplate,
+        WiredElements<forms::ImageControl>([&input](forms::ImageControl &area) { input.WireArea(area); }));
 
-    auto *boxTemplate = new AniGifFrame(gameArea);
+    auto *boxTemplate = new AniGifFrame(&gameArea);
     boxTemplate->setObjectName(QStringLiteral("AniGifBox"));
     boxTemplate->hide();
     AniGifBox = std::make_unique<forms::ControlArray<AniGifFrame>>(
-        boxTemplate,
-        WiredElements<AniGifFrame>([&game](AniGifFrame &box) { game.input().WireAniGifBox(box); }));
+        boxTemplate, WiredElements<AniGifFrame>([&input](AniGifFrame &box) { input.WireAniGifBox(box); }));
 
-    auto *gifTemplate = new AniGifPicture(gameArea);
+    auto *gifTemplate = new AniGifPicture(&gameArea);
     gifTemplate->setObjectName(QStringLiteral("AniGif"));
     gifTemplate->hide();
     AniGif = std::make_unique<forms::ControlArray<AniGifPicture>>(
-        gifTemplate,
-        WiredElements<AniGifPicture>([&game](AniGifPicture &gif) { game.input().WireAniGif(gif); }));
+        gifTemplate, WiredElements<AniGifPicture>([&input](AniGifPicture &gif) { input.WireAniGif(gif); }));
 
-    auto *videoBoxTemplate = new forms::PictureBox(gameArea);
+    auto *videoBoxTemplate = new forms::PictureBox(&gameArea);
     videoBoxTemplate->setObjectName(QStringLiteral("LoopingVideoContainer"));
     videoBoxTemplate->setBorderStyle(0);
     videoBoxTemplate->hide();
@@ -139,7 +137,7 @@ void FrameHotspots::LoadAreas() {
         if (EverythingStopped) return;
     }
     // A video started before the frame was built stays in front of it.
-    game_.oneTimeVideo().KeepInFront();
+    links_.KeepOneTimeVideoInFront();
 }
 
 void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
@@ -189,7 +187,7 @@ void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
 void FrameHotspots::LoadLoopingVideo(int i, const HotspotRecord &record) {
     if (static_cast<int>(LoopingVideos.size()) <= i) LoopingVideos.resize(i + 1);
     forms::PictureBox &container = LoopingVideoContainer->load(i);
-    container.setParent(game_.PictureBox);
+    container.setParent(&gameArea_);
     auto *video = new media::VideoPlayer(&container);
     video->setObjectName(QStringLiteral("LoopingVideoControl") + QString::number(i));
     LoopingVideos[i] = video;
@@ -262,7 +260,7 @@ void FrameHotspots::AniGifUpdate(int16_t index, const QString &FileName, int16_t
             gif.start();
             gif.show();
             AniGifBox->at(index).resize(gif.size());
-            if (game_.isVisible()) game_.setFocus();
+            if (window_.isVisible()) window_.setFocus();
         } else {
             AniGif->unload(index);
             AniGifBox->unload(index);

@@ -3,13 +3,15 @@
 #include "automation/Object.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class Game;
 class AniGifFrame;
+class GameInput;
+class GameVariables;
 class AniGifPicture;
 class VariablesCollection;
 struct HotspotRecord;
@@ -31,8 +33,24 @@ class VideoPlayer;
 // each array is the template.
 class FrameHotspots {
 public:
-    // The elements live inside the game area `PictureBox` of `game`.
-    explicit FrameHotspots(Game &game);
+    // What the hotspots ask of the subsystems built after them.
+    class Links {
+    public:
+        // A one-time video started before the frame was built stays in
+        // front of its hotspots.
+        virtual void KeepOneTimeVideoInFront() = 0;
+        // While a transition is under way, a looping video shown waits.
+        virtual bool TransitionUnderWay() = 0;
+
+    protected:
+        ~Links() = default;
+    };
+
+    // The elements live inside `gameArea`; `window` takes the focus back
+    // from an animated picture; `input` gives each element its handlers;
+    // `variables` decide the hotspots' visibility.
+    FrameHotspots(forms::PictureBox &gameArea, QWidget &window, GameVariables &variables, GameInput &input,
+                  Links &links);
     ~FrameHotspots();
 
     void LoadAreas();
@@ -63,7 +81,10 @@ private:
     bool RemovedFromThisFrame(int i);
     media::VideoPlayer *LoopingVideo(int i) const;
 
-    Game &game_;
+    forms::PictureBox &gameArea_;
+    QWidget &window_;
+    GameVariables &variables_;
+    Links &links_;
     std::vector<QPointer<media::VideoPlayer>> LoopingVideos;
     automation::Ref<VariablesCollection> disappear_;
 };

@@ -5,21 +5,25 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/LeadingNumber.h"
-#include "dialogues/Dialogues.h"
-#include "effects/RipplingWater.h"
 #include "core/ChannelPlayers.h"
 #include "core/FrameFile.h"
-#include "engine/FrameHotspots.h"
+#include "core/FrameNavigator.h"
 #include "core/FrameTexts.h"
-#include "engine/FrameTimer.h"
-#include "game/Game.h"
-#include "inventory/Inventory.h"
 #include "core/GameGlobals.h"
+#include "core/GameVariables.h"
 #include "core/LoadPicture.h"
+#include "core/ScriptRequests.h"
+#include "core/ScriptRunner.h"
+#include "dialogues/Dialogues.h"
+#include "effects/RipplingWater.h"
+#include "engine/FrameHotspots.h"
+#include "engine/FrameTimer.h"
 #include "forms/Colors.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "inventory/Inventory.h"
+#include "plugins/GamePlugins.h"
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
@@ -27,7 +31,7 @@
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
-#include "vbscript/ScriptControl.h"
+#include "timers/TimedEvents.h"
 #include "video/OneTimeVideo.h"
 
 namespace {
@@ -65,16 +69,15 @@ QString FrameFailureSentence(const QString &name, const QString &description) {
 
 } // namespace
 
-FrameOpening::FrameOpening(Game &game) : game_(game) {}
+FrameOpening::FrameOpening(Subsystems subsystems) : subsystems_(std::move(subsystems)) {}
 
 void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                              double dTransitionDuration) {
-    GameHandlerScope running(game_);
     ++OpenedCount;
     OpenOrStop(CurrentFrame, {bWithTransition, iTransNumber, dTransitionDuration});
     // A transition whose first half ran ends here when the opening stopped
     // before its second half: no box is left over the game area.
-    if (bWithTransition) game_.AbortPreparedTransition();
+    if (bWithTransition) subsystems_.transitions.AbortPreparedTransition();
 }
 
 void FrameOpening::OpenOrStop(const QString &CurrentFrame, const Transition &transition) {
@@ -95,7 +98,7 @@ void FrameOpening::OpenOrStop(const QString &CurrentFrame, const Transition &tra
         if (!EverythingStopped) ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
         // The failed frame is the current one now: a hotspot element of the
         // frame before it would run this frame's action records.
-        if (!previousAreasRemoved) game_.ResetFrameAreas();
+        if (!previousAreasRemoved) subsystems_.hotspots.ResetFrameAreas();
     }
 }
 
@@ -104,73 +107,73 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     MakeCurrent(CurrentFrame);
     StopCheck();
     if (ControlReferencesMode == ControlReferences::Undecided) DecideControlReferencesMode();
-    game_.FramesHistoryAdd(CurrentFrame);
+    subsystems_.frameTimer.FramesHistoryAdd(CurrentFrame);
     StopCheck();
     const FrameFileValues frame = ReadCurrentFrameFile();
-    game_.rippling().StopEffect();
+    subsystems_.rippling.StopEffect();
     const FrameVideoTime video = FrameVideoTimeOf(frame, transition.bWithTransition);
     if (video == FrameVideoTime::First) {
         StopCheck();
-        game_.StopOneTimeVideoPlayer();
+        subsystems_.oneTimeVideo.StopOneTimeVideoPlayer();
         StopCheck();
-        game_.oneTimeVideo().StartFrameVideo(frame);
+        subsystems_.oneTimeVideo.StartFrameVideo(frame);
     }
     SetFrameSounds(frame);
     StopCheck();
-    game_.ResetFrameTexts();
+    subsystems_.texts.ResetFrameTexts();
     StopCheck();
-    game_.ResetFrameAreas();
+    subsystems_.hotspots.ResetFrameAreas();
     previousAreasRemoved = true;
     StopCheck();
     PaintBackground();
     StopCheck();
-    game_.LoadTexts();
+    subsystems_.texts.LoadTexts(CurrentFrameName);
     // The hotspot count was read when the frame became current; nothing has
     // run since that could change it, and reading it again would report a bad
     // count file a second time.
-    game_.LoadAreas();
+    subsystems_.hotspots.LoadAreas();
     StopCheck();
     // It may change variables and so the hotspots' visibility just below.
     RunOnLoadScript(frame);
     StopCheck();
-    game_.ShowOrNotShowAreas();
-    game_.inventory().BringToFront();
+    subsystems_.hotspots.ShowOrNotShowAreas();
+    subsystems_.inventory.BringToFront();
     StopCheck();
     if (!frame.StopAllSounds) PlayOldFormatSounds();
     StopCheck();
-    game_.soundPlayers().PlayEntrySound(frame);
+    subsystems_.sound.PlayEntrySound(frame);
     StopCheck();
-    if (video == FrameVideoTime::Later) game_.StopOneTimeVideoPlayer();
+    if (video == FrameVideoTime::Later) subsystems_.oneTimeVideo.StopOneTimeVideoPlayer();
     StopCheck();
     SetUpRipplingWater();
-    game_.StartFrameSounds();
+    subsystems_.sound.StartFrameSounds();
     if (transition.bWithTransition)
-        game_.TransitionStep2(transition.iTransNumber, transition.dTransitionDuration);
+        subsystems_.transitions.TransitionStep2(transition.iTransNumber, transition.dTransitionDuration);
     else
-        game_.TimerAudioFade->setEnabled(true);
+        subsystems_.audioFadeTimer.setEnabled(true);
     // An open dialogue is kept; no second one opens over it.
-    game_.dialogues().OpenDialogueOfFrame();
+    subsystems_.dialogues.OpenDialogueOfFrame();
     StopCheck();
-    if (video == FrameVideoTime::Later) game_.oneTimeVideo().StartFrameVideo(frame);
+    if (video == FrameVideoTime::Later) subsystems_.oneTimeVideo.StartFrameVideo(frame);
     StopCheck();
-    game_.oneTimeVideo().WaitForFrameVideo();
-    game_.hotspots().PlayVisibleLoopingVideos();
+    subsystems_.oneTimeVideo.WaitForFrameVideo();
+    subsystems_.hotspots.PlayVisibleLoopingVideos();
     StopCheck();
-    game_.rippling().StartIfSetUp();
+    subsystems_.rippling.StartIfSetUp();
     StopCheck();
-    game_.frameTimer().Start(frame);
-    game_.StartTimedEvents();
+    subsystems_.frameTimer.Start(frame);
+    subsystems_.timedEvents.StartTimedEvents();
 }
 
 void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
     // The previous frame's timer must not fire into the new one.
-    game_.frameTimer().Stop();
-    game_.ResetTimedEvents();
+    subsystems_.frameTimer.Stop();
+    subsystems_.timedEvents.ResetTimedEvents();
     // Only a box named while the new frame is built becomes the new picture
     // of its transition.
-    game_.transitions().TransitionDestination = nullptr;
-    game_.hotspots().FirstMergedHotspotIndex = 1;
-    game_.frameTexts().FirstMergedTextIndex = 1;
+    subsystems_.transitions.TransitionDestination = nullptr;
+    subsystems_.hotspots.FirstMergedHotspotIndex = 1;
+    subsystems_.texts.FirstMergedTextIndex = 1;
     // From here on scripts and saves see the new frame as the current one.
     ResetCurrentFrameInfo();
     LoadFrameInfo(CurrentFrame);
@@ -178,27 +181,25 @@ void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
 
 void FrameOpening::DecideControlReferencesMode() {
     auto exists = [this](const QString &name) {
-        return game_.DoesIntergerVariableExist(name) || game_.DoesVariantVariableExist(name);
+        return subsystems_.variables.DoesIntergerVariableExist(name) ||
+               subsystems_.variables.DoesVariantVariableExist(name);
     };
     ControlReferencesMode = exists(QStringLiteral("reference_all_controls"))
                                 ? ControlReferences::EveryControlByBareName
                                 : ControlReferences::EachControlByItsObject;
-    if (exists(QStringLiteral("disable_script_timeout"))) {
-        game_.ScriptControl->setTimeout(-1);
-        game_.ScriptControl2->setTimeout(-1);
-    }
+    if (exists(QStringLiteral("disable_script_timeout"))) subsystems_.disableScriptTimeOut();
 }
 
 FrameFileValues FrameOpening::ReadCurrentFrameFile() {
-    SoundChannelPlayers &sound = game_.soundPlayers();
+    SoundChannelPlayers &sound = subsystems_.sound;
     return ReadFrameFile(ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".fme"),
-                         {sound.SoundChannels, sound.AudioFadeDuration, game_.frameTimer().Transition});
+                         {sound.SoundChannels, sound.AudioFadeDuration, subsystems_.frameTimer.Transition});
 }
 
 void FrameOpening::SetFrameSounds(const FrameFileValues &frame) {
-    SoundChannelPlayers &sound = game_.soundPlayers();
+    SoundChannelPlayers &sound = subsystems_.sound;
     StopCheck();
-    if (frame.StopAllSounds) game_.StopAnyWavOrMP3();
+    if (frame.StopAllSounds) sound.StopAnyWavOrMP3();
     StopCheck();
     if (frame.EntrySound.isEmpty() && frame.StopEffectWithoutEntrySound) sound.StopEffect();
     StopCheck();
@@ -207,16 +208,16 @@ void FrameOpening::SetFrameSounds(const FrameFileValues &frame) {
 }
 
 void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
-    VBScriptActionModule &requests = game_.VBScriptAction;
+    ScriptRequests &requests = subsystems_.requests;
     requests.ResetModule();
-    auto joined = [this](PluginCode kind) {
+    auto joined = [](const QStringList &codes) {
         QString text;
-        for (const QString &code : game_.PluginCodeTexts(kind))
+        for (const QString &code : codes)
             if (!code.isEmpty()) text += code + kLineBreak;
         return text;
     };
-    const QString c1 = joined(PluginCode::Frame);
-    const QString c2 = joined(PluginCode::Frame2);
+    const QString c1 = joined(subsystems_.plugins.FrameCodes());
+    const QString c2 = joined(subsystems_.plugins.FrameCodes2());
     const bool frameScript = frame.RunScript && !frame.Script.isEmpty();
     const bool everyFrameScript =
         ProjectInformation.UseEveryFrameScript && !ProjectInformation.EveryFrameScript.isEmpty();
@@ -224,30 +225,30 @@ void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
         return;
     const QString text =
         (ProjectInformation.UseEveryFrameScript ? ProjectInformation.EveryFrameScript : QString()) +
-        kLineBreak + c1 + kLineBreak + game_.ExpandPluginActions(frame.PluginActions, false) + kLineBreak +
-        (frame.RunScript ? frame.Script : QString()) + kLineBreak + c2;
-    game_.ExecuteVBScript(text, true);
+        kLineBreak + c1 + kLineBreak + subsystems_.plugins.ExpandPluginActions(frame.PluginActions, false) +
+        kLineBreak + (frame.RunScript ? frame.Script : QString()) + kLineBreak + c2;
+    subsystems_.scripts.ExecuteVBScript(text, true);
     // Only the quit request is honoured here; the others wait on the
     // scripting object for whoever opened the frame.
-    if (requests.bStopGame) game_.StartUnloading();
+    if (requests.bStopGame) subsystems_.navigator.StartUnloading();
 }
 
 void FrameOpening::SetUpRipplingWater() {
     // The water lies on a picture drawn once, never on a colour or tiles.
-    if (game_.rippling().EffectsDisabled) return;
+    if (subsystems_.rippling.EffectsDisabled) return;
     if (CurrentFrameBackgroundKind == kPictureBackground && !CurrentFrameTiled)
-        game_.LoadWaveEffectIfAny(CurrentFrameName);
+        subsystems_.rippling.LoadWaveEffectIfAny(CurrentFrameName);
 }
 
 void FrameOpening::PlayOldFormatSounds() {
     const QString path = ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".chn");
     if (!sys::fileExists(path)) return;
     sys::ValueFileReader file(path);
-    game_.PlaySoundChannels(file);
+    subsystems_.sound.PlaySoundChannels(file);
 }
 
 void FrameOpening::PaintBackground() {
-    forms::PictureBox *gameArea = game_.PictureBox;
+    forms::PictureBox *gameArea = &subsystems_.gameArea;
     switch (CurrentFrameBackgroundKind) {
         case kPictureBackground:
             if (CurrentFrameTiled) {
@@ -275,7 +276,7 @@ void FrameOpening::PaintBackground() {
 }
 
 void FrameOpening::PaintTiledBackground() {
-    forms::PictureBox *gameArea = game_.PictureBox;
+    forms::PictureBox *gameArea = &subsystems_.gameArea;
     gameArea->setPicture(QImage());
     const QImage tile = LoadPicture(ResolveMediaFile(ProjectFolders.FramesFolder + CurrentFrameBackground));
     // The tiling is counted in 16-bit twips: a game area or tile beyond 32767

@@ -3,8 +3,27 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
-class Game;
+namespace forms {
+class PictureBox;
+class Timer;
+} // namespace forms
+class Dialogues;
+class FrameHotspots;
+class FrameNavigator;
+class FrameTexts;
+class FrameTimer;
+class FrameTransitions;
+class GamePlugins;
+class GameVariables;
+class Inventory;
+class OneTimeVideo;
+class RipplingWater;
+struct ScriptRequests;
+class ScriptRunner;
+class SoundChannelPlayers;
+class TimedEvents;
 struct FrameFileValues;
 
 // What the script engines receive of the game's controls. The first frame
@@ -23,7 +42,32 @@ enum class ControlReferences : int16_t {
 // the subsystem it belongs to; the opening decides their order.
 class FrameOpening {
 public:
-    explicit FrameOpening(Game &game);
+    // What a frame is built from: the window's game area and audio fade
+    // timer, and each subsystem that takes part in an opening.
+    struct Subsystems {
+        forms::PictureBox &gameArea;
+        forms::Timer &audioFadeTimer;
+        GameVariables &variables;
+        SoundChannelPlayers &sound;
+        FrameTexts &texts;
+        FrameHotspots &hotspots;
+        FrameTimer &frameTimer;
+        FrameTransitions &transitions;
+        TimedEvents &timedEvents;
+        Dialogues &dialogues;
+        Inventory &inventory;
+        GamePlugins &plugins;
+        RipplingWater &rippling;
+        OneTimeVideo &oneTimeVideo;
+        ScriptRequests &requests;
+        ScriptRunner &scripts;
+        FrameNavigator &navigator;
+        // Lets both script engines run without a time-out; they are made when
+        // the window loads, after the opening is built.
+        std::function<void()> disableScriptTimeOut;
+    };
+
+    explicit FrameOpening(Subsystems subsystems);
 
     // The name is taken by value: callers pass CurrentFrameName itself, which
     // the opening resets.
@@ -56,5 +100,5 @@ private:
     void PaintTiledBackground();
     void RunOnLoadScript(const FrameFileValues &frame);
 
-    Game &game_;
+    Subsystems subsystems_;
 };

@@ -3,19 +3,24 @@
 #include "automation/Variant.h"
 #include "common/GlobalFlags.h"
 #include "common/WaitSeconds.h"
-#include "dialogues/QuestionColours.h"
 #include "core/AniGifElements.h"
-#include "game/Game.h"
+#include "core/ChannelPlayers.h"
 #include "core/GameGlobals.h"
+#include "core/GameWindowState.h"
 #include "core/MessageStrip.h"
-#include "forms/ControlArray.h"
+#include "dialogues/Dialogues.h"
+#include "dialogues/QuestionColours.h"
+#include "engine/ActionInterpreter.h"
 #include "forms/Control.h"
+#include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "inventory/Inventory.h"
+#include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
+#include "video/OneTimeVideo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -69,28 +74,30 @@ QPoint GameAreaOrigin(const QWidget *element, const QWidget *gameArea) {
 
 } // namespace
 
-GameInput::GameInput(Game &game) : game_(game) {
+GameInput::GameInput(QWidget &window, forms::PictureBox &gameArea, GameWindowState &state,
+                     SoundChannelPlayers &sound, Links &links)
+    : window_(window), gameArea_(gameArea), state_(state), sound_(sound), links_(links) {
     qApp->installEventFilter(this);
 }
 
 void GameInput::AreaClick(int16_t AreaIndex, int16_t Button) {
     if (EverythingStopped) return;
-    if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
+    if (!ProjectInformation.VideosNotSkippable) state_.StopMovie = true;
     UserClicked = true;
-    if (game_.IsOneTimeVideoPlaying() || VideoStarting || game_.InventoryMoving) return;
+    if (links_.oneTimeVideo().IsOneTimeVideoPlaying() || VideoStarting || state_.InventoryMoving) return;
     // Hiding the menus forgets that one was opened, so it is noted first.
-    const bool menuWasOpened = game_.MenuOpened;
-    game_.HandleShowHideMenus(Button);
+    const bool menuWasOpened = state_.MenuOpened;
+    links_.menus().HandleShowHideMenus(Button);
     if (Button != forms::vbLeftButton) return;
     if (menuWasOpened) {
         // This press only closes the menus.
-        game_.HideMenus();
+        links_.menus().HideMenus();
         return;
     }
-    game_.HideMenus();
-    game_.PickOrNotPickObject(AreaIndex);
-    game_.AudioFadeStep(1);
-    game_.MakeActionAndConsequences(AreaIndex, 0, false);
+    links_.menus().HideMenus();
+    links_.inventory().PickOrNotPickObject(AreaIndex);
+    sound_.AudioFadeStep(1);
+    links_.actions().MakeActionAndConsequences(AreaIndex, 0, false);
 }
 
 void GameInput::SaveClickPos(float sglLeft, float sglTop) {
@@ -104,25 +111,30 @@ void GameInput::WireArea(forms::ImageControl &area) {
     area.events.MouseDown = [this, element](int button, int, float x, float y) {
         const int index = forms::indexOf(element);
         SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
-        game_.AreaClick(static_cast<int16_t>(index), static_cast<int16_t>(button));
+        links_.RunHandler([&] { AreaClick(static_cast<int16_t>(index), static_cast<int16_t>(button)); });
         WaitSeconds(kPressSettleSeconds, false);
-        game_.unsetCursor();
+        window_.unsetCursor();
     };
     area.events.DragDrop = [this, element](QWidget *source, float x, float y) {
         DropOnHotspot(element, source, x, y);
     };
-    area.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
-    area.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+    area.events.MouseMove = [this](int, int, float, float) { links_.inventory().RequestHideInventory(); };
+    area.events.DragOver = [this](QWidget *source, float, float, int) {
+        links_.inventory().HideInventoryIfItem(source);
+    };
 }
 
 void GameInput::WireAniGifBox(AniGifFrame &box) {
     AniGifFrame *element = &box;
     box.events.MouseDown = [this, element](int button, int, float x, float y) {
         SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
-        game_.AreaClick(static_cast<int16_t>(forms::indexOf(element)), static_cast<int16_t>(button));
+        links_.RunHandler(
+            [&] { AreaClick(static_cast<int16_t>(forms::indexOf(element)), static_cast<int16_t>(button)); });
     };
-    box.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
-    box.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+    box.events.MouseMove = [this](int, int, float, float) { links_.inventory().RequestHideInventory(); };
+    box.events.DragOver = [this](QWidget *source, float, float, int) {
+        links_.inventory().HideInventoryIfItem(source);
+    };
 }
 
 void GameInput::WireAniGif(AniGifPicture &gif) {
@@ -130,37 +142,46 @@ void GameInput::WireAniGif(AniGifPicture &gif) {
     gif.events.DragDrop = [this, element](QWidget *source, float x, float y) {
         DropOnHotspot(element, source, x, y);
     };
-    gif.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+    gif.events.DragOver = [this](QWidget *source, float, float, int) {
+        links_.inventory().HideInventoryIfItem(source);
+    };
 }
 
 void GameInput::WireBackImage(forms::ImageControl &backImage) {
     backImage.events.MouseDown = [this](int button, int, float, float) { BackgroundMouseDown(button); };
-    backImage.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+    backImage.events.MouseMove = [this](int, int, float, float) {
+        links_.inventory().RequestHideInventory();
+    };
     backImage.events.DragOver = [this](QWidget *source, float, float, int) {
-        game_.HideInventoryIfItem(source);
+        links_.inventory().HideInventoryIfItem(source);
     };
 }
 
 void GameInput::WireText(forms::LabelControl &text) {
     text.events.MouseDown = [this](int button, int, float, float) { BackgroundMouseDown(button); };
-    text.events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
-    text.events.DragOver = [this](QWidget *source, float, float, int) { game_.HideInventoryIfItem(source); };
+    text.events.MouseMove = [this](int, int, float, float) { links_.inventory().RequestHideInventory(); };
+    text.events.DragOver = [this](QWidget *source, float, float, int) {
+        links_.inventory().HideInventoryIfItem(source);
+    };
 }
 
 void GameInput::WireMessageStrip(MessageStrip &strip) {
     for (forms::Control *control : {static_cast<forms::Control *>(strip.FrameMessageBox),
                                     static_cast<forms::Control *>(strip.LabelMessageBox)}) {
-        control->events.MouseMove = [this](int, int, float, float) { game_.RequestHideInventory(); };
+        control->events.MouseMove = [this](int, int, float, float) {
+            links_.inventory().RequestHideInventory();
+        };
         control->events.DragOver = [this](QWidget *source, float, float, int) {
-            game_.HideInventoryIfItem(source);
+            links_.inventory().HideInventoryIfItem(source);
         };
     }
 }
 
 void GameInput::BackgroundMouseDown(int Button) {
-    if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
+    if (!ProjectInformation.VideosNotSkippable) state_.StopMovie = true;
     UserClicked = true;
-    if (!game_.IsOneTimeVideoPlaying()) game_.HandleShowHideMenus(static_cast<int16_t>(Button));
+    if (!links_.oneTimeVideo().IsOneTimeVideoPlaying())
+        links_.menus().HandleShowHideMenus(static_cast<int16_t>(Button));
 }
 
 void GameInput::WireDialogueBox(forms::Control &box, forms::ControlArray<forms::LabelControl> &questions) {
@@ -175,7 +196,7 @@ void GameInput::WireQuestion(forms::LabelControl &question,
         UnhighlightQuestions(questions, element);
     };
     question.events.Click = [this, element] {
-        game_.RuntimeQuestionClick(static_cast<int16_t>(forms::indexOf(element)));
+        links_.dialogues().RuntimeQuestionClick(static_cast<int16_t>(forms::indexOf(element)));
     };
 }
 
@@ -183,9 +204,12 @@ void GameInput::DropOnHotspot(QWidget *element, QWidget *source, float x, float 
     if (!IsInventoryItem(source)) return;
     // The element's place within the game area, so the position is where the
     // player dropped whatever box the element stands in.
-    const QPoint origin = GameAreaOrigin(element, game_.PictureBox);
+    const QPoint origin = GameAreaOrigin(element, &gameArea_);
     SaveClickPos(origin.x() + x, origin.y() + y);
-    game_.MakeActionAndConsequences(static_cast<int16_t>(forms::indexOf(element)), DraggedItemIndex, false);
+    links_.RunHandler([&] {
+        links_.actions().MakeActionAndConsequences(static_cast<int16_t>(forms::indexOf(element)),
+                                                   DraggedItemIndex, false);
+    });
 }
 
 int GameInput::KeyCodeOf(int qtKey) {
@@ -206,16 +230,17 @@ int GameInput::KeyCodeOf(int qtKey) {
 
 void GameInput::Form_KeyDown(int KeyCode, int Shift) {
     if (KeyCode == vbKeyEscape) {
-        if (!game_.IsOneTimeVideoPlaying() && !TransitionRunning) game_.ShowMenus(false);
+        if (!links_.oneTimeVideo().IsOneTimeVideoPlaying() && !TransitionRunning)
+            links_.menus().ShowMenus(false);
         // A video ends even when it is not skippable; a transition ends.
-        game_.StopMovie = true;
+        state_.StopMovie = true;
         UserClicked = true;
     }
-    if (!game_.isEnabled()) return;
+    if (!window_.isEnabled()) return;
     if (Shift == forms::vbCtrlMask) {
-        if (KeyCode == vbKeyL && !ProjectInformation.HideLoadGame) game_.mnuLoadGame_Click();
-        if (KeyCode == vbKeyS && !ProjectInformation.HideSaveGame) game_.mnuSaveGame_Click();
-        if (KeyCode == vbKeyQ) game_.mnuExit_Click();
+        if (KeyCode == vbKeyL && !ProjectInformation.HideLoadGame) links_.menus().mnuLoadGame_Click();
+        if (KeyCode == vbKeyS && !ProjectInformation.HideSaveGame) links_.menus().mnuSaveGame_Click();
+        if (KeyCode == vbKeyQ) links_.menus().mnuExit_Click();
     }
     AdvanceDebugSequence(KeyCode);
 }
@@ -229,13 +254,13 @@ void GameInput::AdvanceDebugSequence(int KeyCode) {
     }
     if (++debugKeysMatched_ < static_cast<int>(std::size(kDebugSequence))) return;
     debugKeysMatched_ = 0;
-    game_.ShowDebugMenu();
+    links_.menus().ShowDebugMenu();
 }
 
 bool GameInput::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != &game_) return false;
+    if (!widget || widget->window() != &window_) return false;
     // A key no child takes passes on to each parent in turn, and the filter
     // sees it at every step: it counts once, where it arrived first.
     if (event == lastKey_ && lastKeyWidget_ && widget != lastKeyWidget_ &&
@@ -244,7 +269,6 @@ bool GameInput::eventFilter(QObject *watched, QEvent *event) {
     lastKey_ = event;
     lastKeyWidget_ = widget;
     const auto *key = static_cast<QKeyEvent *>(event);
-    game_.Form_KeyDown(static_cast<int16_t>(KeyCodeOf(key->key())),
-                       static_cast<int16_t>(ShiftMask(key->modifiers())));
+    links_.RunHandler([&] { Form_KeyDown(KeyCodeOf(key->key()), ShiftMask(key->modifiers())); });
     return false;
 }

@@ -5,18 +5,26 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
-class Game;
 namespace forms {
 class Control;
 class ImageControl;
 class LabelControl;
+class PictureBox;
 template <typename T>
 class ControlArray;
 } // namespace forms
+class ActionInterpreter;
 class AniGifFrame;
-class MessageStrip;
 class AniGifPicture;
+class Dialogues;
+class GameMenus;
+class Inventory;
+class MessageStrip;
+class OneTimeVideo;
+class SoundChannelPlayers;
+struct GameWindowState;
 
 // The last click position in pixels within the game area, for scripts.
 extern int16_t LastClickX;
@@ -47,7 +55,28 @@ public:
     // A key of the keyboard as its key code; 0 for a key games have no code for.
     static int KeyCodeOf(int qtKey);
 
-    explicit GameInput(Game &game);
+    // What the input asks of the window: the subsystems that are built after
+    // it (the hotspots and the frame texts wire their elements to it as they
+    // are built), and a guard for the handlers it runs.
+    class Links {
+    public:
+        // Runs a handler of the window's input: the window is not unloaded
+        // while it runs.
+        virtual void RunHandler(const std::function<void()> &handler) = 0;
+        virtual ActionInterpreter &actions() = 0;
+        virtual Inventory &inventory() = 0;
+        virtual Dialogues &dialogues() = 0;
+        virtual GameMenus &menus() = 0;
+        virtual OneTimeVideo &oneTimeVideo() = 0;
+
+    protected:
+        ~Links() = default;
+    };
+
+    // `window` is the game window whose keys count; `gameArea` the picture
+    // box the hotspots lie in.
+    GameInput(QWidget &window, forms::PictureBox &gameArea, GameWindowState &state,
+              SoundChannelPlayers &sound, Links &links);
 
     void AreaClick(int16_t AreaIndex, int16_t Button);
     // A position in twips within the game area, stored in pixels.
@@ -81,7 +110,11 @@ private:
     void DropOnHotspot(QWidget *element, QWidget *source, float x, float y);
     void AdvanceDebugSequence(int KeyCode);
 
-    Game &game_;
+    QWidget &window_;
+    forms::PictureBox &gameArea_;
+    GameWindowState &state_;
+    SoundChannelPlayers &sound_;
+    Links &links_;
     int debugKeysMatched_ = 0;
     const QEvent *lastKey_ = nullptr;
     QPointer<QWidget> lastKeyWidget_;

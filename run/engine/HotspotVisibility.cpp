@@ -8,13 +8,12 @@
 #include "common/RecordFiles.h"
 #include "common/VariablesCollection.h"
 #include "core/AniGifElements.h"
-#include "game/Game.h"
+#include "core/GameVariables.h"
 #include "core/HotspotRecord.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "media/VideoPlayer.h"
-#include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectVariables.h"
 #include "system/ValueFile.h"
@@ -51,7 +50,7 @@ void FrameHotspots::ShowOrNotShowAreas() {
                     auto holds = [this, &file](int16_t wanted) {
                         const int count = file.readValue().toInt32();
                         for (int n = 1; n <= count; ++n) {
-                            const int16_t v = game_.GetVariableValue(file.readValue().toString());
+                            const int16_t v = variables_.GetVariableValue(file.readValue().toString());
                             if (v != wanted && v != NoSuchVariableValue) return false;
                         }
                         return true;
@@ -100,7 +99,7 @@ void FrameHotspots::ApplyHotspotVisibility(int i, bool visible) {
             video->setCurrentPosition(0);
             // While a transition is under way the video waits: the frame
             // opening starts every visible looping video once it is over.
-            if (!game_.transitions().TransitionUnderWay()) video->play();
+            if (!links_.TransitionUnderWay()) video->play();
         }
         container.show();
     }

@@ -3,6 +3,8 @@
 // its subsystems.
 #include "game/Game.h"
 #include "game/FrameCaptureLinks.h"
+#include "game/FrameHotspotsLinks.h"
+#include "game/GameInputLinks.h"
 #include "game/GameLinks.h"
 
 #include "common/BusyState.h"
@@ -101,11 +103,13 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     // they come after them.
     variables_ = std::make_unique<GameVariables>();
     soundPlayers_ = std::make_unique<SoundChannelPlayers>(*TimerAudioFade);
-    hotspots_ = std::make_unique<FrameHotspots>(*this);
+    // The hotspots wire each element to the input as they build it.
+    inputLinks_ = std::make_unique<GameInputLinks>(*this);
+    input_ = std::make_unique<GameInput>(*this, *PictureBox, *this, *soundPlayers_, *inputLinks_);
+    hotspotsLinks_ = std::make_unique<FrameHotspotsLinks>(*this);
+    hotspots_ = std::make_unique<FrameHotspots>(*PictureBox, *this, *variables_, *input_, *hotspotsLinks_);
     frameTimer_ = std::make_unique<FrameTimer>(*this, *this, *soundPlayers_, *links_);
     frameTimer_->Timer1->onTimer([this] { Timer1_Timer(); });
-    frameOpening_ = std::make_unique<FrameOpening>(*this);
-    input_ = std::make_unique<GameInput>(*this);
     messageStrip_ = std::make_unique<MessageStrip>(PictureBox);
     TimerMessageBox = messageStrip_->TimerMessageBox;
     frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this,
@@ -136,6 +140,32 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     inventory_ = std::make_unique<Inventory>(*this);
     plugins_ = std::make_unique<GamePlugins>();
     oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this, *PictureBox, *this, *links_);
+    // The opening takes part of every subsystem, so it is built after all of
+    // them.
+    frameOpening_ = std::make_unique<FrameOpening>(FrameOpening::Subsystems{
+        .gameArea = *PictureBox,
+        .audioFadeTimer = *TimerAudioFade,
+        .variables = *variables_,
+        .sound = *soundPlayers_,
+        .texts = *frameTexts_,
+        .hotspots = *hotspots_,
+        .frameTimer = *frameTimer_,
+        .transitions = *transitions_,
+        .timedEvents = *timedEvents_,
+        .dialogues = *dialogues_,
+        .inventory = *inventory_,
+        .plugins = *plugins_,
+        .rippling = *rippling_,
+        .oneTimeVideo = *oneTimeVideo_,
+        .requests = VBScriptAction,
+        .scripts = *links_,
+        .navigator = *links_,
+        .disableScriptTimeOut =
+            [this] {
+                ScriptControl->setTimeout(-1);
+                ScriptControl2->setTimeout(-1);
+            },
+    });
     // Last: the actions reach most of the subsystems above.
     actions_ = std::make_unique<ActionInterpreter>(ActionInterpreter::Services{
         *this, VBScriptAction, *links_, *links_, *links_, *variables_, *soundPlayers_, *TimerAudioFade,
@@ -417,6 +447,7 @@ void Game::Timer1_Timer() {
 
 void Game::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                      double dTransitionDuration) {
+    GameHandlerScope running(*this);
     frameOpening_->OpenFrame(std::move(CurrentFrame), bWithTransition, iTransNumber, dTransitionDuration);
 }
 

@@ -64,6 +64,8 @@ class RipplingWater;
 class OneTimeVideo;
 class GameLinks;
 class FrameCaptureLinks;
+class GameInputLinks;
+class FrameHotspotsLinks;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -329,6 +331,9 @@ private:
     // Built first: every subsystem may be handed it.
     std::unique_ptr<GameLinks> links_;
     std::unique_ptr<FrameCaptureLinks> frameCaptureLinks_;
+    // What the input and the hotspots ask of the subsystems built after them.
+    std::unique_ptr<GameInputLinks> inputLinks_;
+    std::unique_ptr<FrameHotspotsLinks> hotspotsLinks_;
     int handlerDepth_ = 0;
     automation::Ref<MultiColumnsList> componentsList_;
     std::unique_ptr<GameVariables> variables_;

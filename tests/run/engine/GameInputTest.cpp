@@ -207,6 +207,47 @@ TEST_F(GameInputTest, OnlyInventoryItemsDroppedOnHotspotsDoAnything) {
     EXPECT_EQ(door(), 0);
 }
 
+TEST_F(GameInputTest, TheWindowIsNeverUnloadedUnderWhatAPressADropOrAKeyStarted) {
+    ActionRecordValues asks;
+    asks.showMessage = 1;
+    asks.messageText = "Wait";
+    fixture::writeHotspotActions(*builder, "Room", {asks, asks});
+    fixture::writeItemActions(*builder, "Room", {{"1_rope.drg", asks}, {"2_rope.drg", asks}});
+    struct Case {
+        const char *label;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"PressOnAHotspot",
+         [this] {
+             QTest::mousePress(&game().Area().at(1), Qt::LeftButton, {}, QPoint(7, 3));
+             QTest::mouseRelease(&game().Area().at(1), Qt::LeftButton, {}, QPoint(7, 3));
+         }},
+        {"PressOnAnAnimatedHotspot",
+         [this] {
+             QTest::mousePress(&game().AniGifBox().at(2), Qt::LeftButton, {}, QPoint(4, 6));
+             QTest::mouseRelease(&game().AniGifBox().at(2), Qt::LeftButton, {}, QPoint(4, 6));
+         }},
+        {"ItemDroppedOnAHotspot",
+         [this] { drop(&dragItem("PickedObject"), &game().Area().at(1), QPoint(10, 20)); }},
+        {"CtrlQ", [this] { QTest::keyClick(&game(), Qt::Key_Q, Qt::ControlModifier); }},
+    };
+    for (const Case &c : cases) {
+        std::vector<bool> running;
+        boxes->clear();
+        // The quit question is answered No; the action's box has only OK.
+        boxes->setResponder([this, &running](const forms::RecordedBox &) {
+            running.push_back(game().IsHandlerRunning());
+            return forms::vbNo;
+        });
+        c.act();
+        EXPECT_EQ(running, std::vector<bool>{true}) << c.label;
+        EXPECT_FALSE(game().IsHandlerRunning()) << c.label;
+        if (game().PickedObject->exists(1)) game().PickedObject->unload(1);
+    }
+    EXPECT_FALSE(game().TimerUnloadMe->Enabled());
+}
+
 TEST_F(GameInputTest, CtrlQAsksBeforeQuittingOnlyWithCtrlAloneAndTheWindowEnabled) {
     struct Case {
         Qt::KeyboardModifiers modifiers;

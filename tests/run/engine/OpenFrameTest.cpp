@@ -15,6 +15,7 @@
 #include "media/PlayState.h"
 #include "project/FrameDescriptions.h"
 #include "project/UiStrings.h"
+#include "vbscript/ScriptControl.h"
 
 using fixture::Values;
 
@@ -280,6 +281,52 @@ TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLooksForTheSpecialVariables) {
     resetGame();
     game().OpenFrame("A", false, 0, 0);
     EXPECT_EQ(game().frameOpening().ControlReferencesMode, ControlReferences::EachControlByItsObject);
+}
+
+TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLetsScriptsRunWithoutATimeOutWhenTheGameAsks) {
+    struct Case {
+        const char *label;
+        QStringList integers;
+        QStringList variants;
+        int timeout; // of both engines; -1 is none
+    };
+    const Case cases[] = {
+        {"IntegerVariable", {"Door", "Disable_Script_Timeout"}, {}, -1},
+        {"VariantVariable", {"Door"}, {"disable_script_timeout"}, -1},
+        {"Neither", {"Door"}, {}, 15000},
+    };
+    writeColourFrame("A");
+    for (const Case &c : cases) {
+        builder->writeVariables(c.integers, c.variants);
+        resetGame();
+        // What an earlier game left: the engines' default time-out.
+        game().ScriptControl->setTimeout(15000);
+        game().ScriptControl2->setTimeout(15000);
+        game().OpenFrame("A", false, 0, 0);
+        EXPECT_EQ(game().ScriptControl->Timeout(), c.timeout) << c.label;
+        EXPECT_EQ(game().ScriptControl2->Timeout(), c.timeout) << c.label;
+    }
+}
+
+TEST_F(OpenFrameTest, TheWindowIsNeverUnloadedUnderAFrameBeingBuilt) {
+    fixture::FrameFile file;
+    file.backgroundKind = 0;
+    file.background = "0";
+    // The frame's script, after the entry sound, video, timer and transition
+    // values, all switched off.
+    file.rest = {false, "", false, 0,     "",    "", 0, false, false,          "", 0, 0, 0, false, false, 0,
+                 0,     0,  0,     false, false, 0,  0, true,  "MsgBox |Wait|"};
+    builder->writeFrame("Hall", file);
+    std::vector<bool> running;
+    boxes->setResponder([this, &running](const forms::RecordedBox &) {
+        running.push_back(game().IsHandlerRunning());
+        return forms::vbOK;
+    });
+    game().OpenFrame("Hall", false, 0, 0);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().prompt, "Wait");
+    EXPECT_EQ(running, std::vector<bool>{true});
+    EXPECT_FALSE(game().IsHandlerRunning());
 }
 
 TEST_F(OpenFrameTest, FrameNamesAreKeptAsGiven) {
