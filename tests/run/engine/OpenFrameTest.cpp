@@ -309,24 +309,36 @@ TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLetsScriptsRunWithoutATimeOutWhenT
 }
 
 TEST_F(OpenFrameTest, TheWindowIsNeverUnloadedUnderAFrameBeingBuilt) {
-    fixture::FrameFile file;
-    file.backgroundKind = 0;
-    file.background = "0";
+    fixture::FrameFile broken;
+    broken.backgroundKind = 1, broken.background = "gone.png";
+    builder->writeFrame("Broken", broken);
+    fixture::FrameFile scripted;
+    scripted.backgroundKind = 0;
+    scripted.background = "0";
     // The frame's script, after the entry sound, video, timer and transition
     // values, all switched off.
-    file.rest = {false, "", false, 0,     "",    "", 0, false, false,          "", 0, 0, 0, false, false, 0,
-                 0,     0,  0,     false, false, 0,  0, true,  "MsgBox |Wait|"};
-    builder->writeFrame("Hall", file);
-    std::vector<bool> running;
-    boxes->setResponder([this, &running](const forms::RecordedBox &) {
-        running.push_back(game().IsHandlerRunning());
-        return forms::vbOK;
-    });
-    game().OpenFrame("Hall", false, 0, 0);
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().prompt, "Wait");
-    EXPECT_EQ(running, std::vector<bool>{true});
-    EXPECT_FALSE(game().IsHandlerRunning());
+    scripted.rest = {false, "",   false,          0,     "", "", 0, false, false, "",    0,
+                     0,     0,    false,          false, 0,  0,  0, 0,     false, false, 0,
+                     0,     true, "MsgBox |Wait|"};
+    builder->writeFrame("Scripted", scripted);
+    struct Case {
+        const char *frame;
+        QString boxText; // in the last box shown while the frame is built
+    };
+    for (const Case &c :
+         {Case{"Broken", " Unable to load the frame called 'Broken'."}, Case{"Scripted", "Wait"}}) {
+        std::vector<bool> running;
+        boxes->clear();
+        boxes->setResponder([this, &running](const forms::RecordedBox &) {
+            running.push_back(game().IsHandlerRunning());
+            return forms::vbOK;
+        });
+        game().OpenFrame(c.frame, false, 0, 0);
+        ASSERT_GE(boxes->count(), 1) << c.frame;
+        EXPECT_TRUE(boxes->last().prompt.contains(c.boxText)) << boxes->last().prompt.toStdString();
+        EXPECT_EQ(running, std::vector<bool>(boxes->count(), true)) << c.frame;
+        EXPECT_FALSE(game().IsHandlerRunning()) << c.frame;
+    }
 }
 
 TEST_F(OpenFrameTest, FrameNamesAreKeptAsGiven) {
