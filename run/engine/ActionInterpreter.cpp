@@ -20,7 +20,7 @@
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
-#include "scripting/VBScriptActionModule.h"
+#include "game/VBScriptActionModule.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 #include "video/OneTimeVideo.h"

@@ -3,6 +3,9 @@
 // its subsystems.
 #include "game/Game.h"
 #include "game/GameLinks.h"
+#include "game/GameObject.h"
+#include "game/ScriptHostLinks.h"
+#include "game/ScriptTimersLinks.h"
 
 #include "common/BusyState.h"
 #include "common/GlobalFlags.h"
@@ -44,6 +47,7 @@
 #include "components/GameComponents.h"
 #include "plugins/GamePlugins.h"
 #include "project/ProjectVariables.h"
+#include "scripting/ControlObjects.h"
 #include "scripting/ScriptControlArrays.h"
 #include "scripting/ScriptHost.h"
 #include "startup/frmWelcome.h"
@@ -94,6 +98,7 @@ Game &Game::instance() {
 Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     setObjectName(QStringLiteral("Game"));
     links_ = std::make_unique<GameLinks>(*this);
+    SetWindowScriptObject(GameObject::instance());
     // Scripts and the default pointer give controls their pointer by name.
     WatchControlPointers();
     BuildControls();
@@ -115,15 +120,23 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     frameCapture_ = std::make_unique<FrameCapture>(*this);
     transitions_ = std::make_unique<FrameTransitions>(*this);
     savedGames_ = std::make_unique<SavedGames>(*this);
-    scriptHost_ = std::make_unique<ScriptHost>(*this);
-    scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
-    timedEvents_ = std::make_unique<TimedEvents>(*this);
-    scriptTimers_ = std::make_unique<ScriptTimers>(*this);
+    scriptControlArrays_ = std::make_unique<ScriptControlArrays>(
+        *this, *PictureBox, [this](int16_t Index) { scriptTimers_->TimerObject_Timer(Index); });
+    timedEvents_ = std::make_unique<TimedEvents>(*this, *this, *links_);
+    scriptTimersLinks_ = std::make_unique<ScriptTimersLinks>(*this);
+    scriptTimers_ = std::make_unique<ScriptTimers>(*scriptTimersLinks_, *this, *this, *links_, VBScriptAction,
+                                                   *scriptControlArrays_->TimerObject);
     dialogues_ = std::make_unique<Dialogues>(*this);
     windowModes_ = std::make_unique<WindowModes>(*this);
     menus_ = std::make_unique<GameMenus>(*this);
     inventory_ = std::make_unique<Inventory>(*this);
     plugins_ = std::make_unique<GamePlugins>();
+    // The script host is handed the menus and the plug-ins, so it comes after
+    // them.
+    scriptHostLinks_ = std::make_unique<ScriptHostLinks>(*this);
+    scriptHost_ = std::make_unique<ScriptHost>(*scriptHostLinks_, *this, ScriptControl, VBScriptAction,
+                                               VBScriptAction, *links_, frameTimer_->FramesHistory, *menus_,
+                                               *plugins_, *savedGames_, *timedEvents_);
     components_ = std::make_unique<GameComponents>(*this);
     rippling_ = std::make_unique<RipplingWater>(*this);
     oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this);

@@ -1,7 +1,7 @@
 // The scripting object's members that reach files, addresses, programs and
 // the per-user script parameters. Every file a script names goes through the
 // game's path resolver.
-#include "scripting/VBScriptActionModule.h"
+#include "game/VBScriptActionModule.h"
 
 #include "common/ErrorBox.h"
 #include "common/FileServices.h"
