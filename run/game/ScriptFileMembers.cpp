@@ -67,7 +67,7 @@ void VBScriptActionModule::OpenExeFileAndWait(const QString &sFileTitle) {
     if (sFileTitle.isEmpty()) return;
     forms::Timer *frameTimer = game_.Timer1();
     const bool timerWasOn = frameTimer->Enabled();
-    const int framesOpened = game_.FramesOpenedCount();
+    const unsigned framesOpened = game_.FramesOpenedCount();
     {
         InputBlock blocked(&game_);
         frameTimer->setEnabled(false);
