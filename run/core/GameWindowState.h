@@ -20,4 +20,7 @@ struct GameWindowState {
     bool MenuOpened = false;
     // The project's script procedures, joined to every script.
     QString ProjectProcedures;
+    // How many handlers of the window are running (GameHandlerScope counts
+    // them): the deferred unload waits until none is.
+    int RunningHandlers = 0;
 };

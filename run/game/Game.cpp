@@ -6,6 +6,9 @@
 #include "game/FrameHotspotsLinks.h"
 #include "game/GameInputLinks.h"
 #include "game/GameLinks.h"
+#include "game/GameObject.h"
+#include "game/ScriptHostLinks.h"
+#include "game/ScriptTimersLinks.h"
 
 #include "common/BusyState.h"
 #include "common/GlobalFlags.h"
@@ -46,6 +49,7 @@
 #include "components/GameComponents.h"
 #include "plugins/GamePlugins.h"
 #include "project/ProjectVariables.h"
+#include "scripting/ControlObjects.h"
 #include "scripting/ScriptControlArrays.h"
 #include "scripting/ScriptHost.h"
 #include "startup/frmWelcome.h"
@@ -96,6 +100,7 @@ Game &Game::instance() {
 Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     setObjectName(QStringLiteral("Game"));
     links_ = std::make_unique<GameLinks>(*this);
+    SetWindowScriptObject(GameObject::instance());
     // Scripts and the default pointer give controls their pointer by name.
     WatchControlPointers();
     BuildControls();
@@ -129,16 +134,24 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
         TransitionControls{*this, *PictureBox, *frameTimer_->Timer1, *TimerAudioFade, hotspotElements},
         *frameCapture_, *components_, ComponentsList(), *messageStrip_, *soundPlayers_, *links_);
     savedGames_ = std::make_unique<SavedGames>(*this);
-    scriptHost_ = std::make_unique<ScriptHost>(*this);
-    scriptControlArrays_ = std::make_unique<ScriptControlArrays>(*this);
-    timedEvents_ = std::make_unique<TimedEvents>(*this);
-    scriptTimers_ = std::make_unique<ScriptTimers>(*this);
+    scriptControlArrays_ = std::make_unique<ScriptControlArrays>(
+        *this, *PictureBox, [this](int16_t Index) { scriptTimers_->TimerObject_Timer(Index); });
+    timedEvents_ = std::make_unique<TimedEvents>(*this, *this, *links_);
+    scriptTimersLinks_ = std::make_unique<ScriptTimersLinks>(*this);
+    scriptTimers_ = std::make_unique<ScriptTimers>(*scriptTimersLinks_, *this, *this, *links_, VBScriptAction,
+                                                   *scriptControlArrays_->TimerObject);
     dialogues_ = std::make_unique<Dialogues>(*this);
     windowModes_ =
         std::make_unique<WindowModes>(*this, *PictureBox, *links_, [this] { return MenuBarHeight(); });
     menus_ = std::make_unique<GameMenus>(*this);
     inventory_ = std::make_unique<Inventory>(*this);
     plugins_ = std::make_unique<GamePlugins>();
+    // The script host is handed the menus and the plug-ins, so it comes after
+    // them.
+    scriptHostLinks_ = std::make_unique<ScriptHostLinks>(*this);
+    scriptHost_ = std::make_unique<ScriptHost>(*scriptHostLinks_, *this, ScriptControl, VBScriptAction,
+                                               VBScriptAction, *links_, frameTimer_->FramesHistory, *menus_,
+                                               *plugins_, *savedGames_, *timedEvents_);
     oneTimeVideo_ = std::make_unique<OneTimeVideo>(*this, *PictureBox, *this, *links_);
     // The opening takes part of every subsystem, so it is built after all of
     // them.

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "automation/Object.h"
+#include "core/GameHandlerScope.h"
 #include "core/GameWindowState.h"
-#include "scripting/VBScriptActionModule.h"
+#include "game/VBScriptActionModule.h"
 
 #include <QPointer>
 #include <QString>
@@ -66,6 +67,8 @@ class GameLinks;
 class FrameCaptureLinks;
 class GameInputLinks;
 class FrameHotspotsLinks;
+class ScriptHostLinks;
+class ScriptTimersLinks;
 
 // The kinds of script code that plug-ins bring.
 enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
@@ -311,7 +314,7 @@ public:
 
     // True while some handler of the window runs: the deferred unload waits
     // until none does, so the window is never torn down under its own code.
-    bool IsHandlerRunning() const { return handlerDepth_ > 0; }
+    bool IsHandlerRunning() const { return RunningHandlers > 0; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -324,8 +327,6 @@ private:
     void BuildControls();
     void PaintBlack();
     void ApplyProjectScriptTimeOut();
-
-    friend class GameHandlerScope;
 
     bool loaded_ = false;
     // Built first: every subsystem may be handed it.
@@ -348,9 +349,11 @@ private:
     std::unique_ptr<FrameCapture> frameCapture_;
     std::unique_ptr<FrameTransitions> transitions_;
     std::unique_ptr<SavedGames> savedGames_;
+    std::unique_ptr<ScriptHostLinks> scriptHostLinks_;
     std::unique_ptr<ScriptHost> scriptHost_;
     std::unique_ptr<ScriptControlArrays> scriptControlArrays_;
     std::unique_ptr<TimedEvents> timedEvents_;
+    std::unique_ptr<ScriptTimersLinks> scriptTimersLinks_;
     std::unique_ptr<ScriptTimers> scriptTimers_;
     std::unique_ptr<Dialogues> dialogues_;
     std::unique_ptr<WindowModes> windowModes_;
@@ -360,16 +363,4 @@ private:
     std::unique_ptr<GameComponents> components_;
     std::unique_ptr<RipplingWater> rippling_;
     std::unique_ptr<OneTimeVideo> oneTimeVideo_;
-};
-
-// Counts a running handler of the game window for as long as it lives.
-class GameHandlerScope {
-public:
-    explicit GameHandlerScope(Game &game) : game_(game) { ++game_.handlerDepth_; }
-    ~GameHandlerScope() { --game_.handlerDepth_; }
-    GameHandlerScope(const GameHandlerScope &) = delete;
-    GameHandlerScope &operator=(const GameHandlerScope &) = delete;
-
-private:
-    Game &game_;
 };

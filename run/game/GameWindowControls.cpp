@@ -18,7 +18,7 @@
 #include "presentation/FrameTransitions.h"
 #include "scripting/ControlObjects.h"
 #include "scripting/ScriptControlArrays.h"
-#include "scripting/ScriptNamedObjects.h"
+#include "game/ScriptNamedObjects.h"
 #include "timers/ScriptTimers.h"
 #include "timers/TimedEvents.h"
 #include "video/OneTimeVideo.h"

@@ -3,6 +3,7 @@
 #include "automation/VbError.h"
 #include "common/ClassVariable.h"
 #include "common/ClassVariableVariant.h"
+#include "common/PlayerVersion.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
@@ -24,7 +25,6 @@ using automation::Variant;
 using automation::VarType;
 
 const QString kEscapedTextPrefix = QStringLiteral("INTERNAL-ESCAPED-TEXT:");
-const QString kSavedByVersion = QStringLiteral("Version 4.7.1");
 constexpr int kResumeHeaderValues = 6;
 constexpr int kInformationBlockValues = 7;
 
@@ -184,7 +184,7 @@ void WriteSavedGameFile(const QString &path, const SavedGame &saved, const QDate
     file.text(ProjectInformation.ProjectName);
     file.text(ProjectInformation.ProjectTitle);
     file.text(savedOn.toString(QStringLiteral("MM/dd/yyyy")));
-    file.text(kSavedByVersion);
+    file.text(PlayerVersionText);
     const QList<SavedGame::VariantEntry> variants =
         saved.variantVariables.value_or(QList<SavedGame::VariantEntry>());
     file.count32(variants.size());

@@ -10,7 +10,6 @@
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
-#include "game/GameObject.h"
 #include "scripting/controls/ControlKinds.h"
 
 using automation::Variant;
@@ -21,7 +20,16 @@ namespace {
 constexpr int kElementMissing = 340;
 constexpr int kObjectNotAnArray = 343;
 
+automation::ObjectRef &WindowScriptObject() {
+    static automation::ObjectRef window;
+    return window;
+}
+
 } // namespace
+
+void SetWindowScriptObject(automation::ObjectRef window) {
+    WindowScriptObject() = std::move(window);
+}
 
 QImage ControlPicture(QObject &control) {
     if (auto *box = qobject_cast<forms::PictureBox *>(&control)) return box->Image();
@@ -98,7 +106,7 @@ namespace {
 // The window's own script object for a control placed on the window itself.
 automation::ObjectRef ContainerOf(QWidget &control) {
     QWidget *container = control.parentWidget();
-    if (!container || container->isWindow() || !forms::controlOf(container)) return GameObject::instance();
+    if (!container || container->isWindow() || !forms::controlOf(container)) return WindowScriptObject();
     return ControlObjectFor(container);
 }
 
@@ -222,7 +230,7 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                 [](C &c, automation::ObjectRef container) { MoveIntoContainer(c.widget(), container); })
             .property("Parent", [](C &c) {
                 c.control();
-                return automation::ObjectRef(GameObject::instance());
+                return WindowScriptObject();
             });
     return table;
 }

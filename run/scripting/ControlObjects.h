@@ -96,6 +96,11 @@ automation::Ref<ControlObject> ControlObjectFor(QObject *control);
 // The script object of a control-array element, loaded or not.
 automation::Ref<ControlObject> ControlObjectFor(std::shared_ptr<ControlSlots> array, int index);
 
+// The script object of the window the controls sit on: the Parent of every
+// control, and the Container of one placed on the window itself. The window
+// hands it over when it is built.
+void SetWindowScriptObject(automation::ObjectRef window);
+
 // A control array: Item(index) (the default member) hands out the element's
 // reference, loaded or not; Count, LBound and UBound count loaded elements.
 // An array of a feature the window does not have holds no element.

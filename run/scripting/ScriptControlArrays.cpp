@@ -1,7 +1,6 @@
 #include "scripting/ScriptControlArrays.h"
 
 #include "discs/DriveTable.h"
-#include "game/Game.h"
 #include "forms/CheckBoxControl.h"
 #include "forms/DirListControl.h"
 #include "forms/DriveListControl.h"
@@ -21,8 +20,8 @@ namespace {
 // A hidden template named `name` in the game area, placed and sized in twips
 // as it was drawn on the game window.
 template <class Widget>
-Widget *Template(Game &game, const char *name, int width, int height) {
-    auto *control = new Widget(game.PictureBox);
+Widget *Template(forms::PictureBox &gameArea, const char *name, int width, int height) {
+    auto *control = new Widget(&gameArea);
     control->setObjectName(QString::fromLatin1(name));
     control->hide();
     forms::placeTwips(control, 0, 0, width, height);
@@ -40,49 +39,50 @@ QStringList ReadableDriveLetters() {
 
 } // namespace
 
-ScriptControlArrays::ScriptControlArrays(Game &game) {
+ScriptControlArrays::ScriptControlArrays(QWidget &window, forms::PictureBox &gameArea,
+                                         std::function<void(int16_t)> onTimerObjectTick) {
     // Enabled with interval 0: an element a script loads starts ticking as
     // soon as the script gives it an interval.
-    auto *timer = new forms::Timer(&game);
+    auto *timer = new forms::Timer(&window);
     timer->setObjectName(QStringLiteral("TimerObject"));
-    timer->onTimer([&game] { game.TimerObject_Timer(0); });
-    TimerObject =
-        std::make_unique<forms::ControlArray<forms::Timer>>(timer, [&game](const forms::Timer &model) {
+    timer->onTimer([onTimerObjectTick] { onTimerObjectTick(0); });
+    TimerObject = std::make_unique<forms::ControlArray<forms::Timer>>(
+        timer, [onTimerObjectTick](const forms::Timer &model) {
             forms::Timer *element = model.cloneSettings();
             element->onTimer(
-                [&game, element] { game.TimerObject_Timer(static_cast<int16_t>(element->Index())); });
+                [onTimerObjectTick, element] { onTimerObjectTick(static_cast<int16_t>(element->Index())); });
             return element;
         });
 
-    auto *picture = new forms::PictureBox(game.PictureBox);
+    auto *picture = new forms::PictureBox(&gameArea);
     picture->setObjectName(QStringLiteral("PicBox"));
     picture->hide();
     PicBox = std::make_unique<forms::ControlArray<forms::PictureBox>>(picture);
 
-    auto *image = new forms::ImageControl(game.PictureBox);
+    auto *image = new forms::ImageControl(&gameArea);
     image->setObjectName(QStringLiteral("ImgBox"));
     image->hide();
     ImgBox = std::make_unique<forms::ControlArray<forms::ImageControl>>(image);
 
     TextBox = std::make_unique<forms::ControlArray<forms::TextBoxControl>>(
-        Template<forms::TextBoxControl>(game, "TextBox", 1215, 285));
+        Template<forms::TextBoxControl>(gameArea, "TextBox", 1215, 285));
     ListBox = std::make_unique<forms::ControlArray<forms::ListBoxControl>>(
-        Template<forms::ListBoxControl>(game, "ListBox", 1215, 1035));
+        Template<forms::ListBoxControl>(gameArea, "ListBox", 1215, 1035));
     CheckBox = std::make_unique<forms::ControlArray<forms::CheckBoxControl>>(
-        Template<forms::CheckBoxControl>(game, "CheckBox", 1215, 255));
+        Template<forms::CheckBoxControl>(gameArea, "CheckBox", 1215, 255));
     Shape = std::make_unique<forms::ControlArray<forms::ShapeControl>>(
-        Template<forms::ShapeControl>(game, "Shape", 1215, 615));
-    auto *line = new forms::LineControl(game.PictureBox);
+        Template<forms::ShapeControl>(gameArea, "Shape", 1215, 615));
+    auto *line = new forms::LineControl(&gameArea);
     line->setObjectName(QStringLiteral("LineObject"));
     line->hide();
     line->setEnds(0, 0, 1215, 0);
     LineObject = std::make_unique<forms::ControlArray<forms::LineControl>>(line);
     FileBox = std::make_unique<forms::ControlArray<forms::FileListControl>>(
-        Template<forms::FileListControl>(game, "FileBox", 1215, 1035));
+        Template<forms::FileListControl>(gameArea, "FileBox", 1215, 1035));
     DirBox = std::make_unique<forms::ControlArray<forms::DirListControl>>(
-        Template<forms::DirListControl>(game, "DirBox", 1215, 1035));
+        Template<forms::DirListControl>(gameArea, "DirBox", 1215, 1035));
     DriveBox = std::make_unique<forms::ControlArray<forms::DriveListControl>>(
-        Template<forms::DriveListControl>(game, "DriveBox", 1215, 315));
+        Template<forms::DriveListControl>(gameArea, "DriveBox", 1215, 315));
 }
 
 ScriptControlArrays::~ScriptControlArrays() = default;

@@ -2,9 +2,11 @@
 
 #include "forms/ControlArray.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
-class Game;
+class QWidget;
 namespace forms {
 class Timer;
 class PictureBox;
@@ -27,7 +29,10 @@ class DriveListControl;
 // loaded.
 class ScriptControlArrays {
 public:
-    explicit ScriptControlArrays(Game &game);
+    // The script timers belong to `window`, the other templates sit in the
+    // game area; each tick of script timer n calls `onTimerObjectTick(n)`.
+    ScriptControlArrays(QWidget &window, forms::PictureBox &gameArea,
+                        std::function<void(int16_t)> onTimerObjectTick);
     ~ScriptControlArrays();
 
     void UnloadAll();

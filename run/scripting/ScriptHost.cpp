@@ -4,15 +4,17 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
-#include "engine/FrameOpening.h"
+#include "core/FrameNavigator.h"
 #include "core/FramesHistory.h"
-#include "game/Game.h"
+#include "core/GameHandlerScope.h"
+#include "core/ScriptRequests.h"
 #include "forms/MessageBox.h"
 #include "menus/GameMenus.h"
+#include "plugins/GamePlugins.h"
 #include "project/ProjectInformation.h"
-#include "scripting/ScriptNamedObjects.h"
-#include "scripting/VBScriptActionModule.h"
+#include "savegames/SavedGames.h"
 #include "scripting/WrappedScript.h"
+#include "timers/TimedEvents.h"
 #include "vbscript/ScriptControl.h"
 
 namespace {
@@ -44,7 +46,14 @@ void ShowCreateObjectRefusal() {
 
 } // namespace
 
-ScriptHost::ScriptHost(Game &game) : game_(game) {}
+ScriptHost::ScriptHost(Links &links, GameWindowState &window,
+                       const automation::Ref<vbscript::ScriptControl> &engine, automation::Object &action,
+                       ScriptRequests &requests, FrameNavigator &navigator, FramesHistoryList &history,
+                       GameMenus &menus, GamePlugins &plugins, SavedGames &savedGames,
+                       TimedEvents &timedEvents)
+    : links_(links), window_(window), engine_(engine), action_(action), requests_(requests),
+      navigator_(navigator), history_(history), menus_(menus), plugins_(plugins), savedGames_(savedGames),
+      timedEvents_(timedEvents) {}
 
 void ScriptHost::ReportScriptError(const QStringList &parts) {
     if (ShowScriptErrorBox(parts)) HaltGame();
@@ -52,10 +61,10 @@ void ScriptHost::ReportScriptError(const QStringList &parts) {
 
 bool ScriptHost::ExecuteVBScript(const QString &sText, bool bResetLastClickPosition) {
     if (EverythingStopped || IsBlankScript(sText)) return false;
-    GameHandlerScope running(game_);
-    vbscript::ScriptControl &engine = *game_.ScriptControl;
+    GameHandlerScope running(window_);
+    vbscript::ScriptControl &engine = *engine_;
     try {
-        if (bResetLastClickPosition) game_.SaveClickPos(0, 0);
+        if (bResetLastClickPosition) links_.ResetLastClickPosition();
         // A busy engine still holds the running script's wrapper: running it
         // again would repeat that script and lose this one.
         if (Prepare(engine, sText) == Preparation::EngineBusy) return true;
@@ -79,10 +88,10 @@ ScriptHost::Preparation ScriptHost::Prepare(vbscript::ScriptControl &engine, con
         return Preparation::EngineBusy;
     }
     try {
-        engine.AddObject(QStringLiteral("Action"), automation::ObjectRef(&game_.VBScriptAction), true);
-        const QString wrapped = WrappedScriptText(sStartupCode, game_.PluginCodeTexts(PluginCode::Procedures),
-                                                  game_.ProjectProcedures);
-        game_.menus().ReportCodeInterception();
+        engine.AddObject(QStringLiteral("Action"), automation::ObjectRef(&action_), true);
+        const QString wrapped =
+            WrappedScriptText(sStartupCode, plugins_.ProceduresCodes(), window_.ProjectProcedures);
+        menus_.ReportCodeInterception();
         if (IsCreateObjectRefused(wrapped)) {
             ShowCreateObjectRefusal();
             engine.AddCode(EmptyWrapperText());
@@ -98,8 +107,7 @@ ScriptHost::Preparation ScriptHost::Prepare(vbscript::ScriptControl &engine, con
 }
 
 void ScriptHost::AddNamedObjects(vbscript::ScriptControl &engine) {
-    for (const ScriptNamedObject &row :
-         ScriptNamedObjects(game_, game_.frameOpening().ControlReferencesMode)) {
+    for (const ScriptNamedObject &row : links_.NamedObjects()) {
         const QString key = row.name.toLower();
         if (refusedNames_.contains(key)) continue;
         try {
@@ -116,9 +124,9 @@ void ScriptHost::AddNamedObjects(vbscript::ScriptControl &engine) {
 
 void ScriptHost::ExecuteOnLoadVBScript() {
     QString startText;
-    for (const QString &code : game_.PluginCodeTexts(PluginCode::GameStart))
+    for (const QString &code : plugins_.GameStartCodes())
         if (!code.isEmpty()) startText += code + QStringLiteral("\r\n");
-    game_.VBScriptAction.ResetModule();
+    requests_.ResetModule();
     const bool projectScript =
         ProjectInformation.UseGameStartScript && !ProjectInformation.GameStartScript.isEmpty();
     if (startText.isEmpty() && !projectScript) return;
@@ -127,7 +135,7 @@ void ScriptHost::ExecuteOnLoadVBScript() {
 }
 
 bool ScriptHost::ExecuteVBScriptAndConsequences(const QString &sText, bool bResetLastClickPosition) {
-    game_.VBScriptAction.ResetModule();
+    requests_.ResetModule();
     const unsigned generation = NewGameGeneration;
     if (ExecuteVBScript(sText, bResetLastClickPosition)) return true;
     // A game reset or loaded while the script waited is not the game that
@@ -138,40 +146,25 @@ bool ScriptHost::ExecuteVBScriptAndConsequences(const QString &sText, bool bRese
 
 void ScriptHost::ExecuteConsequences() {
     if (!ExecuteFrameConsequences()) return;
-    VBScriptActionModule &requests = game_.VBScriptAction;
-    if (requests.bPopupLoadGame)
-        game_.ShowLoadGameWindow(false);
-    else if (requests.bPopupSaveGame)
-        game_.ShowSaveGameWindow();
+    if (requests_.bPopupLoadGame)
+        savedGames_.ShowLoadGameWindow(false);
+    else if (requests_.bPopupSaveGame)
+        savedGames_.ShowSaveGameWindow();
 }
 
 bool ScriptHost::ExecuteFrameConsequences() {
-    VBScriptActionModule &requests = game_.VBScriptAction;
-    game_.ShowOrNotShowAreas();
-    if (requests.bStopGame) {
-        game_.StartUnloading();
+    links_.ShowOrNotShowAreas();
+    if (requests_.bStopGame) {
+        navigator_.StartUnloading();
         return false;
     }
-    if (requests.sFrameToLoad.toLower() == QLatin1String("last visited frame")) {
-        FramesHistoryList &history = game_.FramesHistory();
-        const int n = history.ListCount();
-        if (n < 2) {
-            requests.sFrameToLoad.clear();
-        } else {
-            history.RemoveItem(n - 1);
-            requests.sFrameToLoad = history.List(n - 2);
-        }
-    }
-    if (!requests.sFrameToLoad.isEmpty()) {
-        if (requests.dTransitionDuration != 0) {
-            game_.TransitionStep1(requests.iTransitionNumber);
-            game_.OpenFrame(requests.sFrameToLoad, true, requests.iTransitionNumber,
-                            requests.dTransitionDuration);
-        } else {
-            game_.OpenFrame(requests.sFrameToLoad, false, 0, 0);
-        }
+    if (requests_.sFrameToLoad.toLower() == QLatin1String("last visited frame"))
+        requests_.sFrameToLoad = history_.StepBack();
+    if (!requests_.sFrameToLoad.isEmpty()) {
+        navigator_.OpenFrameWith(requests_.sFrameToLoad, requests_.dTransitionDuration != 0,
+                                 requests_.iTransitionNumber, requests_.dTransitionDuration);
     } else {
-        game_.StartTimedEvents();
+        timedEvents_.StartTimedEvents();
     }
     return true;
 }

@@ -3,12 +3,13 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/LeadingNumber.h"
-#include "game/Game.h"
+#include "core/GameHandlerScope.h"
+#include "core/ScriptRequests.h"
+#include "core/ScriptRunner.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/MessageBox.h"
 #include "forms/Timer.h"
-#include "scripting/ScriptHost.h"
 
 #include <QPointer>
 
@@ -21,8 +22,11 @@ const char *const kHotspotTag = "Tag";
 
 } // namespace
 
-ScriptTimers::ScriptTimers(Game &game) : game_(game) {
-    auto *templateTimer = new forms::Timer(&game);
+ScriptTimers::ScriptTimers(Links &links, QWidget &window, GameWindowState &windowState, ScriptRunner &scripts,
+                           ScriptRequests &requests, forms::ControlArray<forms::Timer> &TimerObject)
+    : links_(links), windowState_(windowState), scripts_(scripts), requests_(requests),
+      timerObject_(TimerObject) {
+    auto *templateTimer = new forms::Timer(&window);
     templateTimer->setObjectName(QStringLiteral("timerSimulateHotspotClick"));
     templateTimer->setEnabled(false);
     timerSimulateHotspotClick =
@@ -37,29 +41,29 @@ ScriptTimers::ScriptTimers(Game &game) : game_(game) {
 ScriptTimers::~ScriptTimers() = default;
 
 void ScriptTimers::TimerObject_Timer(int16_t Index) {
-    GameHandlerScope running(game_);
+    GameHandlerScope running(windowState_);
     try {
         // A halted or closing game stops its script timers as they tick.
         if (EverythingStopped) {
-            if (forms::Timer *timer = game_.TimerObject().find(Index)) timer->setEnabled(false);
+            if (forms::Timer *timer = timerObject_.find(Index)) timer->setEnabled(false);
             return;
         }
-        game_.VBScriptAction.ResetModule();
+        requests_.ResetModule();
         const unsigned generation = NewGameGeneration;
         // Whether the procedure failed does not matter: the timer ticks on,
         // and what it asked for before failing is carried out.
-        game_.ExecuteVBScript(QStringLiteral("TimerObject") + QString::number(Index), true);
+        scripts_.ExecuteVBScript(QStringLiteral("TimerObject") + QString::number(Index), true);
         // A game reset or loaded while the procedure waited is not the game
         // that asked.
         if (NewGameGeneration != generation) return;
         // Never the load or save window.
-        game_.scriptHost().ExecuteFrameConsequences();
+        links_.ExecuteFrameConsequences();
     } catch (const std::exception &error) {
         forms::MsgBox(QStringLiteral("Unable to execute the procedure named TimerObject") +
                           QString::number(Index) + QStringLiteral(". ") + ErrorDescription(error),
                       forms::vbCritical, QStringLiteral("Error Executing VBScript Code"));
         // The procedure may have unloaded its own timer.
-        if (forms::Timer *timer = game_.TimerObject().find(Index)) timer->setEnabled(false);
+        if (forms::Timer *timer = timerObject_.find(Index)) timer->setEnabled(false);
     }
 }
 
@@ -72,27 +76,27 @@ void ScriptTimers::SimulateHotspotClick(int16_t iHotspotIndex) {
 }
 
 void ScriptTimers::timerSimulateHotspotClick_Timer(int16_t Index) {
-    GameHandlerScope running(game_);
+    GameHandlerScope running(windowState_);
     const QPointer<forms::Timer> timer = &timerSimulateHotspotClick->at(Index);
     timer->setEnabled(false);
     const double hotspot = LeadingNumber(timer->property(kHotspotTag).toString());
     // Hotspots count from 1: a number below would read the first hotspot's
     // action, so only a hotspot that can exist is clicked.
-    if (hotspot >= 1) game_.AreaClick(static_cast<int16_t>(hotspot), forms::vbLeftButton);
+    if (hotspot >= 1) links_.AreaClick(static_cast<int16_t>(hotspot), forms::vbLeftButton);
     // The click may have waited while a new game unloaded this element, or
     // even loaded another under the same number.
     if (timer && timerSimulateHotspotClick->find(Index) == timer) timerSimulateHotspotClick->unload(Index);
 }
 
 bool ScriptTimers::IsScriptTimerRunning() const {
-    for (forms::Timer *timer : game_.TimerObject().elements())
+    for (forms::Timer *timer : timerObject_.elements())
         if (timer->Interval() > 0 && timer->Enabled()) return true;
     return false;
 }
 
 void ScriptTimers::Reset() {
     timerSimulateHotspotClick->unloadAll();
-    forms::Timer &templateTimer = game_.TimerObject().at(0);
+    forms::Timer &templateTimer = timerObject_.at(0);
     templateTimer.setInterval(0);
     templateTimer.setEnabled(true);
 }

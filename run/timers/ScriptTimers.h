@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-class Game;
+class QWidget;
+class ScriptRunner;
+struct GameWindowState;
+struct ScriptRequests;
 namespace forms {
 class Timer;
 template <typename T>
@@ -19,7 +22,24 @@ class ControlArray;
 // its requests.
 class ScriptTimers {
 public:
-    explicit ScriptTimers(Game &game);
+    // What the timers ask of the script host and the frame engine above
+    // them.
+    class Links {
+    public:
+        // Carries out what a timer's procedure asked for, short of the load
+        // or save window; false when the game quits.
+        virtual bool ExecuteFrameConsequences() = 0;
+        // A click with mouse button `Button` on hotspot `AreaIndex`.
+        virtual void AreaClick(int16_t AreaIndex, int16_t Button) = 0;
+
+    protected:
+        ~Links() = default;
+    };
+
+    // The simulated clicks' timers belong to `window`; `TimerObject` is the
+    // script timers' array, kept with the other script-loaded controls.
+    ScriptTimers(Links &links, QWidget &window, GameWindowState &windowState, ScriptRunner &scripts,
+                 ScriptRequests &requests, forms::ControlArray<forms::Timer> &TimerObject);
     ~ScriptTimers();
 
     // The tick of script timer `Index`.
@@ -38,5 +58,9 @@ public:
     std::unique_ptr<forms::ControlArray<forms::Timer>> timerSimulateHotspotClick;
 
 private:
-    Game &game_;
+    Links &links_;
+    GameWindowState &windowState_;
+    ScriptRunner &scripts_;
+    ScriptRequests &requests_;
+    forms::ControlArray<forms::Timer> &timerObject_;
 };

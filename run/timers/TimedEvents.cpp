@@ -4,7 +4,8 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
+#include "core/GameHandlerScope.h"
+#include "core/ScriptRunner.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
 
@@ -23,8 +24,9 @@ int IntervalOf(double seconds) {
 
 } // namespace
 
-TimedEvents::TimedEvents(Game &game) : Records(1), game_(game) {
-    auto *templateTimer = new forms::Timer(&game);
+TimedEvents::TimedEvents(QWidget &window, GameWindowState &windowState, ScriptRunner &scripts)
+    : Records(1), windowState_(windowState), scripts_(scripts) {
+    auto *templateTimer = new forms::Timer(&window);
     templateTimer->setObjectName(QStringLiteral("TimedEvent"));
     templateTimer->setEnabled(false);
     templateTimer->setInterval(0);
@@ -75,7 +77,7 @@ void TimedEvents::RemoveTimedEvent(int16_t index) {
 }
 
 void TimedEvents::TimedEvent_Timer(int16_t Index) {
-    GameHandlerScope running(game_);
+    GameHandlerScope running(windowState_);
     try {
         if (EverythingStopped) return;
         if (Index <= 0 || static_cast<size_t>(Index) >= Records.size()) return;
@@ -84,7 +86,7 @@ void TimedEvents::TimedEvent_Timer(int16_t Index) {
         // Before the script, so that a wait inside it sees no second tick.
         if (!record.RepeatForever) Deactivate(Index);
         const unsigned resets = resetCount_;
-        const bool failed = game_.ExecuteVBScriptAndConsequences(record.Code, true);
+        const bool failed = scripts_.ExecuteVBScriptAndConsequences(record.Code, true);
         // After a reset the number belongs to no event of this frame.
         if (failed && resets == resetCount_) Deactivate(Index);
     } catch (const std::exception &error) {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
-class Game;
+class QWidget;
+class ScriptRunner;
+struct GameWindowState;
 namespace automation {
 class Variant;
 }
@@ -35,7 +37,8 @@ struct TimedEventRecord {
 // never fires. Numbers are not reused before the next reset.
 class TimedEvents {
 public:
-    explicit TimedEvents(Game &game);
+    // The events' timers belong to `window`.
+    TimedEvents(QWidget &window, GameWindowState &windowState, ScriptRunner &scripts);
     ~TimedEvents();
 
     // The new event's number, or 0 when the duration (seconds, with a
@@ -61,7 +64,8 @@ private:
     // fire again.
     void Deactivate(int16_t Index);
 
-    Game &game_;
+    GameWindowState &windowState_;
+    ScriptRunner &scripts_;
     // Counts the resets, so that a tick whose script led to a reset (a frame
     // change, a new game) leaves the records of the new frame alone.
     unsigned resetCount_ = 0;

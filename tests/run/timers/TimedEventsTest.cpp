@@ -1,6 +1,7 @@
 // Timed events: the durations scripts give, one-shot and repeating events,
 // failures, removal and numbering, a frame change from inside an event's own
-// tick, and the pause while the load window is open.
+// tick, the pause while the load window is open, and the events on their own
+// with only the runner and window state they are handed.
 #include "TimersTestGame.h"
 
 #include "EventPump.h"
@@ -8,6 +9,8 @@
 
 #include "automation/Variant.h"
 #include "common/GlobalFlags.h"
+#include "core/GameWindowState.h"
+#include "core/ScriptRunner.h"
 #include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
@@ -223,6 +226,66 @@ TEST_F(TimedEventsTest, AHaltedGameFiresNothing) {
     EverythingStopped = false;
     EXPECT_EQ(value("Ticks"), 0);
     EXPECT_TRUE(record(1).Active);
+}
+
+// A runner that records the texts it is handed, how many handlers of the
+// window were running meanwhile, and fails as told.
+class RecordingRunner final : public ScriptRunner {
+public:
+    explicit RecordingRunner(GameWindowState &window) : window_(window) {}
+    bool ExecuteVBScript(const QString &, bool) override { return true; }
+    bool ExecuteVBScriptAndConsequences(const QString &sText, bool) override {
+        texts.append(sText);
+        handlersDuringRun.append(window_.RunningHandlers);
+        return failing;
+    }
+    void ExecuteConsequences() override {}
+
+    QStringList texts;
+    QList<int> handlersDuringRun;
+    bool failing = false;
+
+private:
+    GameWindowState &window_;
+};
+
+// The events need no game window: the runner they are handed runs their code
+// with its requests, while the window they are handed counts a running
+// handler, so that a quit asked for meanwhile waits for the tick to return.
+TEST(TimedEventsAloneTest, EventsRunTheirCodeOnTheRunnerTheyAreHanded) {
+    EverythingStopped = false;
+    QWidget window;
+    GameWindowState state;
+    RecordingRunner runner(state);
+    TimedEvents events(window, state, runner);
+
+    const int16_t once =
+        events.CreateTimedEvent(automation::Variant::fromInt16(1), QStringLiteral("A = 1"), false);
+    const int16_t again =
+        events.CreateTimedEvent(automation::Variant::fromInt16(2), QStringLiteral("B = 1"), true);
+    ASSERT_EQ(once, 1);
+    ASSERT_EQ(again, 2);
+    events.StartTimedEvents();
+    EXPECT_TRUE(events.TimedEvent->at(once).Enabled());
+    EXPECT_TRUE(events.TimedEvent->at(again).Enabled());
+
+    events.TimedEvent_Timer(once);
+    events.TimedEvent_Timer(once);
+    events.TimedEvent_Timer(again);
+    events.TimedEvent_Timer(again);
+    EXPECT_EQ(runner.texts, QStringList({"A = 1", "B = 1", "B = 1"}));
+    EXPECT_EQ(runner.handlersDuringRun, QList<int>({1, 1, 1}));
+    EXPECT_EQ(state.RunningHandlers, 0);
+    // The one-shot event fired and its timer stopped; the repeating one goes
+    // on until its code fails.
+    EXPECT_FALSE(events.TimedEvent->at(once).Enabled());
+    EXPECT_TRUE(events.Records.at(again).Active);
+    runner.failing = true;
+    events.TimedEvent_Timer(again);
+    EXPECT_FALSE(events.Records.at(again).Active);
+    EXPECT_FALSE(events.TimedEvent->at(again).Enabled());
+    events.TimedEvent_Timer(again);
+    EXPECT_EQ(runner.texts.size(), 4);
 }
 
 } // namespace

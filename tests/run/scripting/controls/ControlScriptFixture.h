@@ -6,6 +6,7 @@
 #include "forms/PictureBox.h"
 #include "forms/PictureObject.h"
 #include "forms/Twips.h"
+#include "game/GameObject.h"
 #include "scripting/ControlObjects.h"
 #include "vbscript/ScriptControl.h"
 
@@ -46,6 +47,9 @@ protected:
         area.setBackColor(Qt::white);
         area.setGeometry(0, 0, 400, 300);
         script->setLanguage(QStringLiteral("VBScript"));
+        // The game window hands its script object over when it is built;
+        // the form here stands in for it.
+        SetWindowScriptObject(GameObject::instance());
     }
 
     void add(const QString &name, QObject *control) { script->AddObject(name, ControlObjectFor(control)); }

@@ -1,4 +1,4 @@
-#include "scripting/ScriptNamedObjects.h"
+#include "game/ScriptNamedObjects.h"
 
 #include "automation/MemberTable.h"
 #include "common/VariablesCollection.h"

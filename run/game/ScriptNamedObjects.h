@@ -1,21 +1,11 @@
 #pragma once
 
-#include "automation/Object.h"
 #include "engine/FrameOpening.h"
-
-#include <QString>
+#include "scripting/ScriptHost.h"
 
 #include <vector>
 
 class Game;
-
-// One object handed to a script engine: its name, the object, and whether its
-// members are also usable as bare global names.
-struct ScriptNamedObject {
-    QString name;
-    automation::ObjectRef object;
-    bool membersGlobal = false;
-};
 
 // The named objects every engine load adds after the code, in order: each
 // integer variable, each variant variable, the game window's collections,

@@ -1,7 +1,7 @@
 // The scripting object's members that reach files, addresses, programs and
 // the per-user script parameters. Every file a script names goes through the
 // game's path resolver.
-#include "scripting/VBScriptActionModule.h"
+#include "game/VBScriptActionModule.h"
 
 #include "common/ErrorBox.h"
 #include "common/FileServices.h"
@@ -67,7 +67,7 @@ void VBScriptActionModule::OpenExeFileAndWait(const QString &sFileTitle) {
     if (sFileTitle.isEmpty()) return;
     forms::Timer *frameTimer = game_.Timer1();
     const bool timerWasOn = frameTimer->Enabled();
-    const int framesOpened = game_.FramesOpenedCount();
+    const unsigned framesOpened = game_.FramesOpenedCount();
     {
         InputBlock blocked(&game_);
         frameTimer->setEnabled(false);

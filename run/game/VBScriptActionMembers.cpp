@@ -1,11 +1,12 @@
 // The scripting object's interface as scripts see it: the request variables,
 // then the 81 methods in their order.
-#include "scripting/VBScriptActionModule.h"
+#include "game/VBScriptActionModule.h"
 
 #include "automation/Variant.h"
 #include "common/DisplayMessage.h"
 #include "common/ErrorBox.h"
 #include "common/LeadingNumber.h"
+#include "common/PlayerVersion.h"
 #include "common/StopRoutines.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
@@ -193,7 +194,7 @@ const automation::MemberTable<A> &A::members() {
             .method("CreateObject", [](A &a, Variant &) { a.CreateObject(); })
             .method("LoadControl", [](A &, Variant &object) { return LoadOrUnload(object, true); })
             .method("UnloadControl", [](A &, Variant &object) { return LoadOrUnload(object, false); })
-            .method("GetQZVersion", [](A &) { return QStringLiteral("Version 4.7.1"); })
+            .method("GetQZVersion", [](A &) { return QString(PlayerVersionText); })
             .method("ChangeDisplayResolution",
                     [](A &, int16_t index) {
                         try {

@@ -1,6 +1,6 @@
 // The scripting object's members that act on the game window, the inventory
 // and the requests.
-#include "scripting/VBScriptActionModule.h"
+#include "game/VBScriptActionModule.h"
 
 #include "common/DisplayMessage.h"
 #include "common/ErrorBox.h"
