@@ -9,9 +9,9 @@
 #include "components/GameComponents.h"
 #include "core/AniGifElements.h"
 #include "core/ChannelPlayers.h"
+#include "core/GameGlobals.h"
 #include "core/MenuDisplay.h"
 #include "core/MessageStrip.h"
-#include "core/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -84,10 +84,9 @@ void FrameTransitions::TakeRiders(TransitionKind kind) {
     riders_.clear();
     // With a kind that animates nothing no component moves.
     if (kind == TransitionKind::None) return;
-    MultiColumnsList &components = componentsList_;
-    for (int row = 1; row <= components.Count(); ++row) {
+    for (int row = 1; row <= componentsList_.Count(); ++row) {
         try {
-            const automation::SafeArray &columns = components.Item(row);
+            const automation::SafeArray &columns = componentsList_.Item(row);
             if (!columns.atFlat(AppearDuringTransitions - 1).toBool()) continue;
             // A component removed under the same name lingers hidden until
             // the event loop deletes it: only a shown control rides.
