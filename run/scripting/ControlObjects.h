@@ -1,8 +1,8 @@
 #pragma once
 
 #include "automation/MemberTable.h"
-#include "forms/ControlReference.h"
 #include "forms/ControlArray.h"
+#include "forms/ControlReference.h"
 
 #include <QImage>
 #include <QPointer>

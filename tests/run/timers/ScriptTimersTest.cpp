@@ -1,5 +1,6 @@
 // Script timers run their TimerObject<n> procedure and its frame requests at
-// every tick; simulated clicks click a hotspot once, after the script.
+// every tick; simulated clicks click a hotspot once, after the script. The
+// timers also run on their own, with only the services they are handed.
 #include "TimersTestGame.h"
 
 #include "EventPump.h"
@@ -7,6 +8,10 @@
 
 #include "automation/Variant.h"
 #include "common/GlobalFlags.h"
+#include "core/GameWindowState.h"
+#include "core/ScriptRequests.h"
+#include "core/ScriptRunner.h"
+#include "forms/Control.h"
 #include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
@@ -155,6 +160,78 @@ TEST_F(ScriptTimersTest, TwoSimulatedClicksInOneScriptClickTwice) {
     EXPECT_EQ(value("Clicks"), 2);
     // Variant variables start at 0; each click ran hotspot 1's action.
     EXPECT_EQ(result().toString(), "011");
+}
+
+// Links and a runner that record what the timers ask of them.
+class RecordingServices final : public ScriptTimers::Links, public ScriptRunner {
+public:
+    explicit RecordingServices(ScriptRequests &requests) : requests_(requests) {}
+    bool ExecuteFrameConsequences() override {
+        ++consequences;
+        return true;
+    }
+    void AreaClick(int16_t AreaIndex, int16_t Button) override { clicks.append({AreaIndex, Button}); }
+    bool ExecuteVBScript(const QString &sText, bool bResetLastClickPosition) override {
+        runs.append(sText);
+        requestsSeen.append(requests_.sFrameToLoad);
+        resetsClickPosition.append(bResetLastClickPosition);
+        return false;
+    }
+    bool ExecuteVBScriptAndConsequences(const QString &, bool) override { return false; }
+    void ExecuteConsequences() override {}
+
+    QStringList runs;
+    QStringList requestsSeen;
+    QList<bool> resetsClickPosition;
+    int consequences = 0;
+    QList<QPair<int, int>> clicks;
+
+private:
+    ScriptRequests &requests_;
+};
+
+// The timers need no game window: a tick runs its procedure on the runner
+// they are handed, with the requests cleared first, then the frame requests;
+// a simulated click reaches the hotspots through their links, once.
+TEST(ScriptTimersAloneTest, TicksAndClicksReachTheServicesTheTimersAreHanded) {
+    EverythingStopped = false;
+    QWidget window;
+    GameWindowState state;
+    ScriptRequests requests;
+    RecordingServices services(requests);
+    auto *templateTimer = new forms::Timer(&window);
+    forms::ControlArray<forms::Timer> timerObject(templateTimer);
+    ScriptTimers timers(services, window, state, services, requests, timerObject);
+
+    requests.sFrameToLoad = QStringLiteral("Left over");
+    timers.TimerObject_Timer(1);
+    EXPECT_EQ(services.runs, QStringList({"TimerObject1"}));
+    EXPECT_EQ(services.requestsSeen, QStringList({""}));
+    EXPECT_EQ(services.resetsClickPosition, QList<bool>({true}));
+    EXPECT_EQ(services.consequences, 1);
+
+    timers.SimulateHotspotClick(3);
+    timers.SimulateHotspotClick(0);
+    ASSERT_EQ(timers.timerSimulateHotspotClick->ubound(), 2);
+    EXPECT_TRUE(timers.timerSimulateHotspotClick->at(1).Enabled());
+    timers.timerSimulateHotspotClick_Timer(1);
+    timers.timerSimulateHotspotClick_Timer(2);
+    // Hotspots count from 1: the click on 0 clicks nothing; both timers are
+    // gone after their one tick.
+    EXPECT_EQ(services.clicks, (QList<QPair<int, int>>{{3, forms::vbLeftButton}}));
+    EXPECT_EQ(timers.timerSimulateHotspotClick->find(1), nullptr);
+    EXPECT_EQ(timers.timerSimulateHotspotClick->find(2), nullptr);
+
+    // A halted game stops a ticking script timer without running it.
+    forms::Timer &ticking = timerObject.load(1);
+    ticking.setInterval(100);
+    ticking.setEnabled(true);
+    EverythingStopped = true;
+    timers.TimerObject_Timer(1);
+    EverythingStopped = false;
+    EXPECT_FALSE(ticking.Enabled());
+    EXPECT_EQ(services.runs.size(), 1);
+    EXPECT_EQ(state.RunningHandlers, 0);
 }
 
 } // namespace
