@@ -1,8 +1,8 @@
 // The media controls: how long a script waits between setting a sound's file
 // name and reading that it plays, how long a short sound really plays (once
-// and three times over) and how long a file that cannot be played takes to be
-// refused, and what share of one processor core a 640x480 video takes while
-// it plays in real time.
+// and three times over) and a short video twice, how long a file that cannot
+// be played takes to be refused, and what share of one processor core a
+// 640x480 video takes while it plays in real time.
 #include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 
@@ -79,6 +79,27 @@ BENCHMARK_CAPTURE(soundPlaysItsLength, midi_thrice, &mediafixtures::midi250ms, 3
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The same for a 0.4-second video played twice, rewinding at its end: about
+// 0.8 s.
+void videoPlaysItsLength(benchmark::State &state) {
+    const QString path = mediafixtures::aviRed400ms();
+    media::VideoPlayer player;
+    player.resize(32, 24);
+    player.setPlayCount(2);
+    player.setAutoRewind(true);
+    for (auto _ : state) {
+        QElapsedTimer wall;
+        wall.start();
+        player.setFileName(path);
+        while (player.playState() == media::Playing && wall.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        state.SetIterationTime(wall.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(videoPlaysItsLength)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // How long setting a file that is missing or no sound takes to raise its error.
 void unplayableSoundRefused(benchmark::State &state, const char *name, const char *bytes) {

@@ -1,5 +1,6 @@
 #include "system/Clock.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <atomic>
@@ -35,6 +36,13 @@ class SteadyClock : public Clock {
 public:
     Duration now() override { return std::chrono::steady_clock::now().time_since_epoch(); }
     void sleepFor(Duration span) override { std::this_thread::sleep_for(span); }
+    void waitForEvents(std::chrono::milliseconds span) override {
+        // The timer is the message that ends the sleep when nothing else comes.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(span);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     std::unique_ptr<Alarm> newAlarm(std::chrono::milliseconds interval,
                                     std::function<void()> onDue) override {
         return std::make_unique<ToolkitAlarm>(interval, std::move(onDue));

@@ -26,6 +26,9 @@ public:
     virtual Duration now() = 0;
     // Lets `span` pass without doing anything.
     virtual void sleepFor(Duration span) = 0;
+    // Runs the pending window messages; when there are none, first sleeps
+    // until one arrives or at most `span` passes.
+    virtual void waitForEvents(std::chrono::milliseconds span) = 0;
     virtual std::unique_ptr<Alarm> newAlarm(std::chrono::milliseconds interval,
                                             std::function<void()> onDue) = 0;
 };

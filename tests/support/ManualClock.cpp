@@ -1,5 +1,7 @@
 #include "ManualClock.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 class ManualClock::CountdownAlarm : public sys::Alarm {
@@ -49,6 +51,11 @@ void ManualClock::advance(Duration span) {
         onDue();
     }
     now_.store(std::max(now_.load(), target.count()));
+}
+
+void ManualClock::waitForEvents(std::chrono::milliseconds span) {
+    advance(span);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 std::unique_ptr<sys::Alarm> ManualClock::newAlarm(std::chrono::milliseconds interval,

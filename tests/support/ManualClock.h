@@ -18,12 +18,15 @@ public:
     // Moves the clock forward by `span`, running the alarms due on the way.
     void advance(Duration span);
     // Also moves the clock by `step` at every reading: time that passes as
-    // a loop runs, for a run that must reach its time-out with no one to
+    // a loop runs, for a loop that only reads the clock (a script run that
+    // must reach its time-out, a transition without pauses) with no one to
     // move the clock for it.
     void advanceOnEveryReading(Duration step) { stepPerReading_ = step.count(); }
 
     Duration now() override;
     void sleepFor(Duration span) override { advance(span); }
+    // The time passes at once, then the pending messages run.
+    void waitForEvents(std::chrono::milliseconds span) override;
     std::unique_ptr<sys::Alarm> newAlarm(std::chrono::milliseconds interval,
                                          std::function<void()> onDue) override;
 
