@@ -1,11 +1,14 @@
 // The media controls: how long a script waits between setting a sound's file
-// name and reading that it plays, and what share of one processor core a
+// name and reading that it plays, how long a short sound really plays (once
+// and three times over) and a short video twice, how long a file that cannot
+// be played takes to be refused, and what share of one processor core a
 // 640x480 video takes while it plays in real time.
 #include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 
 #include "MediaFixtures.h"
 
+#include "automation/VbError.h"
 #include "media/NullOutputs.h"
 #include "media/PlayState.h"
 #include "media/SoundPlayer.h"
@@ -32,6 +35,91 @@ void soundFileNameToPlaying(benchmark::State &state, QString (*fixture)()) {
 BENCHMARK_CAPTURE(soundFileNameToPlaying, wav, &mediafixtures::wav300ms)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(soundFileNameToPlaying, mp3, &mediafixtures::mp3300ms)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(soundFileNameToPlaying, midi, &mediafixtures::midi250ms)->Unit(benchmark::kMillisecond);
+
+// The wall time from setting the file to the player's own stop: about the
+// sound's length times the play count (0.3 s a play for the wav, mp3 and ogg
+// fixtures, 0.25 s for the MIDI one); far less means the end came before the
+// sound could be heard.
+void soundPlaysItsLength(benchmark::State &state, QString (*fixture)(), int playCount) {
+    const QString path = fixture();
+    media::SoundPlayer player;
+    player.setPlayCount(playCount);
+    for (auto _ : state) {
+        QElapsedTimer wall;
+        wall.start();
+        player.setFileName(path);
+        while (player.playState() == media::Playing && wall.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        state.SetIterationTime(wall.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK_CAPTURE(soundPlaysItsLength, wav_once, &mediafixtures::wav300ms, 1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(soundPlaysItsLength, mp3_once, &mediafixtures::mp3300ms, 1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(soundPlaysItsLength, ogg_once, &mediafixtures::ogg300ms, 1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(soundPlaysItsLength, midi_once, &mediafixtures::midi250ms, 1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(soundPlaysItsLength, wav_thrice, &mediafixtures::wav300ms, 3)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(soundPlaysItsLength, midi_thrice, &mediafixtures::midi250ms, 3)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The same for a 0.4-second video played twice, rewinding at its end: about
+// 0.8 s.
+void videoPlaysItsLength(benchmark::State &state) {
+    const QString path = mediafixtures::aviRed400ms();
+    media::VideoPlayer player;
+    player.resize(32, 24);
+    player.setPlayCount(2);
+    player.setAutoRewind(true);
+    for (auto _ : state) {
+        QElapsedTimer wall;
+        wall.start();
+        player.setFileName(path);
+        while (player.playState() == media::Playing && wall.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        state.SetIterationTime(wall.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(videoPlaysItsLength)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// How long setting a file that is missing or no sound takes to raise its error.
+void unplayableSoundRefused(benchmark::State &state, const char *name, const char *bytes) {
+    const QString path =
+        bytes ? mediafixtures::writeBytes(name, bytes) : mediafixtures::folder() + QStringLiteral("/") + name;
+    media::SoundPlayer player;
+    for (auto _ : state) {
+        try {
+            player.setFileName(path);
+            state.SkipWithError("played");
+            return;
+        } catch (const automation::VbError &) {
+        }
+    }
+}
+BENCHMARK_CAPTURE(unplayableSoundRefused, missing, "nothing-here.wav", nullptr)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(unplayableSoundRefused, text_as_wav, "text.wav", "this is no sound at all\r\n")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(unplayableSoundRefused, text_as_mid, "text.mid", "no tune")->Unit(benchmark::kMillisecond);
 
 // Plays a three-second 640x480 video (25 pictures a second) in a widget of
 // its size and reports processor time over wall time: 1.0 is a whole core.

@@ -1,7 +1,10 @@
 #include "forms/Pump.h"
 
+#include "system/Clock.h"
+
 #include <QCoreApplication>
-#include <QTimer>
+
+#include <chrono>
 
 namespace forms {
 
@@ -10,11 +13,9 @@ void processPendingEvents() {
 }
 
 void waitForPendingEvents(int maxMilliseconds) {
-    // The timer is the message that ends the sleep when nothing else comes.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(maxMilliseconds);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // The sleep is the clock's, so that a wait on a test's clock lets the
+    // time pass at once.
+    sys::currentClock().waitForEvents(std::chrono::milliseconds(maxMilliseconds));
 }
 
 } // namespace forms

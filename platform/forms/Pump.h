@@ -10,8 +10,9 @@ namespace forms {
 void processPendingEvents();
 
 // The same pass, but when nothing is pending it first sleeps until a message
-// arrives or `maxMilliseconds` pass: for waits whose end only a message can
-// bring, so that they leave the processor to others meanwhile.
+// arrives or `maxMilliseconds` pass on the player's clock: for waits whose
+// end only a message can bring, so that they leave the processor to others
+// meanwhile.
 void waitForPendingEvents(int maxMilliseconds);
 
 } // namespace forms

@@ -6,10 +6,7 @@
 
 namespace forms {
 
-Timer::Timer(QObject *parent) : QObject(parent) {
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
-}
+Timer::Timer(QObject *parent) : QObject(parent) {}
 
 void Timer::setInterval(int milliseconds) {
     if (milliseconds < 0 || milliseconds > 65535)
@@ -37,8 +34,11 @@ Timer *Timer::cloneSettings() const {
 }
 
 void Timer::restart() {
-    timer_.stop();
-    if (enabled_ && interval_ > 0) timer_.start(interval_);
+    // A new countdown on the clock in use now; the old one may be the one
+    // whose tick is running, and an alarm may go while it calls back.
+    countdown_.reset();
+    if (enabled_ && interval_ > 0)
+        countdown_ = sys::currentClock().newAlarm(std::chrono::milliseconds(interval_), [this] { tick(); });
 }
 
 void Timer::tick() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "system/Clock.h"
+
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace forms {
 
@@ -16,6 +18,8 @@ namespace forms {
 // - The handler runs on every tick under guardHandler, so an exception never
 //   leaves the event dispatch. Ticks can arrive nested inside waits that
 //   process pending messages, also inside the timer's own handler.
+// - Every countdown runs on the clock in use when it starts (a test's clock
+//   ticks it when the test moves that clock).
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +43,7 @@ public:
 private:
     void restart();
     void tick();
-    QTimer timer_;
+    std::unique_ptr<sys::Alarm> countdown_;
     std::function<void()> handler_;
     int interval_ = 0;
     bool enabled_ = true;

@@ -18,7 +18,7 @@ RunningClock::~RunningClock() {
     innermostRun = clock_.outer;
 }
 
-UserWait::UserWait() : start_(std::chrono::steady_clock::now()) {
+UserWait::UserWait() : start_(sys::currentClock().now()) {
     // A run already inside a wait (a box opened from a wait) keeps the
     // outer one, so no time is taken off twice.
     for (RunClock *c = innermostRun; c; c = c->outer)
@@ -26,7 +26,7 @@ UserWait::UserWait() : start_(std::chrono::steady_clock::now()) {
 }
 
 UserWait::~UserWait() {
-    const auto waited = std::chrono::steady_clock::now() - start_;
+    const sys::Clock::Duration waited = sys::currentClock().now() - start_;
     // The runs that were going on when the wait began are the ones going on now.
     for (RunClock *c = innermostRun; c; c = c->outer) {
         if (c->inWait != this) continue;

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <chrono>
+#include "system/Clock.h"
 
 namespace vbscript {
 
-// The time one run of a script has taken towards its time-out: from its
-// start, less the time it spent waiting for the user.
+// The time one run of a script has taken towards its time-out, on the clock
+// in use: from its start, less the time it spent waiting for the user.
 struct RunClock {
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration excluded{};
+    sys::Clock::Duration start = sys::currentClock().now();
+    sys::Clock::Duration excluded{};
     // The wait that this run is in now, if any; its time is taken off at its end.
     const void *inWait = nullptr;
     // The run that was going on when this one began, on this thread.
     RunClock *outer = nullptr;
 
-    std::chrono::steady_clock::duration spent() const {
-        return std::chrono::steady_clock::now() - start - excluded;
-    }
+    sys::Clock::Duration spent() const { return sys::currentClock().now() - start - excluded; }
 };
 
 // Registers a run's clock on this thread for as long as the run lasts, so
@@ -45,7 +43,7 @@ public:
     UserWait &operator=(const UserWait &) = delete;
 
 private:
-    std::chrono::steady_clock::time_point start_;
+    sys::Clock::Duration start_;
 };
 
 } // namespace vbscript

@@ -1,12 +1,7 @@
 #include "common/MonotonicClock.h"
 
-#include <QElapsedTimer>
+#include "system/Clock.h"
 
 double MonotonicSeconds() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.nsecsElapsed() / 1e9;
+    return sys::clockSeconds();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Seconds on a clock that only moves forward, from its first reading: the
-// pace of slides and transitions, which a change of the wall clock must not
-// break.
+// Seconds on the player's one clock, which only moves forward: the pace of
+// slides and transitions, which a change of the wall clock must not break,
+// and which a test drives by moving that clock. Only differences mean
+// anything.
 double MonotonicSeconds();

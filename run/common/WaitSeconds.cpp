@@ -3,12 +3,12 @@
 #include "common/GlobalFlags.h"
 
 #include "forms/Pump.h"
+#include "system/Clock.h"
 #include "vbscript/UserWait.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -20,17 +20,17 @@ constexpr std::chrono::duration<double> kPassInterval(0.005);
 } // namespace
 
 void WaitSeconds(double dSeconds, bool bNoDoEvents) {
-    using Clock = std::chrono::steady_clock;
+    sys::Clock &clock = sys::currentClock();
     // A wait the game asked for: a script waiting here is off its time-out.
     const vbscript::UserWait wait;
-    const auto start = Clock::now();
+    const sys::Clock::Duration start = clock.now();
     // A wait that is no number would never end: it waits no time at all.
     const std::chrono::duration<double> wanted(std::isnan(dSeconds) ? 0.0 : dSeconds);
     while (true) {
-        const auto elapsed = Clock::now() - start;
+        const auto elapsed = clock.now() - start;
         if (elapsed >= wanted || EverythingStopped) return;
         if (!bNoDoEvents) forms::processPendingEvents();
         const std::chrono::duration<double> remaining = wanted - elapsed;
-        std::this_thread::sleep_for(std::min(remaining, kPassInterval));
+        clock.sleepFor(std::chrono::duration_cast<sys::Clock::Duration>(std::min(remaining, kPassInterval)));
     }
 }

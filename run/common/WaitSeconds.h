@@ -1,6 +1,6 @@
 #pragma once
 
-// Waits dSeconds on a steady clock, processing pending window messages on
+// Waits dSeconds on the player's one clock, processing pending window messages on
 // every pass unless bNoDoEvents and sleeping briefly between passes; returns
 // at once when EverythingStopped is or becomes set. Events run nested inside
 // the wait.

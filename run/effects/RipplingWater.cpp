@@ -3,6 +3,7 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
+#include "common/MonotonicClock.h"
 #include "common/UserSettings.h"
 #include "effects/WaveRoutine.h"
 #include "core/LoadPicture.h"
@@ -33,8 +34,7 @@ constexpr double kRowsPerWave = 90.0;
 constexpr double kPhaseOffset = 0.0;
 
 double MonotonicMilliseconds() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    return MonotonicSeconds() * 1000;
 }
 
 QImage Rgb32(const QImage &image) {

@@ -12,9 +12,9 @@
 #include "core/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
+#include "system/Clock.h"
 
-#include <QThread>
-
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -64,7 +64,7 @@ void FrameTransitions::RunPasses(double d, bool blend, const std::function<void(
         if (blend) {
             sounds_.AudioFadeStep(elapsed / d);
             forms::processPendingEvents();
-            QThread::msleep(kBlendPauseMs);
+            sys::currentClock().sleepFor(std::chrono::milliseconds(kBlendPauseMs));
         } else {
             forms::processPendingEvents();
             sounds_.AudioFadeStep(elapsed / d);

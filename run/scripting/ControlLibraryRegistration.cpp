@@ -4,6 +4,7 @@
 #include "project/ProjectFolders.h"
 
 #include "automation/ControlLibrary.h"
+#include "system/Clock.h"
 #include "system/ElfExports.h"
 #include "system/PathResolver.h"
 
@@ -24,6 +25,10 @@ namespace {
 using RegisterServerEntry = long (*)();
 
 constexpr char kRegisterServer[] = "DllRegisterServer";
+
+// How often the wait for a registration looks at the player's clock; the end
+// of the registration ends the wait at once.
+constexpr std::chrono::milliseconds kLookInterval(10);
 
 // Read from the file, before anything of it is loaded: a library built for
 // this player carries the mark (an int of value 1) and the entry.
@@ -84,7 +89,11 @@ bool RegisterComponentFile(const QString &sFile, std::chrono::milliseconds timeL
     // The library stays loaded in both cases: the classes it registered live
     // in it, and a registration still running after the time limit must not
     // lose its code.
-    return finished.wait_for(timeLimit) == std::future_status::ready;
+    sys::Clock &clock = sys::currentClock();
+    const sys::Clock::Duration deadline = clock.now() + timeLimit;
+    while (finished.wait_for(kLookInterval) != std::future_status::ready)
+        if (clock.now() >= deadline) return false;
+    return true;
 }
 
 void RegisterGameControlLibraries() {

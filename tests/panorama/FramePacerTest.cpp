@@ -12,6 +12,7 @@ using panorama::FramePacer;
 constexpr qint64 ms = 1000000; // nanoseconds
 
 struct RateCase {
+    const char *name;
     double refreshRate;
     qint64 expectedInterval;
 };
@@ -26,9 +27,10 @@ TEST_P(FramePacerRates, DrawsOneFrameARefresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, FramePacerRates,
-                         ::testing::Values(RateCase{60, 16666666}, RateCase{240, 4166666},
-                                           RateCase{144, 6944444}, RateCase{0, 16666666},
-                                           RateCase{-1, 16666666}));
+                         ::testing::Values(RateCase{"Hz60", 60, 16666666}, RateCase{"Hz240", 240, 4166666},
+                                           RateCase{"Hz144", 144, 6944444}, RateCase{"NoRate", 0, 16666666},
+                                           RateCase{"NegativeRate", -1, 16666666}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FramePacer, TheFirstFrameIsDueAtOnceTheNextARefreshLater) {
     FramePacer pacer;

@@ -1,34 +1,43 @@
 #include "FormsTestSupport.h"
+#include "ManualClock.h"
 
-#include "forms/ControlArray.h"
 #include "automation/VbError.h"
+#include "forms/ControlArray.h"
 #include "forms/HandlerGuard.h"
 #include "forms/Timer.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
-using formstest::pumpFor;
-using formstest::pumpUntil;
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
 
-// A timer that notes when it first ticks, in milliseconds from the watch's
-// making (-1 until then).
-struct FirstTickWatch {
-    FirstTickWatch() {
-        timer.onTimer([this] {
-            if (firstTick < 0) firstTick = clock.elapsed();
-        });
-        clock.start();
-    }
-    forms::Timer timer;
-    QElapsedTimer clock;
-    qint64 firstTick = -1;
+// Timers count down on a clock the test moves; nothing here waits for real time.
+class Timer : public testing::Test {
+protected:
+    ManualClock clock;
 };
 
-TEST(Timer, IntervalLimits) {
+// A timer that notes when it first ticks, in milliseconds from the watch's
+// making on the test's clock (-1 until then).
+struct FirstTickWatch {
+    explicit FirstTickWatch(ManualClock &clock) : clock(clock), made(clock.now()) {
+        timer.onTimer([this] {
+            if (firstTick < 0) firstTick = elapsedMs();
+        });
+    }
+    long elapsedMs() {
+        return long(std::chrono::duration_cast<std::chrono::milliseconds>(clock.now() - made).count());
+    }
+    ManualClock &clock;
+    sys::Clock::Duration made;
+    forms::Timer timer;
+    long firstTick = -1;
+};
+
+TEST_F(Timer, IntervalLimits) {
     struct Case {
         int interval;
         int error;
@@ -48,7 +57,7 @@ TEST(Timer, IntervalLimits) {
     }
 }
 
-TEST(Timer, IntervalZeroNeverFires) {
+TEST_F(Timer, IntervalZeroNeverFires) {
     forms::Timer timer;
     int ticks = 0;
     timer.onTimer([&] { ++ticks; });
@@ -56,64 +65,91 @@ TEST(Timer, IntervalZeroNeverFires) {
     timer.setEnabled(false);
     timer.setEnabled(true);
     ASSERT_TRUE(timer.Enabled());
-    pumpFor(150);
+    clock.advance(150ms);
     EXPECT_EQ(ticks, 0);
     // A disabled timer with an interval does not fire either.
     timer.setEnabled(false);
     timer.setInterval(10);
-    pumpFor(100);
+    clock.advance(100ms);
     EXPECT_EQ(ticks, 0);
 }
 
-TEST(Timer, SettingTheIntervalOrEnablingRestartsTheCountdown) {
+TEST_F(Timer, TicksAtTheEndOfEveryInterval) {
+    forms::Timer timer;
+    int ticks = 0;
+    timer.onTimer([&] { ++ticks; });
+    timer.setInterval(100);
+    clock.advance(99ms);
+    EXPECT_EQ(ticks, 0);
+    clock.advance(1ms);
+    EXPECT_EQ(ticks, 1);
+    clock.advance(250ms);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Timer, SettingTheIntervalOrEnablingRestartsTheCountdown) {
     enum class Restart { SameInterval, DisableEnable };
     for (Restart restart : {Restart::SameInterval, Restart::DisableEnable}) {
-        FirstTickWatch watch;
-        // The interval leaves the pump before the restart most of a second
-        // of lateness before the first countdown could end.
+        FirstTickWatch watch(clock);
         watch.timer.setInterval(1000);
-        pumpFor(200);
-        ASSERT_LT(watch.firstTick, 0) << "the pump overran the whole interval";
-        const qint64 restartedAt = watch.clock.elapsed();
+        clock.advance(200ms);
+        ASSERT_LT(watch.firstTick, 0);
         if (restart == Restart::SameInterval) {
             watch.timer.setInterval(1000);
         } else {
             watch.timer.setEnabled(false);
             watch.timer.setEnabled(true);
         }
-        ASSERT_TRUE(pumpUntil([&] { return watch.firstTick >= 0; }));
-        EXPECT_GE(watch.firstTick, restartedAt + 950);
+        // The first countdown would have ended at 1000 ms.
+        clock.advance(999ms);
+        EXPECT_LT(watch.firstTick, 0) << "the countdown did not start again";
+        clock.advance(1ms);
+        EXPECT_EQ(watch.firstTick, 1200);
     }
 }
 
-TEST(Timer, EnablingAnEnabledTimerKeepsItsCountdown) {
-    FirstTickWatch watch;
+TEST_F(Timer, EnablingAnEnabledTimerKeepsItsCountdown) {
+    FirstTickWatch watch(clock);
     watch.timer.setInterval(1000);
-    pumpFor(500);
-    const qint64 enabledAgainAt = watch.clock.elapsed();
+    clock.advance(500ms);
     watch.timer.setEnabled(true);
-    ASSERT_TRUE(pumpUntil([&] { return watch.firstTick >= 0; }));
-    // A restarted countdown would end no sooner than 950 ms after the
-    // enabling; the kept one ends at 1000 ms from the start, which leaves
-    // at least 450 ms for a late tick.
-    EXPECT_LT(watch.firstTick, enabledAgainAt + 950) << "the countdown started again";
+    clock.advance(500ms);
+    EXPECT_EQ(watch.firstTick, 1000) << "the countdown started again";
 }
 
-TEST(Timer, HandlerDisablesItsOwnTimer) {
+TEST_F(Timer, HandlerDisablesItsOwnTimer) {
     forms::Timer timer;
     int ticks = 0;
     timer.onTimer([&] {
         ++ticks;
         timer.setEnabled(false);
-        pumpFor(30); // a wait inside the handler sees no further tick
+        clock.advance(30ms); // a wait inside the handler sees no further tick
     });
     timer.setInterval(5);
-    pumpFor(200);
+    clock.advance(200ms);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(timer.Enabled());
 }
 
-TEST(Timer, ExceptionInHandlerStaysInside) {
+TEST_F(Timer, TicksArriveInsideAWaitOfTheTimersOwnHandler) {
+    forms::Timer timer;
+    int ticks = 0;
+    int deepest = 0;
+    int depth = 0;
+    timer.onTimer([&] {
+        ++ticks;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (ticks == 1) clock.advance(25ms); // five more countdowns end inside this wait
+        --depth;
+    });
+    timer.setInterval(5);
+    clock.advance(5ms);
+    EXPECT_EQ(ticks, 6);
+    EXPECT_EQ(deepest, 2);
+}
+
+TEST_F(Timer, ExceptionInHandlerStaysInside) {
     std::vector<QString> failures;
     auto previous = forms::setHandlerFailureReporter(
         [&](const char *, const QString &what) { failures.push_back(what); });
@@ -123,13 +159,14 @@ TEST(Timer, ExceptionInHandlerStaysInside) {
         if (++ticks <= 2) throw automation::VbError(automation::errc::TypeMismatch);
     });
     timer.setInterval(5);
-    EXPECT_TRUE(pumpUntil([&] { return ticks >= 3; }));
+    clock.advance(15ms);
+    EXPECT_EQ(ticks, 3);
     forms::setHandlerFailureReporter(std::move(previous));
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_TRUE(failures.front().contains("Type mismatch"));
 }
 
-TEST(Timer, ArrayElementsTakeTheTemplateSettingsAndCanUnloadThemselves) {
+TEST_F(Timer, ArrayElementsTakeTheTemplateSettingsAndCanUnloadThemselves) {
     QObject owner;
     auto *templateTimer = new forms::Timer(&owner);
     templateTimer->setInterval(0); // enabled, never fires
@@ -148,8 +185,7 @@ TEST(Timer, ArrayElementsTakeTheTemplateSettingsAndCanUnloadThemselves) {
         timer.setInterval(index * 10);
     }
     EXPECT_EQ(templateTimer->Index(), 0);
-    EXPECT_TRUE(pumpUntil([&] { return fired.size() == 2; }));
-    pumpFor(60);
+    clock.advance(100ms);
     EXPECT_EQ(fired, (std::vector<int>{1, 2}));
     EXPECT_EQ(timers.ubound(), 0);
 }

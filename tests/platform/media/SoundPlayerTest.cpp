@@ -5,7 +5,6 @@
 #include "media/PlayState.h"
 #include "media/SoundPlayer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QSignalSpy>
@@ -51,10 +50,8 @@ TEST_P(ShortSound, PlaysAtOnceStopsAtTheEndAndReplays) {
     EXPECT_EQ(player.playState(), media::Playing);
     EXPECT_EQ(player.fileName(), path);
 
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }, 5000));
-    EXPECT_GE(clock.elapsed(), 150) << "ended before the sound could have been heard";
+    // How long it really plays is measured in bench/ (bench_media).
+    ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }));
     EXPECT_EQ(player.fileName(), path) << "the name stays after the end";
 
     player.play();
@@ -78,14 +75,14 @@ TEST_P(ShortSound, RepeatsAsOftenAsThePlayCountSays) {
     EXPECT_EQ(endless.playCount(), 0);
     EXPECT_EQ(thrice.playCount(), 3);
 
-    QElapsedTimer clock;
-    clock.start();
     endless.setFileName(path);
     thrice.setFileName(path);
     endlessLater.setFileName(path); // the older sound format sets the count after the file
     endlessLater.setPlayCount(0);
-    ASSERT_TRUE(waitUntil([&] { return thrice.playState() == media::Stopped; }, 8000));
-    EXPECT_GE(clock.elapsed(), 600) << "three plays of a quarter second";
+    // The counted plays end by themselves; that they last three plays is
+    // measured in bench/ (bench_media, soundPlaysItsLength), since only their
+    // length in real time tells them from one.
+    ASSERT_TRUE(waitUntil([&] { return thrice.playState() == media::Stopped; }));
     EXPECT_EQ(endless.playState(), media::Playing);
     EXPECT_EQ(endlessLater.playState(), media::Playing);
     mediatest::pump(400);
@@ -113,8 +110,6 @@ TEST(SoundPlayer, MissingOrUnreadableFilesRaiseErrors) {
     SoundPlayer player;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        QElapsedTimer clock;
-        clock.start();
         try {
             player.setFileName(c.path);
             ADD_FAILURE() << "no error";
@@ -122,7 +117,6 @@ TEST(SoundPlayer, MissingOrUnreadableFilesRaiseErrors) {
             EXPECT_EQ(error.number(), c.number);
             EXPECT_TRUE(error.description().contains(c.path)) << error.description().toStdString();
         }
-        EXPECT_LT(clock.elapsed(), 3000);
         EXPECT_EQ(player.playState(), media::Stopped);
     }
     player.setFileName(mediafixtures::wav300ms());

@@ -5,7 +5,6 @@
 #include "media/PlayState.h"
 #include "media/VideoPlayer.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,12 +95,11 @@ TEST(VideoPlayer, RepeatsRewindsAndRestarts) {
     player.resize(32, 24);
     player.setPlayCount(2);
     player.setAutoRewind(true);
-    QElapsedTimer clock;
-    clock.start();
     player.setFileName(mediafixtures::aviRed400ms()); // starts by itself
     EXPECT_EQ(player.playState(), media::Playing);
-    ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }, 6000));
-    EXPECT_GE(clock.elapsed(), 600) << "two plays of 0.4 seconds";
+    // That the two plays last two plays is measured in bench/ (bench_media,
+    // videoPlaysItsLength).
+    ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }));
     EXPECT_TRUE(waitUntil([&] { return player.currentPosition() < 0.05; }, 2000)) << "rewound";
 
     player.setPlayCount(1);

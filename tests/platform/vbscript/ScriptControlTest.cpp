@@ -1,5 +1,6 @@
 #include "vbscript/ScriptControl.h"
 
+#include "ManualClock.h"
 #include "vbscript/ErrorCodes.h"
 #include "vbscript/UserWait.h"
 
@@ -13,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 using namespace automation;
+using namespace std::chrono_literals;
 using vbscript::ScriptControl;
 namespace codes = vbscript::errc;
 
@@ -222,13 +225,18 @@ TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning) {
     sc->AddObject("Host", host, true); // the name is free again
 }
 
+// The time-out reads the clock the test moves: a loop moves it a millisecond
+// at every reading, as a running loop spends time, and a call to the host
+// moves it by as long as the call takes.
 TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButWaitsForTheUserDoNotCount) {
+    ManualClock clock;
+    clock.advanceOnEveryReading(1ms);
     auto sc = newControl();
     auto host = makeRef<Host>();
     // Each wait for the user alone takes longer than the whole time-out allows.
-    host->hook = [] {
+    host->hook = [&] {
         const vbscript::UserWait wait;
-        QThread::msleep(600);
+        clock.advance(600ms);
         return Variant();
     };
     sc->AddObject("Host", host, true);
@@ -247,13 +255,14 @@ TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButWaitsForTheUserDoNotCount) {
 }
 
 TEST(ScriptControl, TimeSpentInCallsToTheHostCountsTowardsTheTimeOut) {
+    ManualClock clock;
     auto sc = newControl();
     auto host = makeRef<Host>();
     // A call that lets the window's messages run and returns promptly. The
     // loops are bounded so that a run the time-out misses ends anyway, after
     // far longer than the time-out, and fails the test instead of hanging it.
-    host->hook = [] {
-        QThread::msleep(5);
+    host->hook = [&] {
+        clock.advance(5ms);
         return Variant();
     };
     sc->AddObject("Host", host, true);
@@ -261,13 +270,17 @@ TEST(ScriptControl, TimeSpentInCallsToTheHostCountsTowardsTheTimeOut) {
     sc->AddCode("Function Pump()\n For i = 1 To 6000 : Callback : Next\n Pump = \"finished\"\nEnd Function\n"
                 "Function Raising()\n On Error Resume Next\n"
                 " For i = 1 To 20000000 : Err.Raise 5 : Next\n Raising = \"finished\"\nEnd Function");
+    // Only the calls to the host move the clock in Pump; Raising spends its
+    // time in the loop.
     for (const char *name : {"Pump", "Raising"}) {
+        if (std::string(name) == "Raising") clock.advanceOnEveryReading(1ms);
         EXPECT_EQ(errorOf([&] { sc->Run(name); }), codes::ScriptTimedOut) << name;
         EXPECT_EQ(sc->Error().Description, "Script execution timed out") << name;
     }
 }
 
 TEST(ScriptControl, AWaitForTheUserInsideAnotherRunLeavesOnlyTheWaitingRunsClocksAlone) {
+    ManualClock clock;
     auto outer = newControl();
     auto inner = newControl();
     auto outerHost = makeRef<Host>();
@@ -276,11 +289,11 @@ TEST(ScriptControl, AWaitForTheUserInsideAnotherRunLeavesOnlyTheWaitingRunsClock
     // run of the other engine, which spends its own time and times out.
     outerHost->hook = [&] {
         const vbscript::UserWait wait;
-        QThread::msleep(400);
+        clock.advance(400ms);
         return Variant::fromInt32(errorOf([&] { inner->Run("Busy"); }));
     };
-    innerHost->hook = [] {
-        QThread::msleep(5);
+    innerHost->hook = [&] {
+        clock.advance(5ms);
         return Variant();
     };
     outer->AddObject("Host", outerHost, true);

@@ -1,19 +1,24 @@
 #include "common/CommonServices.h"
 #include "project/UiStrings.h"
 
+#include "ManualClock.h"
 #include "forms/BusyPointer.h"
 #include "forms/MessageBoxRecorder.h"
+#include "forms/Timer.h"
 #include "forms/Twips.h"
 
 #include "../../platform/system/TempFolder.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 // Every test leaves the shared flags as it found them.
 class CommonServicesTest : public ::testing::Test {
@@ -21,22 +26,25 @@ protected:
     void TearDown() override { EverythingStopped = false; }
 };
 
-double secondsOf(const std::function<void()> &step) {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return timer.nsecsElapsed() / 1e9;
-}
-
+// The waits run on a clock the test moves: a pause of the wait moves it.
 TEST_F(CommonServicesTest, WaitSecondsRunsEventsAndEndsWhenEverythingStops) {
+    ManualClock clock;
+    const auto timeOf = [&clock](const std::function<void()> &step) {
+        const sys::Clock::Duration start = clock.now();
+        step();
+        return clock.now() - start;
+    };
     bool fired = false;
     QTimer::singleShot(0, [&] { fired = true; });
-    EXPECT_GE(secondsOf([] { WaitSeconds(0.3, false); }), 0.3);
+    EXPECT_GE(timeOf([] { WaitSeconds(0.3, false); }), 300ms);
     EXPECT_TRUE(fired);
 
-    // A nested event stops everything: the wait ends long before its time.
-    QTimer::singleShot(50, [] { EverythingStopped = true; });
-    EXPECT_LT(secondsOf([] { WaitSeconds(60, false); }), 30.0);
+    // A timer's tick inside the wait stops everything: the wait ends then.
+    forms::Timer stopper;
+    stopper.onTimer([] { EverythingStopped = true; });
+    stopper.setInterval(50);
+    EXPECT_EQ(timeOf([] { WaitSeconds(60, false); }), 50ms);
+    stopper.setEnabled(false);
     // Already stopped: no wait at all, not even one pass over the events.
     bool ranWhileStopped = false;
     QTimer::singleShot(0, [&] { ranWhileStopped = true; });
@@ -88,15 +96,20 @@ TEST_F(CommonServicesTest, RunProgramAndWaitReportsAFailedStartAsAsked) {
     }
 }
 
+// The program ends only once an event inside the wait has run (it waits, at
+// most ten seconds, for a file the event writes), and it marks its end: the
+// wait saw the events and lasted to the end of the program.
 TEST_F(CommonServicesTest, RunProgramAndWaitWaitsForTheProgramWhileEventsRun) {
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(20);
+    TempFolder folder;
+    const QString go = folder.at("go");
+    const QString ended = folder.at("ended");
+    QTimer::singleShot(0, [&] { folder.write("go", ""); });
     forms::MessageBoxRecorder boxes;
-    const double seconds = secondsOf([] { RunProgramAndWait("/bin/sh -c \"sleep 0.4\"", true, false); });
-    EXPECT_GE(seconds, 0.4);
-    EXPECT_GT(ticks, 0);
+    RunProgramAndWait("/bin/sh -c \"i=0; while [ ! -e " + go +
+                          " ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done; [ -e " + go +
+                          " ] && touch " + ended + "\"",
+                      true, false);
+    EXPECT_TRUE(QFile::exists(ended));
     EXPECT_EQ(boxes.count(), 0);
 }
 

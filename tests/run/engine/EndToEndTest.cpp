@@ -1,6 +1,7 @@
 // Start on the welcome window of a fixture game: the start frame shows with
 // its hotspots in place, and its frame timer moves on to the second frame.
 #include "EngineTestGame.h"
+#include "ManualClock.h"
 
 #include "game/Game.h"
 #include "game/GameWindowHandover.h"
@@ -11,15 +12,16 @@
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <chrono>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 using EndToEndTest = EngineTest;
 
 TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
+    ManualClock clock;
     fixture::GeneralFile project;
     project.StartFrameName = "Start";
     project.OfferResolutionChange = 0;
@@ -63,14 +65,11 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
     EXPECT_EQ(shot.pixelColor(140, top + 110), QColor(Qt::blue));
     EXPECT_EQ(shot.pixelColor(310, top + 210), QColor(Qt::green));
 
-    QElapsedTimer clock;
-    clock.start();
-    while (CurrentFrameName != "Second" && clock.elapsed() < 30000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
+    // Half a second on the frame's timer: not a moment sooner.
+    clock.advance(499ms);
+    EXPECT_EQ(CurrentFrameName, "Start");
+    clock.advance(1ms);
     EXPECT_EQ(CurrentFrameName, "Second");
-    EXPECT_GE(clock.elapsed(), 400);
     EXPECT_EQ(game().grab().toImage().pixelColor(5, top + 5), QColor(Qt::yellow));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 

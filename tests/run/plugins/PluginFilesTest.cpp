@@ -46,6 +46,7 @@ PluginFileValues fullPlugin(int version) {
 }
 
 struct VersionCase {
+    const char *name;
     int version;
     bool rowsHaveFourColumns;
     bool hasFrameCode2;
@@ -90,15 +91,17 @@ TEST_P(PluginFileVersions, FieldsFollowTheFileVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllVersions, PluginFileVersions,
-                         ::testing::Values(VersionCase{1, false, false, false},
-                                           VersionCase{2, true, false, false},
-                                           VersionCase{3, true, true, false},
-                                           VersionCase{4, true, true, false},
-                                           VersionCase{5, true, true, true},
+                         ::testing::Values(VersionCase{"Version1", 1, false, false, false},
+                                           VersionCase{"Version2", 2, true, false, false},
+                                           VersionCase{"Version3", 3, true, true, false},
+                                           VersionCase{"Version4", 4, true, true, false},
+                                           VersionCase{"Version5", 5, true, true, true},
                                            // A later version reads like the latest known.
-                                           VersionCase{7, true, true, true}));
+                                           VersionCase{"LaterVersion7", 7, true, true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct CodingCase {
+    const char *name;
     bool flag1, flag2;
     int mode;
 };
@@ -126,8 +129,11 @@ TEST_P(PluginCodingModes, CodeTextsAreDecipheredWithTheModesKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, PluginCodingModes,
-                         ::testing::Values(CodingCase{false, false, 0}, CodingCase{false, true, 1},
-                                           CodingCase{true, false, 2}, CodingCase{true, true, 0}));
+                         ::testing::Values(CodingCase{"NoFlags", false, false, 0},
+                                           CodingCase{"SecondFlag", false, true, 1},
+                                           CodingCase{"FirstFlag", true, false, 2},
+                                           CodingCase{"BothFlags", true, true, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PluginFilesTest, CodingModesHaveTheirOwnKeys) {
     EXPECT_NE(DefaultPluginKeyNumber(1), DefaultPluginKeyNumber(2));

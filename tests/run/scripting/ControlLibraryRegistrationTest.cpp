@@ -1,3 +1,4 @@
+#include "ManualClock.h"
 #include "StartupFixture.h"
 
 #include "scripting/ControlLibraryRegistration.h"
@@ -8,7 +9,6 @@
 #include "system/PathResolver.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <elf.h>
@@ -141,12 +141,15 @@ TEST_F(ControlLibraryRegistrationTest, FilesFarBeyondAnyControlLibraryAreRefused
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// The limit is kept on the player's clock, which here moves a tenth of a
+// second at every reading: the fixture's registration, which never ends in
+// the real time that takes, is given up, and not before the limit.
 TEST_F(ControlLibraryRegistrationTest, ARegistrationThatHangsIsGivenUp) {
-    QElapsedTimer clock;
-    clock.start();
+    ManualClock clock;
+    clock.advanceOnEveryReading(100ms);
+    const sys::Clock::Duration start = clock.now();
     EXPECT_FALSE(RegisterComponentFile(fixtureLibrary("hangs"), 300ms));
-    EXPECT_LT(clock.elapsed(), 2000);
-    EXPECT_GE(clock.elapsed(), 290);
+    EXPECT_GE(clock.now() - start, 300ms);
 }
 
 TEST_F(ControlLibraryRegistrationTest, TheStartUpRegistersEveryOcxOfTheGame) {

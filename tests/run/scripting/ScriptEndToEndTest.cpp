@@ -5,6 +5,7 @@
 // stopped by the project's time-out.
 #include "WelcomeStartedGame.h"
 #include "ActionFixtures.h"
+#include "ManualClock.h"
 
 #include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
@@ -24,10 +25,13 @@
 #include "startup/GameHandover.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 
+#include <chrono>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 class ScriptEndToEndTest : public WelcomeStartedGameTest {
 protected:
@@ -111,13 +115,16 @@ TEST_F(ScriptEndToEndTest, CancelInTheScriptErrorBoxHaltsTheGame) {
     EXPECT_EQ(game().GetVariableValue("Visits"), 1);
 }
 
+// The player's clock moves a millisecond at every reading, as a running loop
+// spends time: the loop ends at the project's time-out of one second.
 TEST_F(ScriptEndToEndTest, AScriptThatNeverEndsIsStoppedByTheProjectTimeOut) {
+    ManualClock clock;
+    clock.advanceOnEveryReading(1ms);
     writeGame("Visits.Value = 1", "1");
     startFromWelcome();
-    QElapsedTimer clock;
-    clock.start();
+    const sys::Clock::Duration start = clock.now();
     EXPECT_TRUE(game().ExecuteVBScriptAndConsequences("Do\r\nLoop"));
-    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_GE(clock.now() - start, 1s);
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_TRUE(boxes->last().prompt.startsWith(
         UiStrings[UiText::kErrorOccurred] + " " + UiStrings[UiText::kErrorDescription] +
