@@ -2,6 +2,7 @@
 
 #include "automation/Object.h"
 #include "core/GameWindowState.h"
+#include "core/HandlerDepth.h"
 #include "scripting/VBScriptActionModule.h"
 
 #include <QPointer>
@@ -58,6 +59,11 @@ class Dialogues;
 class WindowModes;
 class GameMenus;
 class Inventory;
+class ServiceLinks;
+class DialoguesLinks;
+class MenusLinks;
+class SavedGamesLinks;
+class DiscPrompt;
 class GamePlugins;
 class GameComponents;
 class RipplingWater;
@@ -308,7 +314,9 @@ public:
 
     // True while some handler of the window runs: the deferred unload waits
     // until none does, so the window is never torn down under its own code.
-    bool IsHandlerRunning() const { return handlerDepth_ > 0; }
+    bool IsHandlerRunning() const { return handlerDepth_.IsHandlerRunning(); }
+    // The count, for subsystems whose handlers count themselves in.
+    HandlerDepth &RunningHandlers() { return handlerDepth_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -327,7 +335,14 @@ private:
     bool loaded_ = false;
     // Built first: every subsystem may be handed it.
     std::unique_ptr<GameLinks> links_;
-    int handlerDepth_ = 0;
+    // The stops, the in-game messages and the disc prompt reach the window
+    // through these.
+    std::unique_ptr<ServiceLinks> serviceLinks_;
+    std::unique_ptr<DiscPrompt> discPrompt_;
+    std::unique_ptr<DialoguesLinks> dialoguesLinks_;
+    std::unique_ptr<MenusLinks> menusLinks_;
+    std::unique_ptr<SavedGamesLinks> savedGamesLinks_;
+    HandlerDepth handlerDepth_;
     automation::Ref<MultiColumnsList> componentsList_;
     std::unique_ptr<GameVariables> variables_;
     std::unique_ptr<SoundChannelPlayers> soundPlayers_;
@@ -356,13 +371,7 @@ private:
 };
 
 // Counts a running handler of the game window for as long as it lives.
-class GameHandlerScope {
+class GameHandlerScope : public HandlerScope {
 public:
-    explicit GameHandlerScope(Game &game) : game_(game) { ++game_.handlerDepth_; }
-    ~GameHandlerScope() { --game_.handlerDepth_; }
-    GameHandlerScope(const GameHandlerScope &) = delete;
-    GameHandlerScope &operator=(const GameHandlerScope &) = delete;
-
-private:
-    Game &game_;
+    explicit GameHandlerScope(Game &game) : HandlerScope(game.handlerDepth_) {}
 };

@@ -1,7 +1,7 @@
 #include "game/GameWindowHandover.h"
 
 #include "game/Game.h"
-#include "savegames/frmLoadGame.h"
+#include "savegames/SavedGames.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 #include "window/WindowModes.h"
@@ -16,6 +16,6 @@ void InstallGameWindowHandover() {
         game.StartNewGame();
         game.show();
     };
-    LoadGameHandover = [](frmWelcome &) { RunLoadGameWindow(false); };
+    LoadGameHandover = [](frmWelcome &) { Game::instance().savedGames().RunLoadGameWindow(false); };
     InstallDisplayModeChanger();
 }
