@@ -13,6 +13,7 @@
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/SavedGameFile.h"
+#include "savegames/SavedGames.h"
 #include "system/ValueFile.h"
 
 #include <benchmark/benchmark.h>
@@ -73,7 +74,7 @@ void BM_SaveGame(benchmark::State &state) {
     Game &game = PlayedGame(folder);
     const QString path = folder.filePath("bench.sav");
     for (auto _ : state)
-        WriteSavedGameFile(path, CaptureSavedGame(game), QDate(2026, 1, 1));
+        WriteSavedGameFile(path, CaptureSavedGame(game.savedGames().Parts()), QDate(2026, 1, 1));
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
@@ -81,11 +82,11 @@ void BM_LoadGame(benchmark::State &state) {
     QTemporaryDir folder;
     Game &game = PlayedGame(folder);
     const QString path = folder.filePath("bench.sav");
-    WriteSavedGameFile(path, CaptureSavedGame(game), QDate(2026, 1, 1));
+    WriteSavedGameFile(path, CaptureSavedGame(game.savedGames().Parts()), QDate(2026, 1, 1));
     for (auto _ : state) {
         const SavedGame saved = ReadSavedGameFile(path);
         game.ResetAll(true);
-        RestoreSavedGame(game, saved);
+        RestoreSavedGame(game.savedGames().Parts(), saved);
         benchmark::DoNotOptimize(GetResumeLocation(saved.frameName));
     }
 }

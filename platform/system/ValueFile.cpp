@@ -290,6 +290,11 @@ Variant ValueFileReader::readValue() {
     return valueOf(readField(*d_));
 }
 
+void ValueFileReader::skipValues(int count) {
+    for (int n = 0; n < count; ++n)
+        valueOf(readField(*d_));
+}
+
 QString ValueFileReader::readString() {
     const Field field = readField(*d_);
     if (field.kind == Field::Kind::Quoted || field.kind == Field::Kind::Bare) return field.text;

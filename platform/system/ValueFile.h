@@ -47,6 +47,10 @@ public:
     // text that is no number -> String; the #...# forms -> Boolean, Null,
     // Date, Error; empty -> Empty.
     automation::Variant readValue();
+    // Input # into nothing: reads `count` values and drops them, raising what
+    // reading them raises (62 past the end of the file, 6 for a bare number
+    // too large for a Double).
+    void skipValues(int count);
 
     // Input # into typed variables, with the runtime's conversions and errors
     // (a bare text keeps its exact spelling in readString).

@@ -1,30 +1,31 @@
 #include "common/StopRoutines.h"
 
 #include "common/GlobalFlags.h"
-#include "core/ChannelPlayers.h"
-#include "game/Game.h"
-#include "forms/PictureBox.h"
 #include "forms/Pump.h"
-#include "forms/Timer.h"
 #include "system/ValueFile.h"
 
+namespace {
+
+StoppableGame *installedGame = nullptr;
+
+} // namespace
+
+void InstallStoppableGame(StoppableGame *game) {
+    installedGame = game;
+}
+
 void StopMediaAndTimers(OpenDataFiles files) {
-    Game &game = Game::instance();
-    game.StopMovie = true;
+    if (installedGame) installedGame->EndMovieWaits();
     UserClicked = true;
     forms::processPendingEvents();
-    game.Timer1()->setEnabled(false);
-    game.TimerMessageBox->setEnabled(false);
-    game.PauseTimedEvents();
-    game.StopOneTimeVideoPlayer();
-    game.soundPlayers().StopAllChannels();
+    if (installedGame) installedGame->StopTimersAndMedia();
     if (files == OpenDataFiles::Close) sys::closeAllValueFiles();
 }
 
 void HaltGame() {
     EverythingStopped = true;
-    Game::instance().PictureBox->hide();
+    if (installedGame) installedGame->HideGameArea();
     StopMediaAndTimers();
     // The bar (or the project's menu script) lets the player load or quit.
-    Game::instance().ShowMenus(false);
+    if (installedGame) installedGame->ShowMenus();
 }

@@ -1,5 +1,25 @@
 #pragma once
 
+// What the stops reach inside the game window. The game window installs it
+// when it is built; the stops never reach for the window themselves.
+class StoppableGame {
+public:
+    virtual ~StoppableGame() = default;
+    // Ends the one-time video and the waits for it.
+    virtual void EndMovieWaits() = 0;
+    // Stops the frame and message timers, the timed events, the one-time
+    // video and the sound channels.
+    virtual void StopTimersAndMedia() = 0;
+    // Hides the game area.
+    virtual void HideGameArea() = 0;
+    // Shows the menu bar (or runs the project's menu script).
+    virtual void ShowMenus() = 0;
+};
+
+// Installs the game window the stops act on; nullptr removes it. Before one
+// is installed the stops set the flags and close the data files only.
+void InstallStoppableGame(StoppableGame *game);
+
 // What the stop does with the data files that are open.
 enum class OpenDataFiles { Close, Keep };
 

@@ -33,11 +33,6 @@ double ReadLooseNumber(sys::ValueFileReader &file) {
     return value.isString() ? LeadingNumber(value.toString()) : value.toDouble();
 }
 
-void Skip(sys::ValueFileReader &file, int count) {
-    for (int n = 0; n < count; ++n)
-        file.readValue();
-}
-
 QStringList ReadNameList(sys::ValueFileReader &file) {
     QStringList names;
     const int32_t count = file.readValue().toInt32();
@@ -98,7 +93,7 @@ void ReadMusicAndEffect(sys::ValueFileReader &file, ActionRecord &r) {
 }
 
 void ReadVariableLists(sys::ValueFileReader &file, ActionRecord &r, ActionRecordEffects &effects) {
-    Skip(file, 3);
+    file.skipValues(3);
     r.VariableListsOn = file.readInteger() != 0;
     r.ListSetToZero = ReadNameList(file);
     r.ListSetToOne = ReadNameList(file);
@@ -130,7 +125,7 @@ void ReadChannelEntries(sys::ValueFileReader &file, const ActionRecord &r, Actio
 
 // Reads the channel group; false when the entry size is too wide to read on.
 bool ReadSoundChannels(sys::ValueFileReader &file, ActionRecord &r, ActionRecordEffects &effects) {
-    Skip(file, 6);
+    file.skipValues(6);
     r.FadeDurationMs = ReadLooseNumber(file);
     r.HasFadeDuration = true;
     effects.SetFadeDuration(r.FadeDurationMs);
@@ -155,10 +150,10 @@ ActionRecord ReadActionRecord(sys::ValueFileReader &file, ActionRecordEffects &e
     if (!groupFollows()) return r;
     ReadMusicAndEffect(file, r);
     if (!groupFollows()) return r;
-    Skip(file, 3);
+    file.skipValues(3);
     r.GoBack = ReadFlag(file);
     if (!groupFollows()) return r;
-    Skip(file, 3);
+    file.skipValues(3);
     r.MessageInStrip = file.readValue().toBool();
     if (!groupFollows()) return r;
     ReadVariableLists(file, r, effects);

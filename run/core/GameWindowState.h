@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HandlerDepth.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,7 +22,7 @@ struct GameWindowState {
     bool MenuOpened = false;
     // The project's script procedures, joined to every script.
     QString ProjectProcedures;
-    // How many handlers of the window are running (GameHandlerScope counts
-    // them): the deferred unload waits until none is.
-    int RunningHandlers = 0;
+    // The handlers of the window that are running: the deferred unload waits
+    // until none is.
+    HandlerDepth RunningHandlers;
 };

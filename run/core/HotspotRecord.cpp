@@ -7,11 +7,6 @@
 
 namespace {
 
-void Skip(sys::ValueFileReader &file, int count) {
-    for (int n = 0; n < count; ++n)
-        file.readValue();
-}
-
 QStringList ReadNameList(sys::ValueFileReader &file) {
     QStringList names;
     const int count = file.readValue().toInt32();
@@ -32,18 +27,18 @@ constexpr int kRectanglePictureAndCursor = 9;
 } // namespace
 
 void SkipToHotspotRectangle(sys::ValueFileReader &file) {
-    Skip(file, kUnusedBeforeMarker + 1 + kUnusedBeforeRectangle);
+    file.skipValues(kUnusedBeforeMarker + 1 + kUnusedBeforeRectangle);
 }
 
 void SkipToDisplayConditions(sys::ValueFileReader &file) {
-    Skip(file, kRectanglePictureAndCursor);
+    file.skipValues(kRectanglePictureAndCursor);
 }
 
 HotspotRecord ReadHotspotRecord(sys::ValueFileReader &file) {
     HotspotRecord record;
-    Skip(file, kUnusedBeforeMarker);
+    file.skipValues(kUnusedBeforeMarker);
     record.MergedMarker = file.readValue();
-    Skip(file, kUnusedBeforeRectangle);
+    file.skipValues(kUnusedBeforeRectangle);
     record.Left = file.readValue();
     record.Top = file.readValue();
     record.Width = file.readValue();
@@ -63,10 +58,10 @@ HotspotRecord ReadHotspotRecord(sys::ValueFileReader &file) {
             record.LoopingVideoOn = file.readValue();
             record.LoopingVideoFile = file.readValue();
             record.VideoSize = file.readValue();
-            Skip(file, kUnusedBeforeRate);
+            file.skipValues(kUnusedBeforeRate);
             record.VideoRate = file.readValue();
             record.VideoPlayCount = file.readValue();
-            Skip(file, kUnusedAtEnd);
+            file.skipValues(kUnusedAtEnd);
             record.HasLoopingVideo = true;
         }
     }

@@ -14,22 +14,29 @@ TextLabelRecord::Value ReadOrAbsent(sys::ValueFileReader &file) {
     }
 }
 
-void Skip(sys::ValueFileReader &file, int count) {
-    for (int n = 0; n < count; ++n)
-        ReadOrAbsent(file);
+// Skips `count` values one by one: a value that cannot be read (a number
+// too large) is passed over like any other, so the values after it keep
+// their places, and those past the end are simply absent.
+void SkipTolerating(sys::ValueFileReader &file, int count) {
+    for (int n = 0; n < count; ++n) {
+        try {
+            file.skipValues(1);
+        } catch (const std::exception &) {
+        }
+    }
 }
 
 } // namespace
 
 TextLabelRecord ReadTextLabelRecord(sys::ValueFileReader &file) {
     TextLabelRecord r;
-    Skip(file, 1);
+    SkipTolerating(file, 1);
     r.Merged = ReadOrAbsent(file);
-    Skip(file, 8);
+    SkipTolerating(file, 8);
     for (TextLabelRecord::Value *value : {&r.Caption, &r.Left, &r.Top, &r.Bold, &r.Italic, &r.FontName,
                                           &r.FontSize, &r.Strikethrough, &r.Underline, &r.Color})
         *value = ReadOrAbsent(file);
-    Skip(file, 1);
+    SkipTolerating(file, 1);
     return r;
 }
 

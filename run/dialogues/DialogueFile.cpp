@@ -15,11 +15,6 @@ constexpr int kUnusedHeaderValues = 11;
 constexpr int kUnusedAfterAnswerTime = 3;
 constexpr int kUnusedAtQuestionEnd = 1;
 
-void Skip(sys::ValueFileReader &file, int count) {
-    for (int n = 0; n < count; ++n)
-        file.readValue();
-}
-
 // A count, then that many question IDs; a count below 1 lists none.
 QList<int16_t> ReadIdList(sys::ValueFileReader &file) {
     QList<int16_t> ids;
@@ -44,15 +39,15 @@ void ReadQuestion(sys::ValueFileReader &file, DialogueQuestion &question) {
     question.IDsToShow = ReadIdList(file);
     question.IDsToHide = ReadIdList(file);
     question.AnswerTime = file.readDouble();
-    Skip(file, kUnusedAfterAnswerTime);
+    file.skipValues(kUnusedAfterAnswerTime);
     question.TimedAnswer = file.readBoolean();
-    Skip(file, kUnusedAtQuestionEnd);
+    file.skipValues(kUnusedAtQuestionEnd);
 }
 
 } // namespace
 
 void ReadDialogueFile(sys::ValueFileReader &file, DialogueContents &into) {
-    Skip(file, kUnusedHeaderValues);
+    file.skipValues(kUnusedHeaderValues);
     const int16_t count = file.readInteger();
     into.DialogueQuestionCount = count;
     // The array of elements 0 to a negative count cannot be made.

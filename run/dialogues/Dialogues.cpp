@@ -2,13 +2,12 @@
 
 #include "common/ErrorBox.h"
 #include "dialogues/QuestionColours.h"
-#include "game/Game.h"
-#include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/FontMap.h"
 #include "forms/LabelControl.h"
-#include "forms/MessageBox.h"
 #include "forms/FrameControl.h"
+#include "forms/MessageBox.h"
+#include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
 #include "project/FrameDescriptions.h"
@@ -40,8 +39,11 @@ int LastQuestion(const DialogueContents &contents) {
 
 } // namespace
 
-Dialogues::Dialogues(Game &game) : game_(game) {
-    fmeDialogue = new forms::FrameControl(game.PictureBox);
+Dialogues::Dialogues(forms::PictureBox &gameArea, MessageStrip &messageStrip, ScriptRunner &scripts,
+                     HandlerDepth &runningHandlers, Links &links)
+    : gameArea_(gameArea), messageStrip_(messageStrip), scripts_(scripts), runningHandlers_(runningHandlers),
+      links_(links) {
+    fmeDialogue = new forms::FrameControl(&gameArea);
     fmeDialogue->setObjectName(QStringLiteral("fmeDialogue"));
     fmeDialogue->setBorderStyle(0);
     fmeDialogue->setBackColor(Qt::black);
@@ -59,10 +61,10 @@ Dialogues::Dialogues(Game &game) : game_(game) {
     lblDialogue_ = std::make_unique<forms::ControlArray<forms::LabelControl>>(
         questionTemplate, [this](const forms::LabelControl &templateElement) {
             forms::LabelControl *label = templateElement.cloneSettings();
-            game_.input().WireQuestion(*label, *lblDialogue_);
+            links_.WireQuestion(*label, *lblDialogue_);
             return label;
         });
-    game.input().WireDialogueBox(*fmeDialogue, *lblDialogue_);
+    links_.WireDialogueBox(*fmeDialogue, *lblDialogue_);
 }
 
 Dialogues::~Dialogues() = default;
@@ -112,7 +114,7 @@ void Dialogues::RuntimeDisplayQuestions() {
             CloseDialogue();
             return;
         }
-        QWidget *gameArea = game_.PictureBox;
+        QWidget *gameArea = &gameArea_;
         const int height = top + kBottomMargin;
         forms::placeTwips(fmeDialogue, 0, forms::heightTwips(gameArea) - height, forms::widthTwips(gameArea),
                           height);

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <memory>
 
-class Game;
+class HandlerDepth;
+class MessageStrip;
+class ScriptRunner;
 namespace forms {
+class Control;
 class LabelControl;
 class PictureBox;
 template <typename T>
@@ -24,8 +27,23 @@ class ControlArray;
 // own leaves the frame, a script closes it, or a new game starts.
 class Dialogues {
 public:
-    // The box and the template of its labels are made inside the game area.
-    explicit Dialogues(Game &game);
+    // What the dialogue asks of the frame engine: the hotspot actions its
+    // questions run, and the player's input on its box and questions.
+    class Links {
+    public:
+        virtual ~Links() = default;
+        virtual void MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex,
+                                               bool bDoNotQuitDialogue) = 0;
+        virtual void WireDialogueBox(forms::Control &box,
+                                     forms::ControlArray<forms::LabelControl> &questions) = 0;
+        virtual void WireQuestion(forms::LabelControl &question,
+                                  forms::ControlArray<forms::LabelControl> &questions) = 0;
+    };
+
+    // The box and the template of its labels are made inside the game area;
+    // the answers show in the message strip.
+    Dialogues(forms::PictureBox &gameArea, MessageStrip &messageStrip, ScriptRunner &scripts,
+              HandlerDepth &runningHandlers, Links &links);
     ~Dialogues();
     Dialogues(const Dialogues &) = delete;
     Dialogues &operator=(const Dialogues &) = delete;
@@ -63,7 +81,11 @@ private:
     void LoadDialogueOf(const QString &frameName);
     void LoadWaitingDialogue();
 
-    Game &game_;
+    forms::PictureBox &gameArea_;
+    MessageStrip &messageStrip_;
+    ScriptRunner &scripts_;
+    HandlerDepth &runningHandlers_;
+    Links &links_;
     std::unique_ptr<forms::ControlArray<forms::LabelControl>> lblDialogue_;
     // Question clicks being handled, nested ones included.
     int clicksRunning_ = 0;

@@ -8,8 +8,9 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/WaitSeconds.h"
-#include "game/Game.h"
+#include "core/HandlerDepth.h"
 #include "core/MessageStrip.h"
+#include "core/ScriptRunner.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
@@ -30,7 +31,9 @@ constexpr std::chrono::milliseconds kWaitPass(5);
 // One question's handling, from the click to the questions offered next.
 class QuestionHandling {
 public:
-    QuestionHandling(Game &game, Dialogues &dialogues) : game_(game), dialogues_(dialogues) {}
+    QuestionHandling(Dialogues &dialogues, MessageStrip &messageStrip, ScriptRunner &scripts,
+                     Dialogues::Links &links)
+        : dialogues_(dialogues), messageStrip_(messageStrip), scripts_(scripts), links_(links) {}
 
     void Run(int16_t Index);
 
@@ -44,8 +47,10 @@ private:
     bool NewGameSinceClick() const { return NewGameGeneration != generation_; }
     bool Stopped() const { return EverythingStopped || NewGameSinceClick(); }
 
-    Game &game_;
     Dialogues &dialogues_;
+    MessageStrip &messageStrip_;
+    ScriptRunner &scripts_;
+    Dialogues::Links &links_;
     const unsigned generation_ = NewGameGeneration;
 };
 
@@ -77,10 +82,11 @@ void QuestionHandling::Run(int16_t Index) {
 }
 
 void QuestionHandling::RunScriptAndAction(const QString &script, int16_t hotspot) {
-    if (!script.isEmpty()) game_.ExecuteVBScriptAndConsequences(script, true);
+    if (!script.isEmpty()) scripts_.ExecuteVBScriptAndConsequences(script, true);
     if (NewGameSinceClick()) return;
     // The dialogue stays open when the action changes the frame.
-    if (hotspot > 0 && hotspot <= CurrentFrameHotspotCount) game_.MakeActionAndConsequences(hotspot, 0, true);
+    if (hotspot > 0 && hotspot <= CurrentFrameHotspotCount)
+        links_.MakeActionAndConsequences(hotspot, 0, true);
 }
 
 void QuestionHandling::ShowAnswer(const DialogueQuestion &question) {
@@ -88,7 +94,7 @@ void QuestionHandling::ShowAnswer(const DialogueQuestion &question) {
         if (!question.AnswerText.isEmpty()) DisplayMessage(question.AnswerText, true, true);
         WaitSeconds(question.AnswerTime, false);
         if (Stopped() || question.AnswerText.isEmpty()) return;
-        game_.TimerMessageBox_Timer();
+        messageStrip_.TimerMessageBox_Timer();
     } else if (!question.AnswerText.isEmpty()) {
         DisplayMessage(question.AnswerText, true, false);
         WaitUntilStripHidden();
@@ -98,7 +104,7 @@ void QuestionHandling::ShowAnswer(const DialogueQuestion &question) {
 void QuestionHandling::WaitUntilStripHidden() {
     // The strip goes by its timer or the player's click on it; a halt or quit
     // hides the game area and stops that timer, so they end the wait too.
-    const QWidget *strip = game_.messageStrip().FrameMessageBox;
+    const QWidget *strip = messageStrip_.FrameMessageBox;
     while (!strip->isHidden() && !Stopped()) {
         forms::processPendingEvents();
         std::this_thread::sleep_for(kWaitPass);
@@ -117,10 +123,10 @@ void QuestionHandling::ApplyShowAndHideLists(const DialogueQuestion &question) {
 } // namespace
 
 void Dialogues::RuntimeQuestionClick(int16_t Index) {
-    GameHandlerScope running(game_);
+    HandlerScope running(runningHandlers_);
     ++clicksRunning_;
     try {
-        QuestionHandling(game_, *this).Run(Index);
+        QuestionHandling(*this, messageStrip_, scripts_, links_).Run(Index);
     } catch (const std::exception &error) {
         ShowErrorBox(QStringLiteral(" Error in RuntimeQuestionClick. ") + ErrorDescription(error));
     }

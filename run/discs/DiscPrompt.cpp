@@ -1,11 +1,10 @@
 #include "discs/DiscPrompt.h"
 
+#include "common/DriveTable.h"
 #include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
 #include "common/UserSettings.h"
-#include "discs/DriveTable.h"
 #include "discs/frmRunFromCD.h"
-#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/Timer.h"
 #include "project/ProjectInformation.h"
@@ -16,21 +15,12 @@
 
 namespace {
 
-// The two timers of the game window that a found disc gives back.
+// The states of the two timers of the game window that a found disc gives
+// back.
 struct RememberedTimers {
     bool frameTimer = false;
     bool messageStrip = false;
 };
-
-RememberedTimers RememberTimers(Game &game) {
-    return {game.Timer1()->Enabled(), game.TimerMessageBox->Enabled()};
-}
-
-void RestoreTimers(Game &game, const RememberedTimers &timers) {
-    game.Timer1()->setEnabled(timers.frameTimer);
-    game.TimerMessageBox->setEnabled(timers.messageStrip);
-    game.StartTimedEvents();
-}
 
 void ShowPrompt(const QString &drive, int16_t cdNumber) {
     frmRunFromCD prompt;
@@ -43,12 +33,11 @@ void ShowPrompt(const QString &drive, int16_t cdNumber) {
 
 } // namespace
 
-QString AskForDisc(QString drive, const QString &relative, int16_t cdNumber) {
-    Game &game = Game::instance();
+QString DiscPrompt::AskForDisc(QString drive, const QString &relative, int16_t cdNumber) {
     RememberedTimers timers;
     bool first = true;
     while (!FileExistsOnDrive(drive, relative) && !EverythingStopped) {
-        if (first) timers = RememberTimers(game);
+        if (first) timers = {links_.FrameTimer().Enabled(), links_.MessageStripTimer().Enabled()};
         first = false;
         // The frame being built may be reading its files: they stay open, so
         // that it goes on where it was once the disc is in.
@@ -60,7 +49,9 @@ QString AskForDisc(QString drive, const QString &relative, int16_t cdNumber) {
         }
         drive = GetUserSetting(QStringLiteral("DriveLetter"), drive);
         if (FileExistsOnDrive(drive, relative)) {
-            RestoreTimers(game, timers);
+            links_.FrameTimer().setEnabled(timers.frameTimer);
+            links_.MessageStripTimer().setEnabled(timers.messageStrip);
+            links_.StartTimedEvents();
             break;
         }
         forms::MsgBox(UiStrings[UiText::kFileNotFound] + QStringLiteral("\n\n") +

@@ -2,7 +2,7 @@
 
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
-#include "discs/DriveTable.h"
+#include "common/DriveTable.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
 #include "forms/Twips.h"

@@ -27,7 +27,6 @@
 
 int16_t LastClickX = 0;
 int16_t LastClickY = 0;
-int16_t DraggedItemIndex = 0;
 
 namespace {
 

@@ -29,8 +29,6 @@ struct GameWindowState;
 // The last click position in pixels within the game area, for scripts.
 extern int16_t LastClickX;
 extern int16_t LastClickY;
-// The inventory item whose drag started last.
-extern int16_t DraggedItemIndex;
 
 // Mouse presses, drops and keys on the game window turned into game
 // behaviour: a left press on a hotspot gives its item and runs its action, an

@@ -2,21 +2,27 @@
 // load, the close box and the deferred unload; and the members it forwards to
 // its subsystems.
 #include "game/Game.h"
+#include "game/DialoguesLinks.h"
 #include "game/FrameCaptureLinks.h"
 #include "game/FrameHotspotsLinks.h"
 #include "game/GameInputLinks.h"
 #include "game/GameLinks.h"
 #include "game/GameObject.h"
+#include "game/MenusLinks.h"
+#include "game/SavedGamesLinks.h"
 #include "game/ScriptHostLinks.h"
 #include "game/ScriptTimersLinks.h"
+#include "game/ServiceLinks.h"
 
 #include "common/BusyState.h"
+#include "common/DisplayMessage.h"
 #include "common/GlobalFlags.h"
 #include "common/MultiColumnsList.h"
 #include "common/StopRoutines.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
+#include "discs/DiscPrompt.h"
 #include "engine/ActionInterpreter.h"
 #include "core/AniGifElements.h"
 #include "effects/RipplingWater.h"
@@ -44,6 +50,7 @@
 #include "media/SoundPlayerInterface.h"
 #include "media/VideoPlayer.h"
 #include "menus/GameMenus.h"
+#include "project/MultiCD.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGames.h"
 #include "components/GameComponents.h"
@@ -101,6 +108,13 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     setObjectName(QStringLiteral("Game"));
     links_ = std::make_unique<GameLinks>(*this);
     SetWindowScriptObject(GameObject::instance());
+    serviceLinks_ = std::make_unique<ServiceLinks>(*this);
+    InstallStoppableGame(serviceLinks_.get());
+    InstallInGameMessages(serviceLinks_.get());
+    discPrompt_ = std::make_unique<DiscPrompt>(*serviceLinks_);
+    InstallDiscRequest([this](QString drive, const QString &relative, int16_t cdNumber) {
+        return discPrompt_->AskForDisc(std::move(drive), relative, cdNumber);
+    });
     // Scripts and the default pointer give controls their pointer by name.
     WatchControlPointers();
     BuildControls();
@@ -133,18 +147,32 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     transitions_ = std::make_unique<FrameTransitions>(
         TransitionControls{*this, *PictureBox, *frameTimer_->Timer1, *TimerAudioFade, hotspotElements},
         *frameCapture_, *components_, ComponentsList(), *messageStrip_, *soundPlayers_, *links_);
-    savedGames_ = std::make_unique<SavedGames>(*this);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(
         *this, *PictureBox, [this](int16_t Index) { scriptTimers_->TimerObject_Timer(Index); });
     timedEvents_ = std::make_unique<TimedEvents>(*this, *this, *links_);
     scriptTimersLinks_ = std::make_unique<ScriptTimersLinks>(*this);
     scriptTimers_ = std::make_unique<ScriptTimers>(*scriptTimersLinks_, *this, *this, *links_, VBScriptAction,
                                                    *scriptControlArrays_->TimerObject);
-    dialogues_ = std::make_unique<Dialogues>(*this);
+    dialoguesLinks_ = std::make_unique<DialoguesLinks>(*this);
+    dialogues_ =
+        std::make_unique<Dialogues>(*PictureBox, *messageStrip_, *links_, RunningHandlers, *dialoguesLinks_);
     windowModes_ =
         std::make_unique<WindowModes>(*this, *PictureBox, *links_, [this] { return MenuBarHeight(); });
-    menus_ = std::make_unique<GameMenus>(*this);
-    inventory_ = std::make_unique<Inventory>(*this);
+    inventory_ = std::make_unique<Inventory>(Inventory::Services{*this, *PictureBox, *PickedObject, *this,
+                                                                 RunningHandlers, *links_, *links_,
+                                                                 [this] { return IsOneTimeVideoPlaying(); }});
+    // The menus act on the inventory bar: it is built first.
+    menusLinks_ = std::make_unique<MenusLinks>(*this);
+    menus_ = std::make_unique<GameMenus>(GameMenus::Services{*this, *this, RunningHandlers, *links_, *links_,
+                                                             *variables_, *transitions_, *windowModes_,
+                                                             *inventory_, *menusLinks_});
+    // A saved game holds the inventory and the dialogue: they are built first.
+    savedGamesLinks_ = std::make_unique<SavedGamesLinks>(*this);
+    savedGames_ = std::make_unique<SavedGames>(SavedGames::Services{
+        *this, *PictureBox, *frameTimer_->Timer1, *timedEvents_, *scriptTimers_, *links_, *links_,
+        SavedGameParts{*variables_, hotspots_->Disappear(), *inventory_, frameTimer_->FramesHistory,
+                       *dialogues_},
+        *savedGamesLinks_});
     plugins_ = std::make_unique<GamePlugins>();
     // The script host is handed the menus and the plug-ins, so it comes after
     // them.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "automation/Object.h"
-#include "core/GameHandlerScope.h"
 #include "core/GameWindowState.h"
 #include "game/VBScriptActionModule.h"
 
@@ -59,6 +58,11 @@ class Dialogues;
 class WindowModes;
 class GameMenus;
 class Inventory;
+class ServiceLinks;
+class DialoguesLinks;
+class MenusLinks;
+class SavedGamesLinks;
+class DiscPrompt;
 class GamePlugins;
 class GameComponents;
 class RipplingWater;
@@ -314,7 +318,7 @@ public:
 
     // True while some handler of the window runs: the deferred unload waits
     // until none does, so the window is never torn down under its own code.
-    bool IsHandlerRunning() const { return RunningHandlers > 0; }
+    bool IsHandlerRunning() const { return RunningHandlers.IsHandlerRunning(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -335,7 +339,13 @@ private:
     // What the input and the hotspots ask of the subsystems built after them.
     std::unique_ptr<GameInputLinks> inputLinks_;
     std::unique_ptr<FrameHotspotsLinks> hotspotsLinks_;
-    int handlerDepth_ = 0;
+    // The stops, the in-game messages and the disc prompt reach the window
+    // through these.
+    std::unique_ptr<ServiceLinks> serviceLinks_;
+    std::unique_ptr<DiscPrompt> discPrompt_;
+    std::unique_ptr<DialoguesLinks> dialoguesLinks_;
+    std::unique_ptr<MenusLinks> menusLinks_;
+    std::unique_ptr<SavedGamesLinks> savedGamesLinks_;
     automation::Ref<MultiColumnsList> componentsList_;
     std::unique_ptr<GameVariables> variables_;
     std::unique_ptr<SoundChannelPlayers> soundPlayers_;
@@ -363,4 +373,10 @@ private:
     std::unique_ptr<GameComponents> components_;
     std::unique_ptr<RipplingWater> rippling_;
     std::unique_ptr<OneTimeVideo> oneTimeVideo_;
+};
+
+// Counts a running handler of the game window for as long as it lives.
+class GameHandlerScope : public HandlerScope {
+public:
+    explicit GameHandlerScope(Game &game) : HandlerScope(game.RunningHandlers) {}
 };

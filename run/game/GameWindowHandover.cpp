@@ -1,7 +1,7 @@
 #include "game/GameWindowHandover.h"
 
 #include "game/Game.h"
-#include "savegames/frmLoadGame.h"
+#include "savegames/SavedGames.h"
 #include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
 #include "window/DisplayModes.h"
@@ -17,7 +17,7 @@ void InstallGameWindowHandover() {
         game.StartNewGame();
         game.show();
     };
-    LoadGameHandover = [](frmWelcome &) { RunLoadGameWindow(false); };
+    LoadGameHandover = [](frmWelcome &) { Game::instance().savedGames().RunLoadGameWindow(false); };
     InstallDisplayModeChanger();
 }
 

@@ -4,8 +4,9 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/MonotonicClock.h"
-#include "game/Game.h"
+#include "core/GameWindowState.h"
 #include "core/LoadPicture.h"
+#include "core/MenuDisplay.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -45,12 +46,14 @@ bool IsInventoryItem(const QWidget *source) {
     return source && source->objectName().toLower() == QLatin1String("pickedobject");
 }
 
-Inventory::Inventory(Game &game) : game_(game), clock_(MonotonicSeconds) {
+int16_t DraggedItemIndex = 0;
+
+Inventory::Inventory(Services services) : services_(std::move(services)), clock_(MonotonicSeconds) {
     BuildControls();
 }
 
 void Inventory::BuildControls() {
-    Inventory1 = new forms::PictureBox(game_.PictureBox);
+    Inventory1 = new forms::PictureBox(&services_.gameArea);
     Inventory1->setObjectName(QStringLiteral("Inventory1"));
     Inventory1->setBorderStyle(0);
     Inventory1->setBackColor(BuiltInBarColour());
@@ -64,16 +67,16 @@ void Inventory::BuildControls() {
     imgShowMenus->setObjectName(QStringLiteral("imgShowMenus"));
     imgShowMenus->hide();
 
-    Inventory2 = new forms::ImageControl(game_.PictureBox);
+    Inventory2 = new forms::ImageControl(&services_.gameArea);
     Inventory2->setObjectName(QStringLiteral("Inventory2"));
     Inventory2->hide();
 
-    TimerInventory = new forms::Timer(&game_);
+    TimerInventory = new forms::Timer(&services_.gameWindow);
     TimerInventory->setEnabled(false);
     TimerInventory->setInterval(kPopUpMilliseconds);
     TimerInventory->onTimer([this] { TimerInventory_Timer(); });
 
-    imgShowMenus->events.MouseDown = [this](int, int, float, float) { game_.ShowMenus(true); };
+    imgShowMenus->events.MouseDown = [this](int, int, float, float) { services_.menus.ShowMenus(true); };
     for (forms::Control *control :
          {static_cast<forms::Control *>(Inventory1), static_cast<forms::Control *>(Inventory2),
           static_cast<forms::Control *>(Inventory_Background)})
@@ -101,8 +104,8 @@ void Inventory::AddPickedObject(const QString &ObjectName, bool bDoNotPopup) {
     try {
         TimerInventory->setEnabled(false);
         iconName = ReadItemIconName(ObjectName);
-        const int n = ++game_.ObjectsCount;
-        forms::ImageControl &item = game_.PickedObject->load(n);
+        const int n = ++services_.state.ObjectsCount;
+        forms::ImageControl &item = services_.items.load(n);
         WireItem(item);
         PlaceItem(item, n);
         LoadItemIcon(item, ObjectName, iconName);
@@ -149,12 +152,12 @@ void Inventory::PopUp() {
 
 void Inventory::RemovePickedObject(int16_t ObjectIndex) {
     try {
-        const int count = game_.ObjectsCount;
+        const int count = services_.state.ObjectsCount;
         // Another number would shift the template's picture or take away
         // the last item instead.
         if (ObjectIndex < 1 || ObjectIndex > count)
             throw automation::VbError(automation::errc::ControlArrayElementMissing);
-        forms::ControlArray<forms::ImageControl> &items = *game_.PickedObject;
+        forms::ControlArray<forms::ImageControl> &items = services_.items;
         // The icons move one place towards the start; the elements keep
         // their places in the grid.
         for (int i = ObjectIndex; i < count; ++i) {
@@ -166,11 +169,12 @@ void Inventory::RemovePickedObject(int16_t ObjectIndex) {
             item.setToolTip(next.toolTip());
         }
         items.unload(count);
-        --game_.ObjectsCount;
+        --services_.state.ObjectsCount;
         if (!ProjectInformation.InventoryEnabled) return;
-        if (game_.ObjectsCount >= 1) FitBarTo(game_.ObjectsCount);
+        if (services_.state.ObjectsCount >= 1) FitBarTo(services_.state.ObjectsCount);
         PlaceBackgroundAtBarBottom();
-        if (game_.ObjectsCount == 0 && ProjectInformation.HideInventoryHandleWhenEmpty) Inventory2->hide();
+        if (services_.state.ObjectsCount == 0 && ProjectInformation.HideInventoryHandleWhenEmpty)
+            Inventory2->hide();
     } catch (const std::exception &) {
         ShowErrorBox(QStringLiteral(" Unable to remove the item from the inventory."));
     }
@@ -187,10 +191,15 @@ void Inventory::PickOrNotPickObject(int16_t AreaIndex) {
     }
 }
 
+QString Inventory::ItemName(int16_t ObjectIndex) const {
+    forms::ImageControl *item = services_.items.find(ObjectIndex);
+    return item ? item->Tag : QString();
+}
+
 QStringList Inventory::ItemNames() const {
     QStringList names;
-    for (int i = 1; i <= game_.ObjectsCount; ++i)
-        names << game_.PickedObjectName(static_cast<int16_t>(i));
+    for (int i = 1; i <= services_.state.ObjectsCount; ++i)
+        names << ItemName(static_cast<int16_t>(i));
     return names;
 }
 
@@ -259,8 +268,8 @@ void Inventory::Load_InventoryBackground() {
 }
 
 void Inventory::UnloadItems() {
-    game_.ObjectsCount = 0;
-    game_.PickedObject->unloadAll();
+    services_.state.ObjectsCount = 0;
+    services_.items.unloadAll();
 }
 
 void Inventory::PlaceBar() {
@@ -268,10 +277,10 @@ void Inventory::PlaceBar() {
     InventorySlideMode = kSlideNone;
     InventoryShown = false;
     InventoryPoppedUp = false;
-    forms::ImageControl &itemTemplate = game_.PickedObject->at(0);
+    forms::ImageControl &itemTemplate = services_.items.at(0);
     if (!ProjectInformation.InventoryEnabled) {
         // The items lie on the game area itself.
-        itemTemplate.setParent(game_.PictureBox);
+        itemTemplate.setParent(&services_.gameArea);
         Inventory1->hide();
         Inventory2->hide();
         return;
@@ -287,8 +296,8 @@ void Inventory::PlaceBar() {
 }
 
 void Inventory::BringToFront() {
-    for (int i = 1; i <= game_.ObjectsCount; ++i)
-        if (forms::ImageControl *item = game_.PickedObject->find(i)) forms::bringToFront(item);
+    for (int i = 1; i <= services_.state.ObjectsCount; ++i)
+        if (forms::ImageControl *item = services_.items.find(i)) forms::bringToFront(item);
     forms::bringToFront(Inventory2);
     forms::bringToFront(Inventory1);
 }

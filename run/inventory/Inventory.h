@@ -6,14 +6,22 @@
 #include <cstdint>
 #include <functional>
 
-class Game;
+class HandlerDepth;
+class MenuDisplay;
 class QWidget;
+class ScriptRunner;
+struct GameWindowState;
 struct InventoryGrid;
 namespace forms {
 class ImageControl;
 class PictureBox;
 class Timer;
+template <typename T>
+class ControlArray;
 } // namespace forms
+
+// The inventory item whose drag started last.
+extern int16_t DraggedItemIndex;
 
 // An inventory item being dragged: the control's name, whatever its case.
 bool IsInventoryItem(const QWidget *source);
@@ -27,8 +35,24 @@ bool IsInventoryItem(const QWidget *source);
 // combines it with another item.
 class Inventory {
 public:
-    // The bar and its handle are made inside the game area.
-    explicit Inventory(Game &game);
+    // What the inventory is handed by the game window that holds it: the
+    // window (its timer's parent), the game area the bar and handle are made
+    // in, the items' control array, the window's shared state, the count of
+    // running handlers, the menus its button and presses open, the scripts
+    // of combinations, and whether the one-time video plays (a press on an
+    // item then only skips it).
+    struct Services {
+        QWidget &gameWindow;
+        forms::PictureBox &gameArea;
+        forms::ControlArray<forms::ImageControl> &items;
+        GameWindowState &state;
+        HandlerDepth &runningHandlers;
+        MenuDisplay &menus;
+        ScriptRunner &scripts;
+        std::function<bool()> isOneTimeVideoPlaying;
+    };
+
+    explicit Inventory(Services services);
     Inventory(const Inventory &) = delete;
     Inventory &operator=(const Inventory &) = delete;
 
@@ -105,6 +129,9 @@ private:
     void SetBarTop(double twips);
     void CombineItems(int16_t draggedIndex, int16_t targetIndex);
 
-    Game &game_;
+    // The name of item `ObjectIndex`, "" when there is none.
+    QString ItemName(int16_t ObjectIndex) const;
+
+    Services services_;
     std::function<double()> clock_;
 };

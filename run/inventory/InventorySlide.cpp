@@ -1,7 +1,8 @@
 // The inventory bar's slide down from above the game area and back up.
 #include "inventory/Inventory.h"
 
-#include "game/Game.h"
+#include "core/GameWindowState.h"
+#include "core/HandlerDepth.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Timer.h"
@@ -28,13 +29,13 @@ constexpr double kGiveUpFactor = 10;
 void Inventory::ShowInventory() {
     InventorySlideMode = kSlideDown;
     InventoryShown = true;
-    if (!game_.InventoryMoving && ProjectInformation.InventoryEnabled) Inventory_Move();
+    if (!services_.state.InventoryMoving && ProjectInformation.InventoryEnabled) Inventory_Move();
 }
 
 void Inventory::HideInventory() {
     InventorySlideMode = kSlideUp;
     InventoryShown = false;
-    if (!game_.InventoryMoving && ProjectInformation.InventoryEnabled) Inventory_Move();
+    if (!services_.state.InventoryMoving && ProjectInformation.InventoryEnabled) Inventory_Move();
 }
 
 void Inventory::RequestHideInventory() {
@@ -52,8 +53,8 @@ void Inventory::SetBarTop(double twips) {
 }
 
 void Inventory::Inventory_Move() {
-    GameHandlerScope running(game_);
-    game_.InventoryMoving = true;
+    HandlerScope running(services_.runningHandlers);
+    services_.state.InventoryMoving = true;
     const double started = clock_();
     double t0 = started;
     double step = kFirstStepTwips;
@@ -70,7 +71,7 @@ void Inventory::Inventory_Move() {
         if (Inventory1->y() != placed) y = forms::topTwips(Inventory1);
         if (InventorySlideMode == kSlideNone || (InventorySlideMode == kSlideDown && y >= 0) ||
             (InventorySlideMode == kSlideUp && y <= -h)) {
-            game_.InventoryMoving = false;
+            services_.state.InventoryMoving = false;
             return;
         }
         // A popped-up bar cannot be pushed up.
@@ -109,13 +110,13 @@ void Inventory::Inventory_Move() {
 }
 
 void Inventory::Inventory_Hide() {
-    game_.InventoryMoving = true;
+    services_.state.InventoryMoving = true;
     forms::moveTwips(Inventory1, 0, -forms::heightTwips(Inventory1));
-    game_.InventoryMoving = false;
+    services_.state.InventoryMoving = false;
 }
 
 void Inventory::TimerInventory_Timer() {
-    GameHandlerScope running(game_);
+    HandlerScope running(services_.runningHandlers);
     TimerInventory->setEnabled(false);
     InventoryPoppedUp = false;
     // Without an animated hide the bar stays down until the mouse moves over

@@ -33,8 +33,7 @@ std::optional<QString> ReadHotspotItem(const QString &frameName, int16_t areaInd
             SkipPastSeparator(file, true);
             continue;
         }
-        for (int n = 0; n < kIgnoredValuesBeforeFlag; ++n)
-            file.readValue();
+        file.skipValues(kIgnoredValuesBeforeFlag);
         if (!IsFlagOne(file.readValue())) return std::nullopt;
         return file.readString();
     }

@@ -6,8 +6,10 @@
 #include "automation/Variant.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
-#include "engine/GameInput.h"
+#include "core/GameWindowState.h"
+#include "core/HandlerDepth.h"
+#include "core/MenuDisplay.h"
+#include "core/ScriptRunner.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -37,19 +39,19 @@ void Inventory::WireItem(forms::ImageControl &item) {
 }
 
 void Inventory::PickedObject_MouseDown(int16_t Index, int Button) {
-    GameHandlerScope running(game_);
-    if (!ProjectInformation.VideosNotSkippable) game_.StopMovie = true;
+    HandlerScope running(services_.runningHandlers);
+    if (!ProjectInformation.VideosNotSkippable) services_.state.StopMovie = true;
     UserClicked = true;
-    if (game_.IsOneTimeVideoPlaying()) return;
+    if (services_.isOneTimeVideoPlaying()) return;
     if (Button != forms::vbLeftButton) {
-        game_.HandleShowHideMenus(static_cast<int16_t>(Button));
+        services_.menus.HandleShowHideMenus(static_cast<int16_t>(Button));
         return;
     }
     // A left press elsewhere sends the bar away; this one lies on the bar and
     // the pointer stays over it while the item is dragged, so the bar stays
     // down and only the menus go.
-    game_.HideMenus();
-    forms::ImageControl *item = game_.PickedObject->find(Index);
+    services_.menus.HideMenus();
+    forms::ImageControl *item = services_.items.find(Index);
     if (!item) return;
     DraggedItemIndex = Index;
     // The pointer shows the item's icon until the drop.
@@ -59,14 +61,13 @@ void Inventory::PickedObject_MouseDown(int16_t Index, int Button) {
 void Inventory::PickedObject_DragDrop(int16_t Index, QWidget *Source) {
     // An item dropped on itself does nothing.
     if (!IsInventoryItem(Source) || Index == DraggedItemIndex) return;
-    GameHandlerScope running(game_);
+    HandlerScope running(services_.runningHandlers);
     CombineItems(DraggedItemIndex, Index);
 }
 
 void Inventory::CombineItems(int16_t draggedIndex, int16_t targetIndex) {
-    const QString path = ProjectFolders.AreasFolder + game_.PickedObjectName(draggedIndex) +
-                         QStringLiteral("_on_") + game_.PickedObjectName(targetIndex) +
-                         QStringLiteral(".drg");
+    const QString path = ProjectFolders.AreasFolder + ItemName(draggedIndex) + QStringLiteral("_on_") +
+                         ItemName(targetIndex) + QStringLiteral(".drg");
     if (!sys::fileExists(path)) return;
     try {
         // Every value is read before the script runs: a script that halts
@@ -84,13 +85,12 @@ void Inventory::CombineItems(int16_t draggedIndex, int16_t targetIndex) {
         if (give) AddPickedObject(itemToGive, false);
         // Older files end here.
         if (file.atEnd()) return;
-        for (int n = 0; n < kIgnoredValuesBeforeScript; ++n)
-            file.readValue();
+        file.skipValues(kIgnoredValuesBeforeScript);
         const bool runScript = file.readBoolean();
         QString script = file.readString();
         script.replace(QLatin1Char('|'), QLatin1Char('"'));
         if (!EverythingStopped && runScript && !script.isEmpty())
-            game_.ExecuteVBScriptAndConsequences(script, true);
+            services_.scripts.ExecuteVBScriptAndConsequences(script, true);
         file.close();
     } catch (const std::exception &) {
         ShowErrorBox(QStringLiteral(" Unable to combine items."));

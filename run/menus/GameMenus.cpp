@@ -4,14 +4,18 @@
 
 #include "common/GlobalFlags.h"
 #include "common/ListFiles.h"
-#include "game/Game.h"
+#include "core/GameWindowState.h"
+#include "core/HandlerDepth.h"
+#include "core/ScriptRunner.h"
 #include "forms/Control.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
+#include "inventory/Inventory.h"
 #include "presentation/FrameTransitions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
+#include "window/WindowModes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,29 +76,29 @@ void UseDesktopColours(QWidget *menu) {
 
 } // namespace
 
-GameMenus::GameMenus(Game &game) : game_(game) {
+GameMenus::GameMenus(Services services) : services_(services) {
     BuildMenuBar();
     BuildPopupMenu();
     ForwardPopupItems();
     checkMarks_ = {
         {mnuDisableTransitions, mnuPopupDisableTransitions,
-         [this] { return game_.transitions().TransitionsDisabled; },
-         [this] { game_.EnableOrDisableTransitions(); }},
-        {mnuDisableEffects, mnuPopupDisableEffects, [this] { return game_.EffectsMenuChecked(); },
-         [this] { game_.EnableOrDisableEffects(); }},
+         [this] { return services_.transitions.TransitionsDisabled; },
+         [this] { services_.transitions.EnableOrDisableTransitions(); }},
+        {mnuDisableEffects, mnuPopupDisableEffects, [this] { return services_.links.EffectsMenuChecked(); },
+         [this] { services_.links.EnableOrDisableEffects(); }},
         {mnuInterceptCode, mnuPopupInterceptCode, [this] { return interceptCode_; },
          [this] { interceptCode_ = !interceptCode_; }},
     };
     UseDesktopColours(MenuBar);
-    for (QMenu *menu : game_.findChildren<QMenu *>())
+    for (QMenu *menu : services_.gameWindow.findChildren<QMenu *>())
         UseDesktopColours(menu);
-    game_.installEventFilter(this);
+    services_.gameWindow.installEventFilter(this);
 }
 
 bool GameMenus::eventFilter(QObject *watched, QEvent *event) {
     // The bar spans the window's width, whatever size the layout gives it.
-    if (watched == &game_ && event->type() == QEvent::Resize)
-        MenuBar->setGeometry(0, 0, game_.width(), MenuBar->sizeHint().height());
+    if (watched == &services_.gameWindow && event->type() == QEvent::Resize)
+        MenuBar->setGeometry(0, 0, services_.gameWindow.width(), MenuBar->sizeHint().height());
     return false;
 }
 
@@ -103,13 +107,13 @@ bool GameMenus::eventFilter(QObject *watched, QEvent *event) {
 template <typename Handler>
 void GameMenus::OnTriggered(QAction *item, const char *where, Handler handler) {
     QObject::connect(item, &QAction::triggered, this, [this, where, handler] {
-        GameHandlerScope running(game_);
+        HandlerScope running(services_.runningHandlers);
         forms::guardHandler(where, handler);
     });
 }
 
 void GameMenus::BuildMenuBar() {
-    MenuBar = new QMenuBar(&game_);
+    MenuBar = new QMenuBar(&services_.gameWindow);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     mnuExit = AddItem(MenuBar, "mnuExit", QStringLiteral("Exit"));
     mnuOptions = AddMenu(MenuBar, "mnuOptions", QStringLiteral("Options"));
@@ -153,7 +157,7 @@ void GameMenus::BuildMenuBar() {
 }
 
 void GameMenus::BuildPopupMenu() {
-    mnuPopupMenu = new QMenu(QStringLiteral("PopupMenu"), &game_);
+    mnuPopupMenu = new QMenu(QStringLiteral("PopupMenu"), &services_.gameWindow);
     mnuPopupMenu->setObjectName(QStringLiteral("mnuPopupMenu"));
     mnuPopupLoadGame = AddItem(mnuPopupMenu, "mnuPopupLoadGame", QStringLiteral("Load game..."));
     mnuPopupSaveGame = AddItem(mnuPopupMenu, "mnuPopupSaveGame", QStringLiteral("Save game..."));
@@ -235,8 +239,8 @@ void GameMenus::ShowMenus(bool showPopupMenu) {
         // A display-mode change at the welcome window lays the window out
         // before its load made the script engine; the new-game reset's layout
         // runs the script once the engine is there.
-        if (!game_.IsLoaded()) return;
-        game_.ExecuteVBScriptAndConsequences(ProjectInformation.CustomMenuScript, true);
+        if (!services_.links.IsLoaded()) return;
+        services_.scripts.ExecuteVBScriptAndConsequences(ProjectInformation.CustomMenuScript, true);
         return;
     }
     const MenuForm form = showPopupMenu ? PopupForm() : BarForm();
@@ -252,7 +256,7 @@ void GameMenus::ShowMenus(bool showPopupMenu) {
         form.options->setVisible(false);
     }
     form.debug->setVisible(false);
-    game_.MenuOpened = false;
+    services_.state.MenuOpened = false;
     SyncCheckMarks();
     if (showPopupMenu) {
         mnuPopupMenu->exec(QCursor::pos());
@@ -268,26 +272,26 @@ void GameMenus::HideMenus() {
             if (item->isVisible()) item->setVisible(false);
         UpdateMenuBarShown();
     }
-    game_.MenuOpened = false;
+    services_.state.MenuOpened = false;
 }
 
 void GameMenus::HandleShowHideMenus(int16_t Button) {
     if (Button != forms::vbRightButton) {
         HideMenus();
-        game_.HideInventory();
+        services_.inventory.HideInventory();
         return;
     }
-    if (game_.RightClickWasDisabledViaVBScript) return;
+    if (services_.state.RightClickWasDisabledViaVBScript) return;
     if (ProjectInformation.RightClickTogglesInventory) {
-        if (game_.InventoryShown())
-            game_.HideInventory();
+        if (services_.inventory.InventoryShown)
+            services_.inventory.HideInventory();
         else
-            game_.ShowInventory();
+            services_.inventory.ShowInventory();
         return;
     }
     if (!mnuExit->isVisible())
         ShowMenus(false);
-    else if (!game_.MenuOpened)
+    else if (!services_.state.MenuOpened)
         HideMenus();
 }
 
@@ -307,8 +311,8 @@ void GameMenus::UpdateMenuBarShown() {
         anyShown = anyShown || item->isVisible();
     if (anyShown == !MenuBar->isHidden()) return;
     MenuBar->setVisible(anyShown);
-    if (anyShown) MenuBar->setGeometry(0, 0, game_.width(), MenuBar->sizeHint().height());
-    game_.FitGameAreaUnderMenuBar();
+    if (anyShown) MenuBar->setGeometry(0, 0, services_.gameWindow.width(), MenuBar->sizeHint().height());
+    services_.windowModes.FitGameAreaUnderMenuBar();
 }
 
 int GameMenus::MenuBarHeight() const {
@@ -419,5 +423,6 @@ void GameMenus::ReportCodeInterception() {
     SyncCheckMarks();
     forms::MsgBox(QStringLiteral("The code interception function is not available in the compiled version of "
                                  "the project."),
-                  forms::vbOKOnly + forms::vbInformation, QStringLiteral("Not Available"), &game_);
+                  forms::vbOKOnly + forms::vbInformation, QStringLiteral("Not Available"),
+                  &services_.gameWindow);
 }

@@ -8,10 +8,18 @@
 #include <map>
 #include <vector>
 
-class Game;
+class FrameNavigator;
+class FrameTransitions;
+class GameVariables;
+class HandlerDepth;
+class Inventory;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
+class ScriptRunner;
+class WindowModes;
+struct GameWindowState;
 
 // The game window's one set of menus in two forms: the menu bar (Exit,
 // Options, Load game, Save game and the hidden Debug menu) and the popup menu
@@ -23,7 +31,37 @@ class QMenuBar;
 // or run a script of its own in their place.
 class GameMenus : public QObject {
 public:
-    explicit GameMenus(Game &game);
+    // What the menus ask of the subsystems built after them and of the
+    // window itself.
+    class Links {
+    public:
+        virtual ~Links() = default;
+        // The window's load has run: the project's menu script may run.
+        virtual bool IsLoaded() = 0;
+        virtual bool EffectsMenuChecked() = 0;
+        virtual void EnableOrDisableEffects() = 0;
+        virtual void ShowLoadGameWindow(bool bAbortIfATimerIsEnabled) = 0;
+        virtual void ShowSaveGameWindow() = 0;
+    };
+
+    // What the menus are handed by the game window that holds them: the
+    // window the bar and popup menu are made in, its shared state, the count
+    // of running handlers, the scripts and frames the commands run and open,
+    // the variables they show, and the switches and bar they act on.
+    struct Services {
+        QWidget &gameWindow;
+        GameWindowState &state;
+        HandlerDepth &runningHandlers;
+        ScriptRunner &scripts;
+        FrameNavigator &frames;
+        GameVariables &variables;
+        FrameTransitions &transitions;
+        WindowModes &windowModes;
+        Inventory &inventory;
+        Links &links;
+    };
+
+    explicit GameMenus(Services services);
 
     // Shows the menu bar, or pops the popup menu up at the mouse and returns
     // when it closes (after the command chosen in it ran).
@@ -146,7 +184,7 @@ private:
     // Flips the switch behind a check item and shows its new mark.
     void FlipCheckMark(QAction *item);
 
-    Game &game_;
+    Services services_;
     std::vector<CheckMark> checkMarks_;
     bool interceptCode_ = false;
 };

@@ -6,11 +6,15 @@
 
 #include "common/ErrorBox.h"
 #include "common/UserSettings.h"
-#include "game/Game.h"
+#include "core/FrameNavigator.h"
+#include "core/GameVariables.h"
+#include "core/GameWindowState.h"
+#include "core/ScriptRunner.h"
 #include "forms/MessageBox.h"
 #include "menus/VariablesStatus.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
+#include "window/WindowModes.h"
 
 #include <QAction>
 
@@ -22,13 +26,13 @@ const QString kLastCodeSetting = QStringLiteral("ExecuteVBScriptCode");
 
 void GameMenus::mnuExit_Click() {
     if (forms::MsgBox(UiStrings[UiText::kReallyQuit], forms::vbYesNo + forms::vbQuestion,
-                      ProjectInformation.ProjectTitle, &game_) == forms::vbYes)
-        game_.StartUnloading();
+                      ProjectInformation.ProjectTitle, &services_.gameWindow) == forms::vbYes)
+        services_.frames.StartUnloading();
 }
 
 void GameMenus::mnuOptions_Click() {
     // In full screen the next press on a hotspot only closes the menu.
-    if (!ProjectInformation.WindowedMode) game_.MenuOpened = true;
+    if (!ProjectInformation.WindowedMode) services_.state.MenuOpened = true;
     SyncCheckMarks();
 }
 
@@ -49,15 +53,15 @@ void GameMenus::mnuInterceptCode_Click() {
 }
 
 void GameMenus::mnuToggleFullScreen_Click() {
-    game_.ToggleFullScreen();
+    services_.windowModes.ToggleFullScreen();
 }
 
 void GameMenus::mnuLoadGame_Click() {
-    game_.ShowLoadGameWindow(false);
+    services_.links.ShowLoadGameWindow(false);
 }
 
 void GameMenus::mnuSaveGame_Click() {
-    game_.ShowSaveGameWindow();
+    services_.links.ShowSaveGameWindow();
 }
 
 void GameMenus::mnuCancel_Click() {
@@ -67,16 +71,17 @@ void GameMenus::mnuCancel_Click() {
 void GameMenus::mnuFrameName_Click(int Index) {
     const auto item = mnuFrameName.find(Index);
     if (item == mnuFrameName.end()) return;
-    game_.OpenFrame(item->second->data().toString(), false, 0, 0);
+    services_.frames.OpenFrame(item->second->data().toString(), false, 0, 0);
 }
 
 void GameMenus::mnuViewVariables_Click() {
-    ShowVariablesStatus(game_.Variables(), game_.VariablesVariant(), &game_);
+    ShowVariablesStatus(services_.variables.Variables(), services_.variables.VariablesVariant(),
+                        &services_.gameWindow);
 }
 
 void GameMenus::mnuEditProcedures_Click() {
     forms::MsgBox(QStringLiteral("This command is not available in the compiled version of the project."),
-                  forms::vbInformation, QStringLiteral("Not Available"), &game_);
+                  forms::vbInformation, QStringLiteral("Not Available"), &services_.gameWindow);
 }
 
 void GameMenus::mnuExecuteVBScript_Click() {
@@ -88,13 +93,14 @@ void GameMenus::mnuExecuteVBScript_Click() {
                 "to retrieve the value of a variable, use the following code:\r\n\r\n                "
                 "MsgBox VARIABLE_NAME\r\n\r\n"),
             QStringLiteral("Execute VBScript Code (for advanced users)"), GetUserSetting(kLastCodeSetting),
-            &game_);
+            &services_.gameWindow);
         if (code.isEmpty()) return;
-        game_.ExecuteVBScriptAndConsequences(code, true);
+        services_.scripts.ExecuteVBScriptAndConsequences(code, true);
         SaveUserSetting(kLastCodeSetting, code);
     } catch (const std::exception &error) {
         forms::MsgBox(QStringLiteral("Unable to execute the following VBScript code:\r\n\r\n") + code +
                           QStringLiteral("\r\n\r\n") + ErrorDescription(error),
-                      forms::vbCritical, QStringLiteral("Error Executing VBScript Code"), &game_);
+                      forms::vbCritical, QStringLiteral("Error Executing VBScript Code"),
+                      &services_.gameWindow);
     }
 }

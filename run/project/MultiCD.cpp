@@ -1,10 +1,9 @@
 #include "project/MultiCD.h"
 
+#include "common/DriveTable.h"
 #include "common/ErrorBox.h"
 #include "common/FileServices.h"
 #include "common/UserSettings.h"
-#include "discs/DiscPrompt.h"
-#include "discs/DriveTable.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -16,6 +15,8 @@
 std::vector<CDIndexRecord> CDIndex;
 
 namespace {
+
+DiscRequest installedDiscRequest;
 
 QString markerFile() {
     return ProjectFolders.ProgramFolder + QStringLiteral("RunFromCD.dat");
@@ -30,16 +31,18 @@ bool isMultiCDGame() {
 
 } // namespace
 
+void InstallDiscRequest(DiscRequest request) {
+    installedDiscRequest = std::move(request);
+}
+
 void LoadCDIndex() {
     CDIndex.clear();
     if (!isMultiCDGame()) return;
     try {
         sys::ValueFileReader in(contentsFile());
-        for (int i = 0; i < 3; ++i)
-            in.readValue();
+        in.skipValues(3);
         const int16_t cdTotal = in.readInteger();
-        in.readValue();
-        in.readValue();
+        in.skipValues(2);
         std::vector<CDIndexRecord> records;
         while (!in.atEnd()) {
             CDIndexRecord record;
@@ -94,7 +97,7 @@ QString LocateOnCD(const QString &path) {
         else
             return path;
         relative = MakeEncryptedFileName(relative, false, false);
-        drive = AskForDisc(drive, relative, record.CDNumber);
+        if (installedDiscRequest) drive = installedDiscRequest(drive, relative, record.CDNumber);
         return PathOnDrive(drive, relative);
     }
     return MakeEncryptedFileName(path, false, false);

@@ -45,11 +45,6 @@ void ResetProjectInformation() {
 
 namespace {
 
-void skip(sys::ValueFileReader &in, int count = 1) {
-    for (int i = 0; i < count; ++i)
-        in.readValue();
-}
-
 // Game areas the player can show, in pixels each way: a larger one would
 // take gigabytes for its picture, and none at all would show no window.
 constexpr int kLargestGameArea = 8192;
@@ -101,18 +96,18 @@ void readGroups(sys::ValueFileReader &in) {
     p.OfferResolutionChange = in.readInteger();
 
     if (in.atEnd()) return; // group 3: values 13 to 16
-    skip(in, 3);
+    in.skipValues(3);
     p.WelcomeSchemeName = in.readString();
 
     if (in.atEnd()) return; // group 4: values 17 to 22
-    skip(in, 3);
+    in.skipValues(3);
     p.HideLoadGame = in.readBoolean();
     p.HideSaveGame = in.readBoolean();
-    skip(in);
+    in.skipValues(1);
 
     if (in.atEnd()) return; // group 5: values 23 to 38
     in.readString();
-    skip(in);
+    in.skipValues(1);
     p.InventorySpacingX = in.readLong();
     p.InventorySpacingY = in.readLong();
     p.InventoryEnabled = in.readBoolean();
@@ -124,20 +119,20 @@ void readGroups(sys::ValueFileReader &in) {
     p.InventoryHandleImage = in.readString();
     p.InventoryBackgroundImage = in.readString();
     p.ProjectResolutionIndex = in.readInteger();
-    skip(in, 2);
+    in.skipValues(2);
     p.DefaultCursorName = in.readString();
 
     if (in.atEnd()) return; // group 6: values 39 to 41
-    skip(in, 2);
+    in.skipValues(2);
     p.WindowedMode = in.readBoolean();
 
     if (in.atEnd()) return; // group 7: values 42 to 44
-    skip(in);
+    in.skipValues(1);
     p.SkipWelcomeScreen = in.readBoolean();
     in.readBoolean();
 
     if (in.atEnd()) return; // group 8: values 45 and 46
-    skip(in);
+    in.skipValues(1);
     in.readBoolean();
 
     if (in.atEnd()) return; // group 9: value 47
@@ -147,7 +142,7 @@ void readGroups(sys::ValueFileReader &in) {
     p.DisableMenus = in.readBoolean();
 
     if (in.atEnd()) return; // group 11: values 49 to 55
-    skip(in, 3);
+    in.skipValues(3);
     p.UseGameStartScript = in.readBoolean();
     p.GameStartScript = PipeToQuote(in.readString());
     p.UseEveryFrameScript = in.readBoolean();

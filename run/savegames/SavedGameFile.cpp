@@ -6,9 +6,9 @@
 #include "common/PlayerVersion.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "dialogues/Dialogues.h"
 #include "core/FramesHistory.h"
-#include "game/Game.h"
+#include "core/GameVariables.h"
+#include "dialogues/Dialogues.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
@@ -136,27 +136,27 @@ namespace {
 
 // The frame a saved game resumes at: an open dialogue's frame, so that the
 // loaded game opens the dialogue again, else the frame on screen.
-QString ResumeFrameOfGame(Game &game) {
-    const Dialogues &dialogue = game.dialogues();
+QString ResumeFrameOfGame(const SavedGameParts &game) {
+    const Dialogues &dialogue = game.dialogues;
     if (dialogue.DialogueActive && !dialogue.DialogueFrame.isEmpty()) return dialogue.DialogueFrame;
     return CurrentFrameName;
 }
 
 } // namespace
 
-SavedGame CaptureSavedGame(Game &game) {
+SavedGame CaptureSavedGame(const SavedGameParts &game) {
     SavedGame saved;
     saved.frameName = ResumeFrameOfGame(game);
-    VariablesCollection &variables = game.Variables();
+    VariablesCollection &variables = game.variables.Variables();
     for (int i = 1; i <= variables.Count(); ++i)
         saved.integerVariables.append({variables.Item(i).Name, variables.Item(i).Value});
-    VariablesCollection &removed = game.Disappear();
+    VariablesCollection &removed = game.disappeared;
     for (int i = 1; i <= removed.Count(); ++i)
         saved.removedHotspots.append({removed.Item(i).Name, removed.Item(i).Value});
-    saved.items = game.inventory().ItemNames();
-    saved.visitedFrames = game.FramesHistory().entries();
+    saved.items = game.inventory.ItemNames();
+    saved.visitedFrames = game.history.entries();
     QList<SavedGame::VariantEntry> variants;
-    VariantCollection &variantVariables = game.VariablesVariant();
+    VariantCollection &variantVariables = game.variables.VariablesVariant();
     for (int i = 1; i <= variantVariables.Count(); ++i)
         variants.append({variantVariables.Item(i).Name, variantVariables.Item(i).Value});
     saved.variantVariables = std::move(variants);
@@ -225,22 +225,22 @@ SavedGame ReadSavedGameFile(const QString &path) {
     return ReadSavedGame(file);
 }
 
-void RestoreSavedGame(Game &game, const SavedGame &saved) {
+void RestoreSavedGame(const SavedGameParts &game, const SavedGame &saved) {
     // Each kind of entry tells of its failures once per load.
     {
         const FirstBoxOnly oneBox;
         for (const auto &[name, value] : saved.integerVariables)
-            game.ChangeVariableValue(name, value, true);
+            game.variables.ChangeVariableValue(name, value, true);
     }
     for (const auto &[frame, index] : saved.removedHotspots)
-        game.Disappear().Add(frame, index);
+        game.disappeared.Add(frame, index);
     {
         const FirstBoxOnly oneBox;
         for (const QString &item : saved.items)
-            game.AddPickedObject(item, false);
+            game.inventory.AddPickedObject(item, false);
     }
     if (saved.visitedFrames) {
-        FramesHistoryList &history = game.FramesHistory();
+        FramesHistoryList &history = game.history;
         history.Clear();
         for (const QString &frame : *saved.visitedFrames)
             history.AddItem(frame);
@@ -248,7 +248,7 @@ void RestoreSavedGame(Game &game, const SavedGame &saved) {
     if (saved.variantVariables) {
         const FirstBoxOnly oneBox;
         for (const auto &[name, value] : *saved.variantVariables)
-            if (IsRestorable(value)) game.ChangeVariableVariantValue(name, value);
+            if (IsRestorable(value)) game.variables.ChangeVariableVariantValue(name, value);
     }
 }
 

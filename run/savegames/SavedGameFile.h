@@ -14,7 +14,22 @@
 namespace sys {
 class ValueFileReader;
 }
-class Game;
+class Dialogues;
+class FramesHistoryList;
+class GameVariables;
+class Inventory;
+class VariablesCollection;
+
+// The parts of the running game that a saved game holds.
+struct SavedGameParts {
+    GameVariables &variables;
+    // The hotspots removed from their frames.
+    VariablesCollection &disappeared;
+    Inventory &inventory;
+    FramesHistoryList &history;
+    // An open dialogue's frame is the frame the game resumes at.
+    Dialogues &dialogues;
+};
 
 // The part of a game's state that outlives a frame, as a saved game holds it.
 // The file is a sequential value file, one value per line:
@@ -54,7 +69,7 @@ QString EncodeSavedText(const QString &text);
 QString DecodeSavedText(const QString &stored);
 
 // The state of the running game, as the save window writes it.
-SavedGame CaptureSavedGame(Game &game);
+SavedGame CaptureSavedGame(const SavedGameParts &game);
 
 // Writes a complete saved game to `path`. The old file of that name is
 // replaced only once the whole new file was written; any failure raises
@@ -78,7 +93,7 @@ inline constexpr qint64 kLargestSavedGameBytes = qint64(256) << 20;
 // and the rest goes on), removed hotspots, inventory items, the visited
 // frames when the file holds them, and the variant variables except nulls
 // and values saved as kIgnoredValueMarker.
-void RestoreSavedGame(Game &game, const SavedGame &saved);
+void RestoreSavedGame(const SavedGameParts &game, const SavedGame &saved);
 
 // The frame to open for a saved frame name: the project's Config\Resume
 // sends old saved positions elsewhere. After six header values it holds

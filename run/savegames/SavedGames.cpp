@@ -1,29 +1,29 @@
 #include "savegames/SavedGames.h"
 
-#include "game/Game.h"
 #include "forms/Timer.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
 #include "timers/ScriptTimers.h"
+#include "timers/TimedEvents.h"
 
-SavedGames::SavedGames(Game &game) : game_(game) {}
+SavedGames::SavedGames(Services services) : services_(services) {}
 
 bool SavedGames::PauseTimers() {
-    const bool frameTimerWasEnabled = game_.Timer1()->Enabled();
-    game_.Timer1()->setEnabled(false);
-    game_.PauseTimedEvents();
+    const bool frameTimerWasEnabled = services_.frameTimer.Enabled();
+    services_.frameTimer.setEnabled(false);
+    services_.timedEvents.PauseTimedEvents();
     return frameTimerWasEnabled;
 }
 
 void SavedGames::ResumeTimers(bool frameTimerWasEnabled) {
-    game_.Timer1()->setEnabled(frameTimerWasEnabled);
-    game_.StartTimedEvents();
+    services_.frameTimer.setEnabled(frameTimerWasEnabled);
+    services_.timedEvents.StartTimedEvents();
 }
 
 void SavedGames::ShowSaveGameWindow() {
     const bool frameTimerWasEnabled = PauseTimers();
     {
-        frmSaveGame window;
+        frmSaveGame window(services_.parts);
         window.Form_Load();
         window.exec();
     }
@@ -31,7 +31,7 @@ void SavedGames::ShowSaveGameWindow() {
 }
 
 void SavedGames::ShowLoadGameWindow(bool bAbortIfATimerIsEnabled) {
-    if (bAbortIfATimerIsEnabled && game_.scriptTimers().IsScriptTimerRunning()) return;
+    if (bAbortIfATimerIsEnabled && services_.scriptTimers.IsScriptTimerRunning()) return;
     const bool frameTimerWasEnabled = PauseTimers();
     LoadGameCancelled = false;
     RunLoadGameWindow(true);

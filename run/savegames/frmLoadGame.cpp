@@ -2,8 +2,9 @@
 
 #include "common/ErrorBox.h"
 #include "common/WaitSeconds.h"
-#include "game/Game.h"
+#include "core/FrameNavigator.h"
 #include "core/GameGlobals.h"
+#include "core/MenuDisplay.h"
 #include "forms/BusyPointer.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
@@ -17,8 +18,6 @@
 #include "savegames/SavedGameWindowLayout.h"
 #include "savegames/SavedGamesFolder.h"
 #include "window/DisplayModes.h"
-#include "startup/GameHandover.h"
-#include "startup/frmWelcome.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -58,43 +57,38 @@ void Pause(double seconds) {
 
 // A script may ask for a resolution for loaded games of a project that skips
 // the welcome screen; otherwise the welcome window's offer counts.
-void ChangeResolutionForTheLoad(frmLoadGame &window) {
+void ChangeResolutionForTheLoad(frmLoadGame &window, SavedGames::Links &links) {
     if (ProjectInformation.SkipWelcomeScreen) {
         if (LoadGameResolutionIndex != 0) ChangeResolutionByIndex(LoadGameResolutionIndex);
         return;
     }
-    frmWelcome *welcome = WelcomeWindow();
-    if (ProjectInformation.OfferResolutionChange != 1 || !welcome || welcome->chkResolution->isHidden() ||
-        !welcome->chkResolution->isChecked())
-        return;
+    if (ProjectInformation.OfferResolutionChange != 1 || !links.WelcomeResolutionChecked()) return;
     window.hide();
-    welcome->hide();
+    links.HideWelcomeWindow();
     ChangeResolutionByIndex(static_cast<int16_t>(ProjectInformation.ProjectResolutionIndex + 1));
 }
 
 // The steps of a load after its window closed.
-void ContinueLoadedGame(Game &game, const QString &resumeFrame) {
+void ContinueLoadedGame(const SavedGames::Services &game, const QString &resumeFrame) {
     CurrentFrameName = resumeFrame;
     Pause(kBeforeTheStartScript);
     // The game-start script runs again, as at a new game, and already sees
     // the frame the game resumes on.
-    game.ExecuteOnLoadVBScript();
-    game.PictureBox->show();
+    game.links.ExecuteOnLoadVBScript();
+    game.gameArea.show();
     Pause(kAfterShowingTheGame);
-    game.OpenFrame(CurrentFrameName, false, 0, 0);
+    game.frames.OpenFrame(CurrentFrameName, false, 0, 0);
     Pause(kAfterOpeningTheFrame);
-    game.show();
-    game.HideMenus();
+    game.gameWindow.show();
+    game.menus.HideMenus();
     LoadGameCancelled = false;
-    if (!ProjectInformation.SkipWelcomeScreen) {
-        if (frmWelcome *welcome = WelcomeWindow()) welcome->hide();
-    }
+    if (!ProjectInformation.SkipWelcomeScreen) game.links.HideWelcomeWindow();
     Pause(kBeforeTheDefaultPointer);
 }
 
 } // namespace
 
-frmLoadGame::frmLoadGame(QWidget *parent) : QDialog(parent) {
+frmLoadGame::frmLoadGame(const SavedGames::Services &game, QWidget *parent) : QDialog(parent), game_(game) {
     setObjectName(QStringLiteral("frmLoadGame"));
     setModal(true);
     List1 = new QListWidget(this);
@@ -145,19 +139,18 @@ void frmLoadGame::Command2_Click() {
 
 void frmLoadGame::LoadSelectedGame(const SavedGameEntry &entry) {
     const QString shownPath = SavedGamesFolderForListing() + entry.name + QStringLiteral(".sav");
-    Game &game = Game::instance();
     try {
         // The whole file is read before anything of the running game changes.
         const SavedGame saved = ReadSavedGameFile(entry.path);
-        game.Load();
-        game.PictureBox->hide();
+        game_.links.LoadGameWindow();
+        game_.gameArea.hide();
         pointer_ = std::make_unique<LoadPointer>();
         Pause(kAfterHidingTheGame);
-        ChangeResolutionForTheLoad(*this);
+        ChangeResolutionForTheLoad(*this, game_.links);
         Pause(kAfterTheResolution);
-        game.ResetAll(bLoadedFromTheGame);
+        game_.links.ResetAll(bLoadedFromTheGame);
         Pause(kAfterTheReset);
-        RestoreSavedGame(game, saved);
+        RestoreSavedGame(game_.parts, saved);
         resumeFrame_ = GetResumeLocation(saved.frameName);
         loaded_ = true;
         accept();
@@ -190,11 +183,11 @@ std::unique_ptr<LoadPointer> frmLoadGame::takeLoadPointer() {
     return std::move(pointer_);
 }
 
-void RunLoadGameWindow(bool bLoadedFromTheGame) {
+void SavedGames::RunLoadGameWindow(bool bLoadedFromTheGame) {
     QString resumeFrame;
     std::unique_ptr<LoadPointer> pointer;
     {
-        frmLoadGame window;
+        frmLoadGame window(services_);
         window.Form_Load();
         window.bLoadedFromTheGame = bLoadedFromTheGame;
         // Hiding the window for a resolution change ends its loop too, so the
@@ -204,5 +197,5 @@ void RunLoadGameWindow(bool bLoadedFromTheGame) {
         resumeFrame = window.resumeFrame();
         pointer = window.takeLoadPointer();
     }
-    ContinueLoadedGame(Game::instance(), resumeFrame);
+    ContinueLoadedGame(services_, resumeFrame);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "savegames/SavedGames.h"
 #include "savegames/SavedGamesList.h"
 
 #include <QDialog>
@@ -25,7 +26,8 @@ class frmLoadGame : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmLoadGame(QWidget *parent = nullptr);
+    // A load puts the chosen game into the game window `game` serves.
+    explicit frmLoadGame(const SavedGames::Services &game, QWidget *parent = nullptr);
     ~frmLoadGame() override;
 
     // Captions from the interface texts, the list filled.
@@ -59,13 +61,9 @@ public slots:
 private:
     void LoadSelectedGame(const SavedGameEntry &entry);
 
+    const SavedGames::Services &game_;
     QList<SavedGameEntry> entries_;
     bool loaded_ = false;
     QString resumeFrame_;
     std::unique_ptr<LoadPointer> pointer_;
 };
-
-// Shows the load window modally and, when a game was loaded, continues it:
-// the game-start script, the resume frame opened without a transition, the
-// game window shown and the welcome window hidden (unless it was skipped).
-void RunLoadGameWindow(bool bLoadedFromTheGame);

@@ -1,7 +1,6 @@
 #include "savegames/frmSaveGame.h"
 
 #include "common/ErrorBox.h"
-#include "game/Game.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
 #include "forms/Twips.h"
@@ -68,7 +67,7 @@ int CheckSaveName(const QString &name) {
     return 0;
 }
 
-frmSaveGame::frmSaveGame(QWidget *parent) : QDialog(parent) {
+frmSaveGame::frmSaveGame(const SavedGameParts &game, QWidget *parent) : QDialog(parent), parts_(game) {
     setObjectName(QStringLiteral("frmSaveGame"));
     setModal(true);
     List1 = new QListWidget(this);
@@ -145,7 +144,7 @@ void frmSaveGame::Command2_Click() {
                       UiStrings[UiText::kSaveTitle]) == forms::vbCancel)
         return;
     try {
-        WriteSavedGameFile(path, CaptureSavedGame(Game::instance()), QDate::currentDate());
+        WriteSavedGameFile(path, CaptureSavedGame(parts_), QDate::currentDate());
     } catch (const std::exception &) {
         ShowErrorBox(IsNameTooLong(path) ? NameTooLongSentence(path) : SaveErrorSentence(path));
         return;

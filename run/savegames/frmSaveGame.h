@@ -1,5 +1,6 @@
 #pragma once
 
+#include "savegames/SavedGameFile.h"
 #include "savegames/SavedGamesList.h"
 
 #include <QDialog>
@@ -16,7 +17,8 @@ class frmSaveGame : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmSaveGame(QWidget *parent = nullptr);
+    // SAVE writes the state of the game `game` names.
+    explicit frmSaveGame(const SavedGameParts &game, QWidget *parent = nullptr);
 
     // Captions from the interface texts, the list filled.
     void Form_Load();
@@ -43,6 +45,7 @@ private:
     // The selected entry, or nullptr when none is.
     const SavedGameEntry *SelectedEntry() const;
 
+    SavedGameParts parts_;
     QList<SavedGameEntry> entries_;
 };
 

@@ -1,6 +1,6 @@
 #include "scripting/ScriptControlArrays.h"
 
-#include "discs/DriveTable.h"
+#include "common/DriveTable.h"
 #include "forms/CheckBoxControl.h"
 #include "forms/DirListControl.h"
 #include "forms/DriveListControl.h"

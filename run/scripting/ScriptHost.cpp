@@ -6,7 +6,7 @@
 #include "common/StopRoutines.h"
 #include "core/FrameNavigator.h"
 #include "core/FramesHistory.h"
-#include "core/GameHandlerScope.h"
+#include "core/HandlerDepth.h"
 #include "core/ScriptRequests.h"
 #include "forms/MessageBox.h"
 #include "menus/GameMenus.h"
@@ -61,7 +61,7 @@ void ScriptHost::ReportScriptError(const QStringList &parts) {
 
 bool ScriptHost::ExecuteVBScript(const QString &sText, bool bResetLastClickPosition) {
     if (EverythingStopped || IsBlankScript(sText)) return false;
-    GameHandlerScope running(window_);
+    HandlerScope running(window_.RunningHandlers);
     vbscript::ScriptControl &engine = *engine_;
     try {
         if (bResetLastClickPosition) links_.ResetLastClickPosition();

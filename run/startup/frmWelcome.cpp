@@ -375,8 +375,7 @@ void frmWelcome::UseScheme(const QString &SchemeName) {
     double pictureCount = 0;
     try {
         in.emplace(schemeFile);
-        for (int i = 0; i < 3; ++i)
-            in->readValue();
+        in->skipValues(3);
         pictureCount = numberOf(in->readValue());
     } catch (const std::exception &) {
     }
@@ -442,8 +441,7 @@ void frmWelcome::UseScheme(const QString &SchemeName) {
         Img[3]->hide();
         if (Img[3]->hasPicture()) TileBackground(Img[3]->picture());
         if (!in->atEnd()) {
-            for (int i = 0; i < 3; ++i)
-                in->readValue();
+            in->skipValues(3);
             txtGameTitle->setVisible(numberOf(in->readValue()) == 0);
             if (!in->atEnd()) {
                 in->readValue();

@@ -3,7 +3,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/LeadingNumber.h"
-#include "core/GameHandlerScope.h"
+#include "core/HandlerDepth.h"
 #include "core/ScriptRequests.h"
 #include "core/ScriptRunner.h"
 #include "forms/Control.h"
@@ -41,7 +41,7 @@ ScriptTimers::ScriptTimers(Links &links, QWidget &window, GameWindowState &windo
 ScriptTimers::~ScriptTimers() = default;
 
 void ScriptTimers::TimerObject_Timer(int16_t Index) {
-    GameHandlerScope running(windowState_);
+    HandlerScope running(windowState_.RunningHandlers);
     try {
         // A halted or closing game stops its script timers as they tick.
         if (EverythingStopped) {
@@ -76,7 +76,7 @@ void ScriptTimers::SimulateHotspotClick(int16_t iHotspotIndex) {
 }
 
 void ScriptTimers::timerSimulateHotspotClick_Timer(int16_t Index) {
-    GameHandlerScope running(windowState_);
+    HandlerScope running(windowState_.RunningHandlers);
     const QPointer<forms::Timer> timer = &timerSimulateHotspotClick->at(Index);
     timer->setEnabled(false);
     const double hotspot = LeadingNumber(timer->property(kHotspotTag).toString());

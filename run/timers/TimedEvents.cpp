@@ -4,7 +4,7 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "core/GameHandlerScope.h"
+#include "core/HandlerDepth.h"
 #include "core/ScriptRunner.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
@@ -77,7 +77,7 @@ void TimedEvents::RemoveTimedEvent(int16_t index) {
 }
 
 void TimedEvents::TimedEvent_Timer(int16_t Index) {
-    GameHandlerScope running(windowState_);
+    HandlerScope running(windowState_.RunningHandlers);
     try {
         if (EverythingStopped) return;
         if (Index <= 0 || static_cast<size_t>(Index) >= Records.size()) return;

@@ -138,6 +138,26 @@ TEST(ValueFileReader, LineInputPositionsAndTruncatedFiles) {
     EXPECT_EQ(errorOf([&] { truncated.readInteger(); }), automation::errc::InputPastEndOfFile);
 }
 
+TEST(ValueFileReader, SkipsValuesAsReadingThemWould) {
+    // Skipping passes over every form, quoted commas and empty fields included.
+    auto reader = sys::ValueFileReader::fromBytes("\"a, b\",,#TRUE#,12\r\n\"next\",7");
+    reader.skipValues(4);
+    EXPECT_EQ(reader.readString(), "next");
+    reader.skipValues(0);
+    EXPECT_EQ(reader.readInteger(), 7);
+
+    // Past the end of a truncated file it raises what reading raises, having
+    // read what was there.
+    auto truncated = sys::ValueFileReader::fromBytes("1,2");
+    EXPECT_EQ(errorOf([&] { truncated.skipValues(3); }), automation::errc::InputPastEndOfFile);
+    EXPECT_TRUE(truncated.atEnd());
+
+    // A bare number too large for a Double overflows when skipped as when read.
+    auto overflowing = sys::ValueFileReader::fromBytes("1e999,5");
+    EXPECT_EQ(errorOf([&] { overflowing.skipValues(1); }), automation::errc::Overflow);
+    EXPECT_EQ(overflowing.readInteger(), 5);
+}
+
 TEST(ValueFileReader, OpensFilesByGamePathAndClosesUnderTheReader) {
     TempFolder root;
     root.write("FramesData/Hall.fm2", "\"Door\",1\r\n");

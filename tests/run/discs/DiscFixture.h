@@ -4,7 +4,7 @@
 
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
-#include "discs/DriveTable.h"
+#include "common/DriveTable.h"
 #include "project/MultiCD.h"
 
 #include <QDir>

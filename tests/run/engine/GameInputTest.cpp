@@ -14,6 +14,7 @@
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "inventory/Inventory.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"

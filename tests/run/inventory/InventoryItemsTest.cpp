@@ -12,6 +12,7 @@
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGameFile.h"
+#include "savegames/SavedGames.h"
 
 #include <QDate>
 
@@ -185,7 +186,7 @@ TEST_F(InventoryItemsTest, AnItemWhoseIconIsMissingKeepsItsName) {
     EXPECT_TRUE(item(1).Picture().isNull());
     EXPECT_EQ(item(2).pos(), QPoint(52, 10));
     // The saved game keeps the item under its name.
-    EXPECT_EQ(CaptureSavedGame(game()).items, QStringList({"ghost", "red"}));
+    EXPECT_EQ(CaptureSavedGame(game().savedGames().Parts()).items, QStringList({"ghost", "red"}));
 }
 
 TEST_F(InventoryItemsTest, AMissingOrEmptyItemFileGivesNothing) {
@@ -210,12 +211,12 @@ TEST_F(InventoryItemsTest, ASavedGameKeepsTheItemsAndItsLoadRestoresTheBar) {
     writeItem("hook", Qt::green);
     give({"rope", "hook"});
     const QString file = builder->path("Saved.sav");
-    WriteSavedGameFile(file, CaptureSavedGame(game()), QDate(2024, 5, 1));
+    WriteSavedGameFile(file, CaptureSavedGame(game().savedGames().Parts()), QDate(2024, 5, 1));
     resetGame();
     ASSERT_EQ(game().ObjectsCount, 0);
     const SavedGame saved = ReadSavedGameFile(file);
     EXPECT_EQ(saved.items, QStringList({"rope", "hook"}));
-    RestoreSavedGame(game(), saved);
+    RestoreSavedGame(game().savedGames().Parts(), saved);
     EXPECT_EQ(names(), QStringList({"rope", "hook"}));
     EXPECT_EQ(item(2).pos(), QPoint(52, 10));
     EXPECT_EQ(iconColour(2), QColor(Qt::green));

@@ -16,6 +16,7 @@
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGameFile.h"
+#include "savegames/SavedGames.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
@@ -242,7 +243,7 @@ TEST_F(SavedGameFileTest, RestoringPutsTheSavedStateIntoTheResetGame) {
                                        {"Name", Variant::fromString("Ann")},
                                        {"Gone", Variant::fromString(kIgnoredValueMarker)},
                                        {"Nothing", Variant::null()}};
-    RestoreSavedGame(game(), saved);
+    RestoreSavedGame(game().savedGames().Parts(), saved);
 
     EXPECT_EQ(game().GetVariableValue("Door"), -1);
     EXPECT_EQ(game().GetVariableValue("Key"), 2);
@@ -263,7 +264,7 @@ TEST_F(SavedGameFileTest, WithoutVisitedFramesTheResetOnesStay) {
     resetGame();
     game().FramesHistory().AddItem("LeftByReset");
     SavedGame saved;
-    RestoreSavedGame(game(), saved);
+    RestoreSavedGame(game().savedGames().Parts(), saved);
     EXPECT_EQ(game().FramesHistory().entries(), QStringList{"LeftByReset"});
 }
 

@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(SavedGameWindowsTest, WindowsHaveTheirCaptionsAndGeometry) {
-    frmSaveGame save;
+    frmSaveGame save(game().savedGames().Parts());
     save.Form_Load();
     EXPECT_EQ(save.windowTitle(), UiStrings[UiText::kSaveTitle]);
     EXPECT_EQ(save.Command3->text(), UiStrings[UiText::kRemoveSelected]);
@@ -96,7 +96,7 @@ TEST_F(SavedGameWindowsTest, WindowsHaveTheirCaptionsAndGeometry) {
     EXPECT_EQ(save.List1->geometry(), QRect(8, 8, forms::twipsToPixels(3855), forms::twipsToPixels(1968)));
     EXPECT_EQ(save.Text1->geometry().topLeft(), QPoint(8, 192));
 
-    frmLoadGame load;
+    frmLoadGame load(game().savedGames().services());
     load.Form_Load();
     EXPECT_EQ(load.windowTitle(), UiStrings[UiText::kLoadTitle]);
     EXPECT_EQ(load.Label1->text(), UiStrings[UiText::kLoadInstruction]);

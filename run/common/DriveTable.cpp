@@ -1,4 +1,4 @@
-#include "discs/DriveTable.h"
+#include "common/DriveTable.h"
 
 #include "common/UserSettings.h"
 
