@@ -7,6 +7,8 @@
 class HandlerDepth {
 public:
     bool IsHandlerRunning() const { return depth_ > 0; }
+    // How many are running, nested ones counted each.
+    int Count() const { return depth_; }
 
 private:
     friend class HandlerScope;

@@ -6,7 +6,7 @@
 #include "common/StopRoutines.h"
 #include "core/FrameNavigator.h"
 #include "core/FramesHistory.h"
-#include "core/HandlerDepth.h"
+#include "core/GameWindowState.h"
 #include "core/ScriptRequests.h"
 #include "forms/MessageBox.h"
 #include "menus/GameMenus.h"

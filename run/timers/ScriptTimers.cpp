@@ -3,7 +3,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "common/LeadingNumber.h"
-#include "core/HandlerDepth.h"
+#include "core/GameWindowState.h"
 #include "core/ScriptRequests.h"
 #include "core/ScriptRunner.h"
 #include "forms/Control.h"

@@ -4,7 +4,7 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "core/HandlerDepth.h"
+#include "core/GameWindowState.h"
 #include "core/ScriptRunner.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"

@@ -231,7 +231,7 @@ TEST(ScriptTimersAloneTest, TicksAndClicksReachTheServicesTheTimersAreHanded) {
     EverythingStopped = false;
     EXPECT_FALSE(ticking.Enabled());
     EXPECT_EQ(services.runs.size(), 1);
-    EXPECT_EQ(state.RunningHandlers, 0);
+    EXPECT_EQ(state.RunningHandlers.Count(), 0);
 }
 
 } // namespace

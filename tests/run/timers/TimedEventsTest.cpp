@@ -236,7 +236,7 @@ public:
     bool ExecuteVBScript(const QString &, bool) override { return true; }
     bool ExecuteVBScriptAndConsequences(const QString &sText, bool) override {
         texts.append(sText);
-        handlersDuringRun.append(window_.RunningHandlers);
+        handlersDuringRun.append(window_.RunningHandlers.Count());
         return failing;
     }
     void ExecuteConsequences() override {}
@@ -275,7 +275,7 @@ TEST(TimedEventsAloneTest, EventsRunTheirCodeOnTheRunnerTheyAreHanded) {
     events.TimedEvent_Timer(again);
     EXPECT_EQ(runner.texts, QStringList({"A = 1", "B = 1", "B = 1"}));
     EXPECT_EQ(runner.handlersDuringRun, QList<int>({1, 1, 1}));
-    EXPECT_EQ(state.RunningHandlers, 0);
+    EXPECT_EQ(state.RunningHandlers.Count(), 0);
     // The one-shot event fired and its timer stopped; the repeating one goes
     // on until its code fails.
     EXPECT_FALSE(events.TimedEvent->at(once).Enabled());
