@@ -162,10 +162,10 @@ void MidiSynth::renderSilently() {
     // one second, as a sound card would have skipped.
     qint64 frames = qMin<qint64>(due - renderedFrames_, SampleRate);
     renderedFrames_ = due;
-    constexpr int Block = 1024;
-    scratch_.resize(2 * Block);
+    constexpr int block = 1024;
+    scratch_.resize(2 * block);
     while (frames > 0) {
-        const int n = static_cast<int>(qMin<qint64>(frames, Block));
+        const int n = static_cast<int>(qMin<qint64>(frames, block));
         fluid_synth_write_float(synth_, n, scratch_.data(), 0, 2, scratch_.data(), 1, 2);
         frames -= n;
     }
