@@ -4,8 +4,8 @@
 // by value, and the game started in it as the player starts one.
 
 #include "automation/Variant.h"
-#include "game/Game.h"
 #include "forms/MessageBox.h"
+#include "game/Game.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"

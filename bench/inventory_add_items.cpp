@@ -1,8 +1,8 @@
 // The inventory: giving the player n items one after another, as a saved game
 // of many items or a script's loop does, must grow linearly with n (the
 // complexity estimate below, for n from 1,000 to 10,000).
-#include "RunBenchmarks.h"
 #include "BenchGame.h"
+#include "RunBenchmarks.h"
 
 #include "inventory/Inventory.h"
 

@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr int frameWidth = 800, frameHeight = 600;
+constexpr int kFrameWidth = 800, kFrameHeight = 600;
 // Frames the control's loop draws for one measurement: two seconds at 60 Hz.
-constexpr int loopFrames = 120;
+constexpr int kLoopFrames = 120;
 
 QImage panoramaPicture() {
     QImage image(2048, 512, QImage::Format_RGB32);
@@ -49,7 +49,7 @@ struct Scene {
     panorama::PanoramaView window;
     panorama::CameraAngles camera;
 
-    explicit Scene(int width = frameWidth, int height = frameHeight)
+    explicit Scene(int width = kFrameWidth, int height = kFrameHeight)
         : backBuffer(*render::Surface::create(width, height)) {
         render::Matrix projection = render::projectionMatrix(0.01f, 100000.0f, panorama::HalfTurn / 3.0f);
         projection.m[0][0] = projection.m[0][0] * 480.0f / 640.0f;
@@ -161,24 +161,24 @@ private:
 // and the frames it drew a second against the screen's refresh rate.
 void engineLoop(benchmark::State &state) {
     QWidget host;
-    host.resize(frameWidth, frameHeight);
+    host.resize(kFrameWidth, kFrameHeight);
     auto *control = new panorama::MainControl_ID7(&host);
-    control->resize(frameWidth, frameHeight);
+    control->resize(kFrameWidth, kFrameHeight);
     host.show();
     forms::PictureBox pictureBox;
     pictureBox.setPicture(panoramaPicture());
     control->LoadPictureFromPictureBox(
         automation::Variant::fromObject(automation::makeRef<forms::PictureBoxObject>(&pictureBox)));
     for (auto _ : state) {
-        MeasureFrames measure(*control, loopFrames);
+        MeasureFrames measure(*control, kLoopFrames);
         control->StartEngine();
         // The loop runs inside the start timer's tick, which these calls reach.
         while (!measure.done() || control->IsEngineRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         state.SetIterationTime(measure.seconds());
         state.counters["processor_share"] = measure.processorSeconds() / measure.seconds();
-        state.counters["processor_ms_per_frame"] = measure.processorSeconds() * 1000 / loopFrames;
-        state.counters["fps"] = loopFrames / measure.seconds();
+        state.counters["processor_ms_per_frame"] = measure.processorSeconds() * 1000 / kLoopFrames;
+        state.counters["fps"] = kLoopFrames / measure.seconds();
         state.counters["refresh_hz"] = host.screen()->refreshRate();
     }
     control->UnlockMouse();

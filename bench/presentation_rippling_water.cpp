@@ -1,8 +1,8 @@
 // The rippling water: one tick over a 640x200 region (the wave, the masked
 // copy and the box's refresh painted) must leave most of the 30 ms between
 // ticks to the game (goal: under 3 ms).
-#include "RunBenchmarks.h"
 #include "BenchGame.h"
+#include "RunBenchmarks.h"
 
 #include "effects/RipplingWater.h"
 #include "forms/PictureBox.h"

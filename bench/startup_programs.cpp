@@ -26,11 +26,11 @@
 namespace {
 
 // Generous: a loaded machine may take seconds; the figure is the time taken.
-constexpr int StartDeadlineMs = 30000;
+constexpr int kStartDeadlineMs = 30000;
 // A start has settled when its window's picture stayed the same this long.
-constexpr int SettledMs = 1000;
+constexpr int kSettledMs = 1000;
 // The pause between two looks at the server while waiting for the picture.
-constexpr unsigned long PollMicroseconds = 200;
+constexpr unsigned long kPollMicroseconds = 200;
 
 QProcessEnvironment headlessEnvironment(const QTemporaryDir &home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -50,7 +50,7 @@ void BM_VbsEmptyScript(benchmark::State &state) {
         QProcess process;
         process.setProcessEnvironment(headlessEnvironment(folder));
         process.start(vbs, {script});
-        if (!process.waitForFinished(StartDeadlineMs) || process.exitCode() != 0) {
+        if (!process.waitForFinished(kStartDeadlineMs) || process.exitCode() != 0) {
             state.SkipWithError("vbs did not run the empty script");
             break;
         }
@@ -145,12 +145,12 @@ QByteArray settledWelcomePicture(const ScreenWatcher &screen, const QProcessEnvi
     QElapsedTimer clock, unchanged;
     clock.start();
     QByteArray picture;
-    while (clock.elapsed() < StartDeadlineMs && run.state() != QProcess::NotRunning) {
+    while (clock.elapsed() < kStartDeadlineMs && run.state() != QProcess::NotRunning) {
         const QByteArray now = screen.shownPicture();
         if (now.isEmpty() || now != picture) {
             picture = now;
             unchanged.start();
-        } else if (unchanged.elapsed() >= SettledMs) {
+        } else if (unchanged.elapsed() >= kSettledMs) {
             stopPlayer(run);
             return picture;
         }
@@ -181,9 +181,9 @@ void BM_RunToWelcomeWindow(benchmark::State &state) {
         clock.start();
         startPlayer(run, environment);
         bool painted = false;
-        while (!painted && run.state() != QProcess::NotRunning && clock.elapsed() < StartDeadlineMs) {
+        while (!painted && run.state() != QProcess::NotRunning && clock.elapsed() < kStartDeadlineMs) {
             painted = screen.shownPicture() == welcome;
-            if (!painted) QThread::usleep(PollMicroseconds);
+            if (!painted) QThread::usleep(kPollMicroseconds);
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         stopPlayer(run);

@@ -7,8 +7,8 @@
 #include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 
-#include "game/Game.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "media/NullOutputs.h"
 #include "video/OneTimeVideo.h"
 

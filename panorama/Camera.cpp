@@ -5,8 +5,8 @@
 namespace panorama {
 
 namespace {
-constexpr double cylinderRadius = 100.0;
-constexpr double verticalMargin = 0.54;
+constexpr double kCylinderRadius = 100.0;
+constexpr double kVerticalMargin = 0.54;
 
 // One correction each way, as the camera keeps its angles within a turn.
 float wrapOnce(float angle) {
@@ -17,7 +17,7 @@ float wrapOnce(float angle) {
 } // namespace
 
 double CalculateMaximumVerticalAngle(int32_t cylinderHeight) {
-    return std::atan(cylinderHeight / 2.0 / cylinderRadius) - verticalMargin;
+    return std::atan(cylinderHeight / 2.0 / kCylinderRadius) - kVerticalMargin;
 }
 
 CameraAngles RotateCamera(CameraAngles angles, CameraAngles delta, int32_t cylinderHeight) {

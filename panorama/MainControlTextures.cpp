@@ -1,8 +1,8 @@
 #include "panorama/MainControl.h"
 
 #include "automation/VbError.h"
-#include "forms/ControlReference.h"
 #include "forms/BusyPointer.h"
+#include "forms/ControlReference.h"
 #include "panorama/AviHeader.h"
 #include "render/TextureFormats.h"
 #include "system/PathResolver.h"

@@ -32,48 +32,48 @@ qsizetype elementCount(const std::vector<ArrayBound> &bounds) {
 
 } // namespace
 
-SafeArray::SafeArray() : d(new Data) {}
+SafeArray::SafeArray() : data_(new Data) {}
 
-SafeArray::SafeArray(std::vector<ArrayBound> bounds, VarType elementType) : d(new Data) {
+SafeArray::SafeArray(std::vector<ArrayBound> bounds, VarType elementType) : data_(new Data) {
     try {
-        d->elements.resize(elementCount(bounds));
+        data_->elements.resize(elementCount(bounds));
     } catch (...) {
-        delete d;
+        delete data_;
         throw;
     }
-    d->bounds = std::move(bounds);
-    d->elementType = elementType;
+    data_->bounds = std::move(bounds);
+    data_->elementType = elementType;
 }
 
 SafeArray SafeArray::fromList(std::vector<Variant> items, int32_t lower) {
     SafeArray array;
-    array.d->bounds = {ArrayBound{lower, int32_t(items.size())}};
-    array.d->elements = std::move(items);
+    array.data_->bounds = {ArrayBound{lower, int32_t(items.size())}};
+    array.data_->elements = std::move(items);
     return array;
 }
 
-SafeArray::SafeArray(const SafeArray &other) noexcept : d(other.d) {
-    d->refs.fetch_add(1, std::memory_order_relaxed);
+SafeArray::SafeArray(const SafeArray &other) noexcept : data_(other.data_) {
+    data_->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-SafeArray::SafeArray(SafeArray &&other) noexcept : d(other.d) {
+SafeArray::SafeArray(SafeArray &&other) noexcept : data_(other.data_) {
     // A moved-from array must stay usable: it gets its own empty storage.
-    other.d = new Data;
+    other.data_ = new Data;
 }
 
 SafeArray &SafeArray::operator=(const SafeArray &other) noexcept {
     SafeArray copy(other);
-    std::swap(d, copy.d);
+    std::swap(data_, copy.data_);
     return *this;
 }
 
 SafeArray &SafeArray::operator=(SafeArray &&other) noexcept {
-    std::swap(d, other.d);
+    std::swap(data_, other.data_);
     return *this;
 }
 
 SafeArray::~SafeArray() {
-    unreference(d);
+    unreference(data_);
 }
 
 void SafeArray::unreference(Data *data) noexcept {
@@ -83,31 +83,31 @@ void SafeArray::unreference(Data *data) noexcept {
 }
 
 void SafeArray::detach() {
-    if (d->refs.load(std::memory_order_acquire) == 1) return;
+    if (data_->refs.load(std::memory_order_acquire) == 1) return;
     Data *copy = new Data;
-    copy->bounds = d->bounds;
-    copy->elements = d->elements;
-    copy->elementType = d->elementType;
-    copy->fixed = d->fixed;
-    unreference(d);
-    d = copy;
+    copy->bounds = data_->bounds;
+    copy->elements = data_->elements;
+    copy->elementType = data_->elementType;
+    copy->fixed = data_->fixed;
+    unreference(data_);
+    data_ = copy;
 }
 
 int SafeArray::dimensions() const {
-    return int(d->bounds.size());
+    return int(data_->bounds.size());
 }
 
 ArrayBound SafeArray::bound(int dimension) const {
     if (dimension < 1 || dimension > dimensions()) throw VbError(errc::SubscriptOutOfRange);
-    return d->bounds[dimension - 1];
+    return data_->bounds[dimension - 1];
 }
 
 qsizetype SafeArray::size() const {
-    return qsizetype(d->elements.size());
+    return qsizetype(data_->elements.size());
 }
 
 VarType SafeArray::elementType() const {
-    return d->elementType;
+    return data_->elementType;
 }
 
 static qsizetype flatIndex(const std::vector<ArrayBound> &bounds, std::span<const int32_t> indexes) {
@@ -124,34 +124,34 @@ static qsizetype flatIndex(const std::vector<ArrayBound> &bounds, std::span<cons
 }
 
 const Variant &SafeArray::at(std::span<const int32_t> indexes) const {
-    return d->elements[flatIndex(d->bounds, indexes)];
+    return data_->elements[flatIndex(data_->bounds, indexes)];
 }
 
 Variant &SafeArray::at(std::span<const int32_t> indexes) {
-    const qsizetype position = flatIndex(d->bounds, indexes);
+    const qsizetype position = flatIndex(data_->bounds, indexes);
     detach();
-    return d->elements[position];
+    return data_->elements[position];
 }
 
 const Variant &SafeArray::atFlat(qsizetype position) const {
     if (position < 0 || position >= size()) throw VbError(errc::SubscriptOutOfRange);
-    return d->elements[position];
+    return data_->elements[position];
 }
 
 Variant &SafeArray::atFlat(qsizetype position) {
     if (position < 0 || position >= size()) throw VbError(errc::SubscriptOutOfRange);
     detach();
-    return d->elements[position];
+    return data_->elements[position];
 }
 
 void SafeArray::redim(std::vector<ArrayBound> bounds, bool preserve) {
-    if (d->fixed) throw VbError(errc::ArrayFixedOrLocked);
+    if (data_->fixed) throw VbError(errc::ArrayFixedOrLocked);
     const qsizetype total = elementCount(bounds);
-    if (preserve && !d->bounds.empty()) {
+    if (preserve && !data_->bounds.empty()) {
         // Only the last dimension may change; the others must stay as they were.
-        if (bounds.size() != d->bounds.size()) throw VbError(errc::SubscriptOutOfRange);
+        if (bounds.size() != data_->bounds.size()) throw VbError(errc::SubscriptOutOfRange);
         for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
-            if (bounds[i].lower != d->bounds[i].lower || bounds[i].count != d->bounds[i].count)
+            if (bounds[i].lower != data_->bounds[i].lower || bounds[i].count != data_->bounds[i].count)
                 throw VbError(errc::SubscriptOutOfRange);
         // Storage runs first dimension fastest, so the kept elements are a
         // prefix (the lower bound of the last dimension is taken as the new
@@ -159,34 +159,34 @@ void SafeArray::redim(std::vector<ArrayBound> bounds, bool preserve) {
         // that adds one element at a time pays a constant amortised cost per
         // element; when it must move, the elements are moved, not copied.
         detach();
-        d->elements.resize(std::size_t(total));
-        d->bounds = std::move(bounds);
+        data_->elements.resize(std::size_t(total));
+        data_->bounds = std::move(bounds);
         return;
     }
     std::vector<Variant> elements(total);
     detach();
-    d->bounds = std::move(bounds);
-    d->elements = std::move(elements);
+    data_->bounds = std::move(bounds);
+    data_->elements = std::move(elements);
 }
 
 void SafeArray::erase() {
     detach();
-    if (d->fixed) {
-        for (Variant &element : d->elements)
+    if (data_->fixed) {
+        for (Variant &element : data_->elements)
             element = Variant();
     } else {
-        d->bounds.clear();
-        d->elements.clear();
+        data_->bounds.clear();
+        data_->elements.clear();
     }
 }
 
 bool SafeArray::isFixed() const {
-    return d->fixed;
+    return data_->fixed;
 }
 
 void SafeArray::setFixed(bool fixed) {
     detach();
-    d->fixed = fixed;
+    data_->fixed = fixed;
 }
 
 } // namespace automation

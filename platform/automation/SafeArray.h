@@ -66,13 +66,13 @@ public:
     void setFixed(bool fixed);
 
     // Two handles to the same storage (ByRef identity, not value equality).
-    bool sharesWith(const SafeArray &other) const { return d == other.d; }
+    bool sharesWith(const SafeArray &other) const { return data_ == other.data_; }
 
 private:
     struct Data;
     void detach();
     static void unreference(Data *data) noexcept;
-    Data *d;
+    Data *data_;
 };
 
 } // namespace automation

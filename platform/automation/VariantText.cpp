@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QVarLengthArray>
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace automation {

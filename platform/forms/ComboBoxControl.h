@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forms/Control.h"
-#include "forms/WidgetColors.h"
 #include "forms/ListItems.h"
+#include "forms/WidgetColors.h"
 
 #include <QComboBox>
 

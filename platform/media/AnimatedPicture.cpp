@@ -26,9 +26,9 @@ AnimatedPicture::AnimatedPicture(QWidget *parent) : QWidget(parent) {
 AnimatedPicture::~AnimatedPicture() = default;
 
 void AnimatedPicture::setFileName(const QString &path) {
-    m_movie.reset();
-    m_shown = QImage();
-    m_fileName.clear();
+    movie_.reset();
+    shown_ = QImage();
+    fileName_.clear();
     update();
     if (path.isEmpty()) return;
     const QString file = confinedMediaFile(path);
@@ -46,48 +46,48 @@ void AnimatedPicture::setFileName(const QString &path) {
     // again.
     movie->setCacheMode(QMovie::CacheNone);
     connect(movie.get(), &QMovie::frameChanged, this, [this] {
-        m_shown = m_movie->currentImage();
+        shown_ = movie_->currentImage();
         update();
         emit imageChanged();
     });
-    m_movie = std::move(movie);
-    m_shown = first;
-    m_fileName = path;
-    setSpeed(m_speed);
+    movie_ = std::move(movie);
+    shown_ = first;
+    fileName_ = path;
+    setSpeed(speed_);
     resize(first.size());
 }
 
 void AnimatedPicture::setSpeed(int speed) {
-    m_speed = qMax(1, speed);
-    if (m_movie) m_movie->setSpeed(movieSpeedPercent(m_speed));
+    speed_ = qMax(1, speed);
+    if (movie_) movie_->setSpeed(movieSpeedPercent(speed_));
 }
 
 void AnimatedPicture::start() {
-    if (!m_movie) return;
-    if (m_movie->state() == QMovie::Paused)
-        m_movie->setPaused(false);
-    else if (m_movie->state() == QMovie::NotRunning)
-        m_movie->start();
+    if (!movie_) return;
+    if (movie_->state() == QMovie::Paused)
+        movie_->setPaused(false);
+    else if (movie_->state() == QMovie::NotRunning)
+        movie_->start();
 }
 
 void AnimatedPicture::stop() {
     // The next start begins at the first image again.
-    if (m_movie) m_movie->stop();
+    if (movie_) movie_->stop();
 }
 
 bool AnimatedPicture::isRunning() const {
-    return m_movie && m_movie->state() == QMovie::Running;
+    return movie_ && movie_->state() == QMovie::Running;
 }
 
 int AnimatedPicture::currentImageNumber() const {
-    if (!m_movie) return -1;
+    if (!movie_) return -1;
     // Before the first start the movie has read nothing yet.
-    return qMax(0, m_movie->currentFrameNumber());
+    return qMax(0, movie_->currentFrameNumber());
 }
 
 void AnimatedPicture::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_shown);
+    painter.drawImage(0, 0, shown_);
 }
 
 } // namespace media

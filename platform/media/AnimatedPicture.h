@@ -28,12 +28,12 @@ public:
     // Loads the picture, shows its first image and resizes to it; the
     // animation waits for start(). "" clears. A missing or unreadable file
     // throws automation::VbError and leaves the control empty.
-    QString fileName() const { return m_fileName; }
+    QString fileName() const { return fileName_; }
     void setFileName(const QString &path);
 
     // 50 is the picture's own pace; the pace is proportional (100 twice as
     // fast, 25 half as fast). Values below 1 are taken as 1.
-    int speed() const { return m_speed; }
+    int speed() const { return speed_; }
     void setSpeed(int speed);
 
     // start() runs the animation (no restart when it runs); stop() halts it,
@@ -51,10 +51,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_fileName;
-    int m_speed = 50;
-    QImage m_shown;
-    std::unique_ptr<QMovie> m_movie;
+    QString fileName_;
+    int speed_ = 50;
+    QImage shown_;
+    std::unique_ptr<QMovie> movie_;
 };
 
 } // namespace media

@@ -6,8 +6,8 @@
 namespace media {
 
 AnimatedPicture &AnimatedPictureObject::live() const {
-    if (!m_picture) throw automation::VbError(automation::errc::ObjectRequired);
-    return *m_picture;
+    if (!picture_) throw automation::VbError(automation::errc::ObjectRequired);
+    return *picture_;
 }
 
 const automation::MemberTable<AnimatedPictureObject> &AnimatedPictureObject::members() {

@@ -18,15 +18,15 @@ public:
     static constexpr int DispIdSpeed = 5;
     static constexpr int DispIdFileName = 9;
 
-    explicit AnimatedPictureObject(AnimatedPicture *picture) : m_picture(picture) {}
+    explicit AnimatedPictureObject(AnimatedPicture *picture) : picture_(picture) {}
 
-    AnimatedPicture *picture() const { return m_picture; }
+    AnimatedPicture *picture() const { return picture_; }
     AnimatedPicture &live() const;
 
     static const automation::MemberTable<AnimatedPictureObject> &members();
 
 private:
-    QPointer<AnimatedPicture> m_picture;
+    QPointer<AnimatedPicture> picture_;
 };
 
 } // namespace media

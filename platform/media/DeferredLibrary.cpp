@@ -7,12 +7,12 @@
 namespace media {
 
 void *DeferredLibrary::symbol(const char *name) {
-    std::call_once(m_opened, [this] {
-        m_handle = dlopen(m_fileName, RTLD_NOW | RTLD_LOCAL);
-        if (!m_handle) qFatal("cannot load %s: %s", m_fileName, dlerror());
+    std::call_once(opened_, [this] {
+        handle_ = dlopen(fileName_, RTLD_NOW | RTLD_LOCAL);
+        if (!handle_) qFatal("cannot load %s: %s", fileName_, dlerror());
     });
-    void *function = dlsym(m_handle, name);
-    if (!function) qFatal("%s has no function %s", m_fileName, name);
+    void *function = dlsym(handle_, name);
+    if (!function) qFatal("%s has no function %s", fileName_, name);
     return function;
 }
 

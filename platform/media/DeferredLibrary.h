@@ -11,13 +11,13 @@ namespace media {
 // the program with a message naming it, as the loader would have at start.
 class DeferredLibrary {
 public:
-    explicit DeferredLibrary(const char *fileName) : m_fileName(fileName) {}
+    explicit DeferredLibrary(const char *fileName) : fileName_(fileName) {}
     void *symbol(const char *name);
 
 private:
-    const char *m_fileName;
-    std::once_flag m_opened;
-    void *m_handle = nullptr;
+    const char *fileName_;
+    std::once_flag opened_;
+    void *handle_ = nullptr;
 };
 
 // The library's own function behind `Forwarder`, one of our definitions with

@@ -7,40 +7,40 @@
 namespace media {
 
 void FakeSoundPlayer::setFileName(const QString &path) {
-    m_calls << QStringLiteral("FileName=") + path;
-    if (m_refuseFiles != 0 && !path.isEmpty()) {
-        m_fileName.clear();
-        m_state = Stopped;
-        throw automation::VbError(m_refuseFiles,
+    calls_ << QStringLiteral("FileName=") + path;
+    if (refuseFiles_ != 0 && !path.isEmpty()) {
+        fileName_.clear();
+        state_ = Stopped;
+        throw automation::VbError(refuseFiles_,
                                   QStringLiteral("Cannot play the media file \"%1\".").arg(path));
     }
-    m_fileName = path;
-    m_state = path.isEmpty() ? Stopped : Playing;
+    fileName_ = path;
+    state_ = path.isEmpty() ? Stopped : Playing;
 }
 
 void FakeSoundPlayer::setPlayCount(int count) {
-    m_calls << QStringLiteral("PlayCount=%1").arg(count);
-    if (!m_refusePlayCount && count >= 0) m_playCount = count;
+    calls_ << QStringLiteral("PlayCount=%1").arg(count);
+    if (!refusePlayCount_ && count >= 0) playCount_ = count;
 }
 
 void FakeSoundPlayer::setVolume(int hundredthsDb) {
-    m_calls << QStringLiteral("Volume=%1").arg(hundredthsDb);
-    m_volume = clampVolume(hundredthsDb);
+    calls_ << QStringLiteral("Volume=%1").arg(hundredthsDb);
+    volume_ = clampVolume(hundredthsDb);
 }
 
 void FakeSoundPlayer::play() {
-    m_calls << QStringLiteral("Play");
-    if (!m_fileName.isEmpty()) m_state = Playing;
+    calls_ << QStringLiteral("Play");
+    if (!fileName_.isEmpty()) state_ = Playing;
 }
 
 void FakeSoundPlayer::stop() {
-    m_calls << QStringLiteral("Stop");
-    m_state = Stopped;
+    calls_ << QStringLiteral("Stop");
+    state_ = Stopped;
 }
 
 void FakeSoundPlayer::setEnableContextMenu(bool on) {
-    m_calls << (on ? QStringLiteral("EnableContextMenu=True") : QStringLiteral("EnableContextMenu=False"));
-    m_contextMenu = on;
+    calls_ << (on ? QStringLiteral("EnableContextMenu=True") : QStringLiteral("EnableContextMenu=False"));
+    contextMenu_ = on;
 }
 
 } // namespace media

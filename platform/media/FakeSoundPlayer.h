@@ -11,40 +11,40 @@ namespace media {
 // setting a file name plays, Stop stops, finish() simulates the end.
 class FakeSoundPlayer : public SoundPlayerInterface {
 public:
-    QString fileName() const override { return m_fileName; }
+    QString fileName() const override { return fileName_; }
     void setFileName(const QString &path) override;
-    int playCount() const override { return m_playCount; }
+    int playCount() const override { return playCount_; }
     void setPlayCount(int count) override;
-    int volume() const override { return m_volume; }
+    int volume() const override { return volume_; }
     void setVolume(int hundredthsDb) override;
-    int playState() const override { return m_state; }
+    int playState() const override { return state_; }
     void play() override;
     void stop() override;
-    bool enableContextMenu() const override { return m_contextMenu; }
+    bool enableContextMenu() const override { return contextMenu_; }
     void setEnableContextMenu(bool on) override;
 
     // Calls in order, e.g. "FileName=c:/a.wav", "PlayCount=0", "Volume=-800",
     // "Play", "Stop", "EnableContextMenu=False".
-    const QStringList &calls() const { return m_calls; }
-    void clearCalls() { m_calls.clear(); }
+    const QStringList &calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
 
     // The file played to its end.
-    void finish() { m_state = 0; }
+    void finish() { state_ = 0; }
     // Makes the next PlayCount sets be refused, as a player that cannot loop.
-    void setRefusePlayCount(bool refuse) { m_refusePlayCount = refuse; }
+    void setRefusePlayCount(bool refuse) { refusePlayCount_ = refuse; }
     // Makes the next file names fail with this runtime error, described as
     // the real player describes a file it cannot play; 0 accepts them again.
-    void setRefuseFiles(int errorNumber) { m_refuseFiles = errorNumber; }
+    void setRefuseFiles(int errorNumber) { refuseFiles_ = errorNumber; }
 
 private:
-    QString m_fileName;
-    int m_playCount = 1;
-    int m_volume = 0;
-    int m_state = 0;
-    bool m_contextMenu = true;
-    bool m_refusePlayCount = false;
-    int m_refuseFiles = 0;
-    QStringList m_calls;
+    QString fileName_;
+    int playCount_ = 1;
+    int volume_ = 0;
+    int state_ = 0;
+    bool contextMenu_ = true;
+    bool refusePlayCount_ = false;
+    int refuseFiles_ = 0;
+    QStringList calls_;
 };
 
 } // namespace media

@@ -34,7 +34,7 @@ public:
     void start();
     // Silences and forgets the file.
     void unload();
-    bool isLoaded() const { return m_player != nullptr; }
+    bool isLoaded() const { return player_ != nullptr; }
 
     void setVolume(int hundredthsDb);
     // Changes the number of plays of the loaded file, counted from the
@@ -49,19 +49,19 @@ private:
     void renderSilently();
     void checkEnd();
 
-    _fluid_hashtable_t *m_settings = nullptr;
-    _fluid_synth_t *m_synth = nullptr;
-    _fluid_audio_driver_t *m_driver = nullptr;
-    _fluid_player_t *m_player = nullptr;
-    int m_volume = 0;
-    int m_repeats = 1; // 0 = without end
-    int m_playsLeft = 1;
-    bool m_seekPending = false;
-    QTimer m_endPoll;
-    QTimer m_renderTimer;
-    QElapsedTimer m_renderClock;
-    qint64 m_renderedFrames = 0;
-    std::vector<float> m_scratch;
+    _fluid_hashtable_t *settings_ = nullptr;
+    _fluid_synth_t *synth_ = nullptr;
+    _fluid_audio_driver_t *driver_ = nullptr;
+    _fluid_player_t *player_ = nullptr;
+    int volume_ = 0;
+    int repeats_ = 1; // 0 = without end
+    int playsLeft_ = 1;
+    bool seekPending_ = false;
+    QTimer endPoll_;
+    QTimer renderTimer_;
+    QElapsedTimer renderClock_;
+    qint64 renderedFrames_ = 0;
+    std::vector<float> scratch_;
 };
 
 } // namespace media

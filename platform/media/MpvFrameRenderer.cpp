@@ -11,30 +11,30 @@
 namespace media {
 
 MpvFrameRenderer::MpvFrameRenderer(mpv_handle *mpv, QObject *receiver, std::function<void()> onNewFrame)
-    : m_receiver(receiver), m_onNewFrame(std::move(onNewFrame)) {
+    : receiver_(receiver), onNewFrame_(std::move(onNewFrame)) {
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_create(&m_context, mpv, params) < 0)
+    if (mpv_render_context_create(&context_, mpv, params) < 0)
         throw automation::VbError(automation::errc::CannotCreateObject,
                                   QStringLiteral("The video output could not be set up."));
     mpv_render_context_set_update_callback(
-        m_context,
+        context_,
         [](void *context) {
             auto *self = static_cast<MpvFrameRenderer *>(context);
-            QMetaObject::invokeMethod(self->m_receiver, self->m_onNewFrame, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(self->receiver_, self->onNewFrame_, Qt::QueuedConnection);
         },
         this);
 }
 
 MpvFrameRenderer::~MpvFrameRenderer() {
     // Returns only once mpv has stopped calling back.
-    mpv_render_context_free(m_context);
+    mpv_render_context_free(context_);
 }
 
 bool MpvFrameRenderer::hasNewFrame() {
-    return (mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME) != 0;
+    return (mpv_render_context_update(context_) & MPV_RENDER_UPDATE_FRAME) != 0;
 }
 
 void MpvFrameRenderer::render(QImage &target) {
@@ -46,7 +46,7 @@ void MpvFrameRenderer::render(QImage &target) {
         {MPV_RENDER_PARAM_SW_STRIDE, &stride}, {MPV_RENDER_PARAM_SW_POINTER, target.bits()},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    mpv_render_context_render(m_context, params);
+    mpv_render_context_render(context_, params);
 }
 
 } // namespace media

@@ -27,9 +27,9 @@ public:
     void render(QImage &target);
 
 private:
-    mpv_render_context *m_context = nullptr;
-    QObject *m_receiver;
-    std::function<void()> m_onNewFrame;
+    mpv_render_context *context_ = nullptr;
+    QObject *receiver_;
+    std::function<void()> onNewFrame_;
 };
 
 } // namespace media

@@ -21,7 +21,7 @@ public:
     explicit MpvHandle(Purpose purpose, QObject *parent = nullptr);
     ~MpvHandle() override;
 
-    mpv_handle *raw() const { return m_mpv; }
+    mpv_handle *raw() const { return mpv_; }
 
     // Opens the file and waits, at most `timeoutMs`, until mpv has either
     // opened it or given up; it plays at once unless "pause" is set. Throws automation::VbError (53 for a
@@ -30,7 +30,7 @@ public:
     void load(const QString &path, int repeats, int timeoutMs = 8000);
     // Unloads the file; no end is reported for it.
     void unload();
-    bool isLoaded() const { return m_entry != 0; }
+    bool isLoaded() const { return entry_ != 0; }
 
     void setPaused(bool paused) { setFlag("pause", paused); }
     void setFlag(const char *name, bool on);
@@ -51,18 +51,18 @@ private:
     void handleEvent(const mpv_event &event);
     void reportEnd();
 
-    mpv_handle *m_mpv = nullptr;
-    Purpose m_purpose;
+    mpv_handle *mpv_ = nullptr;
+    Purpose purpose_;
     // Playlist entry of the file we loaded; 0 = none. Events of older entries
     // (a replaced file reporting its end late) are ignored.
-    std::int64_t m_entry = 0;
-    bool m_entryStarted = false;
-    bool m_entryOpened = false;
-    bool m_entryFailed = false;
-    int m_entryError = 0;
+    std::int64_t entry_ = 0;
+    bool entryStarted_ = false;
+    bool entryOpened_ = false;
+    bool entryFailed_ = false;
+    int entryError_ = 0;
     // Bumped by every load and unload, so a late end report of an older file
     // is dropped.
-    quint64 m_generation = 0;
+    quint64 generation_ = 0;
 };
 
 } // namespace media

@@ -15,12 +15,12 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
 SoundPlayer::~SoundPlayer() = default;
 
 QString SoundPlayer::fileName() const {
-    return m_fileName;
+    return fileName_;
 }
 
 void SoundPlayer::setFileName(const QString &path) {
     silence();
-    m_fileName = path;
+    fileName_ = path;
     if (path.isEmpty()) {
         setState(Stopped);
         return;
@@ -36,40 +36,40 @@ void SoundPlayer::setFileName(const QString &path) {
 }
 
 int SoundPlayer::playCount() const {
-    return m_playCount;
+    return playCount_;
 }
 
 void SoundPlayer::setPlayCount(int count) {
     // A negative count is refused; the read-back shows the old value.
     if (count < 0) return;
-    m_playCount = count;
+    playCount_ = count;
     // A file that already plays takes the new count from its current play on.
-    if (m_state != Playing) return;
-    if (m_midiActive)
-        m_midi->setRepeats(count);
+    if (state_ != Playing) return;
+    if (midiActive_)
+        midi_->setRepeats(count);
     else
-        m_mpv->setRepeats(count);
+        mpv_->setRepeats(count);
 }
 
 int SoundPlayer::volume() const {
-    return m_volume;
+    return volume_;
 }
 
 void SoundPlayer::setVolume(int hundredthsDb) {
-    m_volume = clampVolume(hundredthsDb);
-    if (m_mpv) m_mpv->setDouble("volume", mpvVolume(m_volume));
-    if (m_midi) m_midi->setVolume(m_volume);
+    volume_ = clampVolume(hundredthsDb);
+    if (mpv_) mpv_->setDouble("volume", mpvVolume(volume_));
+    if (midi_) midi_->setVolume(volume_);
 }
 
 int SoundPlayer::playState() const {
-    return m_state;
+    return state_;
 }
 
 void SoundPlayer::play() {
-    if (m_state == Playing || m_fileName.isEmpty()) return;
+    if (state_ == Playing || fileName_.isEmpty()) return;
     silence();
     try {
-        open(m_fileName);
+        open(fileName_);
     } catch (...) {
         setState(Stopped);
         throw;
@@ -84,37 +84,37 @@ void SoundPlayer::stop() {
 }
 
 bool SoundPlayer::enableContextMenu() const {
-    return m_contextMenu;
+    return contextMenu_;
 }
 
 void SoundPlayer::setEnableContextMenu(bool on) {
-    m_contextMenu = on;
+    contextMenu_ = on;
 }
 
 void SoundPlayer::open(const QString &path) {
-    m_midiActive = MidiSynth::isMidiFile(path);
-    if (m_midiActive) {
-        if (!m_midi) {
-            m_midi = std::make_unique<MidiSynth>();
-            connect(m_midi.get(), &MidiSynth::endReached, this, [this] { setState(Stopped); });
+    midiActive_ = MidiSynth::isMidiFile(path);
+    if (midiActive_) {
+        if (!midi_) {
+            midi_ = std::make_unique<MidiSynth>();
+            connect(midi_.get(), &MidiSynth::endReached, this, [this] { setState(Stopped); });
         }
-        m_midi->setVolume(m_volume);
-        m_midi->load(path, m_playCount);
+        midi_->setVolume(volume_);
+        midi_->load(path, playCount_);
     } else {
-        if (!m_mpv) {
-            m_mpv = std::make_unique<MpvHandle>(MpvHandle::Purpose::Sound);
-            connect(m_mpv.get(), &MpvHandle::endReached, this, [this] { setState(Stopped); });
+        if (!mpv_) {
+            mpv_ = std::make_unique<MpvHandle>(MpvHandle::Purpose::Sound);
+            connect(mpv_.get(), &MpvHandle::endReached, this, [this] { setState(Stopped); });
         }
-        m_mpv->setDouble("volume", mpvVolume(m_volume));
-        m_mpv->setFlag("mute", true);
-        m_mpv->load(path, m_playCount);
+        mpv_->setDouble("volume", mpvVolume(volume_));
+        mpv_->setFlag("mute", true);
+        mpv_->load(path, playCount_);
     }
 }
 
 void SoundPlayer::silence() {
-    ++m_generation;
-    if (m_mpv) m_mpv->unload();
-    if (m_midi) m_midi->unload();
+    ++generation_;
+    if (mpv_) mpv_->unload();
+    if (midi_) midi_->unload();
 }
 
 void SoundPlayer::startSoon() {
@@ -122,19 +122,19 @@ void SoundPlayer::startSoon() {
     // next turn of the event loop, so a volume set right after the file name
     // applies before the first sound. (Pausing instead would upset the timing
     // of mpv's null output.)
-    const quint64 generation = m_generation;
+    const quint64 generation = generation_;
     QTimer::singleShot(0, this, [this, generation] {
-        if (generation != m_generation || m_state != Playing) return;
-        if (m_midiActive)
-            m_midi->start();
+        if (generation != generation_ || state_ != Playing) return;
+        if (midiActive_)
+            midi_->start();
         else
-            m_mpv->setFlag("mute", false);
+            mpv_->setFlag("mute", false);
     });
 }
 
 void SoundPlayer::setState(int state) {
-    if (state == m_state) return;
-    m_state = state;
+    if (state == state_) return;
+    state_ = state;
     emit playStateChanged(state);
 }
 

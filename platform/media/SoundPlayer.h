@@ -41,17 +41,17 @@ private:
     void startSoon();
     void setState(int state);
 
-    QString m_fileName;
-    int m_playCount = 1;
-    int m_volume = 0;
-    int m_state = 0;
-    bool m_contextMenu = true;
-    bool m_midiActive = false;
+    QString fileName_;
+    int playCount_ = 1;
+    int volume_ = 0;
+    int state_ = 0;
+    bool contextMenu_ = true;
+    bool midiActive_ = false;
     // Bumped whenever what plays changes, so a start queued for an older file
     // does not fire.
-    quint64 m_generation = 0;
-    std::unique_ptr<MpvHandle> m_mpv;
-    std::unique_ptr<MidiSynth> m_midi;
+    quint64 generation_ = 0;
+    std::unique_ptr<MpvHandle> mpv_;
+    std::unique_ptr<MidiSynth> midi_;
 };
 
 } // namespace media

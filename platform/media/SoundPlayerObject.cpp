@@ -5,17 +5,17 @@
 namespace media {
 
 SoundPlayerObject::SoundPlayerObject(std::unique_ptr<SoundPlayerInterface> player)
-    : m_player(std::move(player)) {}
+    : player_(std::move(player)) {}
 
 SoundPlayerObject::~SoundPlayerObject() {
     // A real player may be the sender of the signal that dropped the last
     // reference: silence it now, free it from the event loop.
     try {
-        m_player->stop();
+        player_->stop();
     } catch (...) {
     }
-    if (auto *object = dynamic_cast<QObject *>(m_player.get())) {
-        m_player.release();
+    if (auto *object = dynamic_cast<QObject *>(player_.get())) {
+        player_.release();
         object->deleteLater();
     }
 }

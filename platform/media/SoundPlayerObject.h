@@ -18,12 +18,12 @@ public:
     // A new object around createSoundPlayer().
     static automation::Ref<SoundPlayerObject> create();
 
-    SoundPlayerInterface &player() const { return *m_player; }
+    SoundPlayerInterface &player() const { return *player_; }
 
     static const automation::MemberTable<SoundPlayerObject> &members();
 
 private:
-    std::unique_ptr<SoundPlayerInterface> m_player;
+    std::unique_ptr<SoundPlayerInterface> player_;
 };
 
 } // namespace media

@@ -22,134 +22,134 @@ VideoPlayer::VideoPlayer(QWidget *parent) : QWidget(parent) {
 
 VideoPlayer::~VideoPlayer() {
     // The renderer must let go of the handle first.
-    m_renderer.reset();
-    m_mpv.reset();
+    renderer_.reset();
+    mpv_.reset();
 }
 
 void VideoPlayer::ensureHandle() {
-    if (m_mpv) return;
+    if (mpv_) return;
     auto mpv = std::make_unique<MpvHandle>(MpvHandle::Purpose::Video);
-    m_renderer = std::make_unique<MpvFrameRenderer>(mpv->raw(), this, [this] { renderFrame(false); });
-    m_mpv = std::move(mpv);
-    m_mpv->setDouble("speed", m_rate);
-    connect(m_mpv.get(), &MpvHandle::endReached, this, &VideoPlayer::onEndReached);
+    renderer_ = std::make_unique<MpvFrameRenderer>(mpv->raw(), this, [this] { renderFrame(false); });
+    mpv_ = std::move(mpv);
+    mpv_->setDouble("speed", rate_);
+    connect(mpv_.get(), &MpvHandle::endReached, this, &VideoPlayer::onEndReached);
 }
 
 bool VideoPlayer::isLoaded() const {
-    return m_mpv && m_mpv->isLoaded();
+    return mpv_ && mpv_->isLoaded();
 }
 
 void VideoPlayer::setFileName(const QString &path) {
     unload();
-    m_fileName = path;
+    fileName_ = path;
     if (path.isEmpty()) return;
     const QString file = confinedMediaFile(path);
     ensureHandle();
-    m_mpv->setPaused(!m_autoStart);
+    mpv_->setPaused(!autoStart_);
     // The load waits until the file is open, so its size can be read at once.
-    m_mpv->load(file, m_playCount);
-    m_sourceSize = QSize(static_cast<int>(m_mpv->getInt("width")), static_cast<int>(m_mpv->getInt("height")));
-    if (m_autoStart) setState(Playing);
+    mpv_->load(file, playCount_);
+    sourceSize_ = QSize(static_cast<int>(mpv_->getInt("width")), static_cast<int>(mpv_->getInt("height")));
+    if (autoStart_) setState(Playing);
 }
 
 void VideoPlayer::unload() {
-    if (m_mpv) m_mpv->unload();
-    m_sourceSize = QSize(0, 0);
-    m_frame = QImage();
-    m_hasPicture = false;
+    if (mpv_) mpv_->unload();
+    sourceSize_ = QSize(0, 0);
+    frame_ = QImage();
+    hasPicture_ = false;
     setState(Stopped);
     update();
 }
 
 double VideoPlayer::currentPosition() const {
-    return isLoaded() ? m_mpv->getDouble("time-pos", 0.0) : 0.0;
+    return isLoaded() ? mpv_->getDouble("time-pos", 0.0) : 0.0;
 }
 
 void VideoPlayer::setCurrentPosition(double seconds) {
-    if (isLoaded()) m_mpv->seekTo(qMax(0.0, seconds));
+    if (isLoaded()) mpv_->seekTo(qMax(0.0, seconds));
 }
 
 void VideoPlayer::setRate(double rate) {
     if (!(rate > 0.0) || rate > FastestRate)
         throw automation::VbError(automation::errc::InvalidPropertyValue);
-    m_rate = rate;
-    if (m_mpv) m_mpv->setDouble("speed", rate);
+    rate_ = rate;
+    if (mpv_) mpv_->setDouble("speed", rate);
 }
 
 void VideoPlayer::setPlayCount(int count) {
     if (count < 0) return;
-    m_playCount = count;
-    if (isLoaded()) m_mpv->setRepeats(count);
+    playCount_ = count;
+    if (isLoaded()) mpv_->setRepeats(count);
 }
 
 void VideoPlayer::play() {
-    if (!isLoaded() || m_state == Playing) return;
-    if (m_mpv->getFlag("eof-reached")) {
+    if (!isLoaded() || state_ == Playing) return;
+    if (mpv_->getFlag("eof-reached")) {
         // The repeats were used up by the last run.
-        m_mpv->setRepeats(m_playCount);
-        m_mpv->seekTo(0.0);
+        mpv_->setRepeats(playCount_);
+        mpv_->seekTo(0.0);
     }
-    m_mpv->setPaused(false);
+    mpv_->setPaused(false);
     setState(Playing);
 }
 
 void VideoPlayer::pause() {
-    if (m_state != Playing) return;
-    m_mpv->setPaused(true);
+    if (state_ != Playing) return;
+    mpv_->setPaused(true);
     setState(Paused);
 }
 
 void VideoPlayer::stop() {
-    if (isLoaded()) m_mpv->setPaused(true);
+    if (isLoaded()) mpv_->setPaused(true);
     setState(Stopped);
 }
 
 void VideoPlayer::onEndReached() {
-    if (m_state == Stopped) return;
-    if (m_autoRewind) {
-        m_mpv->setRepeats(m_playCount);
-        m_mpv->seekTo(0.0);
+    if (state_ == Stopped) return;
+    if (autoRewind_) {
+        mpv_->setRepeats(playCount_);
+        mpv_->seekTo(0.0);
     }
     setState(Stopped);
     emit playbackEnded();
 }
 
 void VideoPlayer::setState(int state) {
-    if (state == m_state) return;
-    m_state = state;
+    if (state == state_) return;
+    state_ = state;
     emit playStateChanged(state);
 }
 
 void VideoPlayer::renderFrame(bool evenIfUnchanged) {
-    if (!m_renderer) return;
-    const bool fresh = m_renderer->hasNewFrame();
-    if (!isLoaded() || !(fresh || (evenIfUnchanged && m_hasPicture))) return;
+    if (!renderer_) return;
+    const bool fresh = renderer_->hasNewFrame();
+    if (!isLoaded() || !(fresh || (evenIfUnchanged && hasPicture_))) return;
     QSize target = size();
-    if (target.isEmpty()) target = m_sourceSize;
+    if (target.isEmpty()) target = sourceSize_;
     if (target.isEmpty()) return;
-    if (m_frame.size() != target) m_frame = QImage(target, QImage::Format_RGB32);
-    m_renderer->render(m_frame);
-    m_hasPicture = true;
+    if (frame_.size() != target) frame_ = QImage(target, QImage::Format_RGB32);
+    renderer_->render(frame_);
+    hasPicture_ = true;
     update();
 }
 
 void VideoPlayer::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    if (m_frame.isNull())
+    if (frame_.isNull())
         painter.fillRect(rect(), Qt::black);
     else
-        painter.drawImage(rect(), m_frame);
+        painter.drawImage(rect(), frame_);
 }
 
 void VideoPlayer::mousePressEvent(QMouseEvent *event) {
-    if (!m_clickToPlay || event->button() != Qt::LeftButton) {
+    if (!clickToPlay_ || event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
     forms::guardHandler("video click", [this] {
-        if (m_state == Playing)
+        if (state_ == Playing)
             pause();
-        else if (m_state == Paused)
+        else if (state_ == Paused)
             play();
     });
     event->accept();

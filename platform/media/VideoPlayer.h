@@ -22,49 +22,49 @@ public:
     // Loads the file and waits (bounded) until it is open, so the video's size
     // is known on return. "" unloads. Missing or unreadable files throw
     // automation::VbError and leave the player empty and stopped.
-    QString fileName() const { return m_fileName; }
+    QString fileName() const { return fileName_; }
     void setFileName(const QString &path);
 
     // The video's own size in pixels; 0 while nothing is loaded.
-    int imageSourceWidth() const { return m_sourceSize.width(); }
-    int imageSourceHeight() const { return m_sourceSize.height(); }
+    int imageSourceWidth() const { return sourceSize_.width(); }
+    int imageSourceHeight() const { return sourceSize_.height(); }
 
     // A loaded file starts by itself (default True).
-    bool autoStart() const { return m_autoStart; }
-    void setAutoStart(bool on) { m_autoStart = on; }
+    bool autoStart() const { return autoStart_; }
+    void setAutoStart(bool on) { autoStart_ = on; }
     // At its end the video goes back to its first picture (default True);
     // otherwise the last picture stays.
-    bool autoRewind() const { return m_autoRewind; }
-    void setAutoRewind(bool on) { m_autoRewind = on; }
+    bool autoRewind() const { return autoRewind_; }
+    void setAutoRewind(bool on) { autoRewind_ = on; }
     // A click on the picture pauses a playing video and resumes a paused one
     // (default True); otherwise clicks go to the container.
-    bool clickToPlay() const { return m_clickToPlay; }
-    void setClickToPlay(bool on) { m_clickToPlay = on; }
+    bool clickToPlay() const { return clickToPlay_; }
+    void setClickToPlay(bool on) { clickToPlay_ = on; }
 
     // Seconds from the start.
     double currentPosition() const;
     void setCurrentPosition(double seconds);
 
     // Playback speed, 1 = normal; must be above 0.
-    double rate() const { return m_rate; }
+    double rate() const { return rate_; }
     void setRate(double rate);
 
     // 0 = repeat without end, 1 = once, n = n times; negative refused.
-    int playCount() const { return m_playCount; }
+    int playCount() const { return playCount_; }
     void setPlayCount(int count);
 
     // 0 stopped, 1 paused, 2 playing (media::PlayState).
-    int playState() const { return m_state; }
+    int playState() const { return state_; }
     void play();
     void pause();
     // Stops at the current picture, which stays shown.
     void stop();
 
-    bool enableContextMenu() const { return m_contextMenu; }
-    void setEnableContextMenu(bool on) { m_contextMenu = on; }
+    bool enableContextMenu() const { return contextMenu_; }
+    void setEnableContextMenu(bool on) { contextMenu_ = on; }
 
     // The last picture drawn, at the widget's size (null before the first).
-    QImage currentFrame() const { return m_frame; }
+    QImage currentFrame() const { return frame_; }
 
 signals:
     void playStateChanged(int state);
@@ -84,19 +84,19 @@ private:
     void renderFrame(bool evenIfUnchanged);
     void unload();
 
-    QString m_fileName;
-    QSize m_sourceSize{0, 0};
-    bool m_autoStart = true;
-    bool m_autoRewind = true;
-    bool m_clickToPlay = true;
-    bool m_contextMenu = true;
-    double m_rate = 1.0;
-    int m_playCount = 1;
-    int m_state = 0;
-    QImage m_frame;
-    bool m_hasPicture = false;
-    std::unique_ptr<MpvFrameRenderer> m_renderer;
-    std::unique_ptr<MpvHandle> m_mpv;
+    QString fileName_;
+    QSize sourceSize_{0, 0};
+    bool autoStart_ = true;
+    bool autoRewind_ = true;
+    bool clickToPlay_ = true;
+    bool contextMenu_ = true;
+    double rate_ = 1.0;
+    int playCount_ = 1;
+    int state_ = 0;
+    QImage frame_;
+    bool hasPicture_ = false;
+    std::unique_ptr<MpvFrameRenderer> renderer_;
+    std::unique_ptr<MpvHandle> mpv_;
 };
 
 } // namespace media

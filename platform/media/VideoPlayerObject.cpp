@@ -5,8 +5,8 @@
 namespace media {
 
 VideoPlayer &VideoPlayerObject::live() const {
-    if (!m_player) throw automation::VbError(automation::errc::ObjectRequired);
-    return *m_player;
+    if (!player_) throw automation::VbError(automation::errc::ObjectRequired);
+    return *player_;
 }
 
 const automation::MemberTable<VideoPlayerObject> &VideoPlayerObject::members() {

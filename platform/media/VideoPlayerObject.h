@@ -14,16 +14,16 @@ namespace media {
 // every member raises 424 (Object required).
 class VideoPlayerObject : public automation::Scriptable<VideoPlayerObject> {
 public:
-    explicit VideoPlayerObject(VideoPlayer *player) : m_player(player) {}
+    explicit VideoPlayerObject(VideoPlayer *player) : player_(player) {}
 
-    VideoPlayer *player() const { return m_player; }
+    VideoPlayer *player() const { return player_; }
     // The widget, or 424 when it has been destroyed.
     VideoPlayer &live() const;
 
     static const automation::MemberTable<VideoPlayerObject> &members();
 
 private:
-    QPointer<VideoPlayer> m_player;
+    QPointer<VideoPlayer> player_;
 };
 
 } // namespace media

@@ -234,11 +234,11 @@ RunScope::~RunScope() {
 }
 
 void Interpreter::checkTime() {
-    constexpr int StepsBetweenChecks = 4096;
-    tickBudget_ = StepsBetweenChecks;
+    constexpr int stepsBetweenChecks = 4096;
+    tickBudget_ = stepsBetweenChecks;
     if (stepLimit >= 0) {
         if (stepsCounted_ >= stepLimit) throw ScriptTimeout{};
-        tickBudget_ = int(std::min<int64_t>(StepsBetweenChecks, stepLimit - stepsCounted_));
+        tickBudget_ = int(std::min<int64_t>(stepsBetweenChecks, stepLimit - stepsCounted_));
         stepsCounted_ += tickBudget_;
     }
     checkClock();
@@ -319,10 +319,10 @@ Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::sp
 
 Variant *LocalsStack::takeFromNextBlock(size_t count) {
     // The next block, or a new one big enough, holds the whole frame.
-    constexpr size_t BlockSize = 4096;
+    constexpr size_t blockSize = 4096;
     if (!blocks_.empty()) ++top_;
     if (top_ == blocks_.size() || blocks_[top_].size < count) {
-        const size_t size = std::max(BlockSize, count);
+        const size_t size = std::max(blockSize, count);
         blocks_.insert(blocks_.begin() + std::ptrdiff_t(top_), {std::make_unique<Variant[]>(size), size, 0});
     }
     Block &b = blocks_[top_];

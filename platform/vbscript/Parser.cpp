@@ -1,7 +1,7 @@
 #include "Parser.h"
 
-#include "Lexer.h"
 #include "ErrorCodes.h"
+#include "Lexer.h"
 #include "StackGuard.h"
 
 #include <QSet>

@@ -43,8 +43,8 @@ uintptr_t findStackFloor() {
     }
     if (!known) {
         // Without known bounds: a modest stack below the first frame seen.
-        constexpr size_t AssumedStack = size_t(1) * 1024 * 1024;
-        return here > AssumedStack ? here - AssumedStack + AssumedStack / 4 : 1;
+        constexpr size_t assumedStack = size_t(1) * 1024 * 1024;
+        return here > assumedStack ? here - assumedStack + assumedStack / 4 : 1;
     }
     uintptr_t bottom = reinterpret_cast<uintptr_t>(low);
     const uintptr_t top = bottom + size;

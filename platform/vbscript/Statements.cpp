@@ -107,11 +107,11 @@ void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
     // parts are worked out in order, then turned into text as the operator
     // would.
     QString text = variable.stringValue();
-    constexpr size_t InlineParts = 4;
-    Variant inlineValues[InlineParts];
+    constexpr size_t inlineParts = 4;
+    Variant inlineValues[inlineParts];
     std::vector<Variant> moreValues;
     Variant *values = inlineValues;
-    if (appendedParts.size() > InlineParts) {
+    if (appendedParts.size() > inlineParts) {
         moreValues.resize(appendedParts.size());
         values = moreValues.data();
     }

@@ -1,8 +1,8 @@
 // Text functions. Null goes through the functions whose result may be Null
 // (Len, Left, Mid, InStr, ...); where a number is needed it raises 94.
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <QStringList>

@@ -8,11 +8,11 @@
 // hands its variables and controls over.
 #include "WScriptObject.h"
 
+#include "automation/VbError.h"
+#include "system/Text1252.h"
 #include "vbscript/Parser.h"
 #include "vbscript/ProgramPrinter.h"
 #include "vbscript/ScriptControl.h"
-#include "automation/VbError.h"
-#include "system/Text1252.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,92 @@
+# The floors of the player and the check that keeps them apart.
+#
+# Each floor of run/ is an object library, player_<floor>, that compiles
+# against an include view of its own: a folder in the build tree holding links
+# to its own source folders and to those of the floors below it, and nothing
+# else. An include that runs up a floor, or sideways to a floor above, then
+# fails to build with "file not found" instead of slipping in unseen. With
+# PLAYER_CHECK_LAYERS off every floor sees the whole source folder, as a quick
+# way round while an upward include is being taken out.
+option(PLAYER_CHECK_LAYERS "Build each floor against the folders below it only" ON)
+
+# The floors of run/, bottom to top. A floor is the folder of its name, but
+# for base, which is two folders that use each other.
+set(PLAYER_FLOORS base core window discs pointer effects video components presentation plugins timers
+                  dialogues inventory menus savegames scripting engine startup game)
+set(PLAYER_FLOOR_FOLDERS_base common project)
+
+# The upward includes the code still holds, folder by folder: a view also
+# shows these folders, and what they see, until the include is gone. Empty
+# this list, never add to it: a need of a floor above goes through an
+# interface declared below.
+
+# use_include_view(<target> <scope> <root> <folder>...): <target> compiles
+# against the named folders of <root> only (all of <root> when the check is
+# off). With PUBLIC its users get the same view.
+function(use_include_view target scope root)
+  if(NOT PLAYER_CHECK_LAYERS)
+    target_include_directories(${target} ${scope} ${root})
+    return()
+  endif()
+  set(view ${CMAKE_BINARY_DIR}/include-views/${target})
+  file(REMOVE_RECURSE ${view})
+  file(MAKE_DIRECTORY ${view})
+  foreach(folder IN LISTS ARGN)
+    file(CREATE_LINK ${root}/${folder} ${view}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${view})
+endfunction()
+
+# player_floor_folders(<floor> <variable>): the folders of <floor>.
+function(player_floor_folders floor variable)
+  if(DEFINED PLAYER_FLOOR_FOLDERS_${floor})
+    set(${variable} ${PLAYER_FLOOR_FOLDERS_${floor}} PARENT_SCOPE)
+  else()
+    set(${variable} ${floor} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# player_folders_seen(<folder> <variable>): the folders of run/ that code in
+# <folder> may include: its own floor's and those below, and the ones its
+# still-allowed upward includes reach.
+function(player_folders_seen folder variable)
+  set(seen)
+  foreach(floor IN LISTS PLAYER_FLOORS)
+    player_floor_folders(${floor} floor_folders)
+    list(APPEND seen ${floor_folders})
+    if(folder IN_LIST floor_folders)
+      break()
+    endif()
+  endforeach()
+  list(APPEND seen ${PLAYER_STILL_ALLOWED_UP_${folder}})
+  set(${variable} ${seen} PARENT_SCOPE)
+endfunction()
+
+# add_player_floors(): the object libraries player_<floor>, each linked to the
+# floors below it and compiled against the folders it may see. A header of a
+# folder below may still carry an upward include, so a view shows what every
+# folder in it sees, until nothing is added.
+function(add_player_floors)
+  set(floors_below)
+  foreach(floor IN LISTS PLAYER_FLOORS)
+    player_floor_folders(${floor} visible)
+    set(shown)
+    while(NOT shown STREQUAL visible)
+      set(shown ${visible})
+      foreach(folder IN LISTS shown)
+        player_folders_seen(${folder} seen)
+        list(APPEND visible ${seen})
+      endforeach()
+      list(REMOVE_DUPLICATES visible)
+    endwhile()
+
+    add_library(player_${floor} OBJECT)
+    # Compiling a floor waits for nothing of the floors below nor for the
+    # platform libraries (no code is generated there): the objects meet only
+    # in `player`, so the build keeps every processor busy.
+    set_target_properties(player_${floor} PROPERTIES OPTIMIZE_DEPENDENCIES ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    use_include_view(player_${floor} PRIVATE ${PROJECT_SOURCE_DIR}/run ${visible})
+    target_link_libraries(player_${floor} PUBLIC platform ${floors_below})
+    list(APPEND floors_below player_${floor})
+  endforeach()
+endfunction()

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Fails when a name breaks the naming rules of .clang-tidy. Needs a configured
+# build folder (default ./build) for its compile commands; the build itself
+# need not have run, so CI starts this beside the build. CHECK_JOBS sets how
+# many files are read at once (default: one per processor).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+# What is not renamed yet, left out of the findings until it is; both lists
+# only shrink. Places are folders or files; kinds are clang-tidy's words for
+# a kind of name.
+not_yet_named_places=(run/ tests/ panorama/MainControl.h)
+not_yet_named_kinds=('global constant')
+
+skipped=()
+for place in "${not_yet_named_places[@]}"; do
+    skipped+=(":(exclude)$place")
+done
+checked=()
+for file in $(git ls-files -- ':(glob)**/*.cpp' "${skipped[@]}"); do
+    if grep -q "\"file\": \"$PWD/$file\"" "$build/compile_commands.json"; then
+        checked+=("$file")
+    fi
+done
+
+# One file per clang-tidy: a run over several files reports a header's names
+# once only, and a slow file does not hold back the others.
+findings=$(printf '%s\0' "${checked[@]}" |
+    xargs -0 -n 1 -P "${CHECK_JOBS:-$(nproc)}" clang-tidy -p "$build" --quiet 2>/dev/null |
+    grep -E '^/[^ ]+:[0-9]+:[0-9]+: (warning|error): ' || true)
+# A header read through an include view is named by its place in the tree.
+findings=$(while IFS=: read -r path rest; do
+    [[ -n $path ]] && echo "$(realpath --relative-to=. "$path"):$rest"
+done <<<"$findings" | sort -u)
+for place in "${not_yet_named_places[@]}"; do
+    findings=$(grep -v "^$place" <<<"$findings" || true)
+done
+for kind in "${not_yet_named_kinds[@]}"; do
+    findings=$(grep -v "for $kind '" <<<"$findings" || true)
+done
+if [[ -n $findings ]]; then
+    echo "$findings"
+    echo "$(wc -l <<<"$findings") names break the rules of .clang-tidy"
+    exit 1
+fi
