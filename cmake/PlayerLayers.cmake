@@ -15,11 +15,6 @@ set(PLAYER_FLOORS base core window discs pointer effects video components presen
                   dialogues inventory menus savegames scripting engine startup game)
 set(PLAYER_FLOOR_FOLDERS_base common project)
 
-# The upward includes the code still holds, folder by folder: a view also
-# shows these folders, and what they see, until the include is gone. Empty
-# this list, never add to it: a need of a floor above goes through an
-# interface declared below.
-
 # use_include_view(<target> <scope> <root> <folder>...): <target> compiles
 # against the named folders of <root> only (all of <root> when the check is
 # off). With PUBLIC its users get the same view.
@@ -47,8 +42,7 @@ function(player_floor_folders floor variable)
 endfunction()
 
 # player_folders_seen(<folder> <variable>): the folders of run/ that code in
-# <folder> may include: its own floor's and those below, and the ones its
-# still-allowed upward includes reach.
+# <folder> may include: its own floor's and those below.
 function(player_folders_seen folder variable)
   set(seen)
   foreach(floor IN LISTS PLAYER_FLOORS)
@@ -58,7 +52,6 @@ function(player_folders_seen folder variable)
       break()
     endif()
   endforeach()
-  list(APPEND seen ${PLAYER_STILL_ALLOWED_UP_${folder}})
   set(${variable} ${seen} PARENT_SCOPE)
 endfunction()
 

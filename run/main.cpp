@@ -1,5 +1,5 @@
-#include "game/GameWindowHandover.h"
 #include "forms/PictureObject.h"
+#include "game/GameWindowHandover.h"
 #include "media/MediaControls.h"
 #include "startup/frmWelcome.h"
 

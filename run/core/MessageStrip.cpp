@@ -1,8 +1,8 @@
 #include "core/MessageStrip.h"
 
 #include "forms/FontMap.h"
-#include "forms/LabelControl.h"
 #include "forms/FrameControl.h"
+#include "forms/LabelControl.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"

@@ -1,8 +1,8 @@
 #include "discs/frmRunFromCD.h"
 
+#include "common/DriveTable.h"
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
-#include "common/DriveTable.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
 #include "forms/Twips.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FramesHistory.h"
 #include "core/FrameTimerTransition.h"
+#include "core/FramesHistory.h"
 
 #include <QString>
 

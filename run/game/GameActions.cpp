@@ -3,10 +3,10 @@
 // each forwards to the subsystem that does the work.
 #include "game/Game.h"
 
-#include "engine/ActionInterpreter.h"
 #include "core/FrameTexts.h"
-#include "engine/GameInput.h"
 #include "core/MessageStrip.h"
+#include "engine/ActionInterpreter.h"
+#include "engine/GameInput.h"
 #include "project/FrameDescriptions.h"
 
 void Game::MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue) {

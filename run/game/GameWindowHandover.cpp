@@ -2,8 +2,8 @@
 
 #include "game/Game.h"
 #include "savegames/SavedGames.h"
-#include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
+#include "startup/frmWelcome.h"
 #include "window/DisplayModes.h"
 #include "window/WindowModes.h"
 

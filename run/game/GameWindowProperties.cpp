@@ -1,13 +1,13 @@
 #include "game/GameWindowProperties.h"
 
 #include "automation/Variant.h"
-#include "game/Game.h"
-#include "game/GameObject.h"
-#include "game/GameWindowControls.h"
 #include "forms/Colors.h"
 #include "forms/MousePointer.h"
 #include "forms/PictureObject.h"
 #include "forms/Twips.h"
+#include "game/Game.h"
+#include "game/GameObject.h"
+#include "game/GameWindowControls.h"
 
 #include <QImage>
 

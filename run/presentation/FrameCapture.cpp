@@ -2,10 +2,10 @@
 
 #include "automation/Variant.h"
 #include "common/LeadingNumber.h"
-#include "effects/RipplingWater.h"
 #include "core/AniGifElements.h"
 #include "core/GameWindowState.h"
 #include "core/LoadPicture.h"
+#include "effects/RipplingWater.h"
 #include "forms/Colors.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

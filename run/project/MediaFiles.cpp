@@ -1,9 +1,9 @@
 #include "project/MediaFiles.h"
 
-#include "project/CompatibilityValues.h"
 #include "common/ErrorBox.h"
 #include "common/FileServices.h"
 #include "common/GlobalFlags.h"
+#include "project/CompatibilityValues.h"
 #include "project/MultiCD.h"
 #include "project/UiStrings.h"
 

@@ -1,8 +1,8 @@
 #include "project/ProjectInformation.h"
 
 #include "common/ErrorBox.h"
-#include "project/ProjectFolders.h"
 #include "common/QuoteConversions.h"
+#include "project/ProjectFolders.h"
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"

@@ -1,10 +1,10 @@
 #include "project/ProjectProcedures.h"
 
-#include "common/LeadingNumber.h"
 #include "common/ErrorBox.h"
+#include "common/LeadingNumber.h"
+#include "common/SettingsFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
-#include "common/SettingsFiles.h"
 #include "project/TextDecipher.h"
 
 #include "forms/MessageBox.h"

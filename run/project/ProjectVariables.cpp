@@ -1,9 +1,9 @@
 #include "project/ProjectVariables.h"
 
 #include "common/ErrorBox.h"
-#include "project/ProjectFolders.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "project/ProjectFolders.h"
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"

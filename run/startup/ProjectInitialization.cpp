@@ -1,13 +1,13 @@
 #include "startup/ProjectInitialization.h"
 
 #include "common/ErrorBox.h"
-#include "scripting/ControlLibraryRegistration.h"
-#include "window/DisplayModes.h"
 #include "project/FrameDescriptions.h"
 #include "project/MultiCD.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
+#include "scripting/ControlLibraryRegistration.h"
+#include "window/DisplayModes.h"
 
 #include "forms/MessageBox.h"
 #include "system/PathResolver.h"

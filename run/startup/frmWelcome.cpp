@@ -1,13 +1,13 @@
 #include "startup/frmWelcome.h"
 
-#include "window/DisplayModes.h"
 #include "common/ErrorBox.h"
-#include "startup/GameHandover.h"
+#include "common/UserSettings.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
-#include "startup/ProjectInitialization.h"
 #include "project/UiStrings.h"
-#include "common/UserSettings.h"
+#include "startup/GameHandover.h"
+#include "startup/ProjectInitialization.h"
+#include "window/DisplayModes.h"
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"

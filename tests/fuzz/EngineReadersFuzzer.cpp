@@ -2,12 +2,12 @@
 // arbitrary bytes, and the wave drawn with whatever the water file holds:
 // they may raise the runtime's errors, never crash or hang.
 #include "automation/VbError.h"
-#include "effects/RipplingWaterFile.h"
-#include "effects/WaveRoutine.h"
 #include "core/ActionRecord.h"
 #include "core/FrameFile.h"
 #include "core/HotspotRecord.h"
 #include "core/TextLabelRecord.h"
+#include "effects/RipplingWaterFile.h"
+#include "effects/WaveRoutine.h"
 #include "system/ValueFile.h"
 
 #include <cstddef>

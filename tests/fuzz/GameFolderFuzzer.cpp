@@ -7,8 +7,8 @@
 #include "FuzzGameFolder.h"
 
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"

@@ -9,11 +9,11 @@
 #include "FuzzGameFolder.h"
 
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"

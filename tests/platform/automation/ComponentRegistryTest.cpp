@@ -1,6 +1,6 @@
 #include "automation/ComponentRegistry.h"
-#include "automation/MemberTable.h"
 #include "ErrorNumber.h"
+#include "automation/MemberTable.h"
 #include "automation/VbError.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "automation/ListEnumerator.h"
-#include "automation/VbError.h"
-#include "automation/MemberTable.h"
 #include "ErrorNumber.h"
+#include "automation/ListEnumerator.h"
+#include "automation/MemberTable.h"
+#include "automation/VbError.h"
 
 #include <gtest/gtest.h>
 

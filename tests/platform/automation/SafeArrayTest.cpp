@@ -1,5 +1,5 @@
-#include "automation/Variant.h"
 #include "ErrorNumber.h"
+#include "automation/Variant.h"
 #include "automation/VbError.h"
 
 #include <gtest/gtest.h>

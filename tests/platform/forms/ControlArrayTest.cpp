@@ -1,7 +1,7 @@
 #include "FormsTestSupport.h"
 
-#include "forms/ControlArray.h"
 #include "automation/VbError.h"
+#include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 

@@ -1,7 +1,7 @@
 #include "FormsTestSupport.h"
 
-#include "forms/HandlerGuard.h"
 #include "automation/VbError.h"
+#include "forms/HandlerGuard.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"

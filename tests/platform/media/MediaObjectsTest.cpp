@@ -4,6 +4,7 @@
 
 #include "automation/ComponentRegistry.h"
 #include "automation/VbError.h"
+#include "forms/Twips.h"
 #include "media/AnimatedPictureObject.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/MediaControls.h"
@@ -11,7 +12,6 @@
 #include "media/SoundPlayerObject.h"
 #include "media/VideoPlayerObject.h"
 #include "media/VolumeScale.h"
-#include "forms/Twips.h"
 #include "system/PathResolver.h"
 
 #include <QDir>

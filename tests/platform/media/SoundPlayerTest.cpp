@@ -6,8 +6,8 @@
 #include "media/SoundPlayer.h"
 
 #include <QFile>
-#include <QTcpServer>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 

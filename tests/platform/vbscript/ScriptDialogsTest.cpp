@@ -1,5 +1,5 @@
-#include "vbscript/ScriptControl.h"
 #include "vbscript/ScriptDialogs.h"
+#include "vbscript/ScriptControl.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "common/GlobalFlags.h"
 #include "common/MultiColumnsList.h"
 #include "components/GameComponents.h"
-#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 
 #include <QCoreApplication>

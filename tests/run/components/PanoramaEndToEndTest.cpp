@@ -7,11 +7,11 @@
 #include "EventPump.h"
 #include "PluginFileBuilder.h"
 
-#include "game/Game.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/PictureBoxObject.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "render/PointerInput.h"
 #include "scripting/ControlLibraryRegistration.h"

@@ -6,11 +6,11 @@
 #include "common/ClassVariableVariant.h"
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
+#include "game/Game.h"
 
 #include <QImage>
 

@@ -7,9 +7,9 @@
 #include "automation/VbError.h"
 #include "dialogues/DialogueFile.h"
 #include "dialogues/Dialogues.h"
-#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "system/ValueFile.h"
 

@@ -10,10 +10,10 @@
 #include "common/ClassVariableVariant.h"
 #include "common/VariantCollection.h"
 #include "dialogues/Dialogues.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include "SavedGamesTestGame.h"
 
 #include "dialogues/Dialogues.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
-#include "savegames/frmLoadGame.h"
-#include "savegames/frmSaveGame.h"
 #include "savegames/SavedGameFile.h"
 #include "savegames/SavedGamesFolder.h"
+#include "savegames/frmLoadGame.h"
+#include "savegames/frmSaveGame.h"
 
 #include <QDir>
 #include <QLineEdit>

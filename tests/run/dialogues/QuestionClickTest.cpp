@@ -10,12 +10,12 @@
 #include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
 #include "common/VariantCollection.h"
-#include "dialogues/Dialogues.h"
-#include "game/Game.h"
 #include "core/MessageStrip.h"
+#include "dialogues/Dialogues.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 
 #include <QTimer>
 

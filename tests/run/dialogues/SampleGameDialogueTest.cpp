@@ -2,12 +2,12 @@
 // goes, one has a timed answer, one ends the talk.
 #include "EngineTestGame.h"
 
-#include "dialogues/Dialogues.h"
-#include "game/Game.h"
 #include "core/MessageStrip.h"
+#include "dialogues/Dialogues.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 
 #include <QTimer>
 

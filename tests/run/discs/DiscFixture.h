@@ -2,9 +2,9 @@
 
 #include "EngineTestGame.h"
 
+#include "common/DriveTable.h"
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
-#include "common/DriveTable.h"
 #include "project/MultiCD.h"
 
 #include <QDir>

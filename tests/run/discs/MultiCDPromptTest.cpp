@@ -2,11 +2,11 @@
 #include "ModalWindowDriver.h"
 
 #include "discs/frmRunFromCD.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/UiStrings.h"

@@ -1,5 +1,5 @@
-#include "GameFolderBuilder.h"
 #include "ErrorNumber.h"
+#include "GameFolderBuilder.h"
 
 #include "automation/VbError.h"
 #include "effects/RipplingWaterFile.h"

@@ -4,13 +4,13 @@
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
 #include "effects/RipplingWater.h"
-#include "game/Game.h"
-#include "game/GameObject.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
+#include "game/GameObject.h"
 #include "project/FrameDescriptions.h"
 
 #include <QFile>

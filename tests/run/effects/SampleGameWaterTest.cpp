@@ -3,11 +3,11 @@
 #include "EngineTestGame.h"
 
 #include "effects/RipplingWater.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 
 #include <QImage>
 

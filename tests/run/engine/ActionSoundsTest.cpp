@@ -5,9 +5,9 @@
 #include "EngineTestGame.h"
 
 #include "core/ChannelPlayers.h"
-#include "game/Game.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "media/FakeSoundPlayer.h"
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"

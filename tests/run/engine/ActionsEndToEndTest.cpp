@@ -7,12 +7,12 @@
 #include "EventPump.h"
 
 #include "common/VariablesCollection.h"
-#include "game/Game.h"
 #include "core/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 
 #include <QTest>

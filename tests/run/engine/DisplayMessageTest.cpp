@@ -3,12 +3,12 @@
 #include "EngineTestGame.h"
 
 #include "common/DisplayMessage.h"
-#include "game/Game.h"
 #include "core/MessageStrip.h"
 #include "forms/LabelControl.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 
 namespace {
 

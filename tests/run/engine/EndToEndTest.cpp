@@ -3,14 +3,14 @@
 #include "EngineTestGame.h"
 #include "ManualClock.h"
 
+#include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameWindowHandover.h"
-#include "forms/Timer.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
-#include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
+#include "startup/frmWelcome.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 #include "EngineTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "game/Game.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/SoundPlayerInterface.h"
 #include "project/FrameDescriptions.h"

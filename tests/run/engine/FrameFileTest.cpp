@@ -1,7 +1,7 @@
-#include "automation/VbError.h"
 #include "core/FrameFile.h"
 #include "ErrorNumber.h"
 #include "GameFolderBuilder.h"
+#include "automation/VbError.h"
 
 #include <gtest/gtest.h>
 

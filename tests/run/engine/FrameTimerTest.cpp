@@ -3,8 +3,8 @@
 #include "common/BusyState.h"
 #include "common/GlobalFlags.h"
 #include "engine/FrameTimer.h"
-#include "game/Game.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "common/GlobalFlags.h"
 #include "core/AniGifElements.h"
-#include "game/Game.h"
 #include "core/GameGlobals.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
@@ -14,6 +13,7 @@
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"

@@ -6,11 +6,11 @@
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
-#include "game/Game.h"
-#include "game/GameObject.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
+#include "game/GameObject.h"
 #include "media/FakeSoundPlayer.h"
 #include "scripting/ScriptControlArrays.h"
 #include "vbscript/ScriptControl.h"

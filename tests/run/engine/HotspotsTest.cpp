@@ -2,13 +2,13 @@
 
 #include "automation/VbError.h"
 #include "core/AniGifElements.h"
-#include "engine/FrameHotspots.h"
-#include "game/Game.h"
 #include "core/GameGlobals.h"
 #include "core/HotspotGeometry.h"
+#include "engine/FrameHotspots.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/Twips.h"
+#include "game/Game.h"
 
 using fixture::Values;
 

@@ -2,10 +2,10 @@
 
 #include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
-#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/PlayState.h"
 #include "project/UiStrings.h"

@@ -1,10 +1,10 @@
 #include "EngineTestGame.h"
 #include "MediaFixtures.h"
 
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "media/PlayState.h"
 #include "media/VideoPlayer.h"
 #include "presentation/FrameTransitions.h"

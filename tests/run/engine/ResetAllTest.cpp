@@ -4,11 +4,11 @@
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
-#include "game/Game.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "game/Game.h"
 #include "vbscript/ScriptControl.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "automation/VbError.h"
 #include "core/ChannelPlayers.h"
-#include "game/Game.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "media/FakeSoundPlayer.h"
 #include "project/FrameDescriptions.h"
 

@@ -1,9 +1,9 @@
 #include "EngineTestGame.h"
 
 #include "common/VariablesCollection.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
+#include "game/Game.h"
 
 namespace {
 

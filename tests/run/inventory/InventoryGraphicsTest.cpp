@@ -2,10 +2,10 @@
 // a game without a bar.
 #include "InventoryTestGame.h"
 
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "project/ProjectInformation.h"
 

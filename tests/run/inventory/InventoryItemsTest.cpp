@@ -4,10 +4,10 @@
 #include "InventoryTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"

@@ -5,11 +5,11 @@
 #include "InventoryTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "project/ProjectInformation.h"
 

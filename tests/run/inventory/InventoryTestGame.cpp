@@ -1,10 +1,10 @@
 #include "InventoryTestGame.h"
 
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 
 namespace {

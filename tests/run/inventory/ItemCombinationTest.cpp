@@ -4,12 +4,12 @@
 #include "InventoryTestGame.h"
 
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 

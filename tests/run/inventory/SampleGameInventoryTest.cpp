@@ -3,14 +3,14 @@
 // action there, and the feather dropped on the shell makes a charm.
 #include "InventoryTestGame.h"
 
-#include "game/Game.h"
-#include "engine/GameInput.h"
 #include "core/MessageStrip.h"
+#include "engine/GameInput.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"

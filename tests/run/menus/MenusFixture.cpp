@@ -1,8 +1,8 @@
 #include "MenusFixture.h"
 
 #include "common/GlobalFlags.h"
-#include "game/Game.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"

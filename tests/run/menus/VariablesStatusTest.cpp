@@ -4,9 +4,9 @@
 #include "automation/Variant.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
-#include "game/Game.h"
 #include "forms/MessageBox.h"
 #include "forms/MessageBoxRecorder.h"
+#include "game/Game.h"
 #include "menus/GameMenus.h"
 #include "menus/VariablesStatus.h"
 

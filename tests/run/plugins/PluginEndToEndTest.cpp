@@ -2,15 +2,15 @@
 // game-start code runs, its frame code and the frame's plug-in action run
 // when a frame opens, and a hotspot's plug-in action calls the plug-in's
 // procedure.
-#include "EngineTestGame.h"
 #include "ActionFixtures.h"
+#include "EngineTestGame.h"
 #include "PluginFileBuilder.h"
 
 #include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 
 #include <QTest>

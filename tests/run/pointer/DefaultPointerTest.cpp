@@ -6,13 +6,13 @@
 
 #include "common/BusyState.h"
 #include "core/AniGifElements.h"
-#include "game/Game.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/ShowPointer.h"
+#include "game/Game.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 

@@ -7,12 +7,12 @@
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
-#include "game/Game.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
-#include "forms/PictureObject.h"
 #include "forms/PictureBox.h"
+#include "forms/PictureObject.h"
+#include "game/Game.h"
 #include "project/ProjectInformation.h"
 
 #include <QApplication>

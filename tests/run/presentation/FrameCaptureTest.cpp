@@ -1,10 +1,10 @@
 #include "EngineTestGame.h"
 
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "project/ProjectInformation.h"
 
 #include <QImage>

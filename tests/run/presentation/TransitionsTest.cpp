@@ -5,19 +5,19 @@
 
 #include "common/GlobalFlags.h"
 #include "core/ChannelPlayers.h"
-#include "game/Game.h"
 #include "core/GameGlobals.h"
-#include "game/GameObject.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
+#include "game/GameObject.h"
 #include "media/FakeSoundPlayer.h"
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTest>
 #include <QImage>
+#include <QTest>
 
 using fixture::Values;
 

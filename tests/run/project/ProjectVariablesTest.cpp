@@ -1,8 +1,8 @@
 #include "StartupFixture.h"
 
-#include "project/ProjectVariables.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
+#include "project/ProjectVariables.h"
 
 #include "automation/Variant.h"
 

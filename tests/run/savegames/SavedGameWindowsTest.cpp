@@ -6,12 +6,12 @@
 
 #include "common/ClassVariable.h"
 #include "common/VariablesCollection.h"
-#include "game/Game.h"
 #include "engine/GameInput.h"
 #include "forms/BusyPointer.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"

@@ -4,20 +4,20 @@
 // the lighthouse.
 #include "../engine/EngineTestGame.h"
 
-#include "effects/RipplingWater.h"
-#include "game/Game.h"
 #include "core/MessageStrip.h"
+#include "effects/RipplingWater.h"
+#include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
 #include "forms/ListBoxControl.h"
-#include "forms/TextBoxControl.h"
-#include "scripting/ScriptControlArrays.h"
-#include "forms/Timer.h"
-#include "timers/TimedEvents.h"
-#include "forms/Control.h"
 #include "forms/PictureBox.h"
+#include "forms/TextBoxControl.h"
+#include "forms/Timer.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
+#include "scripting/ScriptControlArrays.h"
+#include "timers/TimedEvents.h"
 
 #include <QTest>
 

@@ -3,26 +3,26 @@
 // a message and keep a parameter; a script changes frame with a transition;
 // a failing script's Cancel halts the game; a script that never ends is
 // stopped by the project's time-out.
-#include "WelcomeStartedGame.h"
 #include "ActionFixtures.h"
 #include "ManualClock.h"
+#include "WelcomeStartedGame.h"
 
 #include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
-#include "game/Game.h"
-#include "game/GameWindowHandover.h"
+#include "forms/Control.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/MessageBox.h"
-#include "forms/Control.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
+#include "game/GameWindowHandover.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/UiStrings.h"
-#include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
+#include "startup/frmWelcome.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

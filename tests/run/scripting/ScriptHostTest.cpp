@@ -1,21 +1,21 @@
 #include "../engine/EngineTestGame.h"
 
+#include "ModalWindowDriver.h"
 #include "common/GlobalFlags.h"
-#include "engine/GameInput.h"
-#include "engine/FrameOpening.h"
+#include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
-#include "game/Game.h"
+#include "engine/FrameOpening.h"
+#include "engine/GameInput.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
-#include "common/VariantCollection.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
+#include "savegames/frmSaveGame.h"
 #include "scripting/WrappedScript.h"
 #include "vbscript/ScriptControl.h"
-#include "ModalWindowDriver.h"
-#include "savegames/frmSaveGame.h"
 
 #include <QGuiApplication>
 #include <QScreen>

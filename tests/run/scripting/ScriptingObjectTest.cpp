@@ -3,14 +3,14 @@
 #include "automation/Variant.h"
 #include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
-#include "engine/GameInput.h"
-#include "engine/FrameOpening.h"
-#include "game/Game.h"
 #include "core/GameGlobals.h"
+#include "engine/FrameOpening.h"
+#include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -18,15 +18,15 @@
 #include "system/PathResolver.h"
 #include "system/ShellOpen.h"
 
-#include <QFile>
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QTimer>
 #include "forms/ImageControl.h"
 #include "project/FrameDescriptions.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 

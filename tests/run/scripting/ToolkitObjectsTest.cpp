@@ -5,8 +5,8 @@
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"
-#include "game/Game.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "scripting/PrinterObjects.h"

@@ -9,8 +9,8 @@
 #include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectFolders.h"
-#include "startup/frmWelcome.h"
 #include "startup/GameHandover.h"
+#include "startup/frmWelcome.h"
 
 namespace {
 

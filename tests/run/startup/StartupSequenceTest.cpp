@@ -4,8 +4,8 @@
 #include "forms/MessageBox.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace {
 

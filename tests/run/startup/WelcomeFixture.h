@@ -2,9 +2,9 @@
 
 #include "StartupFixture.h"
 
-#include "window/DisplayModes.h"
 #include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"
+#include "window/DisplayModes.h"
 
 #include "system/ShellOpen.h"
 #include "system/UserSettingsStore.h"

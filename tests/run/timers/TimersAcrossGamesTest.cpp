@@ -7,9 +7,9 @@
 #include "ModalWindowDriver.h"
 
 #include "core/FramesHistory.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"

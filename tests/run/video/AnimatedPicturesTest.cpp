@@ -5,8 +5,8 @@
 
 #include "common/GlobalFlags.h"
 #include "core/AniGifElements.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
+#include "game/Game.h"
 
 #include <QFile>
 

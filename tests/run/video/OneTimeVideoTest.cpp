@@ -4,9 +4,9 @@
 
 #include "automation/Variant.h"
 #include "core/GameGlobals.h"
-#include "game/GameObject.h"
-#include "forms/PictureBox.h"
 #include "forms/MessageBox.h"
+#include "forms/PictureBox.h"
+#include "game/GameObject.h"
 #include "media/PlayState.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"

@@ -4,9 +4,9 @@
 #include "EngineTestGame.h"
 
 #include "core/AniGifElements.h"
-#include "game/Game.h"
 #include "forms/ControlArray.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 

@@ -5,8 +5,8 @@
 #include "EngineTestGame.h"
 #include "MediaFixtures.h"
 
-#include "game/Game.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "project/FrameDescriptions.h"
 
 #include <QFile>

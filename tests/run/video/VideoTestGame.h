@@ -3,8 +3,8 @@
 #include "EngineTestGame.h"
 #include "RecordingVideoControl.h"
 
-#include "game/Game.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 #include "project/ProjectInformation.h"
 #include "video/OneTimeVideo.h"
 

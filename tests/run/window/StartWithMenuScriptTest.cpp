@@ -5,18 +5,18 @@
 #include "FakeDisplay.h"
 #include "GameFolderBuilder.h"
 
-#include "game/Game.h"
-#include "game/GameWindowHandover.h"
 #include "forms/MessageBoxRecorder.h"
 #include "forms/Twips.h"
+#include "game/Game.h"
+#include "game/GameWindowHandover.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/SoundPlayerInterface.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
-#include "window/DisplayModes.h"
 #include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"
+#include "window/DisplayModes.h"
 #include "window/WindowModes.h"
 
 #include <QCheckBox>

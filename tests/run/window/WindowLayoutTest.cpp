@@ -3,9 +3,9 @@
 // menu bar is the game's own, shown or kept away by the project's options.
 #include "WindowTestGame.h"
 
+#include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "menus/GameMenus.h"
-#include "forms/PictureBox.h"
 #include "project/ProjectInformation.h"
 #include "window/WindowModes.h"
 

@@ -6,10 +6,10 @@
 #include "XvfbTestDisplay.h"
 
 #include "display/DisplayBackEnd.h"
+#include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
-#include "forms/PictureBox.h"
 #include "project/ProjectInformation.h"
 #include "window/DisplayModes.h"
 #include "window/WindowModes.h"

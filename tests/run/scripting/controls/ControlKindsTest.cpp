@@ -4,7 +4,8 @@
 // script host, and the control on screen shows it.
 #include "../../engine/EngineTestGame.h"
 
-#include "game/Game.h"
+#include "common/VariantCollection.h"
+#include "core/FramesHistory.h"
 #include "forms/CheckBoxControl.h"
 #include "forms/ControlArray.h"
 #include "forms/DirListControl.h"
@@ -16,9 +17,8 @@
 #include "forms/PictureBox.h"
 #include "forms/ShapeControl.h"
 #include "forms/TextBoxControl.h"
+#include "game/Game.h"
 #include "scripting/ScriptControlArrays.h"
-#include "common/VariantCollection.h"
-#include "core/FramesHistory.h"
 
 #include <QDir>
 #include <QTest>

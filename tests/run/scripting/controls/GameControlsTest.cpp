@@ -3,12 +3,12 @@
 // shows on screen.
 #include "../../engine/EngineTestGame.h"
 
-#include "game/Game.h"
 #include "core/MessageStrip.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
+#include "game/Game.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
