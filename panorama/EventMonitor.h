@@ -11,8 +11,8 @@ namespace panorama {
 // The companion control: when it is destroyed (with the window that holds
 // it) it stops the frame loop of the main control it was given. It holds
 // that control through a guarded reference, so a main control that went
-// first is simply not there any more.
-class EventMonitor_ID7 : public QWidget {
+// first is simply not there any more. Hosts create it by this name.
+class EventMonitor_ID7 : public QWidget { // NOLINT(readability-identifier-naming)
     Q_OBJECT
 public:
     explicit EventMonitor_ID7(QWidget *parent = nullptr) : QWidget(parent) {}

@@ -49,8 +49,8 @@ void delete_fluid_synth(fluid_synth_t *synth) {
     FLUID(delete_fluid_synth)(synth);
 }
 
-int fluid_synth_sfload(fluid_synth_t *synth, const char *filename, int reset_presets) {
-    return FLUID(fluid_synth_sfload)(synth, filename, reset_presets);
+int fluid_synth_sfload(fluid_synth_t *synth, const char *filename, int resetPresets) {
+    return FLUID(fluid_synth_sfload)(synth, filename, resetPresets);
 }
 
 void fluid_synth_set_gain(fluid_synth_t *synth, float gain) {

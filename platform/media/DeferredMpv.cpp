@@ -62,8 +62,8 @@ int mpv_get_property(mpv_handle *ctx, const char *name, mpv_format format, void 
     return MPV(mpv_get_property)(ctx, name, format, data);
 }
 
-int mpv_observe_property(mpv_handle *mpv, uint64_t reply_userdata, const char *name, mpv_format format) {
-    return MPV(mpv_observe_property)(mpv, reply_userdata, name, format);
+int mpv_observe_property(mpv_handle *mpv, uint64_t replyUserdata, const char *name, mpv_format format) {
+    return MPV(mpv_observe_property)(mpv, replyUserdata, name, format);
 }
 
 mpv_event *mpv_wait_event(mpv_handle *ctx, double timeout) {
@@ -87,8 +87,8 @@ int mpv_render_context_render(mpv_render_context *ctx, mpv_render_param *params)
 }
 
 void mpv_render_context_set_update_callback(mpv_render_context *ctx, mpv_render_update_fn callback,
-                                            void *callback_ctx) {
-    MPV(mpv_render_context_set_update_callback)(ctx, callback, callback_ctx);
+                                            void *callbackContext) {
+    MPV(mpv_render_context_set_update_callback)(ctx, callback, callbackContext);
 }
 
 uint64_t mpv_render_context_update(mpv_render_context *ctx) {

@@ -1070,8 +1070,8 @@ private:
 
     // Limits that keep the compiled tree shallow enough to run and to free
     // without exhausting the stack, whatever the text.
-    static constexpr int MaxNesting = 200;
-    static constexpr int MaxExpressionNodes = 4000;
+    static constexpr int kMaxNesting = 200;
+    static constexpr int kMaxExpressionNodes = 4000;
 
     struct Nesting {
         Parser &p;
@@ -1079,13 +1079,13 @@ private:
             // Text compiled deep inside a run (Execute calling itself) may
             // meet the end of the stack before the nesting limit.
             checkStack();
-            if (++p.depth_ > MaxNesting) p.fail(errc::CompileOutOfMemory);
+            if (++p.depth_ > kMaxNesting) p.fail(errc::CompileOutOfMemory);
         }
         ~Nesting() { --p.depth_; }
     };
 
     void countNode() {
-        if (++nodes_ > MaxExpressionNodes) fail(errc::CompileOutOfMemory);
+        if (++nodes_ > kMaxExpressionNodes) fail(errc::CompileOutOfMemory);
     }
 
     // expression := the binary operators of the precedence table, loosest first

@@ -74,7 +74,7 @@ bool loopEnds(Interpreter &in, ExitKind kind) {
 std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const ExprList &exprs) {
     // Arrays past this many elements are refused as the runtime refuses
     // what it cannot allocate.
-    constexpr int64_t MaxElements = int64_t(1) << 26;
+    constexpr int64_t maxElements = int64_t(1) << 26;
     std::vector<automation::ArrayBound> bounds;
     int64_t total = 1;
     for (const ExprPtr &e : exprs) {
@@ -82,7 +82,7 @@ std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const Ex
         if (upper < -1) raise(errc::SubscriptOutOfRange);
         bounds.push_back({0, upper + 1});
         total *= int64_t(upper) + 1;
-        if (total > MaxElements) raise(errc::OutOfMemory);
+        if (total > maxElements) raise(errc::OutOfMemory);
     }
     return bounds;
 }
