@@ -36,6 +36,20 @@ BENCHMARK_CAPTURE(soundFileNameToPlaying, wav, &mediafixtures::wav300ms)->Unit(b
 BENCHMARK_CAPTURE(soundFileNameToPlaying, mp3, &mediafixtures::mp3300ms)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(soundFileNameToPlaying, midi, &mediafixtures::midi250ms)->Unit(benchmark::kMillisecond);
 
+// Starts `path` on the player and answers how long it played, waiting 20 s
+// at the most.
+template <typename Player>
+double secondsUntilPlayEnds(Player &player, const QString &path) {
+    QElapsedTimer wall;
+    wall.start();
+    player.setFileName(path);
+    while (player.playState() == media::Playing && wall.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return wall.nsecsElapsed() / 1e9;
+}
+
 // The wall time from setting the file to the player's own stop: about the
 // sound's length times the play count (0.3 s a play for the wav, mp3 and ogg
 // fixtures, 0.25 s for the MIDI one); far less means the end came before the
@@ -44,41 +58,20 @@ void soundPlaysItsLength(benchmark::State &state, QString (*fixture)(), int play
     const QString path = fixture();
     media::SoundPlayer player;
     player.setPlayCount(playCount);
-    for (auto _ : state) {
-        QElapsedTimer wall;
-        wall.start();
-        player.setFileName(path);
-        while (player.playState() == media::Playing && wall.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-        }
-        state.SetIterationTime(wall.nsecsElapsed() / 1e9);
-    }
+    for (auto _ : state)
+        state.SetIterationTime(secondsUntilPlayEnds(player, path));
 }
-BENCHMARK_CAPTURE(soundPlaysItsLength, wav_once, &mediafixtures::wav300ms, 1)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(soundPlaysItsLength, mp3_once, &mediafixtures::mp3300ms, 1)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(soundPlaysItsLength, ogg_once, &mediafixtures::ogg300ms, 1)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(soundPlaysItsLength, midi_once, &mediafixtures::midi250ms, 1)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(soundPlaysItsLength, wav_thrice, &mediafixtures::wav300ms, 3)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(soundPlaysItsLength, midi_thrice, &mediafixtures::midi250ms, 3)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+
+// Real media take real time: three plays each, timed by the wall clock.
+void threeRealPlays(benchmark::internal::Benchmark *timed) {
+    timed->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(soundPlaysItsLength, wav_once, &mediafixtures::wav300ms, 1)->Apply(threeRealPlays);
+BENCHMARK_CAPTURE(soundPlaysItsLength, mp3_once, &mediafixtures::mp3300ms, 1)->Apply(threeRealPlays);
+BENCHMARK_CAPTURE(soundPlaysItsLength, ogg_once, &mediafixtures::ogg300ms, 1)->Apply(threeRealPlays);
+BENCHMARK_CAPTURE(soundPlaysItsLength, midi_once, &mediafixtures::midi250ms, 1)->Apply(threeRealPlays);
+BENCHMARK_CAPTURE(soundPlaysItsLength, wav_thrice, &mediafixtures::wav300ms, 3)->Apply(threeRealPlays);
+BENCHMARK_CAPTURE(soundPlaysItsLength, midi_thrice, &mediafixtures::midi250ms, 3)->Apply(threeRealPlays);
 
 // The same for a 0.4-second video played twice, rewinding at its end: about
 // 0.8 s.
@@ -88,18 +81,10 @@ void videoPlaysItsLength(benchmark::State &state) {
     player.resize(32, 24);
     player.setPlayCount(2);
     player.setAutoRewind(true);
-    for (auto _ : state) {
-        QElapsedTimer wall;
-        wall.start();
-        player.setFileName(path);
-        while (player.playState() == media::Playing && wall.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-        }
-        state.SetIterationTime(wall.nsecsElapsed() / 1e9);
-    }
+    for (auto _ : state)
+        state.SetIterationTime(secondsUntilPlayEnds(player, path));
 }
-BENCHMARK(videoPlaysItsLength)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(videoPlaysItsLength)->Apply(threeRealPlays);
 
 // How long setting a file that is missing or no sound takes to raise its error.
 void unplayableSoundRefused(benchmark::State &state, const char *name, const char *bytes) {
