@@ -148,8 +148,7 @@ private:
             if (Stopped()) return std::nullopt;
             file.readValue();
             if (file.readString().toLower() == wanted) {
-                for (int n = 0; n < kValuesAfterKey; ++n)
-                    file.readValue();
+                file.skipValues(kValuesAfterKey);
                 return std::move(file);
             }
             SkipPastSeparator(file, false);
@@ -164,8 +163,7 @@ private:
         for (int n = 1; n < areaIndex_ && !file.atEnd(); ++n)
             SkipPastSeparator(file, true);
         if (file.atEnd()) return std::nullopt;
-        for (int n = 0; n < kHotspotHeaderValues; ++n)
-            file.readValue();
+        file.skipValues(kHotspotHeaderValues);
         return std::move(file);
     }
 
@@ -225,8 +223,7 @@ private:
         while (!file.atEnd()) {
             file.readValue();
             if (file.readInteger() == areaIndex_) {
-                for (int n = 0; n < kValuesAfterKey; ++n)
-                    file.readValue();
+                file.skipValues(kValuesAfterKey);
                 services_.sounds.PlaySoundChannels(file);
                 break;
             }
