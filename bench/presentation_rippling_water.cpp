@@ -3,6 +3,7 @@
 // ticks to the game (goal: under 3 ms).
 #include "BenchGame.h"
 #include "RunBenchmarks.h"
+#include "SteppedClock.h"
 
 #include "effects/RipplingWater.h"
 #include "forms/PictureBox.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <chrono>
 
 namespace {
 
@@ -53,11 +56,10 @@ void BM_RipplingWaterTick640x200(benchmark::State &state) {
         state.SkipWithError("the frame has no water");
         return;
     }
-    // Each tick sees a later time, so every image differs from the last.
-    double now = 0;
-    water.Clock = [&now] { return now; };
+    // Each tick reads the clock once and sees a later time, so every image
+    // differs from the last.
+    bench::SteppedClock clock(std::chrono::milliseconds(30));
     for (auto _ : state) {
-        now += 30;
         game.TimerRipplingWater->setEnabled(true);
         game.TimerRipplingWater_Timer();
         water.PicRipplingWater->repaint();

@@ -1,17 +1,19 @@
 // Frame transitions, animated pictures and sound fades at 800x600, drawn on
-// a private X server: a step counts until the server holds its picture. An
-// alpha-blend pass must stay well under the 10 ms pause between passes (goal:
-// under 4 ms on one core), set against a plain copy of the same size; a pass
-// of a slide transition of the game, from the start of the pass to the moved
-// strip painted; an animated picture's image change, from the animation's
-// timer tick to the painted window; one tick of the fade timer moving fades
-// on all seven channels of playing sound players.
+// a private X server: a step counts until the server holds its picture. The
+// blend primitive, set against a plain copy of the same size; a pass of the
+// game's alpha blend and of its slide, from the tick of the transition's loop
+// to the painted window, and the capture of the frame into the transition's
+// box, each within half a 60 Hz frame (8.3 ms); an animated picture's image
+// change, from the animation's timer tick to the painted window; one tick of
+// the fade timer moving fades on all seven channels of playing sound players.
 #include "BenchGame.h"
 #include "MediaFixtures.h"
 #include "PaintOnScreen.h"
 #include "RunBenchmarks.h"
+#include "SteppedClock.h"
 #include "XServer.h"
 #include "core/ChannelPlayers.h"
+#include "core/GameGlobals.h"
 #include "forms/AlphaBlend.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
@@ -27,8 +29,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -36,8 +40,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-// Passes of one measured slide transition.
-constexpr int kSlidePasses = 20;
+// Passes of one measured transition.
+constexpr int kTransitionPasses = 20;
+// The transitions' numbers in the frame files.
+constexpr int16_t kAlphaBlend = 1;
 constexpr int16_t kSlideLeft = 2;
 
 QImage Gradient(int shift) {
@@ -83,25 +89,6 @@ void BM_PainterCopy800x600(benchmark::State &state) {
 }
 BENCHMARK(BM_PainterCopy800x600)->Unit(benchmark::kMicrosecond);
 
-// One whole pass of the alpha blend on a shown box: clear to the old
-// picture, blend the new one, refresh.
-void BM_AlphaBlendPass800x600(benchmark::State &state) {
-    forms::PictureBox where;
-    where.setBorderStyle(0);
-    where.resize(kWidth, kHeight);
-    where.setPicture(Gradient(0));
-    where.show();
-    const QImage newPicture = Gradient(91);
-    int alpha = 0;
-    for (auto _ : state) {
-        where.Cls();
-        where.BlendPicture(newPicture, alpha);
-        bench::paintOnScreen(where);
-        alpha = (alpha + 37) & 255;
-    }
-}
-BENCHMARK(BM_AlphaBlendPass800x600)->Unit(benchmark::kMicrosecond);
-
 // A game of two frames, "Old" and "New", each an 800x600 picture of its own.
 void MakeTwoFrameGame(const QString &folder) {
     using namespace bench;
@@ -115,48 +102,120 @@ void MakeTwoFrameGame(const QString &folder) {
     }
 }
 
-// One pass of the game's slide transition: the strip moved and painted, the
-// fades moved on, up to the X server holding the picture. Each iteration
-// runs a whole slide of a fixed number of passes, its clock stepping by one
-// pass at each read; the read that starts a pass first waits for the server,
-// so the time between two reads is one pass with its picture on the screen.
-void BM_SlideTransitionPass800x600(benchmark::State &state) {
+// The moments a running transition reaches the X server: every read of the
+// clock, which starts a pass, and every pause after a blend's pass. Each
+// mark first waits until the server holds what was sent before it, so the
+// time from a pass's read to the next mark is that pass with its picture
+// on the screen.
+class PassMarks {
+public:
+    explicit PassMarks(bench::SteppedClock &clock) {
+        clock.onReading = [this] { mark(true); };
+        clock.onPause = [this] { mark(false); };
+    }
+    void clear() { marks_.clear(); }
+    // The passes' times in seconds; the first read only starts the clock.
+    std::vector<double> passes() const {
+        std::vector<double> times;
+        for (std::size_t n = 1; n + 1 < marks_.size(); ++n)
+            if (marks_[n].read)
+                times.push_back(std::chrono::duration<double>(marks_[n + 1].at - marks_[n].at).count());
+        return times;
+    }
+
+private:
+    struct Mark {
+        bool read;
+        Clock::time_point at;
+    };
+    void mark(bool read) {
+        if (!TransitionRunning) return;
+        QGuiApplication::sync();
+        marks_.push_back({read, Clock::now()});
+    }
+    std::vector<Mark> marks_;
+};
+
+// One pass of the game's transition of `kind` at 800x600, from the clock's
+// read that starts it (the tick of the transition's loop) to its picture
+// held by the X server: for a blend, the old picture, the new one blended
+// over it and the window painted; for a slide, the strip moved and the
+// window painted. The fades move on in every pass. Each iteration runs a
+// whole transition of a fixed number of passes, the clock stepping by one
+// pass at each read; the blend's pauses between passes are not counted.
+void MeasureTransitionPasses(benchmark::State &state, int16_t kind) {
     QTemporaryDir folder;
     MakeTwoFrameGame(folder.path());
     Game &game = bench::StartGame(folder.path(), kWidth, kHeight);
     game.show();
     game.OpenFrame("Old", false, 0, 0);
     QCoreApplication::processEvents();
-    FrameTransitions &transitions = game.transitions();
-    transitions.TransitionsDisabled = false;
+    game.transitions().TransitionsDisabled = false;
     constexpr double duration = 1.0;
-    std::vector<Clock::time_point> reads;
-    transitions.Clock = [&] {
-        QGuiApplication::sync();
-        reads.push_back(Clock::now());
-        return double(reads.size() - 1) * duration / kSlidePasses;
-    };
+    bench::SteppedClock clock(std::chrono::duration_cast<sys::Clock::Duration>(
+        std::chrono::duration<double>(duration / kTransitionPasses)));
+    PassMarks marks(clock);
     const char *next = "New";
     double slowest = 0;
     for (auto _ : state) {
-        reads.clear();
-        game.TransitionStep1(kSlideLeft);
-        game.OpenFrame(next, true, kSlideLeft, duration);
+        marks.clear();
+        game.TransitionStep1(kind);
+        game.OpenFrame(next, true, kind, duration);
         next = next == QLatin1String("New") ? "Old" : "New";
-        // The first read starts the clock; every later one starts a pass.
-        if (reads.size() < 3) {
-            state.SkipWithError("the slide ran no passes");
+        const std::vector<double> passes = marks.passes();
+        if (passes.empty()) {
+            state.SkipWithError("the transition ran no passes");
             break;
         }
-        for (std::size_t n = 2; n < reads.size(); ++n)
-            slowest = std::max(slowest, std::chrono::duration<double>(reads[n] - reads[n - 1]).count());
-        const double passes = double(reads.size() - 2);
-        state.SetIterationTime(std::chrono::duration<double>(reads.back() - reads[1]).count() / passes);
+        double total = 0;
+        for (const double pass : passes) {
+            slowest = std::max(slowest, pass);
+            total += pass;
+        }
+        state.SetIterationTime(total / double(passes.size()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["slowest_pass_ms"] = slowest * 1000;
 }
+
+void BM_AlphaBlendTransitionPass800x600(benchmark::State &state) {
+    MeasureTransitionPasses(state, kAlphaBlend);
+}
+BENCHMARK(BM_AlphaBlendTransitionPass800x600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SlideTransitionPass800x600(benchmark::State &state) {
+    MeasureTransitionPasses(state, kSlideLeft);
+}
 BENCHMARK(BM_SlideTransitionPass800x600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first half of a frame change with a transition of the kind given:
+// the frame on screen captured into the transition's box and that box shown
+// in front of the game area, from the call to the window held by the X
+// server.
+void BM_FrameCaptureIntoTransitionBox800x600(benchmark::State &state) {
+    const auto kind = static_cast<int16_t>(state.range(0));
+    QTemporaryDir folder;
+    MakeTwoFrameGame(folder.path());
+    Game &game = bench::StartGame(folder.path(), kWidth, kHeight);
+    game.show();
+    game.OpenFrame("Old", false, 0, 0);
+    game.transitions().TransitionsDisabled = false;
+    bench::paintOnScreen(game);
+    for (auto _ : state) {
+        const Clock::time_point started = Clock::now();
+        game.TransitionStep1(kind);
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
+        game.AbortPreparedTransition();
+        bench::paintOnScreen(game);
+    }
+}
+BENCHMARK(BM_FrameCaptureIntoTransitionBox800x600)
+    ->Arg(kAlphaBlend)
+    ->Arg(kSlideLeft)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Notes the first timer event that reaches a parentless single-shot timer:
 // the animation's own timer, which shows the next image when it fires.

@@ -3,7 +3,6 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "common/MonotonicClock.h"
 #include "common/UserSettings.h"
 #include "core/LoadPicture.h"
 #include "effects/WaveRoutine.h"
@@ -15,6 +14,7 @@
 #include "pointer/DefaultPointer.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
+#include "system/Clock.h"
 #include "system/PathResolver.h"
 
 #include <QPainter>
@@ -26,16 +26,12 @@ namespace {
 
 constexpr int kTickMs = 30;
 // A stop waits at most this long for a tick in progress.
-constexpr double kStopWaitMs = 5000;
+constexpr std::chrono::milliseconds kStopWait(5000);
 constexpr int kPictureBackground = 1;
 // The wave's fixed inputs beside the frame's parameter and the phase.
 constexpr int32_t kRowsPerBand = 4;
 constexpr double kRowsPerWave = 90.0;
 constexpr double kPhaseOffset = 0.0;
-
-double MonotonicMilliseconds() {
-    return MonotonicSeconds() * 1000;
-}
 
 QImage Rgb32(const QImage &image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -48,7 +44,7 @@ QString Setting(bool on) {
 } // namespace
 
 RipplingWater::RipplingWater(QWidget &window, forms::PictureBox &gameArea, forms::Timer &TimerRipplingWater)
-    : Clock(MonotonicMilliseconds), window_(window), gameArea_(gameArea), timer_(TimerRipplingWater) {
+    : window_(window), gameArea_(gameArea), timer_(TimerRipplingWater) {
     PicRipplingWater = new forms::PictureBox(&gameArea);
     PicRipplingWater->setObjectName(QStringLiteral("PicRipplingWater"));
     PicRipplingWater->setBorderStyle(0);
@@ -98,7 +94,7 @@ void RipplingWater::SetUpEffect(const QString &sFrameName, const RipplingWaterFi
     if (!LoadMask(ProjectFolders.FramesFolder + sFrameName + QStringLiteral(".rwm"), file, maskOrigin))
         return;
     CopyRegion(file);
-    clockStart_ = Clock();
+    clockStart_ = sys::currentClock().now();
     DrawImage();
     RippleActive = true;
     PicRipplingWater->show();
@@ -148,7 +144,9 @@ void RipplingWater::DrawImage() {
     WaveInputs wave;
     wave.amplitude = RippleParam;
     wave.rowsPerBand = kRowsPerBand;
-    wave.phase = WavePhase(RippleSpeed, RippleReverse, Clock() - clockStart_);
+    const auto elapsed = sys::currentClock().now() - clockStart_;
+    wave.phase =
+        WavePhase(RippleSpeed, RippleReverse, std::chrono::duration<double, std::milli>(elapsed).count());
     wave.rowsPerWave = kRowsPerWave;
     wave.phaseOffset = kPhaseOffset;
     DrawWave(wave_, PicOriginal, w, h, wave);
@@ -202,17 +200,18 @@ void RipplingWater::TimerRipplingWater_Timer() {
 
 void RipplingWater::StartIfSetUp() {
     if (EffectsDisabled || !RippleActive) return;
-    clockStart_ = Clock();
+    clockStart_ = sys::currentClock().now();
     timer_.setEnabled(true);
 }
 
 void RipplingWater::StopEffect() {
     forms::Timer *timer = &timer_;
     if (timer->Enabled()) {
-        const double start = Clock();
+        sys::Clock &clock = sys::currentClock();
+        const sys::Clock::Duration start = clock.now();
         // No new tick starts while the one in progress, if any, finishes.
         timer->setEnabled(false);
-        while (!RipplingWaterIdle && Clock() - start <= kStopWaitMs)
+        while (!RipplingWaterIdle && clock.now() - start <= kStopWait)
             forms::processPendingEvents();
     }
     RippleActive = false;

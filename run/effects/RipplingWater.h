@@ -1,12 +1,12 @@
 #pragma once
 
 #include "effects/RipplingWaterFile.h"
+#include "system/Clock.h"
 
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 namespace forms {
@@ -61,10 +61,6 @@ public:
     QImage PicMasked;
     QImage PicMask;
 
-    // Milliseconds on a monotonic clock: the wave's time and the stop's
-    // limit. Tests drive their own.
-    std::function<double()> Clock;
-
 private:
     void SetUpEffect(const QString &sFrameName, const RipplingWaterFile &file);
     void PlaceSurfaces(const RipplingWaterFile &file);
@@ -76,7 +72,8 @@ private:
     QWidget &window_;
     forms::PictureBox &gameArea_;
     forms::Timer &timer_;
-    double clockStart_ = 0;
+    // The effect's start on the player's clock: the wave's time runs from it.
+    sys::Clock::Duration clockStart_{};
     // The image of the current tick: the wave, masked, with the elements
     // above the water drawn in. Every tick draws it anew.
     QImage wave_;

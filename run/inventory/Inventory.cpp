@@ -3,7 +3,6 @@
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "common/MonotonicClock.h"
 #include "core/GameWindowState.h"
 #include "core/LoadPicture.h"
 #include "core/MenuDisplay.h"
@@ -48,7 +47,7 @@ bool IsInventoryItem(const QWidget *source) {
 
 int16_t DraggedItemIndex = 0;
 
-Inventory::Inventory(Services services) : services_(std::move(services)), clock_(MonotonicSeconds) {
+Inventory::Inventory(Services services) : services_(std::move(services)) {
     BuildControls();
 }
 
@@ -86,10 +85,6 @@ void Inventory::BuildControls() {
         control->events.DragOver = [this](QWidget *source, float, float, int) {
             if (IsInventoryItem(source)) ShowInventory();
         };
-}
-
-void Inventory::setClock(std::function<double()> clock) {
-    clock_ = clock ? std::move(clock) : std::function<double()>(MonotonicSeconds);
 }
 
 InventoryGrid Inventory::Grid() const {

@@ -96,10 +96,6 @@ public:
     void PickedObject_MouseDown(int16_t Index, int Button);
     void PickedObject_DragDrop(int16_t Index, QWidget *Source);
 
-    // The clock the slide measures itself by, in seconds from any start;
-    // steady by default. Tests put a clock of their own.
-    void setClock(std::function<double()> clock);
-
     // The slide's direction: 1 down, 2 up, 0 none.
     static constexpr int16_t kSlideNone = 0;
     static constexpr int16_t kSlideDown = 1;
@@ -133,5 +129,4 @@ private:
     QString ItemName(int16_t ObjectIndex) const;
 
     Services services_;
-    std::function<double()> clock_;
 };

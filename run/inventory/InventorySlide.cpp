@@ -8,6 +8,7 @@
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "project/ProjectInformation.h"
+#include "system/Clock.h"
 
 #include <cmath>
 
@@ -55,7 +56,8 @@ void Inventory::SetBarTop(double twips) {
 void Inventory::Inventory_Move() {
     HandlerScope running(services_.runningHandlers);
     services_.state.InventoryMoving = true;
-    const double started = clock_();
+    // Seconds on the player's clock, which a change of the wall clock does not move.
+    const double started = sys::clockSeconds();
     double t0 = started;
     double step = kFirstStepTwips;
     int k = 0;
@@ -77,7 +79,7 @@ void Inventory::Inventory_Move() {
         // A popped-up bar cannot be pushed up.
         if (InventoryPoppedUp) InventorySlideMode = kSlideDown;
         k = (k + 1) % kStepsPerMeasure;
-        const double now = clock_();
+        const double now = sys::clockSeconds();
         if (k == kMeasuringStep) {
             step = (now - t0) * h / (kSlideSeconds * kStepsPerMeasure);
             t0 = now;

@@ -3,7 +3,6 @@
 #include "automation/SafeArray.h"
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
-#include "common/MonotonicClock.h"
 #include "common/MultiColumnsList.h"
 #include "common/UserSettings.h"
 #include "components/GameComponents.h"
@@ -40,8 +39,8 @@ FrameTransitions::FrameTransitions(const TransitionControls &controls, FrameCapt
                                    GameComponents &components, MultiColumnsList &ComponentsList,
                                    MessageStrip &messageStrip, SoundChannelPlayers &sounds,
                                    MenuDisplay &menus)
-    : Clock(MonotonicSeconds), controls_(controls), capture_(capture), components_(components),
-      componentsList_(ComponentsList), messageStrip_(messageStrip), sounds_(sounds), menus_(menus) {
+    : controls_(controls), capture_(capture), components_(components), componentsList_(ComponentsList),
+      messageStrip_(messageStrip), sounds_(sounds), menus_(menus) {
     picWhere = NewTransitionBox(&controls_.window, Qt::black, "picWhere");
     // A press on the blend box only reaches the menus; it neither clicks the
     // hotspot below nor ends the transition.

@@ -38,7 +38,8 @@ struct TransitionControls {
 };
 
 // Frame transitions: the new frame fades in over the old one or a strip of
-// both slides across the game area (TransitionKind). The first half grabs the old picture and puts a box in
+// both slides across the game area (TransitionKind), timed by the player's
+// one clock (sys::Clock). The first half grabs the old picture and puts a box in
 // front of the game area before the new frame is built behind it; the second half redraws the new frame,
 // animates, and puts everything back.
 class FrameTransitions {
@@ -85,9 +86,6 @@ public:
     forms::PictureBox *picWhere = nullptr;
     forms::PictureBox *picStart = nullptr;
     forms::PictureBox *picEnd = nullptr;
-
-    // Seconds on a monotonic clock; tests drive their own.
-    std::function<double()> Clock;
 
 private:
     // A run-time component added to appear during transitions, as it looked

@@ -53,18 +53,21 @@ void FrameTransitions::RenderTransition(int16_t iTransNumber, forms::PictureBox 
 }
 
 void FrameTransitions::RunPasses(double d, bool blend, const std::function<void(double)> &draw) {
-    const double started = Clock();
+    sys::Clock &clock = sys::currentClock();
+    const sys::Clock::Duration started = clock.now();
     double elapsed = 0;
     // The first pass always runs; each later one only while the time read
-    // by the previous pass has not gone beyond the duration.
+    // by the previous pass has not gone beyond the duration. The time is
+    // taken whole before it becomes seconds, so a pass exactly at the
+    // duration is not beyond it however long the clock has run.
     for (bool first = true; first || elapsed <= d; first = false) {
-        elapsed = Clock() - started;
+        elapsed = std::chrono::duration<double>(clock.now() - started).count();
         draw(elapsed <= d ? elapsed / d : 1.0);
         // The fades get the unclamped fraction: the last pass finishes them.
         if (blend) {
             sounds_.AudioFadeStep(elapsed / d);
             forms::processPendingEvents();
-            sys::currentClock().sleepFor(std::chrono::milliseconds(kBlendPauseMs));
+            clock.sleepFor(std::chrono::milliseconds(kBlendPauseMs));
         } else {
             forms::processPendingEvents();
             sounds_.AudioFadeStep(elapsed / d);

@@ -18,20 +18,38 @@
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
+#include "system/Clock.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
 
 namespace {
 
-// The slide's clock: a tenth of a second a reading, so a slide ends in a few
-// steps.
-double FastSeconds() {
-    static double seconds = 0;
-    return seconds += 0.1;
-}
+// The player's clock during the runs: a tenth of a second passes at every
+// reading, so a slide ends in a few steps; pauses, waits and timers keep the
+// machine's own clock.
+class FastClock : public sys::Clock {
+public:
+    Duration now() override { return elapsed_ += std::chrono::milliseconds(100); }
+    void sleepFor(Duration span) override { steady_.sleepFor(span); }
+    void waitForEvents(std::chrono::milliseconds span) override { steady_.waitForEvents(span); }
+    std::unique_ptr<sys::Alarm> newAlarm(std::chrono::milliseconds interval,
+                                         std::function<void()> onDue) override {
+        return steady_.newAlarm(interval, std::move(onDue));
+    }
+
+private:
+    sys::Clock &steady_ = sys::currentClock();
+    Duration elapsed_{};
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     fuzzgame::startHeadless(argc, argv);
+    static FastClock clock;
+    static sys::ClockInUse fastClockInUse(clock);
     return 0;
 }
 
@@ -50,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Game &game = Game::instance();
     game.Load();
     game.ResetAll(false);
-    game.inventory().setClock(FastSeconds);
     CurrentFrameName = QStringLiteral("Start");
     game.PickOrNotPickObject(1);
     game.AddPickedObject(QStringLiteral("Rope"), true);

@@ -32,6 +32,15 @@ ManualClock::~ManualClock() {
 }
 
 ManualClock::Duration ManualClock::now() {
+    if (readingHook_ && !inReadingHook_) {
+        // The flag falls again even when the hook throws (a test's failing clock).
+        struct Raised {
+            bool &flag;
+            explicit Raised(bool &f) : flag(f) { flag = true; }
+            ~Raised() { flag = false; }
+        } raised(inReadingHook_);
+        readingHook_();
+    }
     return Duration(now_.fetch_add(stepPerReading_.load()));
 }
 
@@ -51,6 +60,10 @@ void ManualClock::advance(Duration span) {
         onDue();
     }
     now_.store(std::max(now_.load(), target.count()));
+}
+
+void ManualClock::advanceTo(Duration time) {
+    advance(std::max(Duration::zero(), time - Duration(now_.load())));
 }
 
 void ManualClock::waitForEvents(std::chrono::milliseconds span) {

@@ -3,6 +3,7 @@
 #include "system/Clock.h"
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 // A clock that stands still until the test moves it, put in use for its own
@@ -22,6 +23,16 @@ public:
     // must reach its time-out, a transition without pauses) with no one to
     // move the clock for it.
     void advanceOnEveryReading(Duration step) { stepPerReading_ = step.count(); }
+    // Moves the clock forward to `time` (a reading, since the clock's
+    // making), running the alarms due on the way; a time already passed
+    // leaves it where it is.
+    void advanceTo(Duration time);
+    // Runs `hook` at every reading, before the time is read: a test that
+    // looks at what a loop which only reads the clock shows between its
+    // passes, or moves the clock for it (a transition given a sequence of
+    // readings). Readings made inside the hook do not run it again. Empty
+    // for none; for readings on the user-interface thread only.
+    void onEveryReading(std::function<void()> hook) { readingHook_ = std::move(hook); }
 
     Duration now() override;
     void sleepFor(Duration span) override { advance(span); }
@@ -35,5 +46,7 @@ private:
     std::atomic<Duration::rep> now_{0};
     std::atomic<Duration::rep> stepPerReading_{0};
     std::vector<CountdownAlarm *> alarms_;
+    std::function<void()> readingHook_;
+    bool inReadingHook_ = false;
     sys::ClockInUse inUse_{*this};
 };

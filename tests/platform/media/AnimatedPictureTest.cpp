@@ -103,16 +103,22 @@ TEST(AnimatedPicture, SpeedSetsThePace) {
         EXPECT_EQ(picture.speed(), c.kept) << c.given;
     }
 
-    // At speed 1 (a fiftieth of the own pace) the second image is far away;
-    // at 100 it comes within a few hundredths of a second.
+    // At speed 1 (a fiftieth of the own pace) the second image is far away:
+    // the same picture at 100 runs through two of its images first.
+    AnimatedPicture atOwnPace;
+    atOwnPace.setFileName(threeImages());
+    atOwnPace.setSpeed(100);
+    int changes = 0;
+    QObject::connect(&atOwnPace, &AnimatedPicture::imageChanged, [&] { ++changes; });
     picture.setSpeed(1);
     picture.start();
-    mediatest::pump(300);
+    atOwnPace.start();
+    ASSERT_TRUE(waitUntil([&] { return changes >= 2; }));
     EXPECT_EQ(picture.currentImageNumber(), 0);
     picture.stop();
     picture.setSpeed(100);
     picture.start();
-    EXPECT_TRUE(waitUntil([&] { return picture.currentImageNumber() >= 1; }, 1000));
+    EXPECT_TRUE(waitUntil([&] { return picture.currentImageNumber() >= 1; }));
 }
 
 TEST(AnimatedPicture, UnreadableFilesRaiseErrorsAndLeaveItEmpty) {

@@ -60,7 +60,8 @@ TEST_P(ShortSound, PlaysAtOnceStopsAtTheEndAndReplays) {
     EXPECT_EQ(player.playState(), media::Playing);
     player.stop();
     EXPECT_EQ(player.playState(), media::Stopped);
-    mediatest::pump(500);
+    // Longer than the rest of the sound would have played.
+    ASSERT_TRUE(mediatest::letSoundsPlay(2));
     EXPECT_EQ(player.playState(), media::Stopped) << "a stopped sound reports no late end";
     EXPECT_EQ(states.count(), 4); // 2, 0 at the end, 2, 0 at Stop
 }
@@ -85,7 +86,8 @@ TEST_P(ShortSound, RepeatsAsOftenAsThePlayCountSays) {
     ASSERT_TRUE(waitUntil([&] { return thrice.playState() == media::Stopped; }));
     EXPECT_EQ(endless.playState(), media::Playing);
     EXPECT_EQ(endlessLater.playState(), media::Playing);
-    mediatest::pump(400);
+    // Each endless sound has begun again at least once meanwhile.
+    ASSERT_TRUE(mediatest::letSoundsPlay(2));
     EXPECT_EQ(endless.playState(), media::Playing);
     EXPECT_EQ(endlessLater.playState(), media::Playing);
 }
@@ -169,7 +171,8 @@ TEST(SoundPlayer, TenRapidFileChanges) {
     }
     EXPECT_EQ(states.count(), 1);
     ASSERT_TRUE(waitUntil([&] { return player.playState() == media::Stopped; }));
-    mediatest::pump(300);
+    // A late end of an earlier file would have come meanwhile.
+    ASSERT_TRUE(mediatest::letSoundsPlay(2));
     EXPECT_EQ(states.count(), 2);
 }
 
@@ -183,7 +186,8 @@ TEST(SoundPlayer, EightPlayersAtOnce) {
         players[i]->setFileName(i % 2 ? mediafixtures::midi250ms() : mediafixtures::wav300ms());
         ASSERT_EQ(players[i]->playState(), media::Playing);
     }
-    mediatest::pump(700);
+    // Every one of them has begun again at least twice meanwhile.
+    ASSERT_TRUE(mediatest::letSoundsPlay(3));
     for (const auto &player : players)
         EXPECT_EQ(player->playState(), media::Playing);
     for (const auto &player : players)
@@ -206,10 +210,12 @@ TEST(SoundPlayer, UnloadAndDestroyWhilePlaying) {
         auto playing = std::make_unique<SoundPlayer>();
         playing->setPlayCount(0);
         playing->setFileName(file);
-        mediatest::pump(50);
+        // It has played a while: its player's thread is busy with it.
+        ASSERT_TRUE(mediatest::letSoundsPlay(1));
         playing.reset();
     }
-    mediatest::pump(100);
+    // What the players' threads still sent after them arrives to no one.
+    ASSERT_TRUE(mediatest::letSoundsPlay(1));
 }
 
 } // namespace

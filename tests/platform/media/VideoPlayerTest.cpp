@@ -58,7 +58,8 @@ TEST_P(Video, LoadsPlaysEndsAndKeepsTheLastPicture) {
     EXPECT_EQ(player.imageSourceWidth(), video.size.width());
     EXPECT_EQ(player.imageSourceHeight(), video.size.height());
     EXPECT_EQ(player.playState(), media::Stopped);
-    mediatest::pump(200);
+    // Time enough for the video to have begun had it started by itself.
+    ASSERT_TRUE(mediatest::letSoundsPlay(1));
     EXPECT_EQ(player.playState(), media::Stopped) << "no automatic start";
 
     player.play();

@@ -1,5 +1,6 @@
 #include "ActionFixtures.h"
 #include "EngineTestGame.h"
+#include "ManualClock.h"
 
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
@@ -52,8 +53,6 @@ protected:
                 background.setPixel(x, y, Background(x, y));
         builder->writePicture("Frames\\Shore.bmp", background);
         writeShore();
-        realClock = water().Clock;
-        water().Clock = [this] { return now; };
     }
     // The Shore frame: the background picture with its water and mask.
     void writeShore() {
@@ -69,7 +68,6 @@ protected:
     void TearDown() override {
         water().StopEffect();
         if (water().EffectsDisabled) game().EnableOrDisableEffects();
-        water().Clock = realClock;
         EverythingStopped = false;
         EngineTest::TearDown();
     }
@@ -106,8 +104,14 @@ protected:
         return game().grab(area).toImage();
     }
 
-    double now = 0;
-    std::function<double()> realClock;
+    // Moves the clock `ms` milliseconds on; the effect's timer, ticking on
+    // the way, draws what the test's own tick then draws again.
+    void advanceMs(double ms) {
+        clock.advance(
+            std::chrono::duration_cast<sys::Clock::Duration>(std::chrono::duration<double, std::milli>(ms)));
+    }
+
+    ManualClock clock;
 };
 
 TEST_F(RipplingWaterTest, OnlyTheMaskedWaterMovesBetweenTicks) {
@@ -123,7 +127,7 @@ TEST_F(RipplingWaterTest, OnlyTheMaskedWaterMovesBetweenTicks) {
 
     // A quarter turn later the first row is shifted 20 pixels (the frame's
     // wave parameter) to the right.
-    now = QuarterTurnMs(8);
+    advanceMs(QuarterTurnMs(8));
     game().TimerRipplingWater_Timer();
     const QImage after = capture();
     EXPECT_EQ(after.pixel(kWater), Background(130, 100));
@@ -165,9 +169,10 @@ TEST_F(RipplingWaterTest, HotspotPicturesInTheRegionStayAboveTheWater) {
     };
     ASSERT_TRUE(water().RippleActive);
     const QPoint onBoat(150, 118), boatCorner(130, 104), onGif(188, 118);
+    // The tick at the effect's start, then a quarter turn later.
     for (const double t : {0.0, QuarterTurnMs(8)}) {
         SCOPED_TRACE(t);
-        now = t;
+        advanceMs(t);
         game().TimerRipplingWater_Timer();
         const QImage shown = screen();
         EXPECT_EQ(shown.pixelColor(onBoat), QColor(Qt::red));
@@ -204,9 +209,8 @@ TEST_F(RipplingWaterTest, TheSpeedAndTheReverseFlagSetThePhase) {
         Values values = {kRegion.x(), kRegion.y(), kRegion.width(), kRegion.height(), 20, c.speed};
         values.insert(values.end(), c.reverse.begin(), c.reverse.end());
         writeWater("Shore", values);
-        now = 0;
         open();
-        now = QuarterTurnMs(c.speed);
+        advanceMs(QuarterTurnMs(c.speed));
         game().TimerRipplingWater_Timer();
         EXPECT_EQ(capture().pixel(kWater), Background(150 - c.shift, 100));
     }
@@ -263,12 +267,11 @@ TEST_F(RipplingWaterTest, ARegionBeyondTheGameAreaIsCutToIt) {
         if (!c.waveChecked) continue;
         // The mask's black left half is water and its right half shore; a
         // quarter turn shifts the first row 20 pixels.
-        now = QuarterTurnMs(8);
+        advanceMs(QuarterTurnMs(8));
         game().TimerRipplingWater_Timer();
         const QImage after = capture();
         EXPECT_EQ(after.pixel(kWater), Background(kWater.x() - 20, kWater.y())) << c.name;
         EXPECT_EQ(after.pixel(kShore), Background(kShore.x(), kShore.y())) << c.name;
-        now = 0;
     }
     EXPECT_TRUE(errorSentences().isEmpty());
 }
@@ -310,10 +313,12 @@ TEST_F(RipplingWaterTest, AStopWaitsForATickInProgressAtMostFiveSeconds) {
     // A tick that never finishes: the stop gives up once more than five
     // seconds have passed on its clock, which moves a second per look.
     water().RipplingWaterIdle = false;
-    water().Clock = [this] { return now += 1000; };
-    now = 0;
+    const sys::Clock::Duration before = clock.now();
+    clock.advanceOnEveryReading(std::chrono::seconds(1));
     water().StopEffect();
-    EXPECT_EQ(now, 7000); // the start at 1000, then the first look past 6000
+    clock.advanceOnEveryReading({});
+    // The start, then looks at 1 to 6 seconds after it: the first past five ends the wait.
+    EXPECT_EQ(clock.now() - before, std::chrono::seconds(7));
     EXPECT_FALSE(timer().Enabled());
     EXPECT_FALSE(water().RippleActive);
     EXPECT_TRUE(water().PicRipplingWater->isHidden());

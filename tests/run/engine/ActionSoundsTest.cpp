@@ -3,8 +3,10 @@
 // frame change, seen on the players and the screen.
 #include "ActionFixtures.h"
 #include "EngineTestGame.h"
+#include "ManualClock.h"
 
 #include "core/ChannelPlayers.h"
+#include "core/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
@@ -13,6 +15,8 @@
 #include "project/FrameDescriptions.h"
 
 #include <QFileInfo>
+
+#include <chrono>
 
 using fixture::ActionRecordValues;
 using fixture::Value;
@@ -78,6 +82,7 @@ TEST_F(ActionSoundsTest, AHotspotsOlderSoundBlockPlaysWhenItIsClicked) {
 }
 
 TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
+    using namespace std::chrono_literals;
     ActionRecordValues record;
     record.goToFrameOn = 1;
     record.frameToGoTo = "Hall";
@@ -85,12 +90,16 @@ TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
     record.transitionMs = 1000;
     record.transitionNumber = 3;
     fixture::writeHotspotActions(*builder, "Room", {record});
-    std::vector<double> times = {0, 0, 0.5, 2};
+    // The transition's reads of the clock: its start, then passes at 0, 0.5
+    // and 2 seconds.
+    const std::vector<std::chrono::milliseconds> times = {0ms, 0ms, 500ms, 2000ms};
     size_t reads = 0;
     QColor halfway;
     FrameTransitions &transitions = game().transitions();
-    const std::function<double()> realClock = transitions.Clock;
-    transitions.Clock = [&] {
+    ManualClock clock;
+    sys::Clock::Duration started{};
+    clock.onEveryReading([&] {
+        if (!TransitionRunning) return;
         // The read before the last pass sees the strip halfway: old on the
         // left, new on the right.
         if (reads == 3)
@@ -98,11 +107,13 @@ TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
                           .grab(QRect(game().PictureBox->mapTo(&game(), QPoint(480, 240)), QSize(1, 1)))
                           .toImage()
                           .pixelColor(0, 0);
-        return times[std::min(reads++, times.size() - 1)];
-    };
+        if (reads == 0) started = clock.now();
+        if (reads < times.size()) clock.advanceTo(started + times[reads]);
+        ++reads;
+    });
     game().show();
     game().MakeActionAndConsequences(1, 0, false);
-    transitions.Clock = realClock;
+    clock.onEveryReading({});
     EXPECT_EQ(CurrentFrameName, "Hall");
     EXPECT_EQ(reads, 4u);
     EXPECT_EQ(halfway, QColor(0, 0, 255));

@@ -1,6 +1,8 @@
 #include "EngineTestGame.h"
+#include "ManualClock.h"
 #include "MediaFixtures.h"
 
+#include "core/GameGlobals.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -11,6 +13,8 @@
 #include "project/UiStrings.h"
 
 #include <QFile>
+
+#include <chrono>
 
 namespace {
 
@@ -108,21 +112,20 @@ TEST_F(LoopingVideoHotspotTest, AVideoShownDuringATransitionStartsAfterIt) {
     game().show();
     game().OpenFrame("Before", false, 0, 0);
     FrameTransitions &transitions = game().transitions();
-    const std::function<double()> realClock = transitions.Clock;
     transitions.TransitionsDisabled = false;
-    // The transition's clock: 0 at its start, then past its one second.
+    // The transition's clock moves two seconds at each of its reads: its
+    // start, then past its one second.
     std::vector<int> statesDuringTransition;
-    double now = 0;
-    transitions.Clock = [&] {
+    ManualClock clock;
+    clock.onEveryReading([&] {
+        if (!TransitionRunning) return;
         if (game().LoopingVideoContainer().find(1))
             if (media::VideoPlayer *v = video(1)) statesDuringTransition.push_back(v->playState());
-        const double t = now;
-        now += 2;
-        return t;
-    };
+        clock.advance(std::chrono::seconds(2));
+    });
     game().TransitionStep1(1);
     game().OpenFrame("F", true, 1, 1.0);
-    transitions.Clock = realClock;
+    clock.onEveryReading({});
 
     ASSERT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
     ASSERT_FALSE(statesDuringTransition.empty());

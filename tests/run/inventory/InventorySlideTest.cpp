@@ -37,12 +37,13 @@ protected:
 TEST_F(InventorySlideTest, TheBarSlidesDownAndBackUp) {
     give({"rope"});
     ASSERT_TRUE(barUp());
+    const double started = clockSeconds();
     game().ShowInventory();
     EXPECT_TRUE(barDown());
     EXPECT_TRUE(game().InventoryShown());
     EXPECT_FALSE(game().InventoryMoving);
-    // The slide took about its 0.3 seconds on the fake clock.
-    EXPECT_GT(fakeSeconds, 0.2);
+    // The slide took about its 0.3 seconds on the test's clock.
+    EXPECT_GT(clockSeconds() - started, 0.2);
     game().HideInventory();
     EXPECT_TRUE(barUp());
     EXPECT_FALSE(game().InventoryShown());
@@ -53,15 +54,16 @@ TEST_F(InventorySlideTest, OnAFastEventLoopTheSlideStillArrives) {
     give({"rope"});
     // Every step measures a hundredth of a millisecond: far less than a twip
     // a step, which a whole-twip position would round away for ever.
-    inventory().setClock([this] { return fakeSeconds += 0.00001; });
+    clock.advanceOnEveryReading(std::chrono::microseconds(10));
+    const double started = clockSeconds();
     game().ShowInventory();
     EXPECT_TRUE(barDown());
-    EXPECT_GT(fakeSeconds, 0.2);
-    EXPECT_LT(fakeSeconds, 1.0);
-    const double downAt = fakeSeconds;
+    EXPECT_GT(clockSeconds() - started, 0.2);
+    EXPECT_LT(clockSeconds() - started, 1.0);
+    const double downAt = clockSeconds();
     game().HideInventory();
     EXPECT_TRUE(barUp());
-    EXPECT_LT(fakeSeconds - downAt, 1.0);
+    EXPECT_LT(clockSeconds() - downAt, 1.0);
 }
 
 TEST_F(InventorySlideTest, ABarWithNoHeightStillEndsItsSlide) {
@@ -70,10 +72,11 @@ TEST_F(InventorySlideTest, ABarWithNoHeightStillEndsItsSlide) {
     ProjectInformation.InventorySpacingY = -20;
     resetGame();
     ASSERT_EQ(barHeight(), 0);
+    const double started = clockSeconds();
     game().HideInventory();
     EXPECT_TRUE(barUp());
     EXPECT_FALSE(game().InventoryMoving);
-    EXPECT_LT(fakeSeconds, 10.0) << "it ends where it was going after a while";
+    EXPECT_LT(clockSeconds() - started, 10.0) << "it ends where it was going after a while";
 }
 
 TEST_F(InventorySlideTest, WithoutAnimationTheBarMovesAtOnce) {

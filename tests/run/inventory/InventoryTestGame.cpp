@@ -7,20 +7,14 @@
 #include "game/Game.h"
 #include "inventory/Inventory.h"
 
-namespace {
-
-constexpr double kClockStepSeconds = 0.001;
-
-} // namespace
+#include <chrono>
 
 void InventoryTest::SetUp() {
     EngineTest::SetUp();
-    fakeSeconds = 0;
-    inventory().setClock([this] { return fakeSeconds += kClockStepSeconds; });
+    clock.advanceOnEveryReading(std::chrono::milliseconds(1));
 }
 
 void InventoryTest::TearDown() {
-    inventory().setClock({});
     game().TimerInventory()->setEnabled(false);
     inventory().InventoryPoppedUp = false;
     game().InventoryMoving = false;
@@ -55,4 +49,8 @@ int InventoryTest::barTop() {
 
 int InventoryTest::barHeight() {
     return inventory().Inventory1->height();
+}
+
+double InventoryTest::clockSeconds() {
+    return std::chrono::duration<double>(clock.now()).count();
 }

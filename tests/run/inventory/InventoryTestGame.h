@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../engine/EngineTestGame.h"
+#include "ManualClock.h"
 
 #include <QColor>
 #include <QString>
@@ -12,9 +13,8 @@ class ImageControl;
 }
 
 // The engine's fixture game with inventory items: each item's file names an
-// icon of one colour. The inventory's slide runs on a clock that advances a
-// millisecond each time it is read, so a slide takes a few hundred steps
-// whatever the machine.
+// icon of one colour. The player's clock advances a millisecond each time it
+// is read, so a slide takes a few hundred steps whatever the machine.
 class InventoryTest : public EngineTest {
 protected:
     void SetUp() override;
@@ -31,5 +31,9 @@ protected:
     int barTop();
     int barHeight();
 
-    double fakeSeconds = 0;
+    // The seconds on the clock since the test began; reading them moves the
+    // clock on too.
+    double clockSeconds();
+
+    ManualClock clock;
 };

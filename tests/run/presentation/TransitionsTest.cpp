@@ -1,4 +1,5 @@
 #include "EngineTestGame.h"
+#include "ManualClock.h"
 #include "TestComponent.h"
 
 #include "automation/VbError.h"
@@ -15,9 +16,10 @@
 #include "project/FrameDescriptions.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QTest>
+
+#include <chrono>
 
 using fixture::Values;
 
@@ -42,11 +44,10 @@ protected:
         game().show();
         writeColourFrame("Old", kRedNumber);
         writeColourFrame("New", kBlueNumber);
-        realClock = transitions().Clock;
         transitions().TransitionsDisabled = false;
     }
     void TearDown() override {
-        transitions().Clock = realClock;
+        clock.onEveryReading({});
         EngineTest::TearDown();
     }
 
@@ -58,19 +59,25 @@ protected:
         return game().grab(area).toImage();
     }
 
-    // A clock that gives `times` in turn (then the last one again) and, at
-    // each read, keeps the picture on screen: the read of pass n + 1 sees
-    // what pass n drew. The first read starts the transition's clock.
+    // At each read of the clock while a transition runs, keeps the picture
+    // on screen (the read of pass n + 1 sees what pass n drew) and moves the
+    // clock to the next of `times`, in seconds after the first read, which
+    // starts the transition's clock; after the last one the clock stands
+    // still. A time already passed (a blend's pause went beyond it) moves
+    // nothing.
     void driveClock(std::vector<double> times) {
         reads = 0;
         seen.clear();
-        transitions().Clock = [this, times] {
+        clock.onEveryReading([this, times] {
+            if (!TransitionRunning) return;
             seen.push_back(screen());
-            const double t = times[std::min<size_t>(reads, times.size() - 1)];
+            if (reads == 0) started = clock.now();
+            if (reads < times.size())
+                clock.advanceTo(started + std::chrono::duration_cast<sys::Clock::Duration>(
+                                              std::chrono::duration<double>(times[reads])));
             ++reads;
             if (onRead) onRead(reads);
-            return t;
-        };
+        });
     }
 
     void changeFrame(int16_t kind, double duration, const QString &frame = "New") {
@@ -85,7 +92,8 @@ protected:
         EXPECT_FALSE(TransitionRunning);
     }
 
-    std::function<double()> realClock;
+    ManualClock clock;
+    sys::Clock::Duration started{};
     std::function<void(size_t)> onRead;
     size_t reads = 0;
     std::vector<QImage> seen;
@@ -162,7 +170,9 @@ TEST_F(TransitionsTest, TheLastPassIsTheFirstWhoseTimeWentBeyondTheDuration) {
         std::vector<double> times; // the start, then one per pass
         size_t reads;
     } cases[] = {
-        {1.0, {0, 0, 0.5, 1.0, 1.0, 1.2, 9}, 6}, // exactly the duration is not beyond it
+        // Exactly the duration is not beyond it (a blend's pass at 0.99 is
+        // followed by its pause of a hundredth).
+        {1.0, {0, 0, 0.5, 0.99, 1.0, 1.2, 9}, 6},
         {1.0, {0, 0, 1.0, 2.0, 9}, 4},
         {0.2, {0, 0.3, 9}, 2}, // the first pass always runs, drawn whole
     };
@@ -271,13 +281,9 @@ TEST_F(TransitionsTest, AScriptTimerFiringDuringASlideRunsAndTheSlideEndsCleanly
         scriptTimer.setEnabled(false);
     });
     scriptTimer.setEnabled(true);
-    // The slide's time stands still until the timer has fired inside it.
-    const QDeadlineTimer deadline(10000);
-    double now = 0;
-    transitions().Clock = [&] {
-        if (fired > 0 || deadline.hasExpired()) now += 0.25;
-        return now;
-    };
+    // The slide's passes move the clock on a quarter of a second each: the
+    // timer's time comes at the first of them.
+    driveClock({0, 0, 0.25, 0.5, 0.75, 1.0, 1.25});
     changeFrame(3, 1.0);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(screen().pixelColor(kLeft), kNew);
@@ -428,10 +434,18 @@ TEST_F(TransitionsTest, AFailingRenderingSaysWhatFailedOnceAndShowsTheNewFrame) 
         " Error rendering the frame transition: the new frame is shown without it. This message "
         "will not reappear until you restart the program. Overflow");
     transitions().AlphaBlendErrorShown = false;
+    bool failed = false;
     for (int16_t kind : {1, 3}) {
         SCOPED_TRACE(kind);
         game().OpenFrame("Old", false, 0, 0);
-        transitions().Clock = []() -> double { throw automation::VbError(automation::errc::Overflow); };
+        // The transition's first read of the clock fails; the error box's
+        // own reads do not.
+        failed = false;
+        clock.onEveryReading([&failed] {
+            if (!TransitionRunning || failed) return;
+            failed = true;
+            throw automation::VbError(automation::errc::Overflow);
+        });
         changeFrame(kind, 1.0);
         EXPECT_EQ(screen().pixelColor(kLeft), kNew);
         expectNoBoxLeft();

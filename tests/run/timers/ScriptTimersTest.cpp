@@ -22,6 +22,7 @@
 #include "timers/ScriptTimers.h"
 #include "timers/TimedEvents.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -73,7 +74,10 @@ TEST_F(ScriptTimersTest, ATickRunsItsProcedureAndItsFrameRequestsButNeverTheSave
     EXPECT_EQ(CurrentFrameName, "Second");
     EXPECT_TRUE(scriptTimers()[2].Enabled()) << "the timer ticks on in the new frame";
 
-    pumpFor(50);
+    // Whatever the ticks left pending runs now: a save window they asked for
+    // would show and be seen.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(saveWindowShown);
     delete watch.data();
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
