@@ -9,6 +9,7 @@
 #include "BenchGame.h"
 #include "MediaFixtures.h"
 #include "PaintOnScreen.h"
+#include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 #include "SteppedClock.h"
 #include "XServer.h"
@@ -20,6 +21,7 @@
 #include "media/AnimatedPicture.h"
 #include "media/SoundPlayerInterface.h"
 #include "presentation/FrameTransitions.h"
+#include "system/PathResolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,24 +116,32 @@ public:
         clock.onPause = [this] { mark(false); };
     }
     void clear() { marks_.clear(); }
-    // The passes' times in seconds; the first read only starts the clock.
-    std::vector<double> passes() const {
-        std::vector<double> times;
+    // A pass's time in seconds, and the processor time the program took
+    // meanwhile.
+    struct Pass {
+        double seconds;
+        double processorSeconds;
+    };
+    // The first read only starts the clock.
+    std::vector<Pass> passes() const {
+        std::vector<Pass> found;
         for (std::size_t n = 1; n + 1 < marks_.size(); ++n)
             if (marks_[n].read)
-                times.push_back(std::chrono::duration<double>(marks_[n + 1].at - marks_[n].at).count());
-        return times;
+                found.push_back({std::chrono::duration<double>(marks_[n + 1].at - marks_[n].at).count(),
+                                 marks_[n + 1].processorAt - marks_[n].processorAt});
+        return found;
     }
 
 private:
     struct Mark {
         bool read;
         Clock::time_point at;
+        double processorAt;
     };
     void mark(bool read) {
         if (!TransitionRunning) return;
         QGuiApplication::sync();
-        marks_.push_back({read, Clock::now()});
+        marks_.push_back({read, Clock::now(), processorSeconds()});
     }
     std::vector<Mark> marks_;
 };
@@ -157,25 +167,31 @@ void MeasureTransitionPasses(benchmark::State &state, int16_t kind) {
     PassMarks marks(clock);
     const char *next = "New";
     double slowest = 0;
+    double processor = 0;
+    std::size_t passCount = 0;
     for (auto _ : state) {
         marks.clear();
         game.TransitionStep1(kind);
         game.OpenFrame(next, true, kind, duration);
         next = next == QLatin1String("New") ? "Old" : "New";
-        const std::vector<double> passes = marks.passes();
+        const std::vector<PassMarks::Pass> passes = marks.passes();
         if (passes.empty()) {
             state.SkipWithError("the transition ran no passes");
             break;
         }
         double total = 0;
-        for (const double pass : passes) {
-            slowest = std::max(slowest, pass);
-            total += pass;
+        for (const PassMarks::Pass &pass : passes) {
+            slowest = std::max(slowest, pass.seconds);
+            total += pass.seconds;
+            processor += pass.processorSeconds;
         }
+        passCount += passes.size();
         state.SetIterationTime(total / double(passes.size()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["slowest_pass_ms"] = slowest * 1000;
+    // The X server's share is not the program's: it runs in its own process.
+    if (passCount > 0) state.counters["processor_ms_per_pass"] = processor / double(passCount) * 1000;
 }
 
 void BM_AlphaBlendTransitionPass800x600(benchmark::State &state) {
@@ -201,15 +217,19 @@ void BM_FrameCaptureIntoTransitionBox800x600(benchmark::State &state) {
     game.OpenFrame("Old", false, 0, 0);
     game.transitions().TransitionsDisabled = false;
     bench::paintOnScreen(game);
+    double processor = 0;
     for (auto _ : state) {
         const Clock::time_point started = Clock::now();
+        const double processorStarted = processorSeconds();
         game.TransitionStep1(kind);
         QCoreApplication::processEvents();
         QGuiApplication::sync();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
+        processor += processorSeconds() - processorStarted;
         game.AbortPreparedTransition();
         bench::paintOnScreen(game);
     }
+    state.counters["processor_ms"] = processor / double(state.iterations()) * 1000;
 }
 BENCHMARK(BM_FrameCaptureIntoTransitionBox800x600)
     ->Arg(kAlphaBlend)
@@ -240,6 +260,9 @@ void BM_AnimatedPictureImage800x600(benchmark::State &state) {
     const QString file =
         mediafixtures::writeGif(QStringLiteral("steps.gif"), kWidth, kHeight,
                                 {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta}, 2);
+    // A game started by an earlier benchmark confines the player's files to
+    // its folders: the picture's folder is let in.
+    sys::allowFolder(mediafixtures::folder());
     QWidget window;
     window.resize(kWidth, kHeight);
     media::AnimatedPicture picture(&window);
@@ -269,6 +292,9 @@ BENCHMARK(BM_AnimatedPictureImage800x600)->UseManualTime()->Unit(benchmark::kMil
 // change volume per channel.
 void BM_FadeTickSevenChannels(benchmark::State &state) {
     const QString sound = mediafixtures::writeWav(QStringLiteral("theme.wav"), 30);
+    // A game started by an earlier benchmark confines the player's files to
+    // its folders: the sound's folder is let in.
+    sys::allowFolder(mediafixtures::folder());
     Game &game = Game::instance();
     SoundChannelPlayers &players = game.soundPlayers();
     for (int i = 0; i <= 7; ++i) {
