@@ -1,7 +1,8 @@
 // The script host: a click on a hotspot whose script has 20 statements, to
 // the requests it left carried out (a frame change); and the preparation of
-// the engine that every script run repeats, with some fifty named objects
-// and 200 lines of project procedures. Goal for each: under 2 ms.
+// the engine that every script run repeats, with some fifty named objects,
+// 200 variables and 2,000 lines of project procedures. Goal for the click's
+// whole script cost: under 1 ms.
 #include "ActionFixtures.h"
 #include "GameFolderBuilder.h"
 #include "RunBenchmarks.h"
@@ -50,12 +51,20 @@ QString HotspotScript(const QString &next) {
            next + "|";
 }
 
+constexpr int kVariables = 200;
+constexpr int kProcedureLines = 2000;
+
 // Two colour frames, each with one hotspot whose script goes to the other;
-// eight variables and 200 lines of procedures.
+// 200 variables (half of them variants) and 2,000 lines of procedures.
 void MakeGame(const fixture::GameFolderBuilder &game) {
-    game.writeVariables({"Gold", "Keys", "Doors", "Steps"}, {"Name", "Place", "Mood", "Note"});
+    QStringList integers{"Gold", "Keys", "Doors", "Steps"}, variants{"Name", "Place", "Mood", "Note"};
+    for (int n = integers.size(); n < kVariables / 2; ++n)
+        integers << QString("Counter%1").arg(n);
+    for (int n = variants.size(); n < kVariables / 2; ++n)
+        variants << QString("Remark%1").arg(n);
+    game.writeVariables(integers, variants);
     QStringList procedures;
-    for (int n = 0; n < 40; ++n)
+    for (int n = 0; n < kProcedureLines / 5; ++n)
         procedures << QString("Function Add%1(a, b)").arg(n) << "Dim c" << QString("c = a + b + %1").arg(n)
                    << QString("Add%1 = c").arg(n) << "End Function";
     game.writeProcedures(procedures, false, "Bench");
@@ -133,6 +142,19 @@ void BM_ClickOnAHotspotScriptToItsFrameChange(benchmark::State &state) {
     state.counters["hall"] = CurrentFrameName == "Hall";
 }
 BENCHMARK(BM_ClickOnAHotspotScriptToItsFrameChange)->Unit(benchmark::kMillisecond);
+
+// The script host's whole part of a click: the engine's reset, the named
+// objects, the wrapper's compile with the procedures, and the hotspot's
+// script run (its frame change is left as a request).
+void BM_ScriptHostCostOfAClick(benchmark::State &state) {
+    fixture::GameFolderBuilder folder;
+    Game &game = GameOnHall(folder);
+    const QString script = QString(HotspotScript("Cellar")).replace('|', '"');
+    for (auto _ : state)
+        game.ExecuteVBScript(script, false);
+    state.counters["boxes"] = boxesShown;
+}
+BENCHMARK(BM_ScriptHostCostOfAClick)->Unit(benchmark::kMillisecond);
 
 void BM_PrepareEngineWithNamedObjectsAndProcedures(benchmark::State &state) {
     fixture::GameFolderBuilder folder;
