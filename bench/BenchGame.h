@@ -16,8 +16,10 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -69,6 +71,55 @@ inline void SaveItemPictures(const QString &folder, int count) {
         picture.fill(QColor::fromHsv(n * 7, 200, 220));
         picture.save(folder + QString("/Areas/item%1.png").arg(n));
     }
+}
+
+// The variables of a scripted game: 200, half integers and half variants,
+// among them those ScriptedHotspotText uses.
+inline std::pair<QStringList, QStringList> ScriptedGameVariables() {
+    constexpr int kEachKind = 100;
+    QStringList integers{"Gold", "Keys", "Doors", "Steps"}, variants{"Name", "Place", "Mood", "Note"};
+    for (int n = integers.size(); n < kEachKind; ++n)
+        integers << QString("Counter%1").arg(n);
+    for (int n = variants.size(); n < kEachKind; ++n)
+        variants << QString("Remark%1").arg(n);
+    return {integers, variants};
+}
+
+// 2,000 lines of project procedures: functions Add0 to Add399 of five lines.
+inline QStringList ScriptedGameProcedures() {
+    constexpr int kFunctions = 400;
+    QStringList lines;
+    for (int n = 0; n < kFunctions; ++n)
+        lines << QString("Function Add%1(a, b)").arg(n) << "Dim c" << QString("c = a + b + %1").arg(n)
+              << QString("Add%1 = c").arg(n) << "End Function";
+    return lines;
+}
+
+// A hotspot's script of 20 statements over the scripted game's variables and
+// procedures that ends by asking for `next`; "|" stands for a double quote,
+// as in the game's action files.
+inline QString ScriptedHotspotText(const QString &next) {
+    return "Gold.Value = Gold.Value + 1\r\n"
+           "Keys.Value = Add3(Keys.Value, 1)\r\n"
+           "If Gold.Value > 1000 Then Gold.Value = 0\r\n"
+           "Name.Value = |Ann| & CStr(Gold.Value)\r\n"
+           "Place.Value = GetCurrentFrameName\r\n"
+           "Mood.Value = UCase(Name.Value)\r\n"
+           "Steps.Value = Len(Mood.Value)\r\n"
+           "Doors.Value = Add7(Doors.Value, 0) Mod 7\r\n"
+           "Note.Value = Place.Value & |/| & Mood.Value\r\n"
+           "x = GetHotspotNumber\r\n"
+           "y = GetClickPositionX + GetClickPositionY\r\n"
+           "z = GetProjectWidth * 2\r\n"
+           "w = ConvertToNumber(|12|)\r\n"
+           "v = GetPath(2)\r\n"
+           "u = Hotspot(1).Visible\r\n"
+           "y = y & Note.Value\r\n"
+           "For i = 1 To 3 : x = x + i : Next\r\n"
+           "Note.Value = Note.Value & x\r\n"
+           "UpdateHotspotsState\r\n"
+           "GoToFrame |" +
+           next + "|";
 }
 
 // The game in `folder` loaded and reset in a window of the given game area

@@ -1,9 +1,15 @@
-// A click on a hotspot whose action changes frame, from the mouse event to
-// the new frame painted, with 50 picture hotspots and 20 text labels a frame
-// and the pictures in the file cache: the whole road must fit well inside one
-// 60 Hz refresh.
+// A click on a hotspot whose action is a script that calls some of the
+// game's procedures and ends by changing frame, from the mouse event to the
+// new frame's pixels held by the X server (a private Xvfb), with 50 picture
+// hotspots and 20 text labels a frame, 200 variables and 2,000 lines of
+// project procedures, and the pictures in the file cache. Goal: within half a
+// 60 Hz refresh (8.3 ms).
+#include "ActionFixtures.h"
 #include "BenchGame.h"
+#include "GameFolderBuilder.h"
+#include "ProcessorTime.h"
 #include "RunBenchmarks.h"
+#include "XServer.h"
 
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -16,7 +22,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
-#include <QTemporaryDir>
+#include <QScreen>
 
 #include <chrono>
 
@@ -29,8 +35,10 @@ constexpr int kHotspots = 50;
 constexpr int kLabels = 20;
 
 // A frame with a picture background, 50 picture hotspots, 20 labels, and a
-// first hotspot whose action goes to `next`.
-void MakeFrame(const QString &folder, const QString &name, const QString &next, QColor colour) {
+// first hotspot whose script goes to `next`.
+void MakeFrame(const fixture::GameFolderBuilder &game, const QString &name, const QString &next,
+               QColor colour) {
+    const QString folder = game.folder();
     QImage background(640, 480, QImage::Format_RGB32);
     background.fill(colour);
     background.save(folder + "/Frames/" + name + ".png");
@@ -52,34 +60,49 @@ void MakeFrame(const QString &folder, const QString &name, const QString &next, 
                         B(n % 2 == 0), B(false), S("Arial"), I(12), B(false), B(false), I(0xFFFFFF), I(0)});
     }
     WriteValues(folder + "/FramesData/" + name + ".fm1", labels);
-    std::vector<Variant> actions;
-    AppendRecordHeader(actions, "hotspot");
-    Append(actions, {I(0), S(""), I(0), I(0), I(0), I(0), S(""), I(0), S(""), I(0), I(0), I(1), S(next),
-                     S("----- SEPARATOR -----")});
-    WriteValues(folder + "/FramesData/" + name + ".fm3", actions);
+    fixture::ActionRecordValues action;
+    action.scriptOn = true;
+    action.script = ScriptedHotspotText(next);
+    fixture::writeHotspotActions(game, name, {action});
 }
 
-void MakeGame(const QString &folder) {
-    MakeGameFolders(folder);
-    SaveItemPictures(folder, kHotspots);
-    MakeFrame(folder, "East", "West", Qt::darkCyan);
-    MakeFrame(folder, "West", "East", Qt::darkMagenta);
+void MakeGame(const fixture::GameFolderBuilder &game) {
+    MakeGameFolders(game.folder());
+    const auto [integers, variants] = ScriptedGameVariables();
+    game.writeVariables(integers, variants);
+    game.writeProcedures(ScriptedGameProcedures(), false, "Bench");
+    SaveItemPictures(game.folder(), kHotspots);
+    MakeFrame(game, "East", "West", Qt::darkCyan);
+    MakeFrame(game, "West", "East", Qt::darkMagenta);
 }
 
-// Notes when the game area has been painted after the click: a one-pixel
-// widget above the frame's elements, painted last in the pass that paints
-// the new frame.
-class PaintMarker : public QWidget {
+// Notes when the new frame's pixels are held by the X server: a one-pixel
+// widget above the frame's elements notes the paint pass that draws the new
+// frame (it paints last in it), and the window's update request that ran
+// that pass (it ends by sending the picture) is followed by a round trip
+// that returns once the X server has drawn it. The click's handler goes on
+// with the press's settling wait, in which the paint happens; the time
+// counted ends at the round trip.
+class ShownMarker : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit ShownMarker(QWidget *area) : QWidget(area) { qApp->installEventFilter(this); }
     bool armed = false;
-    Clock::time_point painted;
+    bool painted = false;
+    Clock::time_point shown;
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        if (!armed) return;
-        armed = false;
-        painted = Clock::now();
+        if (armed) painted = true;
+    }
+    bool eventFilter(QObject *target, QEvent *event) override {
+        if (!armed || event->type() != QEvent::UpdateRequest || target != window()) return false;
+        target->event(event); // the paint pass, through QObject::event, which is public
+        if (painted) {
+            QGuiApplication::sync();
+            shown = Clock::now();
+            armed = false;
+        }
+        return true;
     }
 };
 
@@ -94,37 +117,52 @@ void Press(QWidget *target) {
 }
 
 void BM_ClickToNewFramePainted(benchmark::State &state) {
-    QTemporaryDir folder;
-    MakeGame(folder.path());
-    Game &game = bench::StartGame(folder.path());
+    fixture::GameFolderBuilder folder;
+    MakeGame(folder);
+    Game &game = bench::StartGame(folder.folder());
     game.show();
     // Both frames once, so that their files and pictures are cached.
     game.OpenFrame("West", false, 0, 0);
     game.OpenFrame("East", false, 0, 0);
     QCoreApplication::processEvents();
-    auto *watch = new PaintMarker(game.PictureBox);
+    QGuiApplication::sync();
+    auto *watch = new ShownMarker(game.PictureBox);
     watch->setGeometry(0, 0, 1, 1);
     watch->show();
     watch->raise();
+    const double processorStart = processorSeconds();
     for (auto _ : state) {
         const QString before = CurrentFrameName;
-        watch->painted = {};
+        watch->painted = false;
+        watch->shown = {};
         watch->armed = true;
         const auto start = Clock::now();
         Press(&game.Area().at(1));
-        while (watch->painted == Clock::time_point{})
+        while (watch->shown == Clock::time_point{})
             QCoreApplication::processEvents();
-        state.SetIterationTime(std::chrono::duration<double>(watch->painted - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(watch->shown - start).count());
         if (CurrentFrameName == before) state.SkipWithError("the click did not change the frame");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    state.counters["processor_ms"] =
+        benchmark::Counter((processorSeconds() - processorStart) * 1000, benchmark::Counter::kAvgIterations);
+    // What the X server holds under the game area's free corner must be the
+    // background of the frame the last click opened.
+    const QColor shown =
+        game.screen()->grabWindow(game.PictureBox->winId(), 620, 470, 1, 1).toImage().pixelColor(0, 0);
+    const QColor expected = CurrentFrameName == "East" ? QColor(Qt::darkCyan) : QColor(Qt::darkMagenta);
+    if (shown != expected) state.SkipWithError("the X server does not show the new frame's background");
 }
 BENCHMARK(BM_ClickToNewFramePainted)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::PrivateXServer server;
+    if (!server.running()) {
+        bench::PrivateXServer::reportMissing();
+        return 1;
+    }
     QApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

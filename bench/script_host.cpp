@@ -1,8 +1,10 @@
 // The script host: a click on a hotspot whose script has 20 statements, to
 // the requests it left carried out (a frame change); and the preparation of
-// the engine that every script run repeats, with some fifty named objects
-// and 200 lines of project procedures. Goal for each: under 2 ms.
+// the engine that every script run repeats, with some fifty named objects,
+// 200 variables and 2,000 lines of project procedures. Goal for the click's
+// whole script cost: under 1 ms.
 #include "ActionFixtures.h"
+#include "BenchGame.h"
 #include "GameFolderBuilder.h"
 #include "RunBenchmarks.h"
 #include "forms/Control.h"
@@ -24,41 +26,12 @@ namespace {
 // Boxes shown while a benchmark runs: any is a fault of the benchmark.
 int boxesShown = 0;
 
-// A hotspot's script of 20 statements that ends by asking for `next`
-// ("|" stands for a double quote).
-QString HotspotScript(const QString &next) {
-    return "Gold.Value = Gold.Value + 1\r\n"
-           "Keys.Value = Add3(Keys.Value, 1)\r\n"
-           "If Gold.Value > 1000 Then Gold.Value = 0\r\n"
-           "Name.Value = |Ann| & CStr(Gold.Value)\r\n"
-           "Place.Value = GetCurrentFrameName\r\n"
-           "Mood.Value = UCase(Name.Value)\r\n"
-           "Steps.Value = Len(Mood.Value)\r\n"
-           "Doors.Value = Add7(Doors.Value, 0) Mod 7\r\n"
-           "Note.Value = Place.Value & |/| & Mood.Value\r\n"
-           "x = GetHotspotNumber\r\n"
-           "y = GetClickPositionX + GetClickPositionY\r\n"
-           "z = GetProjectWidth * 2\r\n"
-           "w = ConvertToNumber(|12|)\r\n"
-           "v = GetPath(2)\r\n"
-           "u = Hotspot(1).Visible\r\n"
-           "y = y & Note.Value\r\n"
-           "For i = 1 To 3 : x = x + i : Next\r\n"
-           "Note.Value = Note.Value & x\r\n"
-           "UpdateHotspotsState\r\n"
-           "GoToFrame |" +
-           next + "|";
-}
-
 // Two colour frames, each with one hotspot whose script goes to the other;
-// eight variables and 200 lines of procedures.
+// 200 variables and 2,000 lines of procedures.
 void MakeGame(const fixture::GameFolderBuilder &game) {
-    game.writeVariables({"Gold", "Keys", "Doors", "Steps"}, {"Name", "Place", "Mood", "Note"});
-    QStringList procedures;
-    for (int n = 0; n < 40; ++n)
-        procedures << QString("Function Add%1(a, b)").arg(n) << "Dim c" << QString("c = a + b + %1").arg(n)
-                   << QString("Add%1 = c").arg(n) << "End Function";
-    game.writeProcedures(procedures, false, "Bench");
+    const auto [integers, variants] = bench::ScriptedGameVariables();
+    game.writeVariables(integers, variants);
+    game.writeProcedures(bench::ScriptedGameProcedures(), false, "Bench");
     for (const auto &[frame, next] : {std::pair{"Hall", "Cellar"}, std::pair{"Cellar", "Hall"}}) {
         fixture::FrameFile file;
         file.backgroundKind = 0;
@@ -89,7 +62,7 @@ void MakeGame(const fixture::GameFolderBuilder &game) {
                                                                     "----- SEPARATOR -----"});
         fixture::ActionRecordValues action;
         action.scriptOn = true;
-        action.script = HotspotScript(next);
+        action.script = bench::ScriptedHotspotText(next);
         fixture::writeHotspotActions(game, frame, {action});
     }
 }
@@ -133,6 +106,19 @@ void BM_ClickOnAHotspotScriptToItsFrameChange(benchmark::State &state) {
     state.counters["hall"] = CurrentFrameName == "Hall";
 }
 BENCHMARK(BM_ClickOnAHotspotScriptToItsFrameChange)->Unit(benchmark::kMillisecond);
+
+// The script host's whole part of a click: the engine's reset, the named
+// objects, the wrapper's compile with the procedures, and the hotspot's
+// script run (its frame change is left as a request).
+void BM_ScriptHostCostOfAClick(benchmark::State &state) {
+    fixture::GameFolderBuilder folder;
+    Game &game = GameOnHall(folder);
+    const QString script = bench::ScriptedHotspotText("Cellar").replace('|', '"');
+    for (auto _ : state)
+        game.ExecuteVBScript(script, false);
+    state.counters["boxes"] = boxesShown;
+}
+BENCHMARK(BM_ScriptHostCostOfAClick)->Unit(benchmark::kMillisecond);
 
 void BM_PrepareEngineWithNamedObjectsAndProcedures(benchmark::State &state) {
     fixture::GameFolderBuilder folder;

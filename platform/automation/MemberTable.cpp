@@ -44,4 +44,26 @@ QString memberKey(const QString &name) {
     return name.toCaseFolded();
 }
 
+const int *findByFoldedName(const QHash<QString, int> &table, const QString &name) {
+    auto found = [&](const QString &key) -> const int * {
+        auto it = table.constFind(key);
+        return it == table.constEnd() ? nullptr : &*it;
+    };
+    // A script looks a free name up in every object whose members are
+    // global, a game's variables among them: names in plain ASCII, as
+    // scripts write them, are folded on the stack rather than allocated.
+    constexpr qsizetype kShortName = 64;
+    if (name.size() <= kShortName) {
+        char16_t folded[kShortName];
+        bool ascii = true;
+        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
+            const char16_t c = name[i].unicode();
+            ascii = c < 0x80;
+            folded[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        if (ascii) return found(QString::fromRawData(reinterpret_cast<const QChar *>(folded), name.size()));
+    }
+    return found(memberKey(name));
+}
+
 } // namespace automation::memberdetail

@@ -225,6 +225,8 @@ void checkArgumentCount(std::size_t given, int minArgs, int maxArgs);
 // the value read (an object's default member, an array's element).
 Variant indexInto(const Variant &value, std::span<Variant> args);
 QString memberKey(const QString &name);
+// The entry of `name` in a table keyed by memberKey, or null.
+const int *findByFoldedName(const QHash<QString, int> &table, const QString &name);
 
 } // namespace memberdetail
 
@@ -278,8 +280,8 @@ public:
         // Scripts mostly spell a name as declared: try that before folding case.
         auto exact = byExactName_.constFind(name);
         if (exact != byExactName_.constEnd()) return members_[*exact].dispId;
-        auto it = byName_.constFind(memberdetail::memberKey(name));
-        return it == byName_.constEnd() ? DispIdUnknown : members_[*it].dispId;
+        const int *index = memberdetail::findByFoldedName(byName_, name);
+        return index ? members_[*index].dispId : DispIdUnknown;
     }
 
     const Member *find(int dispId) const {

@@ -292,6 +292,7 @@ struct Parameter {
 
 struct Procedure {
     QString name;
+    QString key; // lower case
     ProcKind kind = ProcKind::Sub;
     std::vector<Parameter> params;
     int slotCount = 0;               // params first, then declared and implicit locals

@@ -10,6 +10,8 @@
 #include "StackGuard.h"
 #include "builtins/Builtins.h"
 
+#include <atomic>
+
 namespace vbscript {
 
 using automation::InvokeKind;
@@ -17,6 +19,14 @@ using automation::ObjectRef;
 using automation::Variant;
 using automation::VarType;
 using automation::VbError;
+
+unsigned nextCodeGeneration() {
+    // Unique across engines: a compiled program may be run by one engine
+    // after another, and its call sites must never take a name found in an
+    // engine gone for the one running them now.
+    static std::atomic<unsigned> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 QString runtimeErrorText(int number) {
     if (number >= errc::CompileOutOfMemory && number <= errc::DefaultOnlyOnPropertyGet)
@@ -104,20 +114,20 @@ void Interpreter::clear() {
     globalIndex_.clear();
     namedIndex_.clear();
     procedureOrder_.clear();
-    ++generation_;
+    generation_ = nextCodeGeneration();
     oldGlobals.clear();
     oldNamed.clear();
     programs_.clear();
 }
 
-void Interpreter::addNamedObject(const QString &name, ObjectRef object, bool addMembers) {
-    namedIndex_.insert(name.toLower(), int(named_.size()));
+void Interpreter::addNamedObject(const QString &name, const QString &key, ObjectRef object, bool addMembers) {
+    namedIndex_.insert(key, int(named_.size()));
     named_.push_back({name, std::move(object), addMembers});
-    ++generation_;
+    generation_ = nextCodeGeneration();
 }
 
-bool Interpreter::hasNamedObject(const QString &name) const {
-    return namedIndex_.contains(name.toLower());
+bool Interpreter::hasNamedObject(const QString &key) const {
+    return namedIndex_.contains(key);
 }
 
 Variant *Interpreter::createGlobal(const QString &name) {
@@ -129,7 +139,7 @@ Variant *Interpreter::createGlobal(const QString &name) {
     e.slot = int(globals_.size());
     globals_.emplace_back();
     globalIndex_.insert(key, e);
-    ++generation_;
+    generation_ = nextCodeGeneration();
     return &globals_.back();
 }
 
@@ -141,7 +151,7 @@ void Interpreter::declare(const std::shared_ptr<Program> &program) {
         if (g.hasValue) *slot = g.value;
     }
     for (const auto &p : program->procedures) {
-        const QString key = p->name.toLower();
+        const QString &key = p->key;
         GlobalEntry e;
         e.kind = GlobalEntry::Proc;
         e.procedure = p.get();
@@ -163,7 +173,7 @@ void Interpreter::declare(const std::shared_ptr<Program> &program) {
         globalIndex_.insert(c->name.toLower(), e);
     }
     programs_.push_back(program);
-    ++generation_;
+    generation_ = nextCodeGeneration();
 }
 
 void Interpreter::addProgram(std::shared_ptr<Program> program) {

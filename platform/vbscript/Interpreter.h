@@ -23,6 +23,10 @@ namespace vbscript {
 class ScriptObject;
 class ErrObject;
 
+// A new code generation, never handed out before in this process: what the
+// names of a program's code were found to mean is kept per generation.
+unsigned nextCodeGeneration();
+
 // The storage of one running procedure.
 struct Frame {
     automation::Variant *locals = nullptr;
@@ -119,8 +123,10 @@ public:
     // The deepest nesting of procedure calls before "Out of stack space".
     int maxCallDepth = 900;
     // Extra objects the runner provides (WScript); resolved like named objects.
-    void addNamedObject(const QString &name, automation::ObjectRef object, bool addMembers);
-    bool hasNamedObject(const QString &name) const;
+    // `key` is the name in lower case.
+    void addNamedObject(const QString &name, const QString &key, automation::ObjectRef object,
+                        bool addMembers);
+    bool hasNamedObject(const QString &key) const;
     // Declares the code's globals, procedures and classes, then runs its
     // top-level statements.
     void addProgram(std::shared_ptr<Program> program);
@@ -212,7 +218,7 @@ private:
 
     [[noreturn]] void raisePendingResourceError();
 
-    unsigned generation_ = 1;
+    unsigned generation_ = nextCodeGeneration();
     int resourceError_ = 0;
     std::deque<automation::Variant> globals_;
     QHash<QString, GlobalEntry> globalIndex_;

@@ -395,6 +395,7 @@ private:
         }
         proc->kind = kind;
         proc->name = identifier();
+        proc->key = proc->name.toLower();
 
         auto scope = std::make_unique<Scope>();
         scope->proc = proc.get();

@@ -1,8 +1,8 @@
 #include "ScriptControl.h"
 
+#include "CompiledPrograms.h"
 #include "ErrorCodes.h"
 #include "Interpreter.h"
-#include "Parser.h"
 
 #include "automation/VbError.h"
 
@@ -192,7 +192,8 @@ void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &
         valid = valid && (c.isLetterOrNumber() || c == u'_');
     if (!valid) refuse(errc::InvalidProcedureCall, QStringLiteral("Invalid object name: ") + name);
     if (!object) refuse(errc::ObjectRequired, automation::standardErrorText(errc::ObjectRequired));
-    if (engine_->in->hasNamedObject(name)) {
+    const QString key = name.toLower();
+    if (engine_->in->hasNamedObject(key)) {
         refuse(errc::DuplicateKey, QStringLiteral("Member already exists: ") + name);
     }
     automation::ObjectRef held = object;
@@ -201,7 +202,7 @@ void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &
         if (!other.reference) other.reference = automation::makeRef<ControlReference>(control);
         held = other.reference;
     }
-    engine_->in->addNamedObject(name, std::move(held), addMembers);
+    engine_->in->addNamedObject(name, key, std::move(held), addMembers);
 }
 
 void ScriptControl::AddCode(const QString &code) {
@@ -209,7 +210,7 @@ void ScriptControl::AddCode(const QString &code) {
         throw VbError(errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
     engine_->guarded(
         [&] {
-            std::shared_ptr<Program> program = compileProgram(code);
+            std::shared_ptr<Program> program = compileProgramOnce(code);
             engine_->in->addProgram(std::move(program));
         },
         code);

@@ -108,14 +108,13 @@ ScriptHost::Preparation ScriptHost::Prepare(vbscript::ScriptControl &engine, con
 
 void ScriptHost::AddNamedObjects(vbscript::ScriptControl &engine) {
     for (const ScriptNamedObject &row : links_.NamedObjects()) {
-        const QString key = row.name.toLower();
-        if (refusedNames_.contains(key)) continue;
+        if (!refusedNames_.isEmpty() && refusedNames_.contains(row.name.toLower())) continue;
         try {
             engine.AddObject(row.name, row.object, row.membersGlobal);
         } catch (const std::exception &error) {
             // A variable named like another variable or a named object costs
             // only itself: one box now, left out quietly from then on.
-            refusedNames_.insert(key);
+            refusedNames_.insert(row.name.toLower());
             ReportScriptError(PreparationErrorParts(error));
             if (EverythingStopped) return;
         }

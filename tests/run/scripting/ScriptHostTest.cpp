@@ -116,6 +116,20 @@ TEST_F(ScriptHostTest, ScriptsReachTheScriptingObjectVariablesAndProjectProcedur
     EXPECT_EQ(boxes->count(), 0);
 }
 
+TEST_F(ScriptHostTest, EachRunStartsFromFreshGlobalsAndANewGameReadsItsChangedProcedures) {
+    builder->writeProcedures({"Dim kept", "Function Twice(n)", "Twice = n * 2", "End Function"}, false,
+                             general.ProjectName);
+    resetGame();
+    const QString appending = QStringLiteral("kept = kept & \"a\"\r\nGoToFrame kept & Twice(2)");
+    EXPECT_EQ(ranTo(appending), "a4");
+    EXPECT_EQ(ranTo(appending), "a4");
+    builder->writeProcedures({"Dim kept", "Function Twice(n)", "Twice = n * 3", "End Function"}, false,
+                             general.ProjectName);
+    resetGame();
+    EXPECT_EQ(ranTo(appending), "a6");
+    EXPECT_EQ(boxes->count(), 0);
+}
+
 TEST_F(ScriptHostTest, CreateObjectInTheTextIsRefusedUnlessTheGameAllowsIt) {
     const QString refused =
         "WARNING! The VBScript code makes calls to the \"CreateObject\" function, which for "
