@@ -1,9 +1,9 @@
 // Start-up of the programs as a user starts them, from exec: the `vbs` runner
 // on an empty script (to its exit), and the player `run` in the sample game's
-// folder to its welcome window painted on a private X server. This program
-// watches the server as a client of its own: the welcome window counts as
-// painted once the server holds the same picture of it that a settled start
-// shows.
+// folder to its welcome window painted on a private X server, without and
+// with a session bus. This program watches the server as a client of its
+// own: the welcome window counts as painted once the server holds the same
+// picture of it that a settled start shows.
 #include "RunBenchmarks.h"
 #include "XServer.h"
 
@@ -123,6 +123,10 @@ double childrenProcessorSeconds() {
 QProcessEnvironment playerEnvironment(const QTemporaryDir &home) {
     QProcessEnvironment environment = headlessEnvironment(home);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A runtime folder of the player's own, as a desktop gives it; no bus
+    // socket in it.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     return environment;
 }
 
@@ -160,9 +164,35 @@ QByteArray settledWelcomePicture(const ScreenWatcher &screen, const QProcessEnvi
     return {};
 }
 
-void BM_RunToWelcomeWindow(benchmark::State &state) {
-    QTemporaryDir home;
-    const QProcessEnvironment environment = playerEnvironment(home);
+// A session bus of the benchmark's own, as a desktop gives every program it
+// starts; absent when dbus-daemon is not installed.
+class PrivateSessionBus {
+public:
+    PrivateSessionBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                       QStringLiteral("--print-address=1")});
+        if (!daemon_.waitForStarted(kStartDeadlineMs)) return;
+        QElapsedTimer clock;
+        clock.start();
+        while (!daemon_.canReadLine() && clock.elapsed() < kStartDeadlineMs)
+            daemon_.waitForReadyRead(100);
+        address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
+    }
+    ~PrivateSessionBus() {
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+    const QString &address() const { return address_; }
+
+private:
+    QProcess daemon_;
+    QString address_;
+};
+
+// Starts `run` in `environment` again and again, from exec to its welcome
+// window's picture held by the X server.
+void measureRunToWelcomeWindow(benchmark::State &state, const QProcessEnvironment &environment) {
     const ScreenWatcher screen;
     if (!screen.connected()) {
         state.SkipWithError("no X server to watch");
@@ -193,12 +223,37 @@ void BM_RunToWelcomeWindow(benchmark::State &state) {
             break;
         }
     }
-    // The player's own processor time, up to its end right after the paint:
-    // steadier than the wall time on a busy machine.
+    // The player's own processor time (with any program it started), up to
+    // its end right after the paint: steadier than the wall time on a busy
+    // machine.
     state.counters["player_processor_ms"] =
         benchmark::Counter(playerProcessor * 1000, benchmark::Counter::kAvgIterations);
 }
+
+// No session bus, as in a bare X session or a build machine.
+void BM_RunToWelcomeWindow(benchmark::State &state) {
+    QTemporaryDir home;
+    measureRunToWelcomeWindow(state, playerEnvironment(home));
+}
 BENCHMARK(BM_RunToWelcomeWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// With a desktop's session bus, which the toolkit's accessibility bridge
+// connects to.
+void BM_RunToWelcomeWindowWithSessionBus(benchmark::State &state) {
+    const PrivateSessionBus bus;
+    if (bus.address().isEmpty()) {
+        state.SkipWithError("no dbus-daemon to start a session bus");
+        return;
+    }
+    QTemporaryDir home;
+    QProcessEnvironment environment = playerEnvironment(home);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    measureRunToWelcomeWindow(state, environment);
+}
+BENCHMARK(BM_RunToWelcomeWindowWithSessionBus)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 } // namespace
 
