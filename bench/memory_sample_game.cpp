@@ -1,7 +1,8 @@
 // The player's memory over a whole visit of the sample game: the resident set
-// at its peak and at the end, after every frame was shown on a private X
-// server and the film was played, with the share of it that is library files
-// mapped from disk against the program's own (anonymous) memory.
+// at its peak, at the end of the visit (every frame shown on a private X
+// server, the film played) and after a rest on the last frame, with the share
+// of it that is library files mapped from disk against the program's own
+// (anonymous) memory.
 //
 // What runs is the real program: the player takes its own folder as the game
 // folder, so this program copies the assembled sample game and itself into a
@@ -9,12 +10,14 @@
 // does (the welcome window's load, then its Start), opens every frame listed
 // in the game's Frames folder in turn and lets each play for a while (sounds,
 // timers, the panorama's drawing), plays the film through the hotspot action
-// that shows it, and last reads its own figures from /proc and prints them.
+// that shows it, rests, and last reads its own figures from /proc and prints
+// them.
 // Message boxes are answered OK (and counted) so that nothing waits on a hand.
 #include "PaintOnScreen.h"
 #include "RunBenchmarks.h"
 #include "XServer.h"
 
+#include "common/MemoryAllocator.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureObject.h"
 #include "game/Game.h"
@@ -44,6 +47,10 @@ const char kTourArgument[] = "--tour-the-sample-game";
 // How long each frame plays before the next opens: long enough for its
 // sounds to start, its timed events to run and the panorama to draw.
 constexpr int kFramePlayMs = 1500;
+// After the visit the game rests on its last frame this long, so that what
+// the player keeps only while media play (the MIDI synthesizer, some ten
+// seconds after its music stopped) is given back.
+constexpr int kRestMs = 15000;
 // Generous: the whole visit on a loaded machine.
 constexpr int kTourDeadlineMs = 180000;
 // The Lantern frame's hotspot whose action plays the film.
@@ -98,10 +105,12 @@ ResidentSplit residentSplit() {
     return split;
 }
 
-void printFigures(int boxes, qsizetype frames) {
+// Peak, at the end of the visit, at rest; then what backs the set at rest.
+void printFigures(qint64 visitRss, int boxes, qsizetype frames) {
     const ResidentSplit split = residentSplit();
-    std::printf("%lld %lld %lld %lld %lld %d %lld\n", statusKilobytes("VmHWM"), statusKilobytes("VmRSS"),
-                split.libraries, split.otherFiles, split.anonymous, boxes, qlonglong(frames));
+    std::printf("%lld %lld %lld %lld %lld %lld %d %lld\n", statusKilobytes("VmHWM"), visitRss,
+                statusKilobytes("VmRSS"), split.libraries, split.otherFiles, split.anonymous, boxes,
+                qlonglong(frames));
     std::fflush(stdout);
 }
 
@@ -109,6 +118,7 @@ void printFigures(int boxes, qsizetype frames) {
 // a timer after the one before it has played, as a player's clicks would:
 // a frame that runs a loop of its own (the panorama) is left from inside it.
 int tourTheGame(int argc, char **argv) {
+    TuneMemoryAllocator();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     int boxes = 0;
@@ -133,29 +143,36 @@ int tourTheGame(int argc, char **argv) {
         frames.append(QFileInfo(files.next()).completeBaseName());
     frames.sort(Qt::CaseInsensitive);
 
-    std::vector<std::function<void()>> steps;
+    // Each step, and how long the game then plays before the next.
+    struct Step {
+        std::function<void()> action;
+        int playMs = kFramePlayMs;
+    };
+    std::vector<Step> steps;
     // Start, in the game's window at its own size (the private server has
     // no other display mode to change to).
-    steps.push_back([welcome] {
+    steps.push_back({[welcome] {
         welcome->chkResolution->setChecked(false);
         welcome->ClickButton(0);
-    });
+    }});
     for (const QString &frame : frames) {
-        steps.push_back([frame] { Game::instance().OpenFrame(frame, false, 0, 0); });
+        steps.push_back({[frame] { Game::instance().OpenFrame(frame, false, 0, 0); }});
         if (frame.compare(QLatin1String(kFilmFrame), Qt::CaseInsensitive) == 0)
             // Returns once the film has played to its end.
-            steps.push_back([] { Game::instance().MakeActionAndConsequences(kFilmHotspot, 0, false); });
+            steps.push_back({[] { Game::instance().MakeActionAndConsequences(kFilmHotspot, 0, false); }});
     }
-    steps.push_back([&boxes, &frames] {
-        printFigures(boxes, frames.size());
+    qint64 visitRss = 0;
+    steps.push_back({[&visitRss] { visitRss = statusKilobytes("VmRSS"); }, kRestMs});
+    steps.push_back({[&] {
+        printFigures(visitRss, boxes, frames.size());
         std::_Exit(0);
-    });
+    }});
 
     std::function<void(std::size_t)> run = [&](std::size_t step) {
-        steps[step]();
+        steps[step].action();
         // The next step is due before the paint, which may run a frame's own
         // loop (the panorama's) until the next step leaves the frame.
-        QTimer::singleShot(kFramePlayMs, [&run, step] { run(step + 1); });
+        QTimer::singleShot(steps[step].playMs, [&run, step] { run(step + 1); });
         bench::paintOnScreen(Game::instance());
     };
     QTimer::singleShot(0, [&run] { run(0); });
@@ -198,18 +215,19 @@ void BM_SampleGameEveryFrameAndFilm(benchmark::State &state) {
             break;
         }
         const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(' ');
-        if (figures.size() != 7) {
+        if (figures.size() != 8) {
             state.SkipWithError("the visit reported no figures");
             break;
         }
         const auto megabytes = [&](int i) { return figures[i].toDouble() / 1024; };
         state.counters["peak_rss_MB"] = megabytes(0);
-        state.counters["final_rss_MB"] = megabytes(1);
-        state.counters["libraries_MB"] = megabytes(2);
-        state.counters["other_files_MB"] = megabytes(3);
-        state.counters["anonymous_MB"] = megabytes(4);
-        state.counters["message_boxes"] = figures[5].toDouble();
-        state.counters["frames"] = figures[6].toDouble();
+        state.counters["visited_rss_MB"] = megabytes(1);
+        state.counters["rest_rss_MB"] = megabytes(2);
+        state.counters["rest_libraries_MB"] = megabytes(3);
+        state.counters["rest_other_files_MB"] = megabytes(4);
+        state.counters["rest_anonymous_MB"] = megabytes(5);
+        state.counters["message_boxes"] = figures[6].toDouble();
+        state.counters["frames"] = figures[7].toDouble();
     }
 }
 BENCHMARK(BM_SampleGameEveryFrameAndFilm)->Unit(benchmark::kSecond)->Iterations(1);

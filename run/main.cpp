@@ -1,3 +1,4 @@
+#include "common/MemoryAllocator.h"
 #include "forms/PictureObject.h"
 #include "game/GameWindowHandover.h"
 #include "media/MediaControls.h"
@@ -9,6 +10,7 @@
 // The program starts by loading its welcome window, whose load performs the
 // whole start-up. No command-line argument is read.
 int main(int argc, char *argv[]) {
+    TuneMemoryAllocator();
     QApplication app(argc, argv);
     // The program ends when the welcome window unloads, not when its last
     // window closes: the welcome window hides while the game window shows.
