@@ -1,3 +1,4 @@
+#include "common/MemoryAllocator.h"
 #include "forms/PictureObject.h"
 #include "game/GameWindowHandover.h"
 #include "media/MediaControls.h"
@@ -11,6 +12,7 @@
 // The program starts by loading its welcome window, whose load performs the
 // whole start-up. No command-line argument is read.
 int main(int argc, char *argv[]) {
+    TuneMemoryAllocator();
     // Read while the window system loads; waited for before the first text
     // is measured.
     FontConfigurationWarmUp fonts;

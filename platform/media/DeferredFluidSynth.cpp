@@ -61,8 +61,16 @@ int fluid_synth_all_sounds_off(fluid_synth_t *synth, int chan) {
     return FLUID(fluid_synth_all_sounds_off)(synth, chan);
 }
 
-int fluid_synth_system_reset(fluid_synth_t *synth) {
-    return FLUID(fluid_synth_system_reset)(synth);
+int fluid_synth_cc(fluid_synth_t *synth, int chan, int ctrl, int val) {
+    return FLUID(fluid_synth_cc)(synth, chan, ctrl, val);
+}
+
+int fluid_synth_program_change(fluid_synth_t *synth, int chan, int program) {
+    return FLUID(fluid_synth_program_change)(synth, chan, program);
+}
+
+int fluid_synth_unset_program(fluid_synth_t *synth, int chan) {
+    return FLUID(fluid_synth_unset_program)(synth, chan);
 }
 
 int fluid_synth_write_float(fluid_synth_t *synth, int len, void *lout, int loff, int lincr, void *rout,

@@ -2,6 +2,7 @@
 
 #include "automation/VbError.h"
 #include "forms/HandlerGuard.h"
+#include "media/MidiDefaultPrograms.h"
 #include "media/NullOutputs.h"
 #include "media/VolumeScale.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 namespace media {
 namespace {
@@ -17,6 +19,15 @@ constexpr int SampleRate = 44100;
 // FluidSynth's gain at full volume; its own default (0.2) is much quieter
 // than the sampled sounds that play beside the music.
 constexpr double FullVolumeGain = 0.5;
+constexpr int MidiChannels = 16;
+
+// The controllers a channel starts with, put back when a file is unloaded
+// (number, value): all controllers reset, bank 0, volume, pan, reverb and
+// chorus at the synthesizer's own defaults.
+constexpr int ResetAllControllers = 121;
+constexpr int ChannelDefaults[][2] = {
+    {ResetAllControllers, 0}, {0, 0}, {32, 0}, {7, 100}, {10, 64}, {91, 40}, {93, 0},
+};
 
 const char *const SoundFonts[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
@@ -51,14 +62,36 @@ MidiSynth::MidiSynth(QObject *parent) : QObject(parent) {
     connect(&endPoll_, &QTimer::timeout, this, &MidiSynth::checkEnd);
     renderTimer_.setInterval(20);
     connect(&renderTimer_, &QTimer::timeout, this, &MidiSynth::renderSilently);
+    idleRelease_.setEnabled(false);
+    idleRelease_.setInterval(SynthKeptIdleMs);
+    idleRelease_.onTimer([this] { releaseSynth(); });
 }
 
 MidiSynth::~MidiSynth() {
+    releaseSynth();
+}
+
+void MidiSynth::releaseSynth() {
     unload();
+    idleRelease_.setEnabled(false);
     // The driver pulls from the synthesizer on its own thread: it goes first.
     if (driver_) delete_fluid_audio_driver(driver_);
     if (synth_) delete_fluid_synth(synth_);
     if (settings_) delete_fluid_settings(settings_);
+    const bool held = synth_ != nullptr;
+    driver_ = nullptr;
+    synth_ = nullptr;
+    settings_ = nullptr;
+    // The soundfont's many small blocks lie in the shared heap: its pages go
+    // back to the system only when asked for.
+    if (held) malloc_trim(0);
+}
+
+void MidiSynth::releaseWhenIdle() {
+    if (!synth_) return;
+    // A new countdown from now.
+    idleRelease_.setEnabled(false);
+    idleRelease_.setEnabled(true);
 }
 
 bool MidiSynth::isMidiFile(const QString &path) {
@@ -85,7 +118,9 @@ void MidiSynth::ensureSynth() {
     // silent rendering alike.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     synth_ = new_fluid_synth(settings_);
-    if (!synth_ || fluid_synth_sfload(synth_, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+    // No instrument is chosen for the channels here: each file chooses the
+    // ones it plays (load), so only their samples are read.
+    if (!synth_ || fluid_synth_sfload(synth_, soundFont.toLocal8Bit().constData(), 0) == FLUID_FAILED)
         throw automation::VbError(
             automation::errc::CannotCreateObject,
             QStringLiteral("The MIDI synthesizer could not load \"%1\".").arg(soundFont));
@@ -102,6 +137,7 @@ void MidiSynth::ensureSynth() {
 
 void MidiSynth::load(const QString &path, int repeats) {
     unload();
+    idleRelease_.setEnabled(false);
     if (!QFileInfo(path).isFile())
         throw automation::VbError(automation::errc::FileNotFound,
                                   QStringLiteral("File not found: \"%1\"").arg(path));
@@ -116,6 +152,14 @@ void MidiSynth::load(const QString &path, int repeats) {
         throw automation::VbError(automation::errc::InvalidFileFormat,
                                   QStringLiteral("Cannot play the media file \"%1\".").arg(path));
     }
+    // Channels that sound before the file names their instrument play the
+    // default one (piano, or the drum kit on channel 10); a file that cannot
+    // be scanned gets it on every channel.
+    QFile file(path);
+    const auto onDefault =
+        ChannelsOnDefaultProgram(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    for (int channel = 0; channel < MidiChannels; ++channel)
+        if (!onDefault || onDefault->test(channel)) fluid_synth_program_change(synth_, channel, 0);
     // Repeats are counted here: FluidSynth's own looping waits seconds after
     // the last event before it starts again.
     fluid_player_set_loop(player_, 1);
@@ -139,11 +183,17 @@ void MidiSynth::unload() {
     endPoll_.stop();
     renderTimer_.stop();
     if (!player_) return;
+    releaseWhenIdle();
     delete_fluid_player(player_);
     player_ = nullptr;
-    // Notes still sounding and the instruments chosen by the file go.
+    // Notes still sounding, the file's controller settings and the
+    // instruments it chose go; the instruments' samples are freed with them.
     fluid_synth_all_sounds_off(synth_, -1);
-    fluid_synth_system_reset(synth_);
+    for (int channel = 0; channel < MidiChannels; ++channel) {
+        for (const auto &[controller, value] : ChannelDefaults)
+            fluid_synth_cc(synth_, channel, controller, value);
+        fluid_synth_unset_program(synth_, channel);
+    }
 }
 
 void MidiSynth::setRepeats(int repeats) {
@@ -193,6 +243,7 @@ void MidiSynth::checkEnd() {
     endPoll_.stop();
     renderTimer_.stop();
     fluid_player_stop(player_);
+    releaseWhenIdle();
     forms::guardHandler("MIDI end of file", [this] { emit endReached(); });
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "forms/Timer.h"
+
 #include <vector>
 
 struct _fluid_hashtable_t;
@@ -18,6 +20,11 @@ namespace media {
 // soundfont, heard through FluidSynth's own audio driver. Without a sound
 // card (or with null outputs) the synthesizer is rendered in real time into
 // nothing, so the file still takes its time and ends.
+//
+// The synthesizer with its soundfont (some thirty megabytes of instruments)
+// is made when a file is loaded and given back once no file has played for
+// `SynthKeptIdleMs`: a game changing its music from frame to frame keeps it,
+// a game that has stopped its music does not hold it on.
 class MidiSynth : public QObject {
     Q_OBJECT
 public:
@@ -41,11 +48,20 @@ public:
     // current play; 0 = without end.
     void setRepeats(int repeats);
 
+    // How long the synthesizer is kept after the last file stopped or ended.
+    static constexpr int SynthKeptIdleMs = 10000;
+    // True while the synthesizer and its soundfont are in memory.
+    bool hasSynth() const { return synth_ != nullptr; }
+
 signals:
     void endReached();
 
 private:
     void ensureSynth();
+    // Frees the synthesizer, its soundfont and its audio driver; the next
+    // load makes them again.
+    void releaseSynth();
+    void releaseWhenIdle();
     void renderSilently();
     void checkEnd();
 
@@ -59,6 +75,7 @@ private:
     bool seekPending_ = false;
     QTimer endPoll_;
     QTimer renderTimer_;
+    forms::Timer idleRelease_;
     QElapsedTimer renderClock_;
     qint64 renderedFrames_ = 0;
     std::vector<float> scratch_;

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Decoded pictures by real path. Frames reopen the same backgrounds and
@@ -15,25 +18,48 @@ struct CachedPicture {
     QDateTime modified;
     qint64 size = 0;
     QImage picture;
+    quint64 lastUse = 0;
 };
-
-constexpr qint64 kCacheLimitBytes = 128 * 1024 * 1024;
 
 QHash<QString, CachedPicture> &Cache() {
     static QHash<QString, CachedPicture> cache;
     return cache;
 }
 
-qint64 &CachedBytes() {
-    static qint64 bytes = 0;
-    return bytes;
+quint64 NextUse() {
+    static quint64 uses = 0;
+    return ++uses;
 }
 
-void dropCached(const QString &real) {
-    const auto stale = Cache().constFind(real);
-    if (stale == Cache().constEnd()) return;
-    CachedBytes() -= stale->picture.sizeInBytes();
-    Cache().erase(stale);
+// Pictures are shared by value: one that a box shows or a script holds costs
+// the cache nothing, and dropping its entry would free nothing. Those held by
+// the cache alone are kept up to the bound, the least recently used going
+// first: a frame just left comes back without reading its files again, and
+// a long game does not keep every picture it ever showed. The picture just
+// read counts as unused (its caller may let it go at once) but stays.
+void TrimUnusedPictures(const QString &justRead) {
+    std::vector<QHash<QString, CachedPicture>::iterator> unused;
+    qint64 bytes = 0;
+    for (auto entry = Cache().begin(); entry != Cache().end(); ++entry) {
+        if (entry.key() == justRead) {
+            bytes += entry->picture.sizeInBytes();
+            continue;
+        }
+        if (!entry->picture.isDetached()) continue;
+        unused.push_back(entry);
+        bytes += entry->picture.sizeInBytes();
+    }
+    if (bytes <= kUnusedPicturesLimitBytes) return;
+    std::sort(unused.begin(), unused.end(),
+              [](const auto &a, const auto &b) { return a->lastUse < b->lastUse; });
+    std::vector<QString> dropped;
+    for (const auto &entry : unused) {
+        if (bytes <= kUnusedPicturesLimitBytes) break;
+        bytes -= entry->picture.sizeInBytes();
+        dropped.push_back(entry.key());
+    }
+    for (const QString &real : dropped)
+        Cache().remove(real);
 }
 
 } // namespace
@@ -43,21 +69,23 @@ QImage LoadPicture(const QString &path) {
     const QFileInfo file(real);
     if (real.isEmpty() || !file.isFile()) throw automation::VbError(automation::errc::FileNotFound);
     auto &cache = Cache();
-    const auto found = cache.constFind(real);
-    if (found != cache.constEnd() && found->modified == file.lastModified() && found->size == file.size())
+    const auto found = cache.find(real);
+    if (found != cache.end() && found->modified == file.lastModified() && found->size == file.size()) {
+        found->lastUse = NextUse();
         return found->picture;
+    }
     QImage picture(real);
     if (picture.isNull()) throw automation::VbError(automation::errc::InvalidPicture);
-    // Pictures are shared by value: dropping entries never takes a picture
-    // from a caller that still shows it. A stale entry of this file goes
-    // before the limit is checked, so nothing of the cache is touched after
-    // it was emptied.
-    dropCached(real);
-    if (CachedBytes() + picture.sizeInBytes() > kCacheLimitBytes) {
-        cache.clear();
-        CachedBytes() = 0;
-    }
-    cache.insert(real, CachedPicture{file.lastModified(), file.size(), picture});
-    CachedBytes() += picture.sizeInBytes();
+    // A stale entry of this file is replaced; the picture a caller still
+    // holds of it stays whole.
+    cache.insert(real, CachedPicture{file.lastModified(), file.size(), picture, NextUse()});
+    TrimUnusedPictures(real);
     return picture;
+}
+
+qint64 UnusedCachedPictureBytes() {
+    qint64 bytes = 0;
+    for (const CachedPicture &entry : Cache())
+        if (entry.picture.isDetached()) bytes += entry.picture.sizeInBytes();
+    return bytes;
 }
