@@ -24,8 +24,9 @@ namespace {
 
 using fixture::ActionRecordValues;
 
-// A test gives up on a video that nothing ended after this long.
-constexpr int kGiveUpMs = 10000;
+// A test gives up on a video that nothing ended after this many of its
+// ticker's ticks (ten seconds and more, however loaded the machine).
+constexpr int kGiveUpTicks = 1000;
 
 class VideoWaitsTest : public VideoTest {
 protected:
@@ -55,14 +56,18 @@ protected:
     }
 
     // Runs `whilePlaying` on a timer for as long as the video plays after its
-    // start (the pause before Play is over); ends the video after the give-up
-    // time so that a failing test still returns.
+    // start (the pause before Play is over); ends the video, and notes that it
+    // gave up, after the give-up count so that a failing test still returns.
     void duringTheVideo(const std::function<void()> &whilePlaying) {
         ticker.setInterval(10);
         QObject::disconnect(&ticker, nullptr, nullptr, nullptr);
-        elapsed.start();
+        tickerTicks = 0;
+        gaveUp = false;
         QObject::connect(&ticker, &QTimer::timeout, [this, whilePlaying] {
-            if (elapsed.elapsed() > kGiveUpMs) recorder->state = media::Stopped;
+            if (++tickerTicks > kGiveUpTicks) {
+                gaveUp = true;
+                recorder->state = media::Stopped;
+            }
             if (recorder->state != media::Playing || VideoStarting || game().StopMovie) return;
             ++ticks;
             whilePlaying();
@@ -71,7 +76,8 @@ protected:
     }
 
     QTimer ticker;
-    QElapsedTimer elapsed;
+    int tickerTicks = 0;
+    bool gaveUp = false;
     int ticks = 0;
 };
 
@@ -79,7 +85,7 @@ TEST_F(VideoWaitsTest, AClickOnTheGameAreaSkipsTheVideoAndTheActionRunsOn) {
     writeVideoAction();
     duringTheVideo([this] { QTest::mouseClick(game().BackImage, Qt::LeftButton, {}, QPoint(5, 5)); });
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_LT(elapsed.elapsed(), kGiveUpMs) << "the click ended the wait";
+    EXPECT_FALSE(gaveUp) << "the click ended the wait";
     EXPECT_EQ(CurrentFrameName, "Hall");
     EXPECT_EQ(recorder->log.last(), "Stop");
     EXPECT_TRUE(video().fmeVideoContainer->isHidden());
@@ -90,7 +96,7 @@ TEST_F(VideoWaitsTest, AClickOnAHotspotDuringTheVideoSkipsItAndStartsNoSecondAct
     writeVideoAction();
     duringTheVideo([this] { game().AreaClick(1, forms::vbLeftButton); });
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_LT(elapsed.elapsed(), kGiveUpMs);
+    EXPECT_FALSE(gaveUp);
     EXPECT_EQ(recorder->log.count("Play"), 1);
     EXPECT_EQ(CurrentFrameName, "Hall");
 }
@@ -103,7 +109,7 @@ TEST_F(VideoWaitsTest, EscapeSkipsTheVideoAlsoWhenThePictureHasTheFocus) {
         QTest::keyClick(recorder->widget(), Qt::Key_Escape);
     });
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_LT(elapsed.elapsed(), kGiveUpMs);
+    EXPECT_FALSE(gaveUp);
     EXPECT_EQ(CurrentFrameName, "Hall");
 }
 
@@ -124,7 +130,7 @@ TEST_F(VideoWaitsTest, AGameLoadedDuringTheVideoIsNotRunIntoByTheAction) {
     writeVideoAction();
     duringTheVideo([this] { game().ResetAll(true); });
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_LT(elapsed.elapsed(), kGiveUpMs) << "the reset stopped the video";
+    EXPECT_FALSE(gaveUp) << "the reset stopped the video";
     EXPECT_NE(CurrentFrameName, "Hall");
 }
 
@@ -196,7 +202,7 @@ TEST_F(VideoWaitsTest, AFrameWaitsForItsVideoBeforeItsTimerStarts) {
         });
         game().OpenFrame("Film", false, 0, 0);
         ticker.stop();
-        EXPECT_LT(elapsed.elapsed(), kGiveUpMs);
+        EXPECT_FALSE(gaveUp);
         EXPECT_EQ(placed, QRect(12, 14, 40, 30));
         EXPECT_EQ(recorder->log.count("Play"), 1);
         EXPECT_EQ(recorder->log.last(), "Stop");
