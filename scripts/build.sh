@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into the folder given (default ./build); further
-# arguments go to CMake. Clang builds the fuzz targets too.
+# arguments go to CMake. The fuzz targets are built by scripts/sanitize.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}

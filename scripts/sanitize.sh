@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the player and its tests with AddressSanitizer and
+# Builds the player, its tests and the fuzz targets with AddressSanitizer and
 # UndefinedBehaviorSanitizer into ./build-sanitize (further arguments go to
-# CMake) and runs the whole suite there, headless. Leak reports that start
+# CMake) and runs the whole suite there, headless, the fuzz targets among it. Leak reports that start
 # inside the libraries under the player (libmpv, libdbus, fontconfig...) are
 # suppressed (scripts/sanitize-leaks.supp); any other report fails its test.
 # JOBS sets the parallelism (default: all cores). SANITIZE_TARGETS, a list of
 # test programs, builds only those and runs only their tests (each test is
-# labelled with the program it runs), as CI does.
+# labelled with the program it runs; a fuzz target with its own name), as CI
+# does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,7 +15,7 @@ dir=build-sanitize
 jobs=${JOBS:-$(nproc)}
 targets=${SANITIZE_TARGETS:-}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DPLAYER_SANITIZE=ON -DPLAYER_BUILD_FUZZERS=OFF -DPLAYER_BUILD_BENCHMARKS=OFF "$@"
+    -DPLAYER_SANITIZE=ON -DPLAYER_BUILD_FUZZERS=ON -DPLAYER_BUILD_BENCHMARKS=OFF "$@"
 if [[ -n $targets ]]; then
     # shellcheck disable=SC2086 # one target a word
     cmake --build "$dir" -j "$jobs" --target $targets

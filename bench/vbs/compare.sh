@@ -4,16 +4,17 @@
 #
 #   bash bench/vbs/compare.sh [build-dir] [rounds]   (default: build, 6)
 #
-# Each workload of this folder defines Ops and Sub Main; the file run here
-# adds a stand-in for the host object, calls Main once and prints the time
-# Main took, read with Timer inside the script. Every round runs each
-# workload once under each engine, one after the other, both pinned to the
-# same processor (PIN_CPU, by default the last one), and takes two figures:
-# the whole process from start to exit, as a user running the script waits
-# for it, and the time inside the script, start-up left out. The workloads
-# are sized so that each takes Wine seconds. The median of
-# the rounds counts. The workloads keep their strings and arrays short, so
-# that neither engine's cost per step grows with the size of its data.
+# Each workload of this folder defines Ops and Sub Main, and does the same
+# work at every step on any engine: no text or array grows as it runs (texts
+# are put together with Join from an array sized once; arrays are sized once
+# with ReDim), so neither engine pays more per step as its data grows. The
+# file run here adds a stand-in for the host object, calls Main once and
+# prints "done". Every round runs an empty script (the stand-in alone) and
+# each workload once under each engine, one after the other, both pinned to
+# the same processor (PIN_CPU, by default the last one), and times the whole
+# process on the shell's clock. An engine's figure for a workload is the
+# median of its rounds less the median of its empty script's: its start-up
+# is left out, the rest of the work (reading, compiling, running) counts.
 # Wine runs in its own prefix (WINEPREFIX, by default one under ~/.cache),
 # with its server kept running for the whole run so that no round pays for
 # starting it.
@@ -23,7 +24,7 @@ build="${1:-$here/../../build}"
 rounds="${2:-6}"
 vbs="$build/bin/vbs"
 [ -x "$vbs" ] || { echo "no vbs runner at $vbs (build the vbs target)" >&2; exit 2; }
-command -v wine >/dev/null || { echo "wine is not installed" >&2; exit 2; }
+command -v wine >/dev/null || { echo "wine is not installed (apt-get install wine64)" >&2; exit 2; }
 export WINEPREFIX="${WINEPREFIX:-$HOME/.cache/vbs-compare-wine}" WINEDEBUG=-all
 unset DISPLAY
 cpu="${PIN_CPU:-$(($(nproc) - 1))}"
@@ -35,54 +36,68 @@ wine cmd.exe /c exit >/dev/null 2>&1 || true
 # This shell and everything it starts run on the one processor.
 taskset -cp "$cpu" $$ >/dev/null
 
-# Runs one engine on one script; prints "<process ms> <in-script ms>". The
-# clock is the shell's own, read just before the engine starts and just
-# after it ends, so no other process's start-up is counted. Only the
-# script's figure counts from its output: a crash report of Wine's is left
-# out.
+# Runs one engine on one script; prints the process's time in ms, or
+# "failed" when the script did not get to its end (a crash report of Wine's
+# counts as a failure). The clock is read just before the engine starts and
+# just after it ends, so no other process's start-up is counted.
 timed() {
-    local start end inside
+    local start end
     start=${EPOCHREALTIME/./}
     "$@" >"$work/output" 2>/dev/null || true
     end=${EPOCHREALTIME/./}
-    inside=$(tr -d '\r' <"$work/output" | grep -E '^[0-9]+$' | tail -1 || true)
-    echo "$(((end - start) / 1000)) ${inside:-failed}"
+    if tr -d '\r' <"$work/output" | grep -qx done; then
+        echo $(((end - start) / 1000))
+    else
+        echo failed
+    fi
 }
 
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "failed"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    awk '$1 != "failed"' | sort -n |
+        awk '{ v[NR] = $1 } END { if (NR == 0) print "failed"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# net <ms> <start-up ms>: the time left once the start-up is taken off.
+net() {
+    if [ "$1" = failed ] || [ "$2" = failed ]; then echo failed; else echo "$1 - $2" | bc -l; fi
+}
+
+# ratio <vbs ms> <wine ms>: how many times longer Wine took.
 ratio() {
-    if [ "$1" = failed ] || [ "$2" = failed ]; then echo "-"; else echo "$2 / ($1 + 0.5)" | bc -l | xargs printf '%.1fx'; fi
+    if [ "$1" = failed ] || [ "$2" = failed ]; then
+        echo "-"
+    else
+        echo "$2 / $1" | bc -l 2>/dev/null | xargs printf '%.1fx' 2>/dev/null || echo "-"
+    fi
 }
 
 workloads=(int_loop string_build function_calls array_work object_calls)
-for w in "${workloads[@]}"; do
+for w in empty "${workloads[@]}"; do
     {
-        printf 'Class HostStandIn\n    Public Value\nEnd Class\nDim Host\nSet Host = New HostStandIn\nHost.Value = 0\n'
-        cat "$here/$w.vbs"
-        printf '\nDim start_\nstart_ = Timer\nMain\nWScript.Echo CLng((Timer - start_) * 1000)\n'
-    } > "$work/$w.vbs"
-    : > "$work/$w.vbs.times"
+        printf 'Class HostStandIn\r\n    Public Value\r\nEnd Class\r\nDim Host\r\nSet Host = New HostStandIn\r\nHost.Value = 0\r\n'
+        if [ "$w" != empty ]; then
+            cat "$here/$w.vbs"
+            printf '\r\nMain\r\n'
+        fi
+        printf 'WScript.Echo "done"\r\n'
+    } >"$work/$w.vbs"
+    : >"$work/$w.times"
 done
 
 for ((round = 1; round <= rounds; ++round)); do
-    for w in "${workloads[@]}"; do
-        read -r vbs_process vbs_inside < <(timed "$vbs" "$work/$w.vbs")
-        read -r wine_process wine_inside < <(timed wine cscript.exe //nologo "$(winepath -w "$work/$w.vbs")")
-        echo "$vbs_process $vbs_inside $wine_process $wine_inside" >> "$work/$w.vbs.times"
+    for w in empty "${workloads[@]}"; do
+        echo "$(timed "$vbs" "$work/$w.vbs") $(timed wine cscript.exe //nologo "$(winepath -w "$work/$w.vbs")")" \
+            >>"$work/$w.times"
     done
 done
 
-echo "median of $rounds rounds, pinned to processor $cpu; times in ms"
-printf '%-16s %10s %10s %8s   %10s %10s %8s\n' workload "vbs proc" "wine proc" ratio "vbs in" "wine in" ratio
+vbs_start=$(awk '{ print $1 }' "$work/empty.times" | median)
+wine_start=$(awk '{ print $2 }' "$work/empty.times" | median)
+echo "median of $rounds rounds, pinned to processor $cpu; whole processes less each engine's start-up"
+echo "start-up (an empty script): vbs $vbs_start ms, wine $wine_start ms"
+printf '%-16s %10s %10s %8s\n' workload "vbs ms" "wine ms" ratio
 for w in "${workloads[@]}"; do
-    t="$work/$w.vbs.times"
-    vp=$(awk '{ print $1 }' "$t" | median)
-    vi=$(awk '$2 != "failed" { print $2 }' "$t" | median)
-    wp=$(awk '{ print $3 }' "$t" | median)
-    wi=$(awk '$4 != "failed" { print $4 }' "$t" | median)
-    printf '%-16s %10s %10s %8s   %10s %10s %8s\n' "$w" "$vp" "$wp" "$(ratio "$vp" "$wp")" \
-        "$vi" "$wi" "$(ratio "$vi" "$wi")"
+    vbs_ms=$(net "$(awk '{ print $1 }' "$work/$w.times" | median)" "$vbs_start")
+    wine_ms=$(net "$(awk '{ print $2 }' "$work/$w.times" | median)" "$wine_start")
+    printf '%-16s %10s %10s %8s\n' "$w" "$vbs_ms" "$wine_ms" "$(ratio "$vbs_ms" "$wine_ms")"
 done

@@ -1,6 +1,7 @@
-' String building: a text built one character at a time with a built-in per
-' step, started afresh every 100 characters, so that the cost of a step does
-' not grow with the length of the text on either engine.
+' String building: texts of ten characters, one character a step made with a
+' built-in and appended, each text started afresh once full. An append copies
+' at most ten characters on any engine, so every step costs the same however
+' many steps run.
 Const Ops = 1200000
 Sub Main()
     Dim i, s, total
@@ -8,7 +9,7 @@ Sub Main()
     total = 0
     For i = 1 To Ops
         s = s & Chr(65 + i Mod 26)
-        If i Mod 100 = 0 Then
+        If i Mod 10 = 0 Then
             total = total + Len(s)
             s = ""
         End If

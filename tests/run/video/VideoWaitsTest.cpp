@@ -24,8 +24,9 @@ namespace {
 
 using fixture::ActionRecordValues;
 
-// A test gives up on a video that nothing ended after this long.
-constexpr int kGiveUpMs = 10000;
+// A test gives up on a video that nothing ended after this many of its
+// ticker's ticks (ten seconds and more, however loaded the machine).
+constexpr int kGiveUpTicks = 1000;
 
 class VideoWaitsTest : public VideoTest {
 protected:
@@ -55,15 +56,15 @@ protected:
     }
 
     // Runs `whilePlaying` on a timer for as long as the video plays after its
-    // start (the pause before Play is over); ends the video after the give-up
-    // time so that a failing test still returns.
+    // start (the pause before Play is over); ends the video, and notes that it
+    // gave up, after the give-up count so that a failing test still returns.
     void duringTheVideo(const std::function<void()> &whilePlaying) {
         ticker.setInterval(10);
         QObject::disconnect(&ticker, nullptr, nullptr, nullptr);
-        elapsed.start();
+        tickerTicks = 0;
         gaveUp = false;
         QObject::connect(&ticker, &QTimer::timeout, [this, whilePlaying] {
-            if (elapsed.elapsed() > kGiveUpMs) {
+            if (++tickerTicks > kGiveUpTicks) {
                 gaveUp = true;
                 recorder->state = media::Stopped;
             }
@@ -75,8 +76,7 @@ protected:
     }
 
     QTimer ticker;
-    QElapsedTimer elapsed;
-    // The test ended the video itself: what the test waited for never came.
+    int tickerTicks = 0;
     bool gaveUp = false;
     int ticks = 0;
 };
