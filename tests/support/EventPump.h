@@ -19,8 +19,3 @@ inline bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 10000) 
     }
     return true;
 }
-
-// Runs window messages for a while.
-inline void pumpFor(int milliseconds) {
-    pumpUntil([] { return false; }, milliseconds);
-}

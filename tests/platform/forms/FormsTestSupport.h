@@ -13,7 +13,6 @@
 
 namespace formstest {
 
-using ::pumpFor;
 using ::pumpUntil;
 
 inline QImage filledImage(int width, int height, const QColor &color) {
