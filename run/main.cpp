@@ -1,7 +1,6 @@
 #include "forms/PictureObject.h"
 #include "game/GameWindowHandover.h"
 #include "media/MediaControls.h"
-#include "startup/FontConfigurationWarmUp.h"
 #include "startup/SessionBus.h"
 #include "startup/frmWelcome.h"
 
@@ -11,9 +10,6 @@
 // The program starts by loading its welcome window, whose load performs the
 // whole start-up. No command-line argument is read.
 int main(int argc, char *argv[]) {
-    // Read while the window system loads; waited for before the first text
-    // is measured.
-    FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     LookUpSessionBus();
     // The program ends when the welcome window unloads, not when its last
@@ -26,7 +22,6 @@ int main(int argc, char *argv[]) {
     forms::installPictureLoader();
     InstallGameWindowHandover();
     auto *welcome = new frmWelcome;
-    fonts.wait();
     welcome->Form_Load();
     if (welcome->Unloaded()) return 0;
     // For automated checks: a picture of the shown welcome window is written
