@@ -2,7 +2,6 @@
 #include "forms/PictureObject.h"
 #include "game/GameWindowHandover.h"
 #include "media/MediaControls.h"
-#include "startup/FontConfigurationWarmUp.h"
 #include "startup/SessionBus.h"
 #include "startup/frmWelcome.h"
 
@@ -13,9 +12,6 @@
 // whole start-up. No command-line argument is read.
 int main(int argc, char *argv[]) {
     TuneMemoryAllocator();
-    // Read while the window system loads; waited for before the first text
-    // is measured.
-    FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     LookUpSessionBus();
     // The program ends when the welcome window unloads, not when its last
@@ -28,7 +24,6 @@ int main(int argc, char *argv[]) {
     forms::installPictureLoader();
     InstallGameWindowHandover();
     auto *welcome = new frmWelcome;
-    fonts.wait();
     welcome->Form_Load();
     if (welcome->Unloaded()) return 0;
     // For automated checks: a picture of the shown welcome window is written
