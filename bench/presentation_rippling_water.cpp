@@ -3,6 +3,7 @@
 // ticks to the game (goal: under 3 ms).
 #include "BenchGame.h"
 #include "RunBenchmarks.h"
+#include "game/GameParts.h"
 
 #include "effects/RipplingWater.h"
 #include "forms/PictureBox.h"
@@ -48,7 +49,7 @@ void BM_RipplingWaterTick640x200(benchmark::State &state) {
     Game &game = bench::StartGame(folder.path() + "/");
     game.show();
     game.OpenFrame(QStringLiteral("Shore"), false, 0, 0);
-    RipplingWater &water = game.rippling();
+    RipplingWater &water = GameParts::rippling(game);
     if (!water.RippleActive) {
         state.SkipWithError("the frame has no water");
         return;
@@ -59,7 +60,7 @@ void BM_RipplingWaterTick640x200(benchmark::State &state) {
     for (auto _ : state) {
         now += 30;
         game.TimerRipplingWater->setEnabled(true);
-        game.TimerRipplingWater_Timer();
+        GameParts::TimerRipplingWater_Timer(game);
         water.PicRipplingWater->repaint();
     }
     game.TimerRipplingWater->setEnabled(false);

@@ -15,6 +15,7 @@
 #include "forms/AlphaBlend.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/AnimatedPicture.h"
 #include "media/SoundPlayerInterface.h"
 #include "presentation/FrameTransitions.h"
@@ -127,7 +128,7 @@ void BM_SlideTransitionPass800x600(benchmark::State &state) {
     game.show();
     game.OpenFrame("Old", false, 0, 0);
     QCoreApplication::processEvents();
-    FrameTransitions &transitions = game.transitions();
+    FrameTransitions &transitions = GameParts::transitions(game);
     transitions.TransitionsDisabled = false;
     constexpr double duration = 1.0;
     std::vector<Clock::time_point> reads;
@@ -211,7 +212,7 @@ BENCHMARK(BM_AnimatedPictureImage800x600)->UseManualTime()->Unit(benchmark::kMil
 void BM_FadeTickSevenChannels(benchmark::State &state) {
     const QString sound = mediafixtures::writeWav(QStringLiteral("theme.wav"), 30);
     Game &game = Game::instance();
-    SoundChannelPlayers &players = game.soundPlayers();
+    SoundChannelPlayers &players = GameParts::soundPlayers(game);
     for (int i = 0; i <= 7; ++i) {
         media::SoundPlayerInterface *player = game.InitializeMediaPlayerControl(i);
         if (i == 0) continue;

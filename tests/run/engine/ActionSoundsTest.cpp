@@ -8,6 +8,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
@@ -48,10 +49,10 @@ TEST_F(ActionSoundsTest, AnActionRestartsAChannelFileThatPlaysAndFadesItOnTheTim
     game().MakeActionAndConsequences(1, 0, false);
     // The player plays: the same file starts again on a free player, silent,
     // and the channels swap players.
-    EXPECT_EQ(game().soundPlayers().SoundChannels[1].iPlayer, 2);
+    EXPECT_EQ(GameParts::soundPlayers(game()).SoundChannels[1].iPlayer, 2);
     EXPECT_EQ(nameOf(player(2).fileName()), "a.wav");
     EXPECT_EQ(player(2).volume(), -4000);
-    EXPECT_EQ(game().soundPlayers().AudioFadeDuration, 1.0);
+    EXPECT_EQ(GameParts::soundPlayers(game()).AudioFadeDuration, 1.0);
     EXPECT_TRUE(game().TimerAudioFade->Enabled());
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
@@ -88,7 +89,7 @@ TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
     std::vector<double> times = {0, 0, 0.5, 2};
     size_t reads = 0;
     QColor halfway;
-    FrameTransitions &transitions = game().transitions();
+    FrameTransitions &transitions = GameParts::transitions(game());
     const std::function<double()> realClock = transitions.Clock;
     transitions.Clock = [&] {
         // The read before the last pass sees the strip halfway: old on the

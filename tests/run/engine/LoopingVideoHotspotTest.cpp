@@ -5,6 +5,7 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/PlayState.h"
 #include "media/VideoPlayer.h"
 #include "presentation/FrameTransitions.h"
@@ -107,7 +108,7 @@ TEST_F(LoopingVideoHotspotTest, AVideoShownDuringATransitionStartsAfterIt) {
     writeColourFrame("Before", 0xFF0000);
     game().show();
     game().OpenFrame("Before", false, 0, 0);
-    FrameTransitions &transitions = game().transitions();
+    FrameTransitions &transitions = GameParts::transitions(game());
     const std::function<double()> realClock = transitions.Clock;
     transitions.TransitionsDisabled = false;
     // The transition's clock: 0 at its start, then past its one second.

@@ -10,6 +10,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "inventory/Inventory.h"
 #include "project/ProjectInformation.h"
 
@@ -39,13 +40,13 @@ TEST_F(InventorySlideTest, TheBarSlidesDownAndBackUp) {
     ASSERT_TRUE(barUp());
     game().ShowInventory();
     EXPECT_TRUE(barDown());
-    EXPECT_TRUE(game().InventoryShown());
+    EXPECT_TRUE(GameParts::inventory(game()).InventoryShown);
     EXPECT_FALSE(game().InventoryMoving);
     // The slide took about its 0.3 seconds on the fake clock.
     EXPECT_GT(fakeSeconds, 0.2);
     game().HideInventory();
     EXPECT_TRUE(barUp());
-    EXPECT_FALSE(game().InventoryShown());
+    EXPECT_FALSE(GameParts::inventory(game()).InventoryShown);
     EXPECT_FALSE(game().InventoryMoving);
 }
 
@@ -102,7 +103,7 @@ TEST_F(InventorySlideTest, ARunningSlideTakesTheNewDirection) {
     game().ShowInventory();
     EXPECT_TRUE(barUp());
     EXPECT_EQ(loopsStarted, 0) << "the request joined the running slide";
-    EXPECT_FALSE(game().InventoryShown());
+    EXPECT_FALSE(GameParts::inventory(game()).InventoryShown);
 }
 
 TEST_F(InventorySlideTest, APickUpPinsTheBarDownUntilItsTimerFires) {
@@ -196,10 +197,10 @@ TEST_F(InventorySlideTest, TheFrameCaptureLeavesTheBarOutAndItStaysAway) {
 TEST_F(InventorySlideTest, AScriptHidesTheBarAndHandleAndShowsTheHandleAgain) {
     give({"rope"});
     game().ShowInventory();
-    game().HideInventoryOutOfSight();
+    GameParts::inventory(game()).HideOutOfSight();
     EXPECT_TRUE(barUp());
     EXPECT_TRUE(inventory().Inventory2->isHidden());
-    game().ShowInventoryHandle();
+    GameParts::inventory(game()).ShowHandle();
     EXPECT_FALSE(inventory().Inventory2->isHidden());
     EXPECT_TRUE(barUp());
 }
