@@ -3,6 +3,7 @@
 // complexity estimate below, for n from 1,000 to 10,000).
 #include "BenchGame.h"
 #include "RunBenchmarks.h"
+#include "game/GameParts.h"
 
 #include "inventory/Inventory.h"
 
@@ -27,7 +28,7 @@ void BM_AddItems(benchmark::State &state) {
             game.AddPickedObject(QStringLiteral("Rope"), true);
         state.PauseTiming();
         if (game.ObjectsCount != items) state.SkipWithError("an item was not added");
-        game.inventory().UnloadItems();
+        GameParts::inventory(game).UnloadItems();
         state.ResumeTiming();
     }
     state.SetComplexityN(items);

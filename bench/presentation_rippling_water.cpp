@@ -4,6 +4,7 @@
 #include "BenchGame.h"
 #include "RunBenchmarks.h"
 #include "SteppedClock.h"
+#include "game/GameParts.h"
 
 #include "effects/RipplingWater.h"
 #include "forms/PictureBox.h"
@@ -51,7 +52,7 @@ void BM_RipplingWaterTick640x200(benchmark::State &state) {
     Game &game = bench::StartGame(folder.path() + "/");
     game.show();
     game.OpenFrame(QStringLiteral("Shore"), false, 0, 0);
-    RipplingWater &water = game.rippling();
+    RipplingWater &water = GameParts::rippling(game);
     if (!water.RippleActive) {
         state.SkipWithError("the frame has no water");
         return;
@@ -61,7 +62,7 @@ void BM_RipplingWaterTick640x200(benchmark::State &state) {
     bench::SteppedClock clock(std::chrono::milliseconds(30));
     for (auto _ : state) {
         game.TimerRipplingWater->setEnabled(true);
-        game.TimerRipplingWater_Timer();
+        GameParts::TimerRipplingWater_Timer(game);
         water.PicRipplingWater->repaint();
     }
     game.TimerRipplingWater->setEnabled(false);

@@ -18,6 +18,7 @@
 #include "forms/AlphaBlend.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/AnimatedPicture.h"
 #include "media/SoundPlayerInterface.h"
 #include "presentation/FrameTransitions.h"
@@ -160,7 +161,7 @@ void MeasureTransitionPasses(benchmark::State &state, int16_t kind) {
     game.show();
     game.OpenFrame("Old", false, 0, 0);
     QCoreApplication::processEvents();
-    game.transitions().TransitionsDisabled = false;
+    GameParts::transitions(game).TransitionsDisabled = false;
     constexpr double duration = 1.0;
     bench::SteppedClock clock(std::chrono::duration_cast<sys::Clock::Duration>(
         std::chrono::duration<double>(duration / kTransitionPasses)));
@@ -215,7 +216,7 @@ void BM_FrameCaptureIntoTransitionBox800x600(benchmark::State &state) {
     Game &game = bench::StartGame(folder.path(), kWidth, kHeight);
     game.show();
     game.OpenFrame("Old", false, 0, 0);
-    game.transitions().TransitionsDisabled = false;
+    GameParts::transitions(game).TransitionsDisabled = false;
     bench::paintOnScreen(game);
     double processor = 0;
     for (auto _ : state) {
@@ -296,7 +297,7 @@ void BM_FadeTickSevenChannels(benchmark::State &state) {
     // its folders: the sound's folder is let in.
     sys::allowFolder(mediafixtures::folder());
     Game &game = Game::instance();
-    SoundChannelPlayers &players = game.soundPlayers();
+    SoundChannelPlayers &players = GameParts::soundPlayers(game);
     for (int i = 0; i <= 7; ++i) {
         media::SoundPlayerInterface *player = game.InitializeMediaPlayerControl(i);
         if (i == 0) continue;

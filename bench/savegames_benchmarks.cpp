@@ -8,6 +8,7 @@
 #include "common/VariablesCollection.h"
 #include "forms/MessageBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -74,7 +75,7 @@ void BM_SaveGame(benchmark::State &state) {
     Game &game = PlayedGame(folder);
     const QString path = folder.filePath("bench.sav");
     for (auto _ : state)
-        WriteSavedGameFile(path, CaptureSavedGame(game.savedGames().Parts()), QDate(2026, 1, 1));
+        WriteSavedGameFile(path, CaptureSavedGame(GameParts::savedGames(game).Parts()), QDate(2026, 1, 1));
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
@@ -82,11 +83,11 @@ void BM_LoadGame(benchmark::State &state) {
     QTemporaryDir folder;
     Game &game = PlayedGame(folder);
     const QString path = folder.filePath("bench.sav");
-    WriteSavedGameFile(path, CaptureSavedGame(game.savedGames().Parts()), QDate(2026, 1, 1));
+    WriteSavedGameFile(path, CaptureSavedGame(GameParts::savedGames(game).Parts()), QDate(2026, 1, 1));
     for (auto _ : state) {
         const SavedGame saved = ReadSavedGameFile(path);
         game.ResetAll(true);
-        RestoreSavedGame(game.savedGames().Parts(), saved);
+        RestoreSavedGame(GameParts::savedGames(game).Parts(), saved);
         benchmark::DoNotOptimize(GetResumeLocation(saved.frameName));
     }
 }

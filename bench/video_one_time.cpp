@@ -9,6 +9,7 @@
 
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/NullOutputs.h"
 #include "video/OneTimeVideo.h"
 
@@ -42,7 +43,7 @@ void oneTimeVideo800x600ProcessorShare(benchmark::State &state) {
     for (auto _ : state) {
         measureProcessorShare(state, [&](const QElapsedTimer &wall) {
             game.PlayMovieWithStop("svga.avi", game.PictureBox, true, 0, 0, 800, 600);
-            game.oneTimeVideo().WaitWhilePlaying([&] { return wall.elapsed() > 20000; });
+            GameParts::oneTimeVideo(game).WaitWhilePlaying([&] { return wall.elapsed() > 20000; });
             game.StopOneTimeVideoPlayer();
         });
     }

@@ -2,6 +2,7 @@
 
 #include "engine/GameInput.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 void DialoguesLinks::MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex,
                                                bool bDoNotQuitDialogue) {
@@ -10,10 +11,10 @@ void DialoguesLinks::MakeActionAndConsequences(int16_t AreaIndex, int16_t Object
 
 void DialoguesLinks::WireDialogueBox(forms::Control &box,
                                      forms::ControlArray<forms::LabelControl> &questions) {
-    game_.input().WireDialogueBox(box, questions);
+    GameParts::input(game_).WireDialogueBox(box, questions);
 }
 
 void DialoguesLinks::WireQuestion(forms::LabelControl &question,
                                   forms::ControlArray<forms::LabelControl> &questions) {
-    game_.input().WireQuestion(question, questions);
+    GameParts::input(game_).WireQuestion(question, questions);
 }

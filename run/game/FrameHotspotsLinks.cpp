@@ -1,13 +1,14 @@
 #include "game/FrameHotspotsLinks.h"
 
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "presentation/FrameTransitions.h"
 #include "video/OneTimeVideo.h"
 
 void FrameHotspotsLinks::KeepOneTimeVideoInFront() {
-    game_.oneTimeVideo().KeepInFront();
+    GameParts::oneTimeVideo(game_).KeepInFront();
 }
 
 bool FrameHotspotsLinks::TransitionUnderWay() {
-    return game_.transitions().TransitionUnderWay();
+    return GameParts::transitions(game_).TransitionUnderWay();
 }

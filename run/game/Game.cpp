@@ -156,11 +156,11 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     dialoguesLinks_ = std::make_unique<DialoguesLinks>(*this);
     dialogues_ =
         std::make_unique<Dialogues>(*PictureBox, *messageStrip_, *links_, RunningHandlers, *dialoguesLinks_);
-    windowModes_ =
-        std::make_unique<WindowModes>(*this, *PictureBox, *links_, [this] { return MenuBarHeight(); });
-    inventory_ = std::make_unique<Inventory>(Inventory::Services{*this, *PictureBox, *PickedObject, *this,
-                                                                 RunningHandlers, *links_, *links_,
-                                                                 [this] { return IsOneTimeVideoPlaying(); }});
+    windowModes_ = std::make_unique<WindowModes>(*this, *PictureBox, *links_,
+                                                 [this] { return menus_->MenuBarHeight(); });
+    inventory_ = std::make_unique<Inventory>(
+        Inventory::Services{*this, *PictureBox, *PickedObject, *this, RunningHandlers, *links_, *links_,
+                            [this] { return oneTimeVideo_->IsOneTimeVideoPlaying(); }});
     // The menus act on the inventory bar: it is built first.
     menusLinks_ = std::make_unique<MenusLinks>(*this);
     menus_ = std::make_unique<GameMenus>(GameMenus::Services{*this, *this, RunningHandlers, *links_, *links_,
@@ -288,7 +288,7 @@ void Game::StartUnloading() {
 void Game::TimerUnloadMe_Timer() {
     // A handler of the window still on the stack (a frame build waiting for a
     // video, say) must return before the window goes: try again next tick.
-    if (IsHandlerRunning()) return;
+    if (RunningHandlers.IsHandlerRunning()) return;
     GameHandlerScope running(*this);
     EndBusy(this);
     TimerUnloadMe->setEnabled(false);
@@ -374,10 +374,6 @@ void Game::TransitionStep2(int16_t iTransNumber, double dTransitionDuration) {
     transitions_->TransitionStep2(iTransNumber, dTransitionDuration);
 }
 
-void Game::AbortPreparedTransition() {
-    transitions_->AbortPreparedTransition();
-}
-
 void Game::EnableOrDisableTransitions() {
     transitions_->EnableOrDisableTransitions();
 }
@@ -391,10 +387,6 @@ void Game::TimerRipplingWater_Timer() {
     rippling_->TimerRipplingWater_Timer();
 }
 
-bool Game::EffectsMenuChecked() {
-    return rippling_->EffectsDisabled;
-}
-
 void Game::EnableOrDisableEffects() {
     rippling_->EnableOrDisableEffects();
 }
@@ -405,14 +397,6 @@ void Game::StopAnyWavOrMP3() {
 
 void Game::PlaySoundChannels(sys::ValueFileReader &file) {
     soundPlayers_->PlaySoundChannels(file);
-}
-
-void Game::StartFrameSounds() {
-    soundPlayers_->StartFrameSounds();
-}
-
-void Game::AudioFadeStep(double fraction) {
-    soundPlayers_->AudioFadeStep(fraction);
 }
 
 void Game::TimerAudioFade_Timer() {
@@ -492,10 +476,6 @@ void Game::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransN
     frameOpening_->OpenFrame(std::move(CurrentFrame), bWithTransition, iTransNumber, dTransitionDuration);
 }
 
-unsigned Game::FramesOpenedCount() const {
-    return frameOpening_->OpenedCount;
-}
-
 bool Game::ExecuteVBScript(const QString &sText, bool bResetLastClickPosition) {
     return scriptHost_->ExecuteVBScript(sText, bResetLastClickPosition);
 }
@@ -528,21 +508,12 @@ forms::ControlArray<forms::ImageControl> &Game::ImgBox() {
     return *scriptControlArrays_->ImgBox;
 }
 
-QString Game::PickedObjectName(int16_t ObjectIndex) {
-    forms::ImageControl *item = PickedObject->find(ObjectIndex);
-    return item ? item->Tag : QString();
-}
-
 void Game::CenterWindowAndPictureBox() {
     windowModes_->CenterWindowAndPictureBox();
 }
 
 void Game::ToggleFullScreen() {
     windowModes_->ToggleFullScreen();
-}
-
-void Game::FitGameAreaUnderMenuBar() {
-    windowModes_->FitGameAreaUnderMenuBar();
 }
 
 void Game::ShowMenus(bool showPopupMenu) {
@@ -557,28 +528,12 @@ void Game::HandleShowHideMenus(int16_t Button) {
     menus_->HandleShowHideMenus(Button);
 }
 
-void Game::ShowDebugMenu() {
-    menus_->ShowDebugMenu();
-}
-
-int Game::MenuBarHeight() const {
-    return menus_->MenuBarHeight();
-}
-
 void Game::mnuExit_Click() {
     menus_->mnuExit_Click();
 }
 
-void Game::mnuLoadGame_Click() {
-    menus_->mnuLoadGame_Click();
-}
-
 void Game::mnuSaveGame_Click() {
     menus_->mnuSaveGame_Click();
-}
-
-void Game::mnuExecuteVBScript_Click() {
-    menus_->mnuExecuteVBScript_Click();
 }
 
 // WhereToPlay is the game area by the callers' habit; the one-time video has
@@ -586,10 +541,6 @@ void Game::mnuExecuteVBScript_Click() {
 void Game::PlayMovieWithStop(const QString &FileName, QWidget *, bool bStretched, int32_t lLeft, int32_t lTop,
                              int32_t lWidth, int32_t lheight) {
     oneTimeVideo_->PlayMovieWithStop(FileName, bStretched, lLeft, lTop, lWidth, lheight);
-}
-
-bool Game::IsOneTimeVideoPlaying() {
-    return oneTimeVideo_->IsOneTimeVideoPlaying();
 }
 
 void Game::StopOneTimeVideoPlayer() {

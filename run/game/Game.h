@@ -4,9 +4,7 @@
 #include "core/GameWindowState.h"
 #include "game/VBScriptActionModule.h"
 
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -74,17 +72,16 @@ class FrameHotspotsLinks;
 class ScriptHostLinks;
 class ScriptTimersLinks;
 
-// The kinds of script code that plug-ins bring.
-enum class PluginCode { Procedures, GameStart, Frame, Frame2 };
-
 // The one game window. It owns the game area and each subsystem of the game:
 // the variables, the sound channel players, the hotspots of the frame on
 // screen, the frame timer with the visited frames, and the frame opening that
-// puts a frame on screen. The members that scripts and the other subsystems
-// reach by name are the window's own and forward to the subsystem that does
-// the work. The object lives as long as the program: loading builds its
-// script engines and players (Form_Load), unloading tears it down to a clean
-// state (Form_Unload) so that a new Start can load it again.
+// puts a frame on screen. Its public interface is what the game window is
+// known by: its public variables and procedures, each forwarding to the
+// subsystem that does the work, and its controls. Whoever builds and wires
+// the window reaches the subsystems themselves through GameParts. The object
+// lives as long as the program: loading builds its script engines and players
+// (Form_Load), unloading tears it down to a clean state (Form_Unload) so that
+// a new Start can load it again.
 class Game : public QWidget, public GameWindowState {
     Q_OBJECT
 
@@ -98,32 +95,6 @@ public:
     void Load();
     bool IsLoaded() const { return loaded_; }
 
-    // --- Subsystems -------------------------------------------------------
-    GameVariables &variableStore() { return *variables_; }
-    SoundChannelPlayers &soundPlayers() { return *soundPlayers_; }
-    FrameHotspots &hotspots() { return *hotspots_; }
-    FrameTimer &frameTimer() { return *frameTimer_; }
-    FrameOpening &frameOpening() { return *frameOpening_; }
-    ActionInterpreter &actions() { return *actions_; }
-    GameInput &input() { return *input_; }
-    MessageStrip &messageStrip() { return *messageStrip_; }
-    FrameTexts &frameTexts() { return *frameTexts_; }
-    FrameCapture &frameCapture() { return *frameCapture_; }
-    FrameTransitions &transitions() { return *transitions_; }
-    SavedGames &savedGames() { return *savedGames_; }
-    ScriptHost &scriptHost() { return *scriptHost_; }
-    ScriptControlArrays &scriptControlArrays() { return *scriptControlArrays_; }
-    TimedEvents &timedEvents() { return *timedEvents_; }
-    ScriptTimers &scriptTimers() { return *scriptTimers_; }
-    Dialogues &dialogues() { return *dialogues_; }
-    WindowModes &windowModes() { return *windowModes_; }
-    GameMenus &menus() { return *menus_; }
-    Inventory &inventory() { return *inventory_; }
-    GamePlugins &plugins() { return *plugins_; }
-    GameComponents &components() { return *components_; }
-    RipplingWater &rippling() { return *rippling_; }
-    OneTimeVideo &oneTimeVideo() { return *oneTimeVideo_; }
-
     // --- Public state -----------------------------------------------------
     VariablesCollection &Variables();
     VariantCollection &VariablesVariant();
@@ -133,7 +104,7 @@ public:
     // scripts leave.
     VBScriptActionModule VBScriptAction;
 
-    // --- Public members ---------------------------------------------------
+    // --- Public procedures ------------------------------------------------
     void ChangeVariableValue(const QString &VariableName, int16_t NewValue, bool bNeverInvertValue);
     void ChangeVariableVariantValue(const QString &VariableName, const automation::Variant &NewValue);
     int16_t GetVariableValue(const QString &VariableName);
@@ -147,8 +118,6 @@ public:
     media::SoundPlayerInterface *InitializeMediaPlayerControl(int i);
     void Form_Unload();
     void mnuExit_Click();
-    // The debug menu's command: runs code the player types, with its requests.
-    void mnuExecuteVBScript_Click();
     void ShowOrNotShowAreas();
     void LoadVariables();
     void StartNewGame();
@@ -162,8 +131,6 @@ public:
     bool DoesIntergerVariableExist(const QString &sVariableName);
     bool DoesVariantVariableExist(const QString &sVariableName);
     media::SoundPlayerInterface *GetMediaPlayerControlRef(int i);
-    // How many frame openings began since the window was created.
-    unsigned FramesOpenedCount() const;
     // Actions, input, the message strip and the frame texts.
     void MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
     int16_t MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue);
@@ -182,7 +149,6 @@ public:
     // transition, the second half inside the frame opening.
     void TransitionStep1(int16_t iTransNumber);
     void TransitionStep2(int16_t iTransNumber, double dTransitionDuration);
-    void AbortPreparedTransition();
     void EnableOrDisableTransitions();
     // Run-time components: added by scripts, paused around every transition,
     // removed at every new game and when the window unloads.
@@ -195,8 +161,6 @@ public:
     void BuildAllEventsList();
     // Rippling water and the effects switch (checked: effects off).
     void LoadWaveEffectIfAny(const QString &sFrameName);
-    void TimerRipplingWater_Timer();
-    bool EffectsMenuChecked();
     void EnableOrDisableEffects();
     // Run-time components, paused around every transition.
     void PauseComponents();
@@ -204,8 +168,6 @@ public:
     // Sound channels.
     void StopAnyWavOrMP3();
     void PlaySoundChannels(sys::ValueFileReader &file);
-    void StartFrameSounds();
-    void AudioFadeStep(double fraction);
 
     // Scripts: the script host's runs and the requests scripts leave.
     bool ExecuteVBScript(const QString &sText, bool bResetLastClickPosition = false);
@@ -213,64 +175,32 @@ public:
     void ExecuteOnLoadVBScript();
     bool ExecuteVBScriptAndConsequences(const QString &sText, bool bResetLastClickPosition = false);
     void ExecuteConsequences();
-    // The script-created control arrays.
-    forms::ControlArray<forms::Timer> &TimerObject();
-    forms::ControlArray<forms::PictureBox> &PicBox();
-    forms::ControlArray<forms::ImageControl> &ImgBox();
-    // Timed events of the frame on screen, created and removed by scripts.
-    int16_t CreateTimedEvent(const automation::Variant &Duration, const QString &sCode, bool bRepeatForever);
-    void RemoveTimedEvent(int16_t index);
+    // Timed events of the frame on screen.
     void ResetTimedEvents();
     void StartTimedEvents();
     void PauseTimedEvents();
-    // Script timers: the tick of TimerObject(Index); a click on a hotspot
-    // from the message loop, after the script.
-    void TimerObject_Timer(int16_t Index);
-    void SimulateHotspotClick(int16_t iHotspotIndex);
 
-    // Plug-ins: read at the new-game reset; plug-in action text as script
-    // calls, and their code texts in plug-in order.
-    void LoadPlugins();
-    QString ExpandPluginActions(const QString &sText, bool bAction);
-    QStringList PluginCodeTexts(PluginCode kind);
-
-    // Called where they belong, built with their own features; until then
-    // each does nothing (or answers what the idle feature answers).
     // Inventory.
     void AddPickedObject(const QString &ObjectName, bool bDoNotPopup);
     void RemovePickedObject(int16_t ObjectIndex);
-    QString PickedObjectName(int16_t ObjectIndex);
     void PickOrNotPickObject(int16_t AreaIndex);
     void RequestHideInventory();
     void HideInventoryIfItem(QWidget *Source);
-    void HideInventoryOutOfSight();
-    void ShowInventoryHandle();
     void ShowInventory();
     void HideInventory();
-    // The last request was to show the inventory bar.
-    bool InventoryShown();
     bool ShouldTheMenuButtonInTheInventoryBeVisible();
     void Inventory_Move();
     void Inventory_Hide();
     void Load_InventoryBackground();
-    forms::Timer *TimerInventory();
-    // Dialogues.
-    void CloseDialogue();
-    void RuntimeQuestionClick(int16_t Index);
     // Window modes: the full-screen toggle.
     void ToggleFullScreen();
-    // The game area laid out again after the menu bar showed or hid.
-    void FitGameAreaUnderMenuBar();
     // Mouse pointer.
     void SetScreenPointerArrow();
     void SetScreenPointerDefault();
     void ResetDefaultPointer();
-    void ApplyDefaultCursorToHotspots();
-    void SetWindowPointerDefault();
     // One-time video.
     void PlayMovieWithStop(const QString &FileName, QWidget *WhereToPlay, bool bStretched, int32_t lLeft,
                            int32_t lTop, int32_t lWidth, int32_t lheight);
-    bool IsOneTimeVideoPlaying();
     void StopOneTimeVideoPlayer();
     void IfVideoIsPausedThenResumeIt();
     automation::ObjectRef GetOneTimeVideoPlayerRef();
@@ -283,10 +213,10 @@ public:
     void ShowMenus(bool showPopupMenu);
     void HideMenus();
     void HandleShowHideMenus(int16_t Button);
-    void ShowDebugMenu();
-    int MenuBarHeight() const;
-    void mnuLoadGame_Click();
     void mnuSaveGame_Click();
+    // The window's message hook: it does nothing with what it hears.
+    void MessageReceived(const automation::Variant &, const automation::Variant &,
+                         const automation::Variant &) {}
 
     // --- Controls ---------------------------------------------------------
     forms::PictureBox *PictureBox = nullptr;
@@ -310,15 +240,13 @@ public:
     forms::Timer *TimerUnloadMe = nullptr;
     forms::Timer *TimerRipplingWater = nullptr;
     forms::Timer *TimerAudioFade = nullptr;
-
-    // The frame timer's tick; public so that tests can drive it.
-    void Timer1_Timer();
-    void TimerUnloadMe_Timer();
-    void TimerAudioFade_Timer();
-
-    // True while some handler of the window runs: the deferred unload waits
-    // until none does, so the window is never torn down under its own code.
-    bool IsHandlerRunning() const { return RunningHandlers.IsHandlerRunning(); }
+    // The inventory's pop-up timer, kept by the inventory.
+    forms::Timer *TimerInventory();
+    // The arrays whose further elements scripts load, kept by the script
+    // host's control arrays.
+    forms::ControlArray<forms::Timer> &TimerObject();
+    forms::ControlArray<forms::PictureBox> &PicBox();
+    forms::ControlArray<forms::ImageControl> &ImgBox();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -326,11 +254,18 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    friend class GameParts;
+
     Game();
     void Form_Load();
     void BuildControls();
     void PaintBlack();
     void ApplyProjectScriptTimeOut();
+    // The ticks of the window's own timers.
+    void Timer1_Timer();
+    void TimerUnloadMe_Timer();
+    void TimerAudioFade_Timer();
+    void TimerRipplingWater_Timer();
 
     bool loaded_ = false;
     // Built first: every subsystem may be handed it.

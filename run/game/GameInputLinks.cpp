@@ -1,6 +1,7 @@
 #include "game/GameInputLinks.h"
 
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 void GameInputLinks::RunHandler(const std::function<void()> &handler) {
     GameHandlerScope running(game_);
@@ -8,21 +9,21 @@ void GameInputLinks::RunHandler(const std::function<void()> &handler) {
 }
 
 ActionInterpreter &GameInputLinks::actions() {
-    return game_.actions();
+    return GameParts::actions(game_);
 }
 
 Inventory &GameInputLinks::inventory() {
-    return game_.inventory();
+    return GameParts::inventory(game_);
 }
 
 Dialogues &GameInputLinks::dialogues() {
-    return game_.dialogues();
+    return GameParts::dialogues(game_);
 }
 
 GameMenus &GameInputLinks::menus() {
-    return game_.menus();
+    return GameParts::menus(game_);
 }
 
 OneTimeVideo &GameInputLinks::oneTimeVideo() {
-    return game_.oneTimeVideo();
+    return GameParts::oneTimeVideo(game_);
 }

@@ -24,24 +24,12 @@ void Game::HideInventoryIfItem(QWidget *Source) {
     inventory_->HideInventoryIfItem(Source);
 }
 
-void Game::HideInventoryOutOfSight() {
-    inventory_->HideOutOfSight();
-}
-
-void Game::ShowInventoryHandle() {
-    inventory_->ShowHandle();
-}
-
 void Game::ShowInventory() {
     inventory_->ShowInventory();
 }
 
 void Game::HideInventory() {
     inventory_->HideInventory();
-}
-
-bool Game::InventoryShown() {
-    return inventory_->InventoryShown;
 }
 
 bool Game::ShouldTheMenuButtonInTheInventoryBeVisible() {

@@ -7,8 +7,10 @@
 #include "core/ChannelPlayers.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/GameWindowControls.h"
 #include "game/GameWindowProperties.h"
+#include "menus/GameMenus.h"
 #include "scripting/ControlObjects.h"
 #include "system/ValueFile.h"
 #include "vbscript/ScriptControl.h"
@@ -136,11 +138,12 @@ const automation::MemberTable<GameObject> &GameObject::members() {
                     [](G &, int16_t i) {
                         CheckMediaPlayerNumber(i);
                         game().InitializeMediaPlayerControl(i);
-                        return game().soundPlayers().MediaPlayerControl(i);
+                        return GameParts::soundPlayers(game()).MediaPlayerControl(i);
                     })
             .method("Form_Unload", [](G &) { game().Form_Unload(); })
             .method("mnuExit_Click", [](G &) { game().mnuExit_Click(); })
-            .method("mnuExecuteVBScript_Click", [](G &) { game().mnuExecuteVBScript_Click(); })
+            .method("mnuExecuteVBScript_Click",
+                    [](G &) { GameParts::menus(game()).mnuExecuteVBScript_Click(); })
             .method("ShowOrNotShowAreas", [](G &) { game().ShowOrNotShowAreas(); })
             .method("LoadVariables", [](G &) { game().LoadVariables(); })
             .method("mnuSaveGame_Click", [](G &) { game().mnuSaveGame_Click(); })
@@ -209,9 +212,9 @@ const automation::MemberTable<GameObject> &GameObject::members() {
                         if (!engine) throw VbError(automation::errc::ObjectRequired);
                         game().AddCodeToScriptControl(*engine, code);
                     })
-            // The window's message hook: it does nothing with what it hears.
             .method("MessageReceived",
-                    [](G &, automation::Variant, automation::Variant, automation::Variant) {})
+                    [](G &, automation::Variant message, automation::Variant wParam,
+                       automation::Variant lParam) { game().MessageReceived(message, wParam, lParam); })
             .property("VBScriptAction", [](G &) { return automation::ObjectRef(&game().VBScriptAction); })
             .method("PauseComponents", [](G &) { game().PauseComponents(); })
             .method("ResumeComponents", [](G &) { game().ResumeComponents(); })
@@ -264,7 +267,7 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("GetMediaPlayerControlRef",
                     [](G &, int16_t i) {
                         CheckMediaPlayerNumber(i);
-                        return game().soundPlayers().MediaPlayerControl(i);
+                        return GameParts::soundPlayers(game()).MediaPlayerControl(i);
                     })
             .method("GetOneTimeVideoPlayerRef", [](G &) { return game().GetOneTimeVideoPlayerRef(); })
             .method("SetScreenPointerArrow", [](G &) { game().SetScreenPointerArrow(); })

@@ -1,6 +1,7 @@
 // The game window's mouse-pointer members: which of its controls carry the
 // project's default pointer, and the screen's pointer around videos.
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 #include "core/AniGifElements.h"
 #include "core/FrameTexts.h"
@@ -33,14 +34,14 @@ std::vector<QWidget *> PointerCarriers(Game &game) {
             Template(game.AniGifBox()),
             Template(game.Text()),
             Template(*game.PickedObject),
-            game.messageStrip().FrameMessageBox,
-            game.messageStrip().LabelMessageBox,
+            GameParts::messageStrip(game).FrameMessageBox,
+            GameParts::messageStrip(game).LabelMessageBox,
             named("Inventory1"),
             named("Inventory2"),
             named("Inventory_Background"),
-            game.transitions().picWhere,
-            game.transitions().picStart,
-            game.transitions().picEnd,
+            GameParts::transitions(game).picWhere,
+            GameParts::transitions(game).picStart,
+            GameParts::transitions(game).picEnd,
             named("PicRipplingWater")};
 }
 
@@ -56,12 +57,4 @@ void Game::SetScreenPointerDefault() {
 
 void Game::ResetDefaultPointer() {
     ::ResetDefaultPointer(PointerCarriers(*this));
-}
-
-void Game::ApplyDefaultCursorToHotspots() {
-    ::ApplyDefaultCursorToHotspots(Area(), AniGifBox());
-}
-
-void Game::SetWindowPointerDefault() {
-    ::SetWindowPointerDefault(*this);
 }

@@ -12,6 +12,7 @@
 #include "core/ChannelPlayers.h"
 #include "core/GameGlobals.h"
 #include "core/MessageStrip.h"
+#include "dialogues/Dialogues.h"
 #include "effects/RipplingWater.h"
 #include "engine/FrameOpening.h"
 #include "engine/FrameTimer.h"
@@ -21,6 +22,7 @@
 #include "forms/Twips.h"
 #include "inventory/Inventory.h"
 #include "menus/GameMenus.h"
+#include "plugins/GamePlugins.h"
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
@@ -65,7 +67,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         TimerRipplingWater->setEnabled(false);
         ResetTimedEvents();
         scriptTimers_->Reset();
-        CloseDialogue();
+        dialogues_->CloseDialogue();
         RemoveAllFromLast(Variables());
         RemoveAllFromLast(VariablesVariant());
         ResetComponents();
@@ -95,7 +97,7 @@ void Game::ResetAll(bool bDoNotChangeWindowStyle) {
         menus_->FillFrameList();
         // The plug-ins come before the variables, which take in the plug-ins'
         // own.
-        LoadPlugins();
+        plugins_->LoadPlugins();
         LoadVariables();
         ProjectProcedures = LoadProcedures();
         scriptHost_->ForgetRefusedNames();

@@ -12,6 +12,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/ScriptNamedObjects.h"
 #include "inventory/Inventory.h"
 #include "menus/GameMenus.h"
@@ -77,24 +78,25 @@ const std::vector<WindowControlEntry> &DesignControls() {
         {"AniGif", [](Game &g) { return Array(g.AniGif()); }},
         {"LoopingVideoContainer", [](Game &g) { return Array(g.LoopingVideoContainer()); }},
         {"Text", [](Game &g) { return Array(g.Text()); }},
-        {"fmeVideoContainer", [](Game &g) { return Single(g.oneTimeVideo().fmeVideoContainer); }},
+        {"fmeVideoContainer", [](Game &g) { return Single(GameParts::oneTimeVideo(g).fmeVideoContainer); }},
         {"Frame1", [](Game &g) { return Single(g.Frame1); }},
-        {"PicRipplingWater", [](Game &g) { return Single(g.rippling().PicRipplingWater); }},
+        {"PicRipplingWater", [](Game &g) { return Single(GameParts::rippling(g).PicRipplingWater); }},
         {"PicMask", [](Game &g) { return ByObjectName(g, "PicMask"); }},
         {"PicMasked", [](Game &g) { return ByObjectName(g, "PicMasked"); }},
         {"PicOriginal", [](Game &g) { return ByObjectName(g, "PicOriginal"); }},
-        {"picWhere", [](Game &g) { return Single(g.transitions().picWhere); }},
-        {"picStart", [](Game &g) { return Single(g.transitions().picStart); }},
-        {"picEnd", [](Game &g) { return Single(g.transitions().picEnd); }},
-        {"Inventory1", [](Game &g) { return Single(g.inventory().Inventory1); }},
-        {"Inventory_Background", [](Game &g) { return Single(g.inventory().Inventory_Background); }},
-        {"imgShowMenus", [](Game &g) { return Single(g.inventory().imgShowMenus); }},
-        {"Inventory2", [](Game &g) { return Single(g.inventory().Inventory2); }},
+        {"picWhere", [](Game &g) { return Single(GameParts::transitions(g).picWhere); }},
+        {"picStart", [](Game &g) { return Single(GameParts::transitions(g).picStart); }},
+        {"picEnd", [](Game &g) { return Single(GameParts::transitions(g).picEnd); }},
+        {"Inventory1", [](Game &g) { return Single(GameParts::inventory(g).Inventory1); }},
+        {"Inventory_Background",
+         [](Game &g) { return Single(GameParts::inventory(g).Inventory_Background); }},
+        {"imgShowMenus", [](Game &g) { return Single(GameParts::inventory(g).imgShowMenus); }},
+        {"Inventory2", [](Game &g) { return Single(GameParts::inventory(g).Inventory2); }},
         {"PickedObject", [](Game &g) { return Array(*g.PickedObject); }},
-        {"FrameMessageBox", [](Game &g) { return Single(g.messageStrip().FrameMessageBox); }},
-        {"LabelMessageBox", [](Game &g) { return Single(g.messageStrip().LabelMessageBox); }},
-        {"fmeDialogue", [](Game &g) { return Single(g.dialogues().fmeDialogue); }},
-        {"lblDialogue", [](Game &g) { return Array(g.dialogues().lblDialogue()); }},
+        {"FrameMessageBox", [](Game &g) { return Single(GameParts::messageStrip(g).FrameMessageBox); }},
+        {"LabelMessageBox", [](Game &g) { return Single(GameParts::messageStrip(g).LabelMessageBox); }},
+        {"fmeDialogue", [](Game &g) { return Single(GameParts::dialogues(g).fmeDialogue); }},
+        {"lblDialogue", [](Game &g) { return Array(GameParts::dialogues(g).lblDialogue()); }},
         {"FramesHistory", [](Game &g) { return NamedObject(g, "FramesHistoryObject"); }},
         {"File1", [](Game &g) { return ByObjectName(g, "File1"); }},
         {"ScriptControl", [](Game &g) { return ObjectRef(g.ScriptControl); }},
@@ -105,17 +107,17 @@ const std::vector<WindowControlEntry> &DesignControls() {
         {"TimerUnloadMe", [](Game &g) { return Single(g.TimerUnloadMe); }},
         {"TimerAudioFade", [](Game &g) { return Single(g.TimerAudioFade); }},
         {"TimerRipplingWater", [](Game &g) { return Single(g.TimerRipplingWater); }},
-        {"TimedEvent", [](Game &g) { return Array(*g.timedEvents().TimedEvent); }},
-        {"TimerObject", [](Game &g) { return Array(*g.scriptControlArrays().TimerObject); }},
+        {"TimedEvent", [](Game &g) { return Array(*GameParts::timedEvents(g).TimedEvent); }},
+        {"TimerObject", [](Game &g) { return Array(*GameParts::scriptControlArrays(g).TimerObject); }},
         {"timerSimulateHotspotClick",
-         [](Game &g) { return Array(*g.scriptTimers().timerSimulateHotspotClick); }},
+         [](Game &g) { return Array(*GameParts::scriptTimers(g).timerSimulateHotspotClick); }},
         {"txtExecuteVBScript", [](Game &g) { return ByObjectName(g, "txtExecuteVBScript"); }},
         {"fmeContainer1", [](Game &g) { return ByObjectName(g, "fmeContainer1"); }},
-        {"PicBox", [](Game &g) { return Array(*g.scriptControlArrays().PicBox); }},
+        {"PicBox", [](Game &g) { return Array(*GameParts::scriptControlArrays(g).PicBox); }},
         {"ListBox", [](Game &g) { return NamedObject(g, "ListBoxObject"); }},
         {"CheckBox", [](Game &g) { return NamedObject(g, "CheckBoxObject"); }},
         {"TextBox", [](Game &g) { return NamedObject(g, "TextBoxObject"); }},
-        {"ImgBox", [](Game &g) { return Array(*g.scriptControlArrays().ImgBox); }},
+        {"ImgBox", [](Game &g) { return Array(*GameParts::scriptControlArrays(g).ImgBox); }},
         {"LineObject", [](Game &g) { return NamedObject(g, "LineObject"); }},
         {"Shape", [](Game &g) { return NamedObject(g, "ShapeObject"); }},
         {"DriveBox", [](Game &g) { return NamedObject(g, "DriveBoxObject"); }},
@@ -156,7 +158,7 @@ ObjectRef WindowControl(Game &game, int number) {
     const std::vector<WindowControlEntry> &design = DesignControls();
     if (number < int(design.size())) return design[number].object(game);
     QAction *item = MenuItemNamed(game, MenuNames().at(number - int(design.size())));
-    return automation::makeRef<MenuItemObject>(game.menus(), item);
+    return automation::makeRef<MenuItemObject>(GameParts::menus(game), item);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/GameWindowHandover.h"
 
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "savegames/SavedGames.h"
 #include "startup/GameHandover.h"
 #include "startup/frmWelcome.h"
@@ -17,12 +18,12 @@ void InstallGameWindowHandover() {
         game.StartNewGame();
         game.show();
     };
-    LoadGameHandover = [](frmWelcome &) { Game::instance().savedGames().RunLoadGameWindow(false); };
+    LoadGameHandover = [](frmWelcome &) { GameParts::savedGames(Game::instance()).RunLoadGameWindow(false); };
     InstallDisplayModeChanger();
 }
 
 void InstallDisplayModeChanger() {
     DisplayModeChanger = [](int32_t width, int32_t height) {
-        Game::instance().windowModes().ChangeDisplayMode(width, height);
+        GameParts::windowModes(Game::instance()).ChangeDisplayMode(width, height);
     };
 }

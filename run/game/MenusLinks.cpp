@@ -1,13 +1,15 @@
 #include "game/MenusLinks.h"
 
+#include "effects/RipplingWater.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 bool MenusLinks::IsLoaded() {
     return game_.IsLoaded();
 }
 
 bool MenusLinks::EffectsMenuChecked() {
-    return game_.EffectsMenuChecked();
+    return GameParts::rippling(game_).EffectsDisabled;
 }
 
 void MenusLinks::EnableOrDisableEffects() {

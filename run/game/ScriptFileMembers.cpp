@@ -8,8 +8,10 @@
 #include "common/RunProgramAndWait.h"
 #include "common/SettingsFiles.h"
 #include "common/UserSettings.h"
+#include "engine/FrameOpening.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "scripting/InputBlock.h"
@@ -67,7 +69,7 @@ void VBScriptActionModule::OpenExeFileAndWait(const QString &sFileTitle) {
     if (sFileTitle.isEmpty()) return;
     forms::Timer *frameTimer = game_.Timer1();
     const bool timerWasOn = frameTimer->Enabled();
-    const unsigned framesOpened = game_.FramesOpenedCount();
+    const unsigned framesOpened = GameParts::frameOpening(game_).OpenedCount;
     {
         InputBlock blocked(&game_);
         frameTimer->setEnabled(false);
@@ -78,7 +80,7 @@ void VBScriptActionModule::OpenExeFileAndWait(const QString &sFileTitle) {
         }
     }
     // A frame opened meanwhile (a timer's script) set its own frame timer.
-    if (game_.FramesOpenedCount() == framesOpened) frameTimer->setEnabled(timerWasOn);
+    if (GameParts::frameOpening(game_).OpenedCount == framesOpened) frameTimer->setEnabled(timerWasOn);
 }
 
 QString VBScriptActionModule::GetPath(int16_t iPath) const {

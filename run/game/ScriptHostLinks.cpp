@@ -4,16 +4,17 @@
 #include "engine/FrameOpening.h"
 #include "engine/GameInput.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/ScriptNamedObjects.h"
 
 void ScriptHostLinks::ResetLastClickPosition() {
-    game_.input().SaveClickPos(0, 0);
+    GameParts::input(game_).SaveClickPos(0, 0);
 }
 
 void ScriptHostLinks::ShowOrNotShowAreas() {
-    game_.hotspots().ShowOrNotShowAreas();
+    GameParts::hotspots(game_).ShowOrNotShowAreas();
 }
 
 std::vector<ScriptNamedObject> ScriptHostLinks::NamedObjects() {
-    return ScriptNamedObjects(game_, game_.frameOpening().ControlReferencesMode);
+    return ScriptNamedObjects(game_, GameParts::frameOpening(game_).ControlReferencesMode);
 }

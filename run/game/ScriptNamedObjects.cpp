@@ -23,6 +23,7 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameObject.h"
+#include "game/GameParts.h"
 #include "inventory/Inventory.h"
 #include "menus/GameMenus.h"
 #include "menus/MenuItemObject.h"
@@ -94,8 +95,8 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, ControlReferences 
         ClassVariableVariant &variable = variants.Item(n);
         rows.push_back({variable.Name, automation::ObjectRef(&variable), true});
     }
-    ScriptControlArrays &arrays = game.scriptControlArrays();
-    GameMenus &menus = game.menus();
+    ScriptControlArrays &arrays = GameParts::scriptControlArrays(game);
+    GameMenus &menus = GameParts::menus(game);
     const automation::ObjectRef window = GameObject::instance();
     const std::initializer_list<ScriptNamedObject> fixed = {
         {QStringLiteral("Hotspot"), ControlArrayObject::of(game.Area()), true},
@@ -117,26 +118,30 @@ std::vector<ScriptNamedObject> ScriptNamedObjects(Game &game, ControlReferences 
         {QStringLiteral("FileBoxObject"), ControlArrayObject::of(*arrays.FileBox), false},
         {QStringLiteral("DirBoxObject"), ControlArrayObject::of(*arrays.DirBox), false},
         {QStringLiteral("DriveBoxObject"), ControlArrayObject::of(*arrays.DriveBox), false},
-        {QStringLiteral("MessageObject"), Control(game.messageStrip().LabelMessageBox), false},
-        {QStringLiteral("MessageCanvasObject"), Control(game.messageStrip().FrameMessageBox), false},
+        {QStringLiteral("MessageObject"), Control(GameParts::messageStrip(game).LabelMessageBox), false},
+        {QStringLiteral("MessageCanvasObject"), Control(GameParts::messageStrip(game).FrameMessageBox),
+         false},
         {QStringLiteral("MessageTimerObject"), Control(game.TimerMessageBox), false},
-        {QStringLiteral("DialogueObject"), ControlArrayObject::of(game.dialogues().lblDialogue()), false},
-        {QStringLiteral("DialogueCanvasObject"), Control(game.dialogues().fmeDialogue), false},
+        {QStringLiteral("DialogueObject"), ControlArrayObject::of(GameParts::dialogues(game).lblDialogue()),
+         false},
+        {QStringLiteral("DialogueCanvasObject"), Control(GameParts::dialogues(game).fmeDialogue), false},
         {QStringLiteral("BackgroundObject"), Control(game.PictureBox), false},
         {QStringLiteral("BackgroundHotspotObject"), Control(game.BackImage), false},
         {QStringLiteral("InventoryItemObject"), ControlArrayObject::of(*game.PickedObject), false},
-        {QStringLiteral("InventoryButtonObject"), Control(game.inventory().Inventory2), false},
-        {QStringLiteral("InventoryCanvasObject"), Control(game.inventory().Inventory1), false},
-        {QStringLiteral("InventoryBackgroundObject"), Control(game.inventory().Inventory_Background), false},
+        {QStringLiteral("InventoryButtonObject"), Control(GameParts::inventory(game).Inventory2), false},
+        {QStringLiteral("InventoryCanvasObject"), Control(GameParts::inventory(game).Inventory1), false},
+        {QStringLiteral("InventoryBackgroundObject"),
+         Control(GameParts::inventory(game).Inventory_Background), false},
         {QStringLiteral("InventoryTimerObject"), Control(game.TimerInventory()), false},
         {QStringLiteral("FramesHistoryObject"),
          automation::makeRef<FramesHistoryObject>(game.FramesHistory()), false},
-        {QStringLiteral("RipplingWaterObject"), Control(game.rippling().PicRipplingWater), false},
+        {QStringLiteral("RipplingWaterObject"), Control(GameParts::rippling(game).PicRipplingWater), false},
         {QStringLiteral("AnimatedGifObject"), ControlArrayObject::of(game.AniGif()), false},
         {QStringLiteral("AnimatedGifCanvasObject"), ControlArrayObject::of(game.AniGifBox()), false},
         {QStringLiteral("ScriptControlObject"), game.ScriptControl, false},
         {QStringLiteral("ScriptControl2Object"), game.ScriptControl2, false},
-        {QStringLiteral("TimedEventObject"), ControlArrayObject::of(*game.timedEvents().TimedEvent), false},
+        {QStringLiteral("TimedEventObject"), ControlArrayObject::of(*GameParts::timedEvents(game).TimedEvent),
+         false},
         {QStringLiteral("WindowObject"), window, false},
         {QStringLiteral("ExitMenuObject"), MenuItem(menus, menus.mnuExit), false},
         {QStringLiteral("SaveMenuObject"), MenuItem(menus, menus.mnuSaveGame), false},

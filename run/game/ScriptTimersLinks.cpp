@@ -1,10 +1,11 @@
 #include "game/ScriptTimersLinks.h"
 
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "scripting/ScriptHost.h"
 
 bool ScriptTimersLinks::ExecuteFrameConsequences() {
-    return game_.scriptHost().ExecuteFrameConsequences();
+    return GameParts::scriptHost(game_).ExecuteFrameConsequences();
 }
 
 void ScriptTimersLinks::AreaClick(int16_t AreaIndex, int16_t Button) {

@@ -5,6 +5,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 ServiceLinks::~ServiceLinks() {
     InstallStoppableGame(nullptr);
@@ -20,7 +21,7 @@ void ServiceLinks::StopTimersAndMedia() {
     game_.TimerMessageBox->setEnabled(false);
     game_.PauseTimedEvents();
     game_.StopOneTimeVideoPlayer();
-    game_.soundPlayers().StopAllChannels();
+    GameParts::soundPlayers(game_).StopAllChannels();
 }
 
 void ServiceLinks::HideGameArea() {
@@ -32,7 +33,7 @@ void ServiceLinks::ShowMenus() {
 }
 
 void ServiceLinks::ShowInStrip(const QString &sText, bool bNoAutoHide) {
-    game_.messageStrip().Show(sText, bNoAutoHide);
+    GameParts::messageStrip(game_).Show(sText, bNoAutoHide);
 }
 
 void ServiceLinks::HideStrip() {

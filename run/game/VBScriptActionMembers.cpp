@@ -13,12 +13,15 @@
 #include "core/FrameTexts.h"
 #include "core/GameGlobals.h"
 #include "core/LoadPicture.h"
+#include "dialogues/Dialogues.h"
+#include "effects/RipplingWater.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameOpening.h"
 #include "engine/GameInput.h"
 #include "forms/PictureBox.h"
 #include "forms/PictureObject.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
@@ -26,6 +29,7 @@
 #include "project/ProjectInformation.h"
 #include "scripting/ControlObjects.h"
 #include "system/PathResolver.h"
+#include "timers/TimedEvents.h"
 #include "window/DisplayModes.h"
 
 #include <QImageWriter>
@@ -177,8 +181,9 @@ const automation::MemberTable<A> &A::members() {
             .method("ShowInventoryButton", [](A &a) { a.ShowInventoryButton(); })
             .method("GetClickPositionX", [](A &) { return Variant::fromInt16(LastClickX); })
             .method("GetClickPositionY", [](A &) { return Variant::fromInt16(LastClickY); })
-            .method("GetTransitionsStatus", [](A &a) { return !GameOf(a).transitions().TransitionsDisabled; })
-            .method("GetEffectsStatus", [](A &a) { return !GameOf(a).EffectsMenuChecked(); })
+            .method("GetTransitionsStatus",
+                    [](A &a) { return !GameParts::transitions(GameOf(a)).TransitionsDisabled; })
+            .method("GetEffectsStatus", [](A &a) { return !GameParts::rippling(GameOf(a)).EffectsDisabled; })
             .method("GetFullScreenStatus", [](A &) { return !ProjectInformation.WindowedMode; })
             .method("InvertTransitionsStatus", [](A &a) { GameOf(a).EnableOrDisableTransitions(); })
             .method("InvertEffectsStatus", [](A &a) { GameOf(a).EnableOrDisableEffects(); })
@@ -218,19 +223,23 @@ const automation::MemberTable<A> &A::members() {
             .method("IsRunningFromEditor", [](A &) { return false; })
             .method("AllowControlsReferencesNextTime",
                     [](A &a) {
-                        GameOf(a).frameOpening().ControlReferencesMode =
+                        GameParts::frameOpening(GameOf(a)).ControlReferencesMode =
                             ControlReferences::EveryControlByBareName;
                     })
             .method("DoNotAllowControlsReferencesNextTime",
                     [](A &a) {
-                        GameOf(a).frameOpening().ControlReferencesMode =
+                        GameParts::frameOpening(GameOf(a)).ControlReferencesMode =
                             ControlReferences::EachControlByItsObject;
                     })
             .method("GetCurrentFrameName", [](A &) { return CurrentFrameName; })
             .method("GetMergedHotspotIndex",
-                    [](A &a) { return Variant::fromInt16(GameOf(a).hotspots().FirstMergedHotspotIndex); })
+                    [](A &a) {
+                        return Variant::fromInt16(GameParts::hotspots(GameOf(a)).FirstMergedHotspotIndex);
+                    })
             .method("GetMergedTextIndex",
-                    [](A &a) { return Variant::fromInt16(GameOf(a).frameTexts().FirstMergedTextIndex); })
+                    [](A &a) {
+                        return Variant::fromInt16(GameParts::frameTexts(GameOf(a)).FirstMergedTextIndex);
+                    })
             .method("Quit",
                     [](A &a) {
                         a.bStopGame = true;
@@ -238,9 +247,11 @@ const automation::MemberTable<A> &A::members() {
                     })
             .method("CreateTimedEvent",
                     [](A &a, Variant duration, const QString &code, std::optional<bool> repeat) {
-                        return GameOf(a).CreateTimedEvent(duration, code, repeat.value_or(false));
+                        return GameParts::timedEvents(GameOf(a)).CreateTimedEvent(duration, code,
+                                                                                  repeat.value_or(false));
                     })
-            .method("RemoveTimedEvent", [](A &a, int16_t index) { GameOf(a).RemoveTimedEvent(index); })
+            .method("RemoveTimedEvent",
+                    [](A &a, int16_t index) { GameParts::timedEvents(GameOf(a)).RemoveTimedEvent(index); })
             .method("SaveParameter",
                     [](A &a, const QString &name, Variant value) { a.SaveParameter(name, value); })
             .method("LoadParameter", [](A &a, const QString &name,
@@ -283,7 +294,7 @@ const automation::MemberTable<A> &A::members() {
             .method("GetEncryptedFileName",
                     [](A &a, const QString &name) { return a.GetEncryptedFileName(name); })
             .method("RefreshWindow", [](A &a) { GameOf(a).repaint(); })
-            .method("QuitDialogue", [](A &a) { GameOf(a).CloseDialogue(); })
+            .method("QuitDialogue", [](A &a) { GameParts::dialogues(GameOf(a)).CloseDialogue(); })
             .method("UpdateHotspotsState", [](A &a) { GameOf(a).ShowOrNotShowAreas(); })
             .method("DoComponentsEvents", [](A &a) { a.DoComponentsEvents(); })
             .method("CaptureFrame",
@@ -302,7 +313,7 @@ const automation::MemberTable<A> &A::members() {
             .method("SetTransitionDestination", [](A &a, Variant &box) {
                 auto *target = qobject_cast<forms::PictureBox *>(&ControlArgument(box));
                 if (!target) throw automation::VbError(automation::errc::TypeMismatch);
-                GameOf(a).transitions().TransitionDestination = target;
+                GameParts::transitions(GameOf(a)).TransitionDestination = target;
             });
     return table;
 }

@@ -14,16 +14,26 @@
 #include "forms/MessageBox.h"
 #include "forms/Pump.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
+#include "inventory/Inventory.h"
+#include "pointer/DefaultPointer.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
+#include "timers/ScriptTimers.h"
 
 #include <QThread>
 
 namespace {
 // DoComponentsEvents lets the window's messages run, then rests this long.
 constexpr int kComponentsEventsRestMs = 5;
+
+// The name of inventory item `ObjectIndex`, "" when there is none.
+QString PickedObjectName(Game &game, int16_t ObjectIndex) {
+    forms::ImageControl *item = game.PickedObject->find(ObjectIndex);
+    return item ? item->Tag : QString();
+}
 } // namespace
 
 void VBScriptActionModule::GoToFrame(const QString &sFrameName, double dTransDuration, int16_t iTransNumber) {
@@ -57,7 +67,7 @@ void VBScriptActionModule::RemoveAllItems() {
 void VBScriptActionModule::RemoveItem(const QString &sItemName, bool bRemoveDuplicates) {
     try {
         for (int16_t n = game_.ObjectsCount; n >= 1; --n) {
-            if (game_.PickedObjectName(n).compare(sItemName, Qt::CaseInsensitive) != 0) continue;
+            if (PickedObjectName(game_, n).compare(sItemName, Qt::CaseInsensitive) != 0) continue;
             game_.RemovePickedObject(n);
             if (!bRemoveDuplicates) return;
         }
@@ -70,7 +80,7 @@ void VBScriptActionModule::RemoveItem(const QString &sItemName, bool bRemoveDupl
 void VBScriptActionModule::HideInventoryButton() {
     if (!ProjectInformation.InventoryEnabled) return;
     try {
-        game_.HideInventoryOutOfSight();
+        GameParts::inventory(game_).HideOutOfSight();
     } catch (const std::exception &error) {
         ShowErrorBox(QStringLiteral(" Error hiding inventory. ") + ErrorDescription(error));
     }
@@ -79,7 +89,7 @@ void VBScriptActionModule::HideInventoryButton() {
 void VBScriptActionModule::ShowInventoryButton() {
     if (!ProjectInformation.InventoryEnabled) return;
     try {
-        game_.ShowInventoryHandle();
+        GameParts::inventory(game_).ShowHandle();
     } catch (const std::exception &error) {
         ShowErrorBox(QStringLiteral(" Error displaying inventory. ") + ErrorDescription(error));
     }
@@ -92,7 +102,7 @@ void VBScriptActionModule::ChangeDefaultCursor(const QString &sFileName) {
         }
         ProjectInformation.DefaultCursorName = sFileName;
         game_.ResetDefaultPointer();
-        game_.ApplyDefaultCursorToHotspots();
+        ApplyDefaultCursorToHotspots(game_.Area(), game_.AniGifBox());
     } catch (const std::exception &error) {
         ShowErrorBox(QStringLiteral(" Unable to change the default cursor. ") + ErrorDescription(error));
     }
@@ -108,7 +118,7 @@ void VBScriptActionModule::DoComponentsEvents() {
 }
 
 void VBScriptActionModule::SimulateHotspotClick(int16_t iHotspotIndex) {
-    game_.SimulateHotspotClick(iHotspotIndex);
+    GameParts::scriptTimers(game_).SimulateHotspotClick(iHotspotIndex);
 }
 
 bool VBScriptActionModule::DoesComponentExist(const QString &sComponentName) {

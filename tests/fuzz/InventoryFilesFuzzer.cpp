@@ -14,6 +14,7 @@
 #include "forms/ImageControl.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
@@ -77,13 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         // on its own: a halted game reads the whole file but runs none.
         EverythingStopped = true;
         DraggedItemIndex = 1;
-        game.inventory().PickedObject_DragDrop(2, &game.PickedObject->at(1));
+        GameParts::inventory(game).PickedObject_DragDrop(2, &game.PickedObject->at(1));
         EverythingStopped = false;
     }
     if (game.ObjectsCount >= 1) game.RemovePickedObject(1);
     // Nothing of this input may tick into the next one.
     game.TimerInventory()->setEnabled(false);
-    game.inventory().InventoryPoppedUp = false;
+    GameParts::inventory(game).InventoryPoppedUp = false;
     game.Timer1()->setEnabled(false);
     DraggedItemIndex = 0;
     EverythingStopped = false;

@@ -10,6 +10,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 
 #include <QCoreApplication>
@@ -220,7 +221,7 @@ TEST_F(ComponentsTest, ANameWithAnUnderscoreReceivesNoEvents) {
 }
 
 TEST_F(ComponentsTest, TheEventsListSplitsProcedureNamesAtTheFirstUnderscore) {
-    MultiColumnsList &events = game().components().AllEventsList();
+    MultiColumnsList &events = GameParts::components(game()).AllEventsList();
     QStringList pairs;
     for (int n = 1; n <= events.Count(); ++n)
         pairs << events.Item(n).atFlat(0).toString() + "|" + events.Item(n).atFlat(1).toString();

@@ -11,6 +11,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 #include <QImage>
 
@@ -23,7 +24,7 @@ constexpr int kWhite = 0xFFFFFF;
 
 class DialogueDisplayTest : public EngineTest {
 protected:
-    Dialogues &dialogue() { return game().dialogues(); }
+    Dialogues &dialogue() { return GameParts::dialogues(game()); }
     forms::LabelControl &label(int n) { return dialogue().lblDialogue().at(n); }
 
     void writeThreeQuestions() {

@@ -10,6 +10,7 @@
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "system/ValueFile.h"
 
@@ -144,9 +145,9 @@ TEST_F(DialogueFileTest, ABrokenFileIsReportedAndOpensNoDialogue) {
     EXPECT_EQ(boxes->last().prompt, "Error loading the dialogue.\n\nInput past end of file");
     EXPECT_EQ(boxes->last().title, "Error");
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbOKOnly + forms::vbCritical);
-    EXPECT_FALSE(game().dialogues().DialogueActive);
-    EXPECT_EQ(game().dialogues().DialogueFrame, "");
-    EXPECT_TRUE(game().dialogues().fmeDialogue->isHidden());
+    EXPECT_FALSE(GameParts::dialogues(game()).DialogueActive);
+    EXPECT_EQ(GameParts::dialogues(game()).DialogueFrame, "");
+    EXPECT_TRUE(GameParts::dialogues(game()).fmeDialogue->isHidden());
 }
 
 TEST_F(DialogueFileTest, AFrameWithoutDialogueFileLeavesNoQuestions) {
@@ -155,16 +156,16 @@ TEST_F(DialogueFileTest, AFrameWithoutDialogueFileLeavesNoQuestions) {
     a.question = "A";
     fixture::writeDialogue(*builder, "Other", {a});
     CurrentFrameName = "Other";
-    game().dialogues().LoadDialogue();
-    ASSERT_EQ(game().dialogues().Questions.DialogueQuestionCount, 1);
-    game().dialogues().CloseDialogue();
+    GameParts::dialogues(game()).LoadDialogue();
+    ASSERT_EQ(GameParts::dialogues(game()).Questions.DialogueQuestionCount, 1);
+    GameParts::dialogues(game()).CloseDialogue();
 
     CurrentFrameName = "Start";
-    game().dialogues().LoadDialogue();
+    GameParts::dialogues(game()).LoadDialogue();
 
-    EXPECT_EQ(game().dialogues().Questions.DialogueQuestionCount, 0);
-    EXPECT_EQ(game().dialogues().Questions.DialogueQuestions.size(), 1u);
-    EXPECT_FALSE(game().dialogues().DialogueActive);
+    EXPECT_EQ(GameParts::dialogues(game()).Questions.DialogueQuestionCount, 0);
+    EXPECT_EQ(GameParts::dialogues(game()).Questions.DialogueQuestions.size(), 1u);
+    EXPECT_FALSE(GameParts::dialogues(game()).DialogueActive);
     EXPECT_TRUE(boxes->boxes().empty());
 }
 

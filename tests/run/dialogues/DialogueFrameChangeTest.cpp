@@ -14,6 +14,7 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 
 namespace {
@@ -43,7 +44,7 @@ protected:
     }
 
     std::string log() { return game().VariablesVariant().Item(1).Value.toString().toStdString(); }
-    Dialogues &dialogue() { return game().dialogues(); }
+    Dialogues &dialogue() { return GameParts::dialogues(game()); }
     QStringList captions() {
         QStringList list;
         for (int index : dialogue().lblDialogue().indices())

@@ -9,6 +9,7 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "savegames/SavedGameFile.h"
 #include "savegames/SavedGamesFolder.h"
@@ -32,7 +33,7 @@ TEST_F(DialogueSavedGameTest, TheLoadedGameStandsAtTheDialoguesFrameWithItsQuest
     fixture::writeDialogue(*builder, "Start", {q});
     game().OpenFrame("Start", false, 0, 0);
     game().OpenFrame("Hall", false, 0, 0);
-    ASSERT_EQ(game().dialogues().DialogueFrame, "Start");
+    ASSERT_EQ(GameParts::dialogues(game()).DialogueFrame, "Start");
 
     WhenShown<frmSaveGame>([](frmSaveGame &window) {
         window.Text1->setText("talk");
@@ -44,7 +45,7 @@ TEST_F(DialogueSavedGameTest, TheLoadedGameStandsAtTheDialoguesFrameWithItsQuest
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(ReadSavedGameFile(folder.filePath(saved.first())).frameName, "Start");
 
-    game().CloseDialogue();
+    GameParts::dialogues(game()).CloseDialogue();
     game().OpenFrame("Hall", false, 0, 0);
     WhenShown<frmLoadGame>([](frmLoadGame &window) {
         window.List1->setCurrentRow(0);
@@ -54,11 +55,11 @@ TEST_F(DialogueSavedGameTest, TheLoadedGameStandsAtTheDialoguesFrameWithItsQuest
     game().ShowLoadGameWindow(false);
 
     EXPECT_EQ(CurrentFrameName, "Start");
-    EXPECT_TRUE(game().dialogues().DialogueActive);
-    EXPECT_EQ(game().dialogues().DialogueFrame, "Start");
-    EXPECT_FALSE(game().dialogues().fmeDialogue->isHidden());
-    ASSERT_TRUE(game().dialogues().lblDialogue().exists(1));
-    EXPECT_EQ(game().dialogues().lblDialogue().at(1).Caption(), "Still there?");
+    EXPECT_TRUE(GameParts::dialogues(game()).DialogueActive);
+    EXPECT_EQ(GameParts::dialogues(game()).DialogueFrame, "Start");
+    EXPECT_FALSE(GameParts::dialogues(game()).fmeDialogue->isHidden());
+    ASSERT_TRUE(GameParts::dialogues(game()).lblDialogue().exists(1));
+    EXPECT_EQ(GameParts::dialogues(game()).lblDialogue().at(1).Caption(), "Still there?");
 }
 
 } // namespace

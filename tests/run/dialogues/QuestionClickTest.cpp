@@ -16,6 +16,7 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 #include <QTimer>
 
@@ -58,7 +59,7 @@ protected:
             "Log", automation::Variant::fromString(QString::fromStdString(log()) + entry + ";"));
     }
 
-    Dialogues &dialogue() { return game().dialogues(); }
+    Dialogues &dialogue() { return GameParts::dialogues(game()); }
     bool offered(int question) { return dialogue().Questions.DialogueQuestions[question].VisibleNow; }
     QStringList captions() {
         QStringList list;
@@ -83,7 +84,7 @@ protected:
         watcher = std::make_unique<QTimer>();
         watcher->setInterval(5);
         QObject::connect(watcher.get(), &QTimer::timeout, [this, then] {
-            MessageStrip &strip = game().messageStrip();
+            MessageStrip &strip = GameParts::messageStrip(game());
             if (strip.FrameMessageBox->isHidden()) return;
             watcher->stop();
             addToLog("answer:" + strip.LabelMessageBox->Caption());
@@ -238,12 +239,12 @@ TEST_F(QuestionClickTest, TimedAnswersStandForTheirTimeAndGo) {
 
     click(1);
     EXPECT_EQ(log(), "False;");
-    EXPECT_EQ(game().messageStrip().LabelMessageBox->Caption(), "At once");
+    EXPECT_EQ(GameParts::messageStrip(game()).LabelMessageBox->Caption(), "At once");
 
-    game().messageStrip().LabelMessageBox->setCaption("before");
+    GameParts::messageStrip(game()).LabelMessageBox->setCaption("before");
     click(2);
     EXPECT_EQ(log(), "False;False;");
-    EXPECT_EQ(game().messageStrip().LabelMessageBox->Caption(), "before");
+    EXPECT_EQ(GameParts::messageStrip(game()).LabelMessageBox->Caption(), "before");
 }
 
 TEST_F(QuestionClickTest, AHaltWhileTheAnswerIsShownEndsTheWaitAndTheHandling) {
@@ -277,7 +278,7 @@ TEST_F(QuestionClickTest, AQuitWhileTheAnswerIsShownEndsTheWait) {
     EXPECT_EQ(log(), "answer:Wait for it;");
     EXPECT_TRUE(EverythingStopped);
     // The window goes once the click has returned.
-    game().TimerUnloadMe_Timer();
+    GameParts::TimerUnloadMe_Timer(game());
     EXPECT_FALSE(game().IsLoaded());
 }
 
@@ -295,7 +296,7 @@ TEST_F(QuestionClickTest, ANewGameStartedByTheQuestionEndsItsHandling) {
     // The new game's variables start at 0, and nothing of the old question
     // ran into it.
     EXPECT_EQ(log(), "0");
-    EXPECT_TRUE(game().messageStrip().FrameMessageBox->isHidden());
+    EXPECT_TRUE(GameParts::messageStrip(game()).FrameMessageBox->isHidden());
     EXPECT_FALSE(dialogue().DialogueActive);
     EXPECT_TRUE(dialogue().fmeDialogue->isHidden());
 }

@@ -8,6 +8,7 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 #include <QTimer>
 
@@ -21,7 +22,7 @@ protected:
         resetGame();
     }
 
-    Dialogues &dialogue() { return game().dialogues(); }
+    Dialogues &dialogue() { return GameParts::dialogues(game()); }
     QStringList offered() {
         QStringList list;
         for (int index : dialogue().lblDialogue().indices())
@@ -48,7 +49,7 @@ TEST_F(SampleGameDialogueTest, TheKeeperAnswersShowsAnotherQuestionAndSaysGoodby
     QTimer reader;
     reader.setInterval(5);
     QObject::connect(&reader, &QTimer::timeout, [&] {
-        MessageStrip &strip = game().messageStrip();
+        MessageStrip &strip = GameParts::messageStrip(game());
         if (strip.FrameMessageBox->isHidden()) return;
         answer = strip.LabelMessageBox->Caption();
         strip.FrameMessageBox->events.Click();

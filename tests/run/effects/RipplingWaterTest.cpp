@@ -12,6 +12,7 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameObject.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 
 #include <QFile>
@@ -72,7 +73,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    RipplingWater &water() { return game().rippling(); }
+    RipplingWater &water() { return GameParts::rippling(game()); }
     forms::Timer &timer() { return *game().TimerRipplingWater; }
 
     void writePictureFrame(const QString &name, bool tiled) {
@@ -128,7 +129,7 @@ TEST_F(RipplingWaterTest, OnlyTheMaskedWaterMovesBetweenTicks) {
     // A quarter turn later the first row is shifted 20 pixels (the frame's
     // wave parameter) to the right.
     advanceMs(QuarterTurnMs(8));
-    game().TimerRipplingWater_Timer();
+    GameParts::TimerRipplingWater_Timer(game());
     const QImage after = capture();
     EXPECT_EQ(after.pixel(kWater), Background(130, 100));
     EXPECT_EQ(after.pixel(kShore), Background(250, 100));
@@ -173,7 +174,7 @@ TEST_F(RipplingWaterTest, HotspotPicturesInTheRegionStayAboveTheWater) {
     for (const double t : {0.0, QuarterTurnMs(8)}) {
         SCOPED_TRACE(t);
         advanceMs(t);
-        game().TimerRipplingWater_Timer();
+        GameParts::TimerRipplingWater_Timer(game());
         const QImage shown = screen();
         EXPECT_EQ(shown.pixelColor(onBoat), QColor(Qt::red));
         EXPECT_EQ(shown.pixelColor(boatCorner), QColor(Qt::red));
@@ -187,7 +188,7 @@ TEST_F(RipplingWaterTest, HotspotPicturesInTheRegionStayAboveTheWater) {
     }
     // Hidden, the boat is gone from the water at the next tick.
     game().Area().at(1).hide();
-    game().TimerRipplingWater_Timer();
+    GameParts::TimerRipplingWater_Timer(game());
     EXPECT_NE(screen().pixelColor(onBoat), QColor(Qt::red));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
@@ -211,7 +212,7 @@ TEST_F(RipplingWaterTest, TheSpeedAndTheReverseFlagSetThePhase) {
         writeWater("Shore", values);
         open();
         advanceMs(QuarterTurnMs(c.speed));
-        game().TimerRipplingWater_Timer();
+        GameParts::TimerRipplingWater_Timer(game());
         EXPECT_EQ(capture().pixel(kWater), Background(150 - c.shift, 100));
     }
 }
@@ -268,7 +269,7 @@ TEST_F(RipplingWaterTest, ARegionBeyondTheGameAreaIsCutToIt) {
         // The mask's black left half is water and its right half shore; a
         // quarter turn shifts the first row 20 pixels.
         advanceMs(QuarterTurnMs(8));
-        game().TimerRipplingWater_Timer();
+        GameParts::TimerRipplingWater_Timer(game());
         const QImage after = capture();
         EXPECT_EQ(after.pixel(kWater), Background(kWater.x() - 20, kWater.y())) << c.name;
         EXPECT_EQ(after.pixel(kShore), Background(kShore.x(), kShore.y())) << c.name;
@@ -293,7 +294,7 @@ TEST_F(RipplingWaterTest, BadDescriptionsAndFailingTicksAreReported) {
     open();
     ASSERT_TRUE(water().RippleActive);
     water().RippleSpeed = 32767;
-    game().TimerRipplingWater_Timer();
+    GameParts::TimerRipplingWater_Timer(game());
     EXPECT_EQ(errorSentences().last(), " Error rendering rippling water. Overflow");
     EXPECT_FALSE(water().RippleActive);
     EXPECT_FALSE(timer().Enabled());
@@ -303,7 +304,7 @@ TEST_F(RipplingWaterTest, BadDescriptionsAndFailingTicksAreReported) {
 TEST_F(RipplingWaterTest, AStoppedGameEndsTheTicksAndKeepsTheImage) {
     open();
     EverythingStopped = true;
-    game().TimerRipplingWater_Timer();
+    GameParts::TimerRipplingWater_Timer(game());
     EXPECT_FALSE(timer().Enabled());
     EXPECT_FALSE(water().PicRipplingWater->isHidden());
 }
@@ -329,7 +330,7 @@ TEST_F(RipplingWaterTest, TheEffectsSwitchIsStoredAndReadBackAtTheNextReset) {
     open();
     // Scripts flip it through the game window's member of that name.
     GameObject::instance()->call("enableordisableeffects");
-    EXPECT_TRUE(game().EffectsMenuChecked());
+    EXPECT_TRUE(GameParts::rippling(game()).EffectsDisabled);
     EXPECT_EQ(GetUserSetting("DisableEffects"), "True");
     EXPECT_FALSE(timer().Enabled());
     EXPECT_TRUE(water().PicRipplingWater->isHidden());
@@ -338,17 +339,17 @@ TEST_F(RipplingWaterTest, TheEffectsSwitchIsStoredAndReadBackAtTheNextReset) {
     EXPECT_FALSE(water().RippleActive);
 
     resetGame();
-    EXPECT_TRUE(game().EffectsMenuChecked());
+    EXPECT_TRUE(GameParts::rippling(game()).EffectsDisabled);
     // Switching on again restarts the effect of the frame on screen.
     open();
     game().EnableOrDisableEffects();
-    EXPECT_FALSE(game().EffectsMenuChecked());
+    EXPECT_FALSE(GameParts::rippling(game()).EffectsDisabled);
     EXPECT_EQ(GetUserSetting("DisableEffects"), "False");
     EXPECT_TRUE(water().RippleActive);
     EXPECT_TRUE(timer().Enabled());
     EXPECT_FALSE(water().PicRipplingWater->isHidden());
     resetGame();
-    EXPECT_FALSE(game().EffectsMenuChecked());
+    EXPECT_FALSE(GameParts::rippling(game()).EffectsDisabled);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 #include <QImage>
 
@@ -27,7 +28,7 @@ protected:
         game().show();
     }
     void TearDown() override {
-        game().rippling().StopEffect();
+        GameParts::rippling(game()).StopEffect();
         EngineTest::TearDown();
     }
 
@@ -46,15 +47,15 @@ protected:
 
 TEST_F(SampleGameWaterTest, TheBoatIsSeenOnTheRipplingSea) {
     game().OpenFrame("Shore", false, 0, 0);
-    RipplingWater &water = game().rippling();
+    RipplingWater &water = GameParts::rippling(game());
     ASSERT_TRUE(water.RippleActive);
     const QRect boat = game().Area().at(kBoat).geometry();
     ASSERT_TRUE(water.PicRipplingWater->geometry().contains(boat));
     ASSERT_FALSE(game().Area().at(kBoat).isHidden());
     // The hull is a band of some 110 by 18 pixels.
     EXPECT_GT(hullPixelsSeen(), 1000);
-    game().TimerRipplingWater_Timer();
-    game().TimerRipplingWater_Timer();
+    GameParts::TimerRipplingWater_Timer(game());
+    GameParts::TimerRipplingWater_Timer(game());
     EXPECT_GT(hullPixelsSeen(), 1000);
     EXPECT_TRUE(water.RippleActive);
 }

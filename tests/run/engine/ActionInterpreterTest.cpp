@@ -9,6 +9,7 @@
 #include "common/VariablesCollection.h"
 #include "core/FramesHistory.h"
 #include "core/MessageStrip.h"
+#include "engine/FrameOpening.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -17,6 +18,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "project/FrameDescriptions.h"
 
@@ -44,7 +46,7 @@ protected:
         if (game().TimerUnloadMe->Enabled()) EndBusy(&game());
         game().TimerUnloadMe->setEnabled(false);
         EverythingStopped = false;
-        game().messageStrip().TimerMessageBox_Timer();
+        GameParts::messageStrip(game()).TimerMessageBox_Timer();
         EngineTest::TearDown();
     }
 
@@ -117,8 +119,8 @@ TEST_F(ActionInterpreterTest, MessageInTheStripWhenTheRecordSaysSo) {
     fixture::writeHotspotActions(*builder, "Room", {r});
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_EQ(boxes->count(), 0);
-    EXPECT_FALSE(game().messageStrip().FrameMessageBox->isHidden());
-    EXPECT_EQ(game().messageStrip().LabelMessageBox->Caption(), "In the strip");
+    EXPECT_FALSE(GameParts::messageStrip(game()).FrameMessageBox->isHidden());
+    EXPECT_EQ(GameParts::messageStrip(game()).LabelMessageBox->Caption(), "In the strip");
 }
 
 TEST_F(ActionInterpreterTest, QuitEndsTheActionBeforeItsScriptAndFrameChange) {
@@ -186,12 +188,13 @@ TEST_F(ActionInterpreterTest, TheScriptsFrameWinsOverTheRecordsOwn) {
     r.scriptOn = true;
     r.script = "Action.GoToFrame |Cellar|";
     fixture::writeHotspotActions(*builder, "Room", {r});
-    const unsigned openedBefore = game().FramesOpenedCount();
+    const unsigned openedBefore = GameParts::frameOpening(game()).OpenedCount;
 
     EXPECT_EQ(game().MakeAction(1, 0, false), 2) << "a new frame";
     EXPECT_EQ(CurrentFrameName, "Cellar");
     EXPECT_EQ(GameAreaColour(game()), QColor(Qt::blue));
-    EXPECT_EQ(game().FramesOpenedCount(), openedBefore + 1) << "the record's frame is never opened";
+    EXPECT_EQ(GameParts::frameOpening(game()).OpenedCount, openedBefore + 1)
+        << "the record's frame is never opened";
     EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Room", "Cellar"}));
 }
 
@@ -225,13 +228,13 @@ TEST_F(ActionInterpreterTest, GoingBackNeedsAFrameBeforeTheOneOnScreen) {
         for (const QString &frame : c.visited)
             game().OpenFrame(frame, false, 0, 0);
         fixture::writeHotspotActions(*builder, c.visited.last(), {c.action});
-        const unsigned openedBefore = game().FramesOpenedCount();
+        const unsigned openedBefore = GameParts::frameOpening(game()).OpenedCount;
         const unsigned expectedOpenings = c.result == 2 ? 1 : 0;
 
         EXPECT_EQ(game().MakeAction(1, 0, false), c.result);
         EXPECT_EQ(CurrentFrameName, c.frame);
         EXPECT_EQ(GameAreaColour(game()), c.seen);
-        EXPECT_EQ(game().FramesOpenedCount(), openedBefore + expectedOpenings);
+        EXPECT_EQ(GameParts::frameOpening(game()).OpenedCount, openedBefore + expectedOpenings);
         EXPECT_EQ(game().FramesHistory().entries(), c.history);
         EXPECT_EQ(game().VBScriptAction.sFrameToLoad, QString()) << "no request is left over";
     }

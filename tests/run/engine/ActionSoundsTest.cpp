@@ -10,6 +10,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
@@ -52,10 +53,10 @@ TEST_F(ActionSoundsTest, AnActionRestartsAChannelFileThatPlaysAndFadesItOnTheTim
     game().MakeActionAndConsequences(1, 0, false);
     // The player plays: the same file starts again on a free player, silent,
     // and the channels swap players.
-    EXPECT_EQ(game().soundPlayers().SoundChannels[1].iPlayer, 2);
+    EXPECT_EQ(GameParts::soundPlayers(game()).SoundChannels[1].iPlayer, 2);
     EXPECT_EQ(nameOf(player(2).fileName()), "a.wav");
     EXPECT_EQ(player(2).volume(), -4000);
-    EXPECT_EQ(game().soundPlayers().AudioFadeDuration, 1.0);
+    EXPECT_EQ(GameParts::soundPlayers(game()).AudioFadeDuration, 1.0);
     EXPECT_TRUE(game().TimerAudioFade->Enabled());
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
@@ -95,7 +96,7 @@ TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
     const std::vector<std::chrono::milliseconds> times = {0ms, 0ms, 500ms, 2000ms};
     size_t reads = 0;
     QColor halfway;
-    FrameTransitions &transitions = game().transitions();
+    FrameTransitions &transitions = GameParts::transitions(game());
     ManualClock clock;
     sys::Clock::Duration started{};
     clock.onEveryReading([&] {

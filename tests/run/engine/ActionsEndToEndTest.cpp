@@ -13,6 +13,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 
 #include <QTest>
@@ -64,7 +65,7 @@ TEST_F(ActionsEndToEndTest, AClickChangesTheGameAndTheTimerBringsThePlayerBack) 
     EXPECT_EQ(game().GetVariableValue("Key"), 1);
     EXPECT_EQ(CurrentFrameName, "Second");
     const QImage shot = game().PictureBox->grab().toImage();
-    const QRect band = game().messageStrip().FrameMessageBox->geometry();
+    const QRect band = GameParts::messageStrip(game()).FrameMessageBox->geometry();
     EXPECT_EQ(band.bottom(), 479);
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::green));
     EXPECT_EQ(shot.pixelColor(2, band.top() + 2), QColor(Qt::black));

@@ -9,6 +9,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         game().TimerMessageBox_Timer();
         EngineTest::TearDown();
     }
-    MessageStrip &strip() { return game().messageStrip(); }
+    MessageStrip &strip() { return GameParts::messageStrip(game()); }
 };
 
 TEST_F(DisplayMessageTest, OutOfTheGameItIsABoxTitledWithTheProject) {

@@ -5,7 +5,9 @@
 
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
+#include "menus/GameMenus.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -55,7 +57,7 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
     ASSERT_TRUE(game().isVisible());
     EXPECT_EQ(CurrentFrameName, "Start");
     // The game area starts below the menu bar of the window.
-    const int top = game().MenuBarHeight();
+    const int top = GameParts::menus(game()).MenuBarHeight();
     EXPECT_GT(top, 0);
     const QImage shot = game().grab().toImage();
     EXPECT_EQ(shot.size(), QSize(640, 480 + top));

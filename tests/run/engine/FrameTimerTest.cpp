@@ -2,9 +2,11 @@
 
 #include "common/BusyState.h"
 #include "common/GlobalFlags.h"
+#include "engine/FrameOpening.h"
 #include "engine/FrameTimer.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(FrameTimerTest, DelayBecomesTheTimerIntervalInMilliseconds) {
         game().OpenFrame("T", false, 0, 0);
         EXPECT_TRUE(game().Timer1()->Enabled());
         EXPECT_EQ(game().Timer1()->Interval(), c.interval);
-        EXPECT_EQ(game().frameTimer().Timer1Tag, "Next");
+        EXPECT_EQ(GameParts::frameTimer(game()).Timer1Tag, "Next");
         EXPECT_EQ(errorSentences(), c.box ? QStringList{" Unable to load timer duration."} : QStringList{});
     }
 }
@@ -80,9 +82,9 @@ TEST_F(FrameTimerTest, TickOpensTheTargetGoesBackOrQuits) {
         writeColourFrame("T", 0, true, 1, c.target);
         game().OpenFrame("A", false, 0, 0);
         game().OpenFrame("T", false, 0, 0);
-        game().frameTimer().Transition.FrameTimerUsesTransition = false;
+        GameParts::frameTimer(game()).Transition.FrameTimerUsesTransition = false;
 
-        game().Timer1_Timer();
+        GameParts::Timer1_Timer(game());
 
         EXPECT_EQ(CurrentFrameName, c.expectedFrame) << c.target.toStdString();
         EXPECT_EQ(history(), c.expectedHistory) << c.target.toStdString();
@@ -96,13 +98,13 @@ TEST_F(FrameTimerTest, TickOpensTheTargetGoesBackOrQuits) {
 TEST_F(FrameTimerTest, GoingBackFromTheOnlyVisitedFrameWaitsForTheNextTick) {
     writeColourFrame("T", 0, true, 1, "[last visited frame]");
     game().OpenFrame("T", false, 0, 0);
-    const unsigned openedBefore = game().FramesOpenedCount();
+    const unsigned openedBefore = GameParts::frameOpening(game()).OpenedCount;
 
-    game().Timer1_Timer();
+    GameParts::Timer1_Timer(game());
 
     EXPECT_EQ(CurrentFrameName, "T");
     EXPECT_EQ(history(), QStringList{"T"});
-    EXPECT_EQ(game().FramesOpenedCount(), openedBefore) << "no frame is opened";
+    EXPECT_EQ(GameParts::frameOpening(game()).OpenedCount, openedBefore) << "no frame is opened";
     EXPECT_TRUE(game().Timer1()->Enabled()) << "the timer ticks again";
 }
 
@@ -112,13 +114,13 @@ TEST_F(FrameTimerTest, TickWaitsWhileTheInventorySlidesAndStopsWhenHalted) {
     game().OpenFrame("T", false, 0, 0);
 
     game().InventoryMoving = true;
-    game().Timer1_Timer();
+    GameParts::Timer1_Timer(game());
     game().InventoryMoving = false;
     EXPECT_EQ(CurrentFrameName, "T");
     EXPECT_EQ(game().Timer1()->Interval(), 1000);
 
     EverythingStopped = true;
-    game().Timer1_Timer();
+    GameParts::Timer1_Timer(game());
     EverythingStopped = false;
     EXPECT_EQ(CurrentFrameName, "T");
     EXPECT_FALSE(game().Timer1()->Enabled());

@@ -14,6 +14,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "inventory/Inventory.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
@@ -70,7 +71,7 @@ protected:
     }
 
     int16_t door() { return game().GetVariableValue("door"); }
-    QAction *debugMenu() { return game().menus().mnuDebug->menuAction(); }
+    QAction *debugMenu() { return GameParts::menus(game()).mnuDebug->menuAction(); }
 
     // An inventory item the player can drag, as the inventory makes them.
     forms::ImageControl &dragItem(const QString &name) {
@@ -238,12 +239,12 @@ TEST_F(GameInputTest, TheWindowIsNeverUnloadedUnderWhatAPressADropOrAKeyStarted)
         boxes->clear();
         // The quit question is answered No; the action's box has only OK.
         boxes->setResponder([this, &running](const forms::RecordedBox &) {
-            running.push_back(game().IsHandlerRunning());
+            running.push_back(game().RunningHandlers.IsHandlerRunning());
             return forms::vbNo;
         });
         c.act();
         EXPECT_EQ(running, std::vector<bool>{true}) << c.label;
-        EXPECT_FALSE(game().IsHandlerRunning()) << c.label;
+        EXPECT_FALSE(game().RunningHandlers.IsHandlerRunning()) << c.label;
         if (game().PickedObject->exists(1)) game().PickedObject->unload(1);
     }
     EXPECT_FALSE(game().TimerUnloadMe->Enabled());
@@ -306,7 +307,7 @@ TEST_F(GameInputTest, FourFunctionKeysInOrderRevealTheDebugMenu) {
         for (const auto &[key, modifiers] : c.keys)
             QTest::keyClick(&game(), static_cast<Qt::Key>(key), modifiers);
         EXPECT_EQ(debugMenu()->isVisible(), c.shown) << c.label;
-        EXPECT_EQ(game().input().DebugKeysMatched(), 0) << c.label;
+        EXPECT_EQ(GameParts::input(game()).DebugKeysMatched(), 0) << c.label;
     }
 }
 
@@ -348,13 +349,13 @@ TEST_F(DialogueHoverTest, TheQuestionUnderTheMouseIsHighlightedAndTheOthersNot) 
     auto *box = new forms::PictureBox(&window);
     auto *questionTemplate = new forms::LabelControl(box);
     forms::ControlArray<forms::LabelControl> questions(questionTemplate);
-    game().input().WireDialogueBox(*box, questions);
+    GameParts::input(game()).WireDialogueBox(*box, questions);
     const QColor grey200(200, 200, 200), grey255(255, 255, 255), grey120(120, 120, 120),
         grey230(230, 230, 230);
     for (const QColor &colour : {grey200, grey120, grey255, QColor(Qt::red)}) {
         forms::LabelControl &question = questions.load(questions.ubound() + 1);
         question.setForeColor(colour);
-        game().input().WireQuestion(question, questions);
+        GameParts::input(game()).WireQuestion(question, questions);
     }
     auto colours = [&] {
         std::vector<QColor> list;

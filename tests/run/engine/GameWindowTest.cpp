@@ -11,6 +11,7 @@
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameObject.h"
+#include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "scripting/ScriptControlArrays.h"
 #include "vbscript/ScriptControl.h"
@@ -128,7 +129,7 @@ TEST_F(GameWindowTest, ControlsAnswerByNameAsTheControlsThemselves) {
     EXPECT_EQ(eval("WindowObject.mnuExit Is Nothing").toBool(), false);
     EXPECT_EQ(eval("WindowObject.ImageTile Is Nothing").toBool(), true);
     run("LoadControl PictureBoxObject(1) : WindowObject.PicBox(1).Move 0, 0, 1500, 750");
-    EXPECT_EQ(game().scriptControlArrays().PicBox->at(1).size(), QSize(100, 50));
+    EXPECT_EQ(GameParts::scriptControlArrays(game()).PicBox->at(1).size(), QSize(100, 50));
     run("UnloadControl PictureBoxObject(1)");
     // The same object the named object gives.
     EXPECT_EQ(eval("WindowObject.FramesHistory.ListCount").toInt32(), 1);
@@ -156,7 +157,7 @@ TEST_F(GameWindowTest, FormerlyMissingMembersAnswer) {
     // The frame redrawn into a picture box, and grabbed from the window.
     run("LoadControl PictureBoxObject(1) : WindowObject.PicBox(1).Move 0, 0, 1500, 1500 : "
         "WindowObject.CaptureCurrentFrame WindowObject.PicBox(1)");
-    const QImage drawn = game().scriptControlArrays().PicBox->at(1).Image();
+    const QImage drawn = GameParts::scriptControlArrays(game()).PicBox->at(1).Image();
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(QColor(drawn.pixel(5, 5)), QColor(Qt::red));
     EXPECT_EQ(errorOf("WindowObject.CaptureActualFrame WindowObject.PicBox(1)"), 0);

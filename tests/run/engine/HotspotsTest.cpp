@@ -9,6 +9,7 @@
 #include "forms/ImageControl.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 using fixture::Values;
 
@@ -136,7 +137,7 @@ TEST_F(HotspotsTest, TheMergedFileWinsAndMarksItsFirstMergedHotspot) {
     game().OpenFrame("F", false, 0, 0);
 
     EXPECT_EQ(game().Area().ubound(), 3);
-    EXPECT_EQ(game().hotspots().FirstMergedHotspotIndex, 2);
+    EXPECT_EQ(GameParts::hotspots(game()).FirstMergedHotspotIndex, 2);
 }
 
 TEST_F(HotspotsTest, AFailingRecordLosesOnlyItsOwnHotspot) {

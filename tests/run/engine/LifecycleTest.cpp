@@ -6,6 +6,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/PlayState.h"
 #include "project/UiStrings.h"
@@ -37,12 +38,12 @@ TEST_F(LifecycleTest, QuitUnloadsHalfASecondLaterAndNeverUnderARunningHandler) {
         EXPECT_FALSE(game().isEnabled());
         EXPECT_TRUE(game().TimerUnloadMe->Enabled());
         EXPECT_EQ(game().TimerUnloadMe->Interval(), 500);
-        game().TimerUnloadMe_Timer();
+        GameParts::TimerUnloadMe_Timer(game());
         // Still on the stack: the window waits for the next tick.
         EXPECT_TRUE(game().IsLoaded());
         EXPECT_TRUE(game().TimerUnloadMe->Enabled());
     }
-    game().TimerUnloadMe_Timer();
+    GameParts::TimerUnloadMe_Timer(game());
     EXPECT_FALSE(game().IsLoaded());
     EXPECT_FALSE(game().isVisible());
     EXPECT_TRUE(game().isEnabled());

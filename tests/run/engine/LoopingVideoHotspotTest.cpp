@@ -7,6 +7,7 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/PlayState.h"
 #include "media/VideoPlayer.h"
 #include "presentation/FrameTransitions.h"
@@ -111,7 +112,7 @@ TEST_F(LoopingVideoHotspotTest, AVideoShownDuringATransitionStartsAfterIt) {
     writeColourFrame("Before", 0xFF0000);
     game().show();
     game().OpenFrame("Before", false, 0, 0);
-    FrameTransitions &transitions = game().transitions();
+    FrameTransitions &transitions = GameParts::transitions(game());
     transitions.TransitionsDisabled = false;
     // The transition's clock moves two seconds at each of its reads: its
     // start, then past its one second.

@@ -11,6 +11,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/PlayState.h"
 #include "project/FrameDescriptions.h"
@@ -142,8 +143,8 @@ TEST_F(OpenFrameTest, MusicThatAlreadyPlaysGoesOnUnlessTheFrameStopsIt) {
     writeFrameWithSounds("C", true, "theme.wav");
 
     game().OpenFrame("A", false, 0, 0);
-    media::FakeSoundPlayer &music = player(game().soundPlayers().SoundChannels[6].iPlayer);
-    media::FakeSoundPlayer &effect = player(game().soundPlayers().SoundChannels[7].iPlayer);
+    media::FakeSoundPlayer &music = player(GameParts::soundPlayers(game()).SoundChannels[6].iPlayer);
+    media::FakeSoundPlayer &effect = player(GameParts::soundPlayers(game()).SoundChannels[7].iPlayer);
     EXPECT_TRUE(music.fileName().endsWith("Areas/theme.wav")) << music.fileName().toStdString();
     EXPECT_EQ(music.playCount(), 0);
     EXPECT_EQ(music.volume(), -1200);
@@ -208,11 +209,11 @@ TEST_F(OpenFrameTest, ASoundThatCannotBePlayedCostsOnlyItself) {
         writeColourFrame("Start");
         game().OpenFrame("Start", false, 0, 0);
         boxes->clear();
-        player(game().soundPlayers().SoundChannels[c.channel].iPlayer).setRefuseFiles(c.error);
+        player(GameParts::soundPlayers(game()).SoundChannels[c.channel].iPlayer).setRefuseFiles(c.error);
 
         game().OpenFrame("F", false, 0, 0);
 
-        player(game().soundPlayers().SoundChannels[c.channel].iPlayer).setRefuseFiles(0);
+        player(GameParts::soundPlayers(game()).SoundChannels[c.channel].iPlayer).setRefuseFiles(0);
         EXPECT_EQ(errorSentences().join("|").toStdString(), c.sentences.join("|").toStdString());
         EXPECT_EQ(game().PictureBox->BackColor(), QColor(255, 0, 0));
         EXPECT_EQ(game().Area().count(), 2);
@@ -273,14 +274,16 @@ TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLooksForTheSpecialVariables) {
     builder->writeVariables({"Door"}, {"Reference_All_Controls"});
     resetGame();
     writeColourFrame("A");
-    EXPECT_EQ(game().frameOpening().ControlReferencesMode, ControlReferences::Undecided);
+    EXPECT_EQ(GameParts::frameOpening(game()).ControlReferencesMode, ControlReferences::Undecided);
     game().OpenFrame("A", false, 0, 0);
-    EXPECT_EQ(game().frameOpening().ControlReferencesMode, ControlReferences::EveryControlByBareName);
+    EXPECT_EQ(GameParts::frameOpening(game()).ControlReferencesMode,
+              ControlReferences::EveryControlByBareName);
 
     builder->writeVariables({"Door"});
     resetGame();
     game().OpenFrame("A", false, 0, 0);
-    EXPECT_EQ(game().frameOpening().ControlReferencesMode, ControlReferences::EachControlByItsObject);
+    EXPECT_EQ(GameParts::frameOpening(game()).ControlReferencesMode,
+              ControlReferences::EachControlByItsObject);
 }
 
 TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLetsScriptsRunWithoutATimeOutWhenTheGameAsks) {
@@ -330,14 +333,14 @@ TEST_F(OpenFrameTest, TheWindowIsNeverUnloadedUnderAFrameBeingBuilt) {
         std::vector<bool> running;
         boxes->clear();
         boxes->setResponder([this, &running](const forms::RecordedBox &) {
-            running.push_back(game().IsHandlerRunning());
+            running.push_back(game().RunningHandlers.IsHandlerRunning());
             return forms::vbOK;
         });
         game().OpenFrame(c.frame, false, 0, 0);
         ASSERT_GE(boxes->count(), 1) << c.frame;
         EXPECT_TRUE(boxes->last().prompt.contains(c.boxText)) << boxes->last().prompt.toStdString();
         EXPECT_EQ(running, std::vector<bool>(boxes->count(), true)) << c.frame;
-        EXPECT_FALSE(game().IsHandlerRunning()) << c.frame;
+        EXPECT_FALSE(game().RunningHandlers.IsHandlerRunning()) << c.frame;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
+#include "menus/GameMenus.h"
 #include "vbscript/ScriptControl.h"
 
 namespace {
@@ -77,7 +79,7 @@ TEST_F(ResetAllTest, ANewGameStartsFromAFreshState) {
 TEST_F(ResetAllTest, AWindowedGameGetsAClientAreaOfItsOwnSize) {
     game().ResetAll(false);
     // The menu bar shows in a window, above the client area.
-    const int top = game().MenuBarHeight();
+    const int top = GameParts::menus(game()).MenuBarHeight();
     EXPECT_GT(top, 0);
     EXPECT_EQ(game().size(), QSize(640, 480 + top));
     EXPECT_EQ(game().PictureBox->geometry(), QRect(0, top, 640, 480));

@@ -4,6 +4,7 @@
 #include "core/ChannelPlayers.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "project/FrameDescriptions.h"
 
@@ -62,7 +63,7 @@ protected:
             builder->writeBytes(QStringLiteral("Areas\\") + name, "RIFF");
     }
 
-    SoundChannelPlayers &sound() { return game().soundPlayers(); }
+    SoundChannelPlayers &sound() { return GameParts::soundPlayers(game()); }
 
     // Fresh players 1 to 7 and channels as a new game has them.
     void freshChannels() {
@@ -315,7 +316,7 @@ TEST_F(SoundChannelsTest, TheFadeClockStartsOnTheFirstTickAndEndsTheFadeOnTime) 
         game().TimerAudioFade->setEnabled(true);
         for (size_t t = 0; t < c.tickTimes.size(); ++t) {
             now = c.tickTimes[t];
-            game().TimerAudioFade_Timer();
+            GameParts::TimerAudioFade_Timer(game());
             EXPECT_EQ(player(1).volume(), c.volumes[t]) << "tick " << t;
             EXPECT_EQ(game().TimerAudioFade->Enabled(), c.timerOn[t]) << "tick " << t;
         }
@@ -447,7 +448,7 @@ TEST_F(SoundChannelsTest, AFrameTimerTickFinishesTheFadesAtOnce) {
     freshChannels();
     game().OpenFrame("Music", false, 0, 0);
     ASSERT_TRUE(game().TimerAudioFade->Enabled());
-    game().Timer1_Timer();
+    GameParts::Timer1_Timer(game());
     EXPECT_EQ(player(1).volume(), -400);
     EXPECT_FALSE(game().TimerAudioFade->Enabled());
 }

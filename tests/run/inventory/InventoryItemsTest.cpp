@@ -8,6 +8,7 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
@@ -186,7 +187,7 @@ TEST_F(InventoryItemsTest, AnItemWhoseIconIsMissingKeepsItsName) {
     EXPECT_TRUE(item(1).Picture().isNull());
     EXPECT_EQ(item(2).pos(), QPoint(52, 10));
     // The saved game keeps the item under its name.
-    EXPECT_EQ(CaptureSavedGame(game().savedGames().Parts()).items, QStringList({"ghost", "red"}));
+    EXPECT_EQ(CaptureSavedGame(GameParts::savedGames(game()).Parts()).items, QStringList({"ghost", "red"}));
 }
 
 TEST_F(InventoryItemsTest, AMissingOrEmptyItemFileGivesNothing) {
@@ -211,12 +212,12 @@ TEST_F(InventoryItemsTest, ASavedGameKeepsTheItemsAndItsLoadRestoresTheBar) {
     writeItem("hook", Qt::green);
     give({"rope", "hook"});
     const QString file = builder->path("Saved.sav");
-    WriteSavedGameFile(file, CaptureSavedGame(game().savedGames().Parts()), QDate(2024, 5, 1));
+    WriteSavedGameFile(file, CaptureSavedGame(GameParts::savedGames(game()).Parts()), QDate(2024, 5, 1));
     resetGame();
     ASSERT_EQ(game().ObjectsCount, 0);
     const SavedGame saved = ReadSavedGameFile(file);
     EXPECT_EQ(saved.items, QStringList({"rope", "hook"}));
-    RestoreSavedGame(game().savedGames().Parts(), saved);
+    RestoreSavedGame(GameParts::savedGames(game()).Parts(), saved);
     EXPECT_EQ(names(), QStringList({"rope", "hook"}));
     EXPECT_EQ(item(2).pos(), QPoint(52, 10));
     EXPECT_EQ(iconColour(2), QColor(Qt::green));

@@ -10,6 +10,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "inventory/Inventory.h"
 #include "project/ProjectInformation.h"
 
@@ -40,13 +41,13 @@ TEST_F(InventorySlideTest, TheBarSlidesDownAndBackUp) {
     const double started = clockSeconds();
     game().ShowInventory();
     EXPECT_TRUE(barDown());
-    EXPECT_TRUE(game().InventoryShown());
+    EXPECT_TRUE(GameParts::inventory(game()).InventoryShown);
     EXPECT_FALSE(game().InventoryMoving);
     // The slide took about its 0.3 seconds on the test's clock.
     EXPECT_GT(clockSeconds() - started, 0.2);
     game().HideInventory();
     EXPECT_TRUE(barUp());
-    EXPECT_FALSE(game().InventoryShown());
+    EXPECT_FALSE(GameParts::inventory(game()).InventoryShown);
     EXPECT_FALSE(game().InventoryMoving);
 }
 
@@ -105,7 +106,7 @@ TEST_F(InventorySlideTest, ARunningSlideTakesTheNewDirection) {
     game().ShowInventory();
     EXPECT_TRUE(barUp());
     EXPECT_EQ(loopsStarted, 0) << "the request joined the running slide";
-    EXPECT_FALSE(game().InventoryShown());
+    EXPECT_FALSE(GameParts::inventory(game()).InventoryShown);
 }
 
 TEST_F(InventorySlideTest, APickUpPinsTheBarDownUntilItsTimerFires) {
@@ -199,10 +200,10 @@ TEST_F(InventorySlideTest, TheFrameCaptureLeavesTheBarOutAndItStaysAway) {
 TEST_F(InventorySlideTest, AScriptHidesTheBarAndHandleAndShowsTheHandleAgain) {
     give({"rope"});
     game().ShowInventory();
-    game().HideInventoryOutOfSight();
+    GameParts::inventory(game()).HideOutOfSight();
     EXPECT_TRUE(barUp());
     EXPECT_TRUE(inventory().Inventory2->isHidden());
-    game().ShowInventoryHandle();
+    GameParts::inventory(game()).ShowHandle();
     EXPECT_FALSE(inventory().Inventory2->isHidden());
     EXPECT_TRUE(barUp());
 }

@@ -5,6 +5,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "inventory/Inventory.h"
 
 #include <chrono>
@@ -22,7 +23,7 @@ void InventoryTest::TearDown() {
 }
 
 Inventory &InventoryTest::inventory() {
-    return game().inventory();
+    return GameParts::inventory(game());
 }
 
 void InventoryTest::writeItem(const QString &name, QColor colour) {

@@ -11,6 +11,7 @@
 #include "forms/LabelControl.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "inventory/Inventory.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
@@ -35,7 +36,7 @@ protected:
         DraggedItemIndex = 0;
         InventoryTest::TearDown();
     }
-    QString strip() { return game().messageStrip().LabelMessageBox->Caption(); }
+    QString strip() { return GameParts::messageStrip(game()).LabelMessageBox->Caption(); }
 };
 
 TEST_F(SampleGameInventoryTest, TheFeatherAndTheShellMakeACharm) {

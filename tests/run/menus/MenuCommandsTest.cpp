@@ -11,6 +11,7 @@
 #include "forms/MessageBoxRecorder.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "menus/GameMenus.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
@@ -49,7 +50,7 @@ TEST_F(MenuCommandsTest, ExitAnsweredYesUnloadsTheGame) {
     EXPECT_EQ(boxes->count(), 1);
     EXPECT_TRUE(EverythingStopped);
     EXPECT_TRUE(game().TimerUnloadMe->Enabled());
-    game().TimerUnloadMe_Timer();
+    GameParts::TimerUnloadMe_Timer(game());
     EXPECT_FALSE(game().IsLoaded());
 }
 

@@ -3,6 +3,7 @@
 #include "common/GlobalFlags.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -37,7 +38,7 @@ void MenusTest::TearDown() {
 }
 
 GameMenus &MenusTest::menus() {
-    return game().menus();
+    return GameParts::menus(game());
 }
 
 void MenusTest::useFullScreen() {

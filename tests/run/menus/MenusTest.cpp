@@ -13,6 +13,7 @@
 #include "forms/MessageBoxRecorder.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "menus/GameMenus.h"
 #include "presentation/FrameTransitions.h"
 #include "project/ProjectInformation.h"
@@ -44,7 +45,7 @@ TEST_P(MenuVisibility, ShowMenusFollowsTheProjectOptions) {
     useFullScreen();
     ProjectInformation.CustomMenuScript = "Visits.Value = Visits.Value + 1";
     game().HideMenus();
-    game().ShowDebugMenu();
+    GameParts::menus(game()).ShowDebugMenu();
     GetParam().options(ProjectInformation);
     game().MenuOpened = true;
 
@@ -59,7 +60,7 @@ TEST_P(MenuVisibility, ShowMenusFollowsTheProjectOptions) {
     EXPECT_EQ(visits(), GetParam().scriptRuns ? 1 : 0);
     const bool menusShown = GetParam().bar.exit;
     EXPECT_EQ(game().MenuOpened, !menusShown) << "showing the menus forgets an opened one";
-    EXPECT_EQ(game().MenuBarHeight() > 0, menusShown || GetParam().bar.debug);
+    EXPECT_EQ(GameParts::menus(game()).MenuBarHeight() > 0, menusShown || GetParam().bar.debug);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +119,7 @@ class HidingMenus : public MenusTest, public ::testing::WithParamInterface<HideC
 TEST_P(HidingMenus, OnlyARunningFullScreenGameLosesItsBar) {
     ProjectInformation.WindowedMode = GetParam().windowed;
     game().ShowMenus(false);
-    game().ShowDebugMenu();
+    GameParts::menus(game()).ShowDebugMenu();
     EverythingStopped = GetParam().stopped;
     game().MenuOpened = true;
 
@@ -126,7 +127,7 @@ TEST_P(HidingMenus, OnlyARunningFullScreenGameLosesItsBar) {
 
     const bool stays = GetParam().barStays;
     EXPECT_EQ(barShown(), (Shown{stays, stays, stays, stays, true, true, false, stays}));
-    EXPECT_EQ(game().MenuBarHeight() > 0, stays);
+    EXPECT_EQ(GameParts::menus(game()).MenuBarHeight() > 0, stays);
     EXPECT_FALSE(game().MenuOpened);
 }
 
@@ -196,10 +197,10 @@ TEST_F(MenusTest, RightPressesOnTheGameAreaShowAndHideTheFullScreenBar) {
     game().show();
     QTest::mousePress(game().BackImage, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(menus().mnuExit->isVisible());
-    EXPECT_GT(game().MenuBarHeight(), 0);
+    EXPECT_GT(GameParts::menus(game()).MenuBarHeight(), 0);
     QTest::mousePress(game().BackImage, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_FALSE(menus().mnuExit->isVisible());
-    EXPECT_EQ(game().MenuBarHeight(), 0);
+    EXPECT_EQ(GameParts::menus(game()).MenuBarHeight(), 0);
 }
 
 TEST_F(MenusTest, EachRightPressRunsTheCustomMenuScriptAgain) {
@@ -212,7 +213,7 @@ TEST_F(MenusTest, EachRightPressRunsTheCustomMenuScriptAgain) {
         EXPECT_EQ(visits(), press);
     }
     EXPECT_FALSE(menus().mnuExit->isVisible()) << "the bar never appears";
-    EXPECT_EQ(game().MenuBarHeight(), 0);
+    EXPECT_EQ(GameParts::menus(game()).MenuBarHeight(), 0);
 }
 
 TEST_F(MenusTest, AHaltedFullScreenGameShowsItsBarAndKeepsIt) {
@@ -259,15 +260,15 @@ TEST_F(MenusTest, ThePopupTwinsFollowTheMenuBarOrder) {
 }
 
 TEST_F(MenusTest, TransitionsCheckMarksAgreeInBothFormsAndAreKept) {
-    ASSERT_FALSE(game().transitions().TransitionsDisabled);
+    ASSERT_FALSE(GameParts::transitions(game()).TransitionsDisabled);
     menus().mnuDisableTransitions->trigger();
-    EXPECT_TRUE(game().transitions().TransitionsDisabled);
+    EXPECT_TRUE(GameParts::transitions(game()).TransitionsDisabled);
     EXPECT_TRUE(menus().mnuDisableTransitions->isChecked());
     EXPECT_TRUE(menus().mnuPopupDisableTransitions->isChecked());
     EXPECT_EQ(GetUserSetting("DisableTransitions"), "True");
 
     menus().mnuPopupDisableTransitions->trigger();
-    EXPECT_FALSE(game().transitions().TransitionsDisabled);
+    EXPECT_FALSE(GameParts::transitions(game()).TransitionsDisabled);
     EXPECT_FALSE(menus().mnuDisableTransitions->isChecked());
     EXPECT_FALSE(menus().mnuPopupDisableTransitions->isChecked());
     EXPECT_EQ(GetUserSetting("DisableTransitions"), "False");
@@ -346,13 +347,13 @@ TEST_F(MenusTest, ScriptsReachTheMenuItemsByName) {
     EXPECT_FALSE(
         game().ExecuteVBScript("TransitionsMenuObject.Checked = True : DebugMenuObject.Visible = True : "
                                "Thing.Value = DisableEffectsMenuObject.Checked"));
-    EXPECT_TRUE(game().transitions().TransitionsDisabled) << "the mark is the switch";
+    EXPECT_TRUE(GameParts::transitions(game()).TransitionsDisabled) << "the mark is the switch";
     EXPECT_TRUE(menus().mnuPopupDisableTransitions->isChecked());
     EXPECT_TRUE(menus().mnuDebug->menuAction()->isVisible());
     EXPECT_EQ(game().VariablesVariant().Item(1).Value.toString(), "False");
     EXPECT_FALSE(game().ExecuteVBScript("TransitionsMenuObject.Checked = False : LoadMenuObject.Enabled = "
                                         "True : ExitMenuObject.Visible = True"));
-    EXPECT_FALSE(game().transitions().TransitionsDisabled);
+    EXPECT_FALSE(GameParts::transitions(game()).TransitionsDisabled);
     EXPECT_TRUE(menus().mnuLoadGame->isEnabled());
 }
 
@@ -381,28 +382,28 @@ TEST_F(MenusTest, ScriptsShowAndHideTheMenusThroughTheActionAndTheWindow) {
 namespace {
 
 TEST_F(MenusTest, ANewlyLoadedWindowShowsNoMenuUntilItsLayoutOrThePlayerAsks) {
-    game().ShowDebugMenu();
+    GameParts::menus(game()).ShowDebugMenu();
     menus().mnuInterceptCode->trigger();
     game().Form_Unload();
     game().Load();
     for (QAction *item : menus().MenuBar->actions())
         EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
-    EXPECT_EQ(game().MenuBarHeight(), 0);
+    EXPECT_EQ(GameParts::menus(game()).MenuBarHeight(), 0);
     EXPECT_FALSE(menus().mnuInterceptCode->isChecked());
     EXPECT_FALSE(menus().mnuPopupInterceptCode->isChecked());
 
     useFullScreen();
     resetGame();
-    EXPECT_EQ(game().MenuBarHeight(), 0) << "a full-screen game starts without the bar";
+    EXPECT_EQ(GameParts::menus(game()).MenuBarHeight(), 0) << "a full-screen game starts without the bar";
     QTest::keyClick(&game(), Qt::Key_Escape);
     EXPECT_TRUE(menus().mnuExit->isVisible());
-    EXPECT_GT(game().MenuBarHeight(), 0);
+    EXPECT_GT(GameParts::menus(game()).MenuBarHeight(), 0);
 
     ProjectInformation.WindowedMode = true;
     game().Form_Unload();
     resetGame();
     EXPECT_TRUE(menus().mnuExit->isVisible()) << "a window shows its bar";
-    EXPECT_GT(game().MenuBarHeight(), 0);
+    EXPECT_GT(GameParts::menus(game()).MenuBarHeight(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "PluginFileBuilder.h"
 
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "plugins/GamePlugins.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
     }
     void loadPlugins(const QStringList &names) {
         fixture::writePluginList(*builder, names);
-        game().plugins().LoadPlugins();
+        GameParts::plugins(game()).LoadPlugins();
         ASSERT_EQ(boxes->count(), 0);
     }
 };
@@ -46,7 +47,7 @@ class PluginActionExpansion : public PluginActionsTest,
 TEST_P(PluginActionExpansion, GivesOneScriptLinePerAction) {
     loadPlugins({"PlugA", "PlugB"});
     const ExpansionCase &c = GetParam();
-    EXPECT_EQ(game().ExpandPluginActions(c.text, c.fromAction), c.expected);
+    EXPECT_EQ(GameParts::plugins(game()).ExpandPluginActions(c.text, c.fromAction), c.expected);
 }
 
 const QString kBraceOpen = QString(QChar(0xA4));
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PluginActionsTest, AnActionOfAPluginNotLoadedLeavesAnEmptyLine) {
     loadPlugins({"PlugA"});
-    EXPECT_EQ(game().ExpandPluginActions("{PlugA}x}y{PlugB", true), "AAction \"x\",\"y\"\r\n");
+    EXPECT_EQ(GameParts::plugins(game()).ExpandPluginActions("{PlugA}x}y{PlugB", true),
+              "AAction \"x\",\"y\"\r\n");
 }
 
 TEST_F(PluginActionsTest, TheLastLoadedOfEqualInternalNamesCarriesTheAction) {
@@ -80,7 +82,7 @@ TEST_F(PluginActionsTest, TheLastLoadedOfEqualInternalNamesCarriesTheAction) {
     second.actionProcedure = "SecondAAction";
     fixture::writePluginFile(*builder, second, "PlugACopy");
     loadPlugins({"PlugA", "PlugACopy"});
-    EXPECT_EQ(game().ExpandPluginActions("{PlugA}x", true), "SecondAAction \"x\"");
+    EXPECT_EQ(GameParts::plugins(game()).ExpandPluginActions("{PlugA}x", true), "SecondAAction \"x\"");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "plugins/GamePlugins.h"
 #include "plugins/PluginFiles.h"
 #include "project/CompatibilityValues.h"
@@ -17,7 +18,7 @@ using fixture::PluginFileValues;
 
 class PluginFilesTest : public EngineTest {
 protected:
-    GamePlugins &plugins() { return game().plugins(); }
+    GamePlugins &plugins() { return GameParts::plugins(game()); }
     void load() {
         boxes->clear();
         plugins().LoadPlugins();
@@ -244,8 +245,8 @@ TEST_F(PluginFilesTest, CodeTextsComeInPluginOrder) {
     fixture::writePluginFile(*builder, b);
     fixture::writePluginList(*builder, {"Beta", "Alpha"});
     load();
-    EXPECT_EQ(game().PluginCodeTexts(PluginCode::Frame), QStringList({"B = 2", "A = 1"}));
-    EXPECT_EQ(game().PluginCodeTexts(PluginCode::Frame2), QStringList({"After = 1", "After = 1"}));
+    EXPECT_EQ(GameParts::plugins(game()).FrameCodes(), QStringList({"B = 2", "A = 1"}));
+    EXPECT_EQ(GameParts::plugins(game()).FrameCodes2(), QStringList({"After = 1", "After = 1"}));
 }
 
 } // namespace

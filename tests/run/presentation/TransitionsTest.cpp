@@ -11,6 +11,7 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameObject.h"
+#include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "presentation/FrameTransitions.h"
 #include "project/FrameDescriptions.h"
@@ -51,7 +52,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    FrameTransitions &transitions() { return game().transitions(); }
+    FrameTransitions &transitions() { return GameParts::transitions(game()); }
 
     // What the player sees over the game area.
     QImage screen() {
@@ -158,7 +159,7 @@ TEST_F(TransitionsTest, TheFirstHalfHidesTheFrameBuildBehindTheOldPicture) {
         game().PictureBox->setBackColor(kNew);
         for (const QPoint p : {kLeft, kRight, kTop, kBottom})
             EXPECT_EQ(screen().pixelColor(p), kOld);
-        game().AbortPreparedTransition();
+        GameParts::transitions(game()).AbortPreparedTransition();
         expectNoBoxLeft();
         EXPECT_EQ(screen().pixelColor(kLeft), kNew);
     }
@@ -250,7 +251,7 @@ TEST_F(TransitionsTest, FadesFollowTheTransitionsClockAndFinishAtItsEnd) {
     // The old frame's opening started the fade timer; a tick of it inside a
     // pass of a slow run would move the new fades on the timer's own clock.
     game().TimerAudioFade->setEnabled(false);
-    const int musicPlayer = game().soundPlayers().SoundChannels[1].iPlayer;
+    const int musicPlayer = GameParts::soundPlayers(game()).SoundChannels[1].iPlayer;
     std::vector<int> volumes;
     std::vector<bool> frameTimerOn;
     driveClock({0, 0, 0.5, 1.0, 1.5, 2.5});
@@ -268,7 +269,7 @@ TEST_F(TransitionsTest, FadesFollowTheTransitionsClockAndFinishAtItsEnd) {
     EXPECT_EQ(volumes, (std::vector<int>{-4000, -4000, -4000, -3000, -2000, -1000}));
     EXPECT_EQ(frameTimerOn, std::vector<bool>(6, false));
     EXPECT_EQ(player(musicPlayer).volume(), 0);
-    EXPECT_FALSE(game().soundPlayers().SoundChannels[1].bFade);
+    EXPECT_FALSE(GameParts::soundPlayers(game()).SoundChannels[1].bFade);
 }
 
 TEST_F(TransitionsTest, AScriptTimerFiringDuringASlideRunsAndTheSlideEndsCleanly) {

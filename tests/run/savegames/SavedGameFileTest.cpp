@@ -13,6 +13,7 @@
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGameFile.h"
@@ -243,7 +244,7 @@ TEST_F(SavedGameFileTest, RestoringPutsTheSavedStateIntoTheResetGame) {
                                        {"Name", Variant::fromString("Ann")},
                                        {"Gone", Variant::fromString(kIgnoredValueMarker)},
                                        {"Nothing", Variant::null()}};
-    RestoreSavedGame(game().savedGames().Parts(), saved);
+    RestoreSavedGame(GameParts::savedGames(game()).Parts(), saved);
 
     EXPECT_EQ(game().GetVariableValue("Door"), -1);
     EXPECT_EQ(game().GetVariableValue("Key"), 2);
@@ -264,7 +265,7 @@ TEST_F(SavedGameFileTest, WithoutVisitedFramesTheResetOnesStay) {
     resetGame();
     game().FramesHistory().AddItem("LeftByReset");
     SavedGame saved;
-    RestoreSavedGame(game().savedGames().Parts(), saved);
+    RestoreSavedGame(GameParts::savedGames(game()).Parts(), saved);
     EXPECT_EQ(game().FramesHistory().entries(), QStringList{"LeftByReset"});
 }
 

@@ -12,6 +12,7 @@
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -83,7 +84,7 @@ protected:
 };
 
 TEST_F(SavedGameWindowsTest, WindowsHaveTheirCaptionsAndGeometry) {
-    frmSaveGame save(game().savedGames().Parts());
+    frmSaveGame save(GameParts::savedGames(game()).Parts());
     save.Form_Load();
     EXPECT_EQ(save.windowTitle(), UiStrings[UiText::kSaveTitle]);
     EXPECT_EQ(save.Command3->text(), UiStrings[UiText::kRemoveSelected]);
@@ -96,7 +97,7 @@ TEST_F(SavedGameWindowsTest, WindowsHaveTheirCaptionsAndGeometry) {
     EXPECT_EQ(save.List1->geometry(), QRect(8, 8, forms::twipsToPixels(3855), forms::twipsToPixels(1968)));
     EXPECT_EQ(save.Text1->geometry().topLeft(), QPoint(8, 192));
 
-    frmLoadGame load(game().savedGames().services());
+    frmLoadGame load(GameParts::savedGames(game()).services());
     load.Form_Load();
     EXPECT_EQ(load.windowTitle(), UiStrings[UiText::kLoadTitle]);
     EXPECT_EQ(load.Label1->text(), UiStrings[UiText::kLoadInstruction]);

@@ -14,6 +14,7 @@
 #include "forms/TextBoxControl.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "scripting/ScriptControlArrays.h"
@@ -72,7 +73,7 @@ TEST_F(SampleGameScriptsTest, TheDoorsScriptCountsTheVisitAndLeadsToTheLighthous
 
 TEST_F(SampleGameScriptsTest, TheLighthouseLampWarmsUpAndSweepsUntilTheFrameChanges) {
     g().OpenFrame("Lighthouse", false, 0, 0);
-    TimedEvents &events = g().timedEvents();
+    TimedEvents &events = GameParts::timedEvents(g());
     ASSERT_EQ(events.TimedEvent->ubound(), 2);
     EXPECT_EQ(events.TimedEvent->at(1).Interval(), 1500);
     EXPECT_FALSE(events.Records[1].RepeatForever);
@@ -81,7 +82,7 @@ TEST_F(SampleGameScriptsTest, TheLighthouseLampWarmsUpAndSweepsUntilTheFrameChan
     EXPECT_TRUE(events.TimedEvent->at(1).Enabled());
     EXPECT_TRUE(events.TimedEvent->at(2).Enabled());
 
-    const forms::LabelControl &strip = *g().messageStrip().LabelMessageBox;
+    const forms::LabelControl &strip = *GameParts::messageStrip(g()).LabelMessageBox;
     events.TimedEvent_Timer(1);
     EXPECT_EQ(strip.Caption(), "The lamp hums as it warms up.");
     events.TimedEvent_Timer(2);
@@ -97,10 +98,10 @@ TEST_F(SampleGameScriptsTest, TheLighthouseLampWarmsUpAndSweepsUntilTheFrameChan
 TEST_F(SampleGameScriptsTest, TheShoreSeaRipples) {
     g().StartNewGame();
     ASSERT_EQ(CurrentFrameName, "Shore");
-    EXPECT_TRUE(g().rippling().RippleActive);
-    EXPECT_EQ(g().rippling().PicRipplingWater->geometry(), QRect(0, 282, 640, 118));
+    EXPECT_TRUE(GameParts::rippling(g()).RippleActive);
+    EXPECT_EQ(GameParts::rippling(g()).PicRipplingWater->geometry(), QRect(0, 282, 640, 118));
     EXPECT_EQ(boxes->count(), 0);
-    g().rippling().StopEffect();
+    GameParts::rippling(g()).StopEffect();
 }
 
 TEST_F(SampleGameScriptsTest, TheLogbookShowsTheKeeperAndTheFramesVisited) {
@@ -111,7 +112,7 @@ TEST_F(SampleGameScriptsTest, TheLogbookShowsTheKeeperAndTheFramesVisited) {
     g().MakeActionAndConsequences(4, 0, false); // the logbook on its shelf
     ASSERT_EQ(CurrentFrameName, "Logbook");
 
-    ScriptControlArrays &arrays = g().scriptControlArrays();
+    ScriptControlArrays &arrays = GameParts::scriptControlArrays(g());
     ASSERT_TRUE(arrays.TextBox->exists(1));
     forms::TextBoxControl &keeper = arrays.TextBox->at(1);
     EXPECT_TRUE(keeper.isVisibleTo(g().PictureBox));

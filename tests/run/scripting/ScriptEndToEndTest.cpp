@@ -17,7 +17,9 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
+#include "menus/GameMenus.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/UiStrings.h"
@@ -136,7 +138,7 @@ TEST_F(ScriptEndToEndTest, TheDebugCommandRunsTypedCodeWithItsRequestsAndRemembe
     writeGame("Visits.Value = 1");
     startFromWelcome();
     boxes->queueTexts({"Visits.Value = GetClickPositionX + 5 : GoToFrame \"Second\""});
-    game().mnuExecuteVBScript_Click();
+    GameParts::menus(game()).mnuExecuteVBScript_Click();
     EXPECT_EQ(game().GetVariableValue("Visits"), 5);
     EXPECT_EQ(CurrentFrameName, "Second");
     ASSERT_EQ(boxes->count(), 1);
@@ -144,9 +146,9 @@ TEST_F(ScriptEndToEndTest, TheDebugCommandRunsTypedCodeWithItsRequestsAndRemembe
     EXPECT_EQ(boxes->last().title, "Execute VBScript Code (for advanced users)");
     // Cancel runs nothing and keeps the code for the next time.
     boxes->queueTexts({""});
-    game().mnuExecuteVBScript_Click();
+    GameParts::menus(game()).mnuExecuteVBScript_Click();
     EXPECT_EQ(game().GetVariableValue("Visits"), 5);
-    game().mnuExecuteVBScript_Click();
+    GameParts::menus(game()).mnuExecuteVBScript_Click();
     EXPECT_EQ(boxes->last().defaultText, "Visits.Value = GetClickPositionX + 5 : GoToFrame \"Second\"");
 }
 

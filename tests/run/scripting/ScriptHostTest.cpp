@@ -10,6 +10,7 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -308,7 +309,7 @@ TEST_F(ScriptHostTest, TheWholeWindowIsHandedOverOnlyWhenEveryControlAnswersToIt
     for (const ControlReferences mode :
          {ControlReferences::Undecided, ControlReferences::EachControlByItsObject,
           ControlReferences::EveryControlByBareName}) {
-        g().frameOpening().ControlReferencesMode = mode;
+        GameParts::frameOpening(g()).ControlReferencesMode = mode;
         EXPECT_EQ(ranTo("Action.sFrameToLoad = TypeName(SoftwareObjects) & \"/\" & TypeName(StopMovie)"),
                   mode == ControlReferences::EveryControlByBareName ? "Game/Boolean" : "Empty/Empty")
             << static_cast<int>(mode);

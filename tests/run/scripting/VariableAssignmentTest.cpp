@@ -6,6 +6,7 @@
 
 #include "common/VariantCollection.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectFolders.h"
@@ -56,7 +57,7 @@ TEST_F(VariableAssignmentTest, AFrameScriptReadsAndSetsVariablesByTheirBareNames
 TEST_F(VariableAssignmentTest, TheVariablesViewShowsWhatABareAssignmentSet) {
     startGame("Visits = 7\r\nKeeperNote = \"at the gate\"", "");
     boxes->clear();
-    game().menus().mnuViewVariables_Click();
+    GameParts::menus(game()).mnuViewVariables_Click();
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_TRUE(boxes->last().prompt.contains("Visits = 7")) << boxes->last().prompt.toStdString();
     EXPECT_TRUE(boxes->last().prompt.contains("KeeperNote = at the gate"))

@@ -15,6 +15,7 @@
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "project/UiStrings.h"
 #include "savegames/frmLoadGame.h"
@@ -52,7 +53,9 @@ protected:
         writeGame({}, kProcedures);
     }
     forms::ControlArray<forms::Timer> &scriptTimers() { return game().TimerObject(); }
-    forms::ControlArray<forms::Timer> &clicks() { return *game().scriptTimers().timerSimulateHotspotClick; }
+    forms::ControlArray<forms::Timer> &clicks() {
+        return *GameParts::scriptTimers(game()).timerSimulateHotspotClick;
+    }
     void run(const QString &script) { ASSERT_FALSE(game().ExecuteVBScript(script)); }
 };
 
@@ -65,11 +68,11 @@ TEST_F(ScriptTimersTest, ATickRunsItsProcedureAndItsFrameRequestsButNeverTheSave
         window.Command1->click();
     });
 
-    game().TimerObject_Timer(2);
+    GameParts::scriptTimers(game()).TimerObject_Timer(2);
     EXPECT_EQ(value("Ticks"), 1);
     EXPECT_EQ(CurrentFrameName, "Start");
     EXPECT_TRUE(events().TimedEvent->at(1).Enabled()) << "no frame change: the timed events start";
-    game().TimerObject_Timer(2);
+    GameParts::scriptTimers(game()).TimerObject_Timer(2);
     EXPECT_EQ(value("Ticks"), 2);
     EXPECT_EQ(CurrentFrameName, "Second");
     EXPECT_TRUE(scriptTimers()[2].Enabled()) << "the timer ticks on in the new frame";
@@ -85,7 +88,7 @@ TEST_F(ScriptTimersTest, ATickRunsItsProcedureAndItsFrameRequestsButNeverTheSave
 
 TEST_F(ScriptTimersTest, AMissingProcedureShowsTheScriptErrorAndTheTimerTicksOn) {
     run("LoadControl TimerObject(5)\r\nTimerObject(5).Interval = 60000");
-    game().TimerObject_Timer(5);
+    GameParts::scriptTimers(game()).TimerObject_Timer(5);
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().title, UiStrings[UiText::kErrorTitle]);
     EXPECT_TRUE(boxes->last().prompt.contains("Error executing script."))
@@ -99,7 +102,7 @@ TEST_F(ScriptTimersTest, LoadedTimersTickOnceScriptsGiveThemAnInterval) {
     run("LoadControl TimerObject(1)\r\nTimerObject(1).Interval = 20\r\nLoadControl TimerObject(3)");
     EXPECT_TRUE(scriptTimers()[3].Enabled());
     EXPECT_EQ(scriptTimers()[3].Interval(), 0);
-    EXPECT_TRUE(game().scriptTimers().IsScriptTimerRunning());
+    EXPECT_TRUE(GameParts::scriptTimers(game()).IsScriptTimerRunning());
     ASSERT_TRUE(pumpUntil([&] { return value("Ticks") >= 2; }));
     EXPECT_EQ(value("Other"), 0);
 
@@ -112,7 +115,7 @@ TEST_F(ScriptTimersTest, LoadedTimersTickOnceScriptsGiveThemAnInterval) {
     game().ShowLoadGameWindow(true);
     EXPECT_FALSE(shown);
     run("TimerObject(1).Enabled = False");
-    EXPECT_FALSE(game().scriptTimers().IsScriptTimerRunning());
+    EXPECT_FALSE(GameParts::scriptTimers(game()).IsScriptTimerRunning());
     game().ShowLoadGameWindow(true);
     EXPECT_TRUE(shown);
     delete watch.data();
@@ -129,7 +132,7 @@ TEST_F(ScriptTimersTest, ATimerMayUnloadItselfInItsOwnTick) {
 TEST_F(ScriptTimersTest, AHaltedGameStopsEachScriptTimerAtItsTick) {
     run("LoadControl TimerObject(1)\r\nTimerObject(1).Interval = 60000");
     EverythingStopped = true;
-    game().TimerObject_Timer(1);
+    GameParts::scriptTimers(game()).TimerObject_Timer(1);
     EverythingStopped = false;
     EXPECT_FALSE(scriptTimers()[1].Enabled());
     EXPECT_EQ(value("Ticks"), 0);

@@ -10,6 +10,7 @@
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
@@ -30,7 +31,7 @@ protected:
             "LoadControl TimerObject(1) : TimerObject(1).Interval = 60000\r\n"
             "TimerObject(0).Interval = 60000\r\n"
             "SimulateHotspotClick 1"));
-        ASSERT_TRUE(game().scriptTimers().IsScriptTimerRunning());
+        ASSERT_TRUE(GameParts::scriptTimers(game()).IsScriptTimerRunning());
     }
     void expectNothingTicking() {
         EXPECT_EQ(events().TimedEvent->ubound(), 0);
@@ -38,8 +39,8 @@ protected:
         EXPECT_FALSE(events().TimedEvent->at(0).Enabled());
         EXPECT_EQ(game().TimerObject().ubound(), 0);
         EXPECT_EQ(game().TimerObject()[0].Interval(), 0);
-        EXPECT_FALSE(game().scriptTimers().IsScriptTimerRunning());
-        EXPECT_EQ(game().scriptTimers().timerSimulateHotspotClick->ubound(), 0);
+        EXPECT_FALSE(GameParts::scriptTimers(game()).IsScriptTimerRunning());
+        EXPECT_EQ(GameParts::scriptTimers(game()).timerSimulateHotspotClick->ubound(), 0);
     }
 };
 
@@ -78,7 +79,7 @@ TEST_F(TimersAcrossGamesTest, ATickWhoseScriptSawANewGameBeginCarriesOutNothingO
 
     game().OpenFrame("Start", false, 0, 0);
     ASSERT_FALSE(game().ExecuteVBScript("LoadControl TimerObject(1)"));
-    game().TimerObject_Timer(1);
+    GameParts::scriptTimers(game()).TimerObject_Timer(1);
     EXPECT_EQ(CurrentFrameName, "Start");
     EXPECT_EQ(game().FramesHistory().ListCount(), 0);
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();

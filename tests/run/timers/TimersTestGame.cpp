@@ -6,6 +6,7 @@
 #include "common/ClassVariableVariant.h"
 #include "common/VariantCollection.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 void TimersTest::SetUp() {
     SavedGamesTest::SetUp();
@@ -30,7 +31,7 @@ void TimersTest::writeGame(const QString &secondFrameScript, const QStringList &
 }
 
 TimedEvents &TimersTest::events() {
-    return game().timedEvents();
+    return GameParts::timedEvents(game());
 }
 
 int16_t TimersTest::value(const QString &name) {

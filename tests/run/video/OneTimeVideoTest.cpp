@@ -1,6 +1,7 @@
 // Starting a one-time video: the order of its steps, where it is placed, and
 // what a file that cannot be played leads to.
 #include "VideoTestGame.h"
+#include "game/GameParts.h"
 
 #include "automation/Variant.h"
 #include "core/GameGlobals.h"
@@ -44,7 +45,7 @@ TEST_F(OneTimeVideoTest, StartsInItsStepOrderAndReturnsOnceThePictureIsShownAndP
                            "pause: starting", "Play", "play: not starting", "play: hidden"}));
     EXPECT_TRUE(video().fmeVideoContainer->isVisible());
     EXPECT_FALSE(game().StopMovie);
-    EXPECT_TRUE(game().IsOneTimeVideoPlaying());
+    EXPECT_TRUE(GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying());
     EXPECT_TRUE(boxes->boxes().empty());
 }
 
@@ -95,7 +96,7 @@ TEST_F(OneTimeVideoTest, TheVideoPlaysOverTheGameAreaWhateverPlaceIsNamed) {
         EXPECT_EQ(video().fmeVideoContainer->parentWidget(), static_cast<QWidget *>(game().PictureBox));
         EXPECT_EQ(containerPixels(), QRect(10, 20, 40, 30));
         EXPECT_TRUE(video().fmeVideoContainer->isVisible());
-        EXPECT_TRUE(game().IsOneTimeVideoPlaying());
+        EXPECT_TRUE(GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying());
         game().StopOneTimeVideoPlayer();
     }
     game().PlayMovieWithStop("intro.avi", &elsewhere, true, 1, 2, 30, 40);
@@ -109,7 +110,7 @@ TEST_F(OneTimeVideoTest, AFileThatCannotBePlayedRunsEveryStepAndShowsTheLastFail
     game().PlayMovieWithStop("intro.avi", game().PictureBox, false, 0, 0, 0, 0);
 
     EXPECT_TRUE(recorder->log.contains("Play"));
-    EXPECT_FALSE(game().IsOneTimeVideoPlaying()) << "the caller's wait ends at once";
+    EXPECT_FALSE(GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying()) << "the caller's wait ends at once";
     EXPECT_FALSE(game().StopMovie);
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbCritical);
@@ -126,7 +127,7 @@ TEST_F(OneTimeVideoTest, AMissingFileIsWarnedAboutOnceThenTheFailureIsShown) {
         << "the media-file lookup's warning";
     EXPECT_EQ(errorSentences().last(),
               " Error while attempting to play the following video file: \"gone.avi\". File not found");
-    EXPECT_FALSE(game().IsOneTimeVideoPlaying());
+    EXPECT_FALSE(GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying());
 }
 
 TEST_F(OneTimeVideoTest, StopHidesTheContainerAndAPausedVideoResumes) {

@@ -7,8 +7,10 @@
 #include "forms/ControlArray.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
+#include "video/OneTimeVideo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +50,7 @@ TEST_F(SampleGameVideoTest, TheLanternRoomsFlameFilmAndPointer) {
     QTimer skip;
     skip.setInterval(20);
     QObject::connect(&skip, &QTimer::timeout, [&] {
-        if (!game().IsOneTimeVideoPlaying()) return;
+        if (!GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying()) return;
         played = true;
         game().StopMovie = true;
     });
@@ -56,7 +58,7 @@ TEST_F(SampleGameVideoTest, TheLanternRoomsFlameFilmAndPointer) {
     game().MakeActionAndConsequences(2, 0, false);
     skip.stop();
     EXPECT_TRUE(played);
-    EXPECT_FALSE(game().IsOneTimeVideoPlaying());
+    EXPECT_FALSE(GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying());
     EXPECT_EQ(boxes->count(), 0) << errorSentences().join("|").toStdString();
 }
 

@@ -7,7 +7,9 @@
 
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/FrameDescriptions.h"
+#include "video/OneTimeVideo.h"
 
 #include <QFile>
 #include <QTimer>
@@ -50,7 +52,7 @@ TEST_F(VideoCaptureTest, TheVideoShowsAtItsPlaceOverTheGameArea) {
     QTimer look;
     look.setInterval(20);
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (!game().IsOneTimeVideoPlaying()) return;
+        if (!GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying()) return;
         const QImage capture = game().PictureBox->grab().toImage();
         if (IsRed(capture.pixelColor(116, 62))) {
             seen = capture;
@@ -67,7 +69,7 @@ TEST_F(VideoCaptureTest, TheVideoShowsAtItsPlaceOverTheGameArea) {
         EXPECT_TRUE(IsRed(seen.pixelColor(inside))) << inside.x() << "," << inside.y();
     for (QPoint outside : {QPoint(99, 50), QPoint(100, 49), QPoint(132, 73), QPoint(131, 74), QPoint(5, 5)})
         EXPECT_FALSE(IsRed(seen.pixelColor(outside))) << outside.x() << "," << outside.y();
-    EXPECT_FALSE(game().IsOneTimeVideoPlaying());
+    EXPECT_FALSE(GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying());
 }
 
 TEST_F(VideoCaptureTest, AFileThePlayerCannotReadShowsTheBoxAndTheGameGoesOn) {
@@ -75,7 +77,7 @@ TEST_F(VideoCaptureTest, AFileThePlayerCannotReadShowsTheBoxAndTheGameGoesOn) {
                                                          "AVI junk junk",
                                                          21));
     game().PlayMovieWithStop("broken.avi", game().PictureBox, false, 0, 0, 0, 0);
-    EXPECT_FALSE(game().IsOneTimeVideoPlaying());
+    EXPECT_FALSE(GameParts::oneTimeVideo(game()).IsOneTimeVideoPlaying());
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_TRUE(errorSentences().first().startsWith(
         " Error while attempting to play the following video file: \"broken.avi\". "))

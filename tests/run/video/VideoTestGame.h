@@ -5,6 +5,7 @@
 
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/ProjectInformation.h"
 #include "video/OneTimeVideo.h"
 
@@ -29,7 +30,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    OneTimeVideo &video() { return game().oneTimeVideo(); }
+    OneTimeVideo &video() { return GameParts::oneTimeVideo(game()); }
     // The container's place in pixels of the game area.
     QRect containerPixels() { return video().fmeVideoContainer->geometry(); }
 

@@ -3,6 +3,7 @@
 #include "WindowTestGame.h"
 
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "project/ProjectInformation.h"
 #include "window/DisplayModes.h"
 #include "window/WindowModes.h"
@@ -172,7 +173,7 @@ TEST_F(DisplayModesTest, TheWindowsUnloadPutsTheDesktopBack) {
 }
 
 TEST_F(DisplayModesTest, RestoreOnlyWhenTheDesktopDiffers) {
-    WindowModes &modes = game().windowModes();
+    WindowModes &modes = GameParts::windowModes(game());
     EXPECT_FALSE(modes.RestoreDisplayModeIfChanged());
     EXPECT_TRUE(display->applied.empty());
     // A height of its own is enough.

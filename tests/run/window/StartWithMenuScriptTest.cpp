@@ -8,6 +8,7 @@
 #include "forms/MessageBoxRecorder.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/SoundPlayerInterface.h"
@@ -60,7 +61,7 @@ TEST(StartWithMenuScriptTest, TheMenuScriptWaitsForTheScriptEngine) {
 
     Game &game = Game::instance();
     ASSERT_FALSE(game.IsLoaded());
-    game.windowModes().SettlePause = [] {};
+    GameParts::windowModes(game).SettlePause = [] {};
     InstallGameWindowHandover();
 
     frmWelcome welcome;

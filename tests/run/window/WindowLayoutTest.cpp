@@ -5,6 +5,7 @@
 
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
 #include "window/WindowModes.h"
@@ -22,10 +23,10 @@ protected:
     // The game's menu bar hidden, and shown unless the project disables the
     // menus; its height, 0 when hidden.
     int showMenuBar(bool shown) {
-        game().menus().Load();
+        GameParts::menus(game()).Load();
         ProjectInformation.DisableMenus = !shown;
         game().ShowMenus(false);
-        return game().MenuBarHeight();
+        return GameParts::menus(game()).MenuBarHeight();
     }
 
     void useGame(int width, int height, bool windowed, bool menus = false) {
@@ -112,7 +113,7 @@ TEST_F(WindowLayoutTest, TheMenuBarAppearingMakesRoomAboveTheGame) {
     EXPECT_EQ(canvas(), QRect(0, bar, 640, 480));
     EXPECT_EQ(game().frameGeometry().topLeft(), place);
     showMenuBar(false);
-    game().FitGameAreaUnderMenuBar();
+    GameParts::windowModes(game()).FitGameAreaUnderMenuBar();
     EXPECT_EQ(game().size(), QSize(640, 480));
     EXPECT_EQ(canvas(), QRect(0, 0, 640, 480));
 }

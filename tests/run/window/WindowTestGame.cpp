@@ -1,6 +1,7 @@
 #include "WindowTestGame.h"
 
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
 #include "window/DisplayModes.h"
@@ -12,8 +13,8 @@ void WindowTest::SetUp() {
     // a test shows the menu bar.
     general.DisableMenus = true;
     useProject(general);
-    game().menus().Load();
-    WindowModes &modes = game().windowModes();
+    GameParts::menus(game()).Load();
+    WindowModes &modes = GameParts::windowModes(game());
     realPause_ = modes.SettlePause;
     modes.SettlePause = [this] { pauses.push_back(forms::screenPointer()); };
     InstallDisplayModeChanger();
@@ -21,7 +22,7 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
-    game().windowModes().SettlePause = realPause_;
+    GameParts::windowModes(game()).SettlePause = realPause_;
     DisplayModeChanger = nullptr;
     UseDisplayBackEnd(nullptr);
     GameDisplayWidth = GameDisplayHeight = 0;

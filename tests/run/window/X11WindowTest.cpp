@@ -8,6 +8,7 @@
 #include "display/DisplayBackEnd.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
 #include "project/ProjectInformation.h"
@@ -30,12 +31,12 @@ protected:
         UseDisplayBackEnd(nullptr);
         SaveDisplayMode();
         InstallDisplayModeChanger();
-        realPause_ = game().windowModes().SettlePause;
-        game().windowModes().SettlePause = [] {};
+        realPause_ = GameParts::windowModes(game()).SettlePause;
+        GameParts::windowModes(game()).SettlePause = [] {};
     }
     void TearDown() override {
         if (!TestDisplayServer()) return;
-        game().windowModes().SettlePause = realPause_;
+        GameParts::windowModes(game()).SettlePause = realPause_;
         DisplayModeChanger = nullptr;
         if (GetDesktopWidth() != SavedDisplayWidth)
             SetDisplayMode(SavedDisplayWidth, SavedDisplayHeight, true);
@@ -52,7 +53,7 @@ protected:
         // No menu bar: the client area is the game area alone.
         general.DisableMenus = true;
         useProject(general);
-        game().menus().Load();
+        GameParts::menus(game()).Load();
     }
 
     // The window as the X server has placed it, once it stands where asked.

@@ -18,6 +18,7 @@
 #include "forms/ShapeControl.h"
 #include "forms/TextBoxControl.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 #include "scripting/ScriptControlArrays.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ protected:
         game().OpenFrame("Start", false, 0, 0);
         boxes->clear();
     }
-    ScriptControlArrays &arrays() { return game().scriptControlArrays(); }
+    ScriptControlArrays &arrays() { return GameParts::scriptControlArrays(game()); }
     automation::Variant &result() { return game().VariablesVariant().Item(1).Value; }
 
     void run(const QString &statements) {

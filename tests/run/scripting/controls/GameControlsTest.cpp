@@ -9,6 +9,7 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -50,7 +51,7 @@ TEST_F(GameControlsTest, TheBackgroundsPointReadsTheFrameOnScreen) {
 TEST_F(GameControlsTest, AMessageLabelShowsWhatTheScriptSets) {
     ranTo("MessageObject.Caption = \"Look\" : MessageObject.ForeColor = vbYellow : MessageObject.FontSize = "
           "14");
-    forms::LabelControl &label = *game().messageStrip().LabelMessageBox;
+    forms::LabelControl &label = *GameParts::messageStrip(game()).LabelMessageBox;
     EXPECT_EQ(label.Caption(), "Look");
     EXPECT_EQ(label.ForeColor(), QColor(Qt::yellow));
     EXPECT_EQ(label.font().pixelSize(), 19);
