@@ -227,7 +227,7 @@ void BM_FrameCaptureIntoTransitionBox800x600(benchmark::State &state) {
         QGuiApplication::sync();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
         processor += processorSeconds() - processorStarted;
-        game.AbortPreparedTransition();
+        GameParts::transitions(game).AbortPreparedTransition();
         bench::paintOnScreen(game);
     }
     state.counters["processor_ms"] = processor / double(state.iterations()) * 1000;
