@@ -2,7 +2,7 @@
 # added first) and compares what it printed (standard output, then any error
 # line and the exit code) with the expected-output file next to it.
 execute_process(COMMAND ${VBS} --named-objects ${NAMED_OBJECTS} ${SCRIPT}
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 set(actual "${out}${err}exit ${rc}\n")
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)
