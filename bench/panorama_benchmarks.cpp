@@ -45,13 +45,13 @@ QImage panoramaPicture() {
 struct Scene {
     render::Surface backBuffer;
     render::Device device{backBuffer};
-    std::vector<panorama::Strip> strips = panorama::BuildCylinder({100, 700, 100}, panorama::StripCount);
+    std::vector<panorama::Strip> strips = panorama::BuildCylinder({100, 700, 100}, panorama::kStripCount);
     panorama::PanoramaView window;
     panorama::CameraAngles camera;
 
     explicit Scene(int width = kFrameWidth, int height = kFrameHeight)
         : backBuffer(*render::Surface::create(width, height)) {
-        render::Matrix projection = render::projectionMatrix(0.01f, 100000.0f, panorama::HalfTurn / 3.0f);
+        render::Matrix projection = render::projectionMatrix(0.01f, 100000.0f, panorama::kHalfTurn / 3.0f);
         projection.m[0][0] = projection.m[0][0] * 480.0f / 640.0f;
         device.setProjection(projection);
         device.setTexture(std::make_shared<render::Surface>(*render::Surface::fromImage(panoramaPicture())));

@@ -10,8 +10,8 @@ constexpr double kVerticalMargin = 0.54;
 
 // One correction each way, as the camera keeps its angles within a turn.
 float wrapOnce(float angle) {
-    if (angle > FullTurn) angle -= FullTurn;
-    if (angle < 0.0f) angle += FullTurn;
+    if (angle > kFullTurn) angle -= kFullTurn;
+    if (angle < 0.0f) angle += kFullTurn;
     return angle;
 }
 } // namespace
@@ -22,13 +22,13 @@ double CalculateMaximumVerticalAngle(int32_t cylinderHeight) {
 
 CameraAngles RotateCamera(CameraAngles angles, CameraAngles delta, int32_t cylinderHeight) {
     float pitch = angles.pitch + delta.pitch;
-    if (pitch > FullTurn) pitch -= FullTurn;
-    if (pitch < 0.0f) pitch += FullTurn;
+    if (pitch > kFullTurn) pitch -= kFullTurn;
+    if (pitch < 0.0f) pitch += kFullTurn;
     const float maximum = static_cast<float>(CalculateMaximumVerticalAngle(cylinderHeight));
-    const double lowestUp = FullTurnDouble - static_cast<double>(maximum);
-    if (pitch >= maximum && pitch <= HalfTurn)
+    const double lowestUp = kFullTurnDouble - static_cast<double>(maximum);
+    if (pitch >= maximum && pitch <= kHalfTurn)
         pitch = maximum;
-    else if (pitch > HalfTurn && pitch <= lowestUp)
+    else if (pitch > kHalfTurn && pitch <= lowestUp)
         pitch = static_cast<float>(lowestUp);
     angles.pitch = pitch;
     angles.yaw = wrapOnce(angles.yaw + delta.yaw);
@@ -50,8 +50,8 @@ CameraAngles SetCameraAngle(CameraAngles angles, float value, HORIZONTAL_VERTICA
 
 double verticalCameraAngle(float storedPitch) {
     const double pitch = storedPitch;
-    if (pitch >= 0.0 && pitch <= HalfTurn) return -pitch;
-    if (pitch > HalfTurn && pitch <= FullTurnDouble) return FullTurnDouble - pitch;
+    if (pitch >= 0.0 && pitch <= kHalfTurn) return -pitch;
+    if (pitch > kHalfTurn && pitch <= kFullTurnDouble) return kFullTurnDouble - pitch;
     return pitch;
 }
 

@@ -8,10 +8,10 @@ namespace panorama {
 
 // The turn constants of the panorama, in single precision as the camera
 // stores its angles.
-inline constexpr float FullTurn = 6.283184f;
-inline constexpr float HalfTurn = 3.141592f;
-// FullTurn as a double, for the arithmetic done in double precision.
-inline constexpr double FullTurnDouble = static_cast<double>(FullTurn);
+inline constexpr float kFullTurn = 6.283184f;
+inline constexpr float kHalfTurn = 3.141592f;
+// kFullTurn as a double, for the arithmetic done in double precision.
+inline constexpr double kFullTurnDouble = static_cast<double>(kFullTurn);
 
 // Selects yaw or pitch for SetCameraAngle.
 enum HORIZONTAL_VERTICAL { HORIZONTAL = 1, VERTICAL = 2 };

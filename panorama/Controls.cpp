@@ -9,12 +9,12 @@ namespace panorama {
 void registerControls() {
     using automation::Component;
     using automation::ComponentRegistry::registerClass;
-    registerClass(MainControlProgId, [](QWidget *parent) {
+    registerClass(kMainControlProgId, [](QWidget *parent) {
         auto *control = new MainControl_ID7(parent);
         control->hide();
         return Component{automation::ObjectRef(automation::makeRef<MainControlObject>(control)), control};
     });
-    registerClass(EventMonitorProgId, [](QWidget *parent) {
+    registerClass(kEventMonitorProgId, [](QWidget *parent) {
         auto *monitor = new EventMonitor_ID7(parent);
         monitor->hide();
         return Component{automation::ObjectRef(automation::makeRef<EventMonitorObject>(monitor)), monitor};
@@ -22,8 +22,8 @@ void registerControls() {
 }
 
 void unregisterControls() {
-    automation::ComponentRegistry::unregisterClass(MainControlProgId);
-    automation::ComponentRegistry::unregisterClass(EventMonitorProgId);
+    automation::ComponentRegistry::unregisterClass(kMainControlProgId);
+    automation::ComponentRegistry::unregisterClass(kEventMonitorProgId);
 }
 
 } // namespace panorama

@@ -12,7 +12,7 @@ namespace panorama {
 // triangle strip whose two triangles face the centre.
 using Strip = std::array<render::Vertex, 4>;
 
-inline constexpr int StripCount = 254;
+inline constexpr int kStripCount = 254;
 
 struct CylinderSize {
     float x = 0, y = 0, z = 0;

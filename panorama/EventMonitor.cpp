@@ -9,7 +9,7 @@ EventMonitor_ID7::~EventMonitor_ID7() {
 }
 
 EventMonitor_ID7 &EventMonitorObject::live() const {
-    if (!monitor_) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!monitor_) throw automation::VbError(automation::errc::kObjectRequired);
     return *monitor_;
 }
 
@@ -21,7 +21,7 @@ const automation::MemberTable<EventMonitorObject> &EventMonitorObject::members()
                     [](Self &s, automation::Variant &mRef) {
                         auto control = heldObject(mRef).dynamicCast<MainControlObject>();
                         if (heldObject(mRef) && !control)
-                            throw automation::VbError(automation::errc::TypeMismatch);
+                            throw automation::VbError(automation::errc::kTypeMismatch);
                         s.live().SetMainControlRef(control ? control->control() : nullptr);
                     })
             .id(0x60030000);

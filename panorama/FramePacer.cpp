@@ -6,7 +6,7 @@
 namespace panorama {
 
 void FramePacer::setRefreshRate(double refreshRate) {
-    interval_ = qint64(1e9 / (refreshRate > 0 ? refreshRate : DefaultRefreshRate));
+    interval_ = qint64(1e9 / (refreshRate > 0 ? refreshRate : kDefaultRefreshRate));
 }
 
 void FramePacer::frameDrawn(qint64 now) {
@@ -19,7 +19,7 @@ void FramePacer::frameDrawn(qint64 now) {
 
 double refreshRateOf(const QWidget *window) {
     const QScreen *screen = window ? window->screen() : nullptr;
-    return screen ? screen->refreshRate() : DefaultRefreshRate;
+    return screen ? screen->refreshRate() : kDefaultRefreshRate;
 }
 
 } // namespace panorama

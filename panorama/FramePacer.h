@@ -7,7 +7,7 @@ class QWidget;
 namespace panorama {
 
 // The refresh rate assumed when the screen reports none.
-inline constexpr double DefaultRefreshRate = 60.0;
+inline constexpr double kDefaultRefreshRate = 60.0;
 
 // Paces the frame loop to the display: a frame is due at most once per
 // refresh of the screen, since a faster loop only draws pictures nobody sees
@@ -31,7 +31,7 @@ public:
     void frameDrawn(qint64 now);
 
 private:
-    qint64 interval_ = qint64(1e9 / DefaultRefreshRate);
+    qint64 interval_ = qint64(1e9 / kDefaultRefreshRate);
     qint64 nextFrame_ = 0;
     bool started_ = false;
 };

@@ -7,12 +7,12 @@
 namespace panorama {
 
 namespace {
-constexpr double pickRadius = 100.0;
+constexpr double kPickRadius = 100.0;
 }
 
 double VerticalAngleToPictureY(float pitch, int32_t cylinderHeight, int32_t pictureHeightTwips) {
     const double height = cylinderHeight;
-    return (1.0 - (pickRadius * std::tan(6.283184 - pitch) + height / 2.0) / height) * pictureHeightTwips;
+    return (1.0 - (kPickRadius * std::tan(6.283184 - pitch) + height / 2.0) / height) * pictureHeightTwips;
 }
 
 PicturePoint pickPoint(const CameraAngles &angles, int32_t cylinderHeight, int32_t pictureWidthTwips,

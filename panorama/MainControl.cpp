@@ -14,7 +14,7 @@ namespace panorama {
 namespace {
 // The start timer's interval: the engine starts right after StartEngine has
 // returned to the host.
-constexpr int startDelayMilliseconds = 1;
+constexpr int kStartDelayMilliseconds = 1;
 
 // Window handles are numbers unique in the process, as the host passes them
 // back to Init.
@@ -31,7 +31,7 @@ MainControl_ID7::MainControl_ID7(QWidget *parent)
     picMain_->setGeometry(rect());
     picMain_->events.MouseDown = [this](int button, int, float, float) { picMain_MouseDown(button); };
     timerStartEngine_->setEnabled(false);
-    timerStartEngine_->setInterval(startDelayMilliseconds);
+    timerStartEngine_->setInterval(kStartDelayMilliseconds);
     timerStartEngine_->onTimer([this] {
         timerStartEngine_->setEnabled(false);
         // Escape reaches the control without a first click on it.
@@ -49,7 +49,7 @@ MainControl_ID7::~MainControl_ID7() {
     timerStartEngine_->deleteLater();
     CleanUp();
     // A pointer held by a control that no longer exists could never be let go.
-    if (MouseLocked) UnlockMouse();
+    if (MouseLocked_) UnlockMouse();
 }
 
 void MainControl_ID7::setEndNow(bool endNow) {
@@ -57,7 +57,7 @@ void MainControl_ID7::setEndNow(bool endNow) {
 }
 
 automation::Variant MainControl_ID7::ResetClickedHotspot() {
-    ClickedHotspot = 0;
+    ClickedHotspot_ = 0;
     return automation::Variant();
 }
 
@@ -76,24 +76,24 @@ void MainControl_ID7::Pause(double seconds, bool noDoEvents) {
 void MainControl_ID7::StartEngine() {
     // A second start while the loop runs would nest a second loop in the
     // first: it is ignored.
-    if (EngineRunning) return;
+    if (EngineRunning_) return;
     endNow_ = false;
     timerStartEngine_->setEnabled(true);
 }
 
 void MainControl_ID7::DoEngineSingleLoop() {
-    if (EngineRunning) return;
+    if (EngineRunning_) return;
     RunEngine(true);
 }
 
 void MainControl_ID7::PauseComponent() {
     unacquireMouse();
-    ComponentPaused = true;
+    ComponentPaused_ = true;
 }
 
 void MainControl_ID7::ResumeComponent() {
     acquireMouse();
-    ComponentPaused = false;
+    ComponentPaused_ = false;
 }
 
 void MainControl_ID7::resizeEvent(QResizeEvent *event) {
@@ -109,7 +109,7 @@ void MainControl_ID7::keyPressEvent(QKeyEvent *event) {
     forms::guardHandler("MainControl_ID7.KeyDown", [this] {
         UnlockMouse();
         unacquireMouse();
-        callHost(HostActionObject, "ShowMenu");
+        callHost(HostActionObject_, "ShowMenu");
     });
 }
 

@@ -36,9 +36,9 @@ inline automation::ObjectRef heldObject(const automation::Variant &reference) {
 }
 
 // The cylinder's height limits and its height after creation.
-inline constexpr int32_t InitialCylinderHeight = 700;
-inline constexpr int32_t MinimumCylinderHeight = 10;
-inline constexpr int32_t MaximumCylinderHeight = 12000;
+inline constexpr int32_t kInitialCylinderHeight = 700;
+inline constexpr int32_t kMinimumCylinderHeight = 10;
+inline constexpr int32_t kMaximumCylinderHeight = 12000;
 
 // The panorama control: shows one picture as the inside of a cylinder seen
 // from its centre, turns the view with the mouse while the pointer is held in
@@ -47,7 +47,7 @@ inline constexpr int32_t MaximumCylinderHeight = 12000;
 // lets the host's events run between frames, so host calls that would change
 // the graphics objects only leave requests for the next frame.
 //
-// Host references (HotspotImages, HostTimer, HostActionObject) are kept as
+// Host references (HotspotImages_, HostTimer_, HostActionObject_) are kept as
 // the Variants the host passed and called late-bound by name only.
 class MainControl_ID7 : public QWidget {
     Q_OBJECT
@@ -58,14 +58,14 @@ public:
     // Lifecycle and host references.
     bool EndNow() const { return endNow_; }
     void setEndNow(bool endNow);
-    int16_t GetClickedHotspot() const { return ClickedHotspot; }
+    int16_t GetClickedHotspot() const { return ClickedHotspot_; }
     automation::Variant ResetClickedHotspot();
-    void PassHotspotsReference(const automation::Variant &imgRef) { HotspotImages = imgRef; }
-    void PassTimedEventReference(const automation::Variant &timerRef) { HostTimer = timerRef; }
+    void PassHotspotsReference(const automation::Variant &imgRef) { HotspotImages_ = imgRef; }
+    void PassTimedEventReference(const automation::Variant &timerRef) { HostTimer_ = timerRef; }
     void PassActionObjectReference(const automation::Variant &actionObjRef) {
-        HostActionObject = actionObjRef;
+        HostActionObject_ = actionObjRef;
     }
-    bool IsEngineRunning() const { return EngineRunning; }
+    bool IsEngineRunning() const { return EngineRunning_; }
     void Pause(double seconds, bool noDoEvents = false);
     void StartEngine();
     void DoEngineSingleLoop();
@@ -73,22 +73,22 @@ public:
     void PauseComponent();
     void ResumeComponent();
     PanoramaView *picMain() const { return picMain_; }
-    int32_t GetPictureWidthInTwips() const { return PictureWidthTwips; }
-    int32_t GetPictureHeightInTwips() const { return PictureHeightTwips; }
+    int32_t GetPictureWidthInTwips() const { return PictureWidthTwips_; }
+    int32_t GetPictureHeightInTwips() const { return PictureHeightTwips_; }
 
     // Renderer.
     bool Init(int32_t windowHandle);
     // False when the control was destroyed while the loop let the host run.
     bool MainLoop(bool doNotLoop = false);
     void CleanUp();
-    void SetHorizontalAngle(float request) { HorizontalAngleRequest = request; }
-    void SetVerticalAngle(float request) { VerticalAngleRequest = request; }
+    void SetHorizontalAngle(float request) { HorizontalAngleRequest_ = request; }
+    void SetVerticalAngle(float request) { VerticalAngleRequest_ = request; }
     void SetCylinderHeight(int32_t height);
     void BltToPicBox(const automation::Variant &newPicBoxForBlt);
-    void DoBltToPicMain() { BltToPicMainRequest = true; }
+    void DoBltToPicMain() { BltToPicMainRequest_ = true; }
     double CalculateMaximumVerticalAngle() const;
-    double GetHorizontalCameraAngle() const { return Camera.yaw; }
-    double GetVerticalCameraAngle() const { return verticalCameraAngle(Camera.pitch); }
+    double GetHorizontalCameraAngle() const { return Camera_.yaw; }
+    double GetVerticalCameraAngle() const { return verticalCameraAngle(Camera_.pitch); }
     int32_t CylinderHeight() const { return cylinderHeight_; }
 
     // Textures.
@@ -110,7 +110,7 @@ public:
     // Mouse look and hotspots.
     void LockMouse();
     void UnlockMouse();
-    bool isMouseLocked() const { return MouseLocked; }
+    bool isMouseLocked() const { return MouseLocked_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -153,34 +153,34 @@ private:
     int32_t picMainWindow_;
 
     bool endNow_ = false;
-    int32_t cylinderHeight_ = InitialCylinderHeight;
-    bool MouseLocked = false;
-    bool EngineRunning = false;
-    bool ComponentPaused = false;
-    bool NewPictureRequest = false;
-    float HorizontalAngleRequest = 0;
-    float VerticalAngleRequest = 0;
-    automation::Ref<forms::PictureBoxObject> PanoramaPictureBox;
-    int32_t PictureWidthTwips = 0;
-    int32_t PictureHeightTwips = 0;
-    int16_t ClickedHotspot = 0;
-    automation::Variant HotspotImages;
-    automation::Variant HostTimer;
-    automation::Variant HostActionObject;
-    automation::Ref<forms::PictureBoxObject> BltTarget;
-    bool BltToPicMainRequest = false;
-    std::vector<automation::Variant> DrawQueuePictures;
-    std::vector<RECTANGLE> DrawQueueRectangles;
+    int32_t cylinderHeight_ = kInitialCylinderHeight;
+    bool MouseLocked_ = false;
+    bool EngineRunning_ = false;
+    bool ComponentPaused_ = false;
+    bool NewPictureRequest_ = false;
+    float HorizontalAngleRequest_ = 0;
+    float VerticalAngleRequest_ = 0;
+    automation::Ref<forms::PictureBoxObject> PanoramaPictureBox_;
+    int32_t PictureWidthTwips_ = 0;
+    int32_t PictureHeightTwips_ = 0;
+    int16_t ClickedHotspot_ = 0;
+    automation::Variant HotspotImages_;
+    automation::Variant HostTimer_;
+    automation::Variant HostActionObject_;
+    automation::Ref<forms::PictureBoxObject> BltTarget_;
+    bool BltToPicMainRequest_ = false;
+    std::vector<automation::Variant> DrawQueuePictures_;
+    std::vector<RECTANGLE> DrawQueueRectangles_;
 
     // Graphics objects, from Init to CleanUp.
     QPointer<QWidget> primaryWindow_;
     std::optional<render::Surface> backBuffer_;
     std::unique_ptr<render::Device> device_;
-    std::shared_ptr<render::Surface> TextureSurface;
-    QRect WindowRect;
-    QRect BackBufferRect;
-    std::vector<Strip> Strips;
-    CameraAngles Camera;
+    std::shared_ptr<render::Surface> TextureSurface_;
+    QRect WindowRect_;
+    QRect BackBufferRect_;
+    std::vector<Strip> Strips_;
+    CameraAngles Camera_;
 
     // The relative mouse, from engine set-up to its end.
     std::unique_ptr<render::RelativeMouse> mouseDevice_;

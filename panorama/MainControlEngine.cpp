@@ -13,12 +13,12 @@
 namespace panorama {
 
 namespace {
-constexpr float cylinderRadius = 100.0f;
-constexpr float nearPlane = 0.01f;
-constexpr float farPlane = 100000.0f;
-constexpr float fieldOfView = HalfTurn / 3.0f;
-constexpr unsigned long pauseBetweenFramesMilliseconds = 1;
-constexpr QRgb black = 0xff000000u;
+constexpr float kCylinderRadius = 100.0f;
+constexpr float kNearPlane = 0.01f;
+constexpr float kFarPlane = 100000.0f;
+constexpr float kFieldOfView = kHalfTurn / 3.0f;
+constexpr unsigned long kPauseBetweenFramesMilliseconds = 1;
+constexpr QRgb kBlack = 0xff000000u;
 } // namespace
 
 void MainControl_ID7::RunEngine(bool single) {
@@ -26,10 +26,10 @@ void MainControl_ID7::RunEngine(bool single) {
     CleanUp();
     if (!Init(picMainWindow_)) {
         CleanUp();
-        showError(InitFailedText);
+        showError(kInitFailedText);
         return;
     }
-    Strips = BuildCylinder({cylinderRadius, float(cylinderHeight_), cylinderRadius}, StripCount);
+    Strips_ = BuildCylinder({kCylinderRadius, float(cylinderHeight_), kCylinderRadius}, kStripCount);
     LockMouse();
     InitDirectInputMouse();
     try {
@@ -37,7 +37,7 @@ void MainControl_ID7::RunEngine(bool single) {
     } catch (...) {
         // A failed frame ends the engine with everything released.
         if (alive) {
-            EngineRunning = false;
+            EngineRunning_ = false;
             CleanUp();
             UnlockMouse();
         }
@@ -53,21 +53,21 @@ bool MainControl_ID7::Init(int32_t windowHandle) {
     bool ok = true;
     primaryWindow_ = windowOf(windowHandle);
     if (!primaryWindow_) ok = false;
-    WindowRect = windowRect();
-    backBuffer_ = render::Surface::create(WindowRect.width(), WindowRect.height());
+    WindowRect_ = windowRect();
+    backBuffer_ = render::Surface::create(WindowRect_.width(), WindowRect_.height());
     if (backBuffer_) {
-        BackBufferRect = backBuffer_->rect();
+        BackBufferRect_ = backBuffer_->rect();
         device_ = std::make_unique<render::Device>(*backBuffer_);
         render::Matrix projection = render::multiply(
-            render::identityMatrix(), render::projectionMatrix(nearPlane, farPlane, fieldOfView));
+            render::identityMatrix(), render::projectionMatrix(kNearPlane, kFarPlane, kFieldOfView));
         // The projection keeps the proportions of a 640 by 480 view.
         projection.m[0][0] = projection.m[0][0] * 480.0f / 640.0f;
         device_->setProjection(projection);
         // The view starts where the camera stands, so that a restarted engine
         // shows what the hotspot pick and the angle getters report.
-        device_->setView(viewMatrix(Camera));
+        device_->setView(viewMatrix(Camera_));
     } else {
-        BackBufferRect = QRect();
+        BackBufferRect_ = QRect();
         ok = false;
     }
     return ok;
@@ -85,7 +85,7 @@ bool MainControl_ID7::MainLoop(bool doNotLoop) {
         if (!doNotLoop) {
             forms::processPendingEvents();
             if (!alive) return false;
-            QThread::msleep(pauseBetweenFramesMilliseconds);
+            QThread::msleep(kPauseBetweenFramesMilliseconds);
             // Until the screen can show another frame the loop only serves the
             // host's events, sleeping while none come.
             while (!endNow_ && !pacer.frameDue(clock.nsecsElapsed())) {
@@ -95,15 +95,15 @@ bool MainControl_ID7::MainLoop(bool doNotLoop) {
             }
         }
     } while (!doNotLoop && !endNow_);
-    EngineRunning = false;
+    EngineRunning_ = false;
     return true;
 }
 
 bool MainControl_ID7::renderFrame() {
     const QPointer<MainControl_ID7> alive(this);
-    EngineRunning = true;
-    if (HorizontalAngleRequest != 0 || VerticalAngleRequest != 0 || !MouseLocked || NewPictureRequest)
-        picMain_->setMousePointer(PointerArrow);
+    EngineRunning_ = true;
+    if (HorizontalAngleRequest_ != 0 || VerticalAngleRequest_ != 0 || !MouseLocked_ || NewPictureRequest_)
+        picMain_->setMousePointer(kPointerArrow);
     else
         mouseLook();
     carryOutTextureRequests();
@@ -118,27 +118,27 @@ bool MainControl_ID7::renderFrame() {
 void MainControl_ID7::carryOutTextureRequests() {
     // A message box lets the host run, and the host may destroy the control.
     const QPointer<MainControl_ID7> alive(this);
-    if (NewPictureRequest) {
+    if (NewPictureRequest_) {
         bool loaded = false;
         try {
-            loaded = LoadTextureFromPictureBox(automation::Variant::fromObject(PanoramaPictureBox), false);
+            loaded = LoadTextureFromPictureBox(automation::Variant::fromObject(PanoramaPictureBox_), false);
         } catch (const automation::VbError &) {
         }
-        NewPictureRequest = false;
-        if (!loaded) showError(TextureFailedText);
+        NewPictureRequest_ = false;
+        if (!loaded) showError(kTextureFailedText);
         if (!alive) return;
     }
-    if (DrawQueuePictures.size() > 1) {
+    if (DrawQueuePictures_.size() > 1) {
         const std::vector<automation::Variant> pictures =
-            std::exchange(DrawQueuePictures, {automation::Variant()});
-        const std::vector<RECTANGLE> rectangles = std::exchange(DrawQueueRectangles, {RECTANGLE()});
+            std::exchange(DrawQueuePictures_, {automation::Variant()});
+        const std::vector<RECTANGLE> rectangles = std::exchange(DrawQueueRectangles_, {RECTANGLE()});
         for (std::size_t i = 1; i < pictures.size(); ++i) {
             bool drawn = false;
             try {
                 drawn = DrawOnTextureFromPictureBoxActual(pictures[i], rectangles[i]);
             } catch (const automation::VbError &) {
             }
-            if (!drawn) showError(DrawFailedText);
+            if (!drawn) showError(kDrawFailedText);
             if (!alive) return;
         }
     }
@@ -147,45 +147,45 @@ void MainControl_ID7::carryOutTextureRequests() {
 void MainControl_ID7::carryOutAngleRequests() {
     // Every request is consumed when read, also one that asks for nothing
     // valid: a request left standing would hold the view still for good.
-    if (HorizontalAngleRequest != 0) {
-        if (HorizontalAngleRequest > 0)
-            setCamera(SetCameraAngle(Camera, HorizontalAngleRequest - 1, HORIZONTAL, cylinderHeight_));
-        HorizontalAngleRequest = 0;
+    if (HorizontalAngleRequest_ != 0) {
+        if (HorizontalAngleRequest_ > 0)
+            setCamera(SetCameraAngle(Camera_, HorizontalAngleRequest_ - 1, HORIZONTAL, cylinderHeight_));
+        HorizontalAngleRequest_ = 0;
     }
-    if (VerticalAngleRequest != 0) {
-        if (VerticalAngleRequest > 0)
-            setCamera(SetCameraAngle(Camera, VerticalAngleRequest - 2, VERTICAL, cylinderHeight_));
-        VerticalAngleRequest = 0;
+    if (VerticalAngleRequest_ != 0) {
+        if (VerticalAngleRequest_ > 0)
+            setCamera(SetCameraAngle(Camera_, VerticalAngleRequest_ - 2, VERTICAL, cylinderHeight_));
+        VerticalAngleRequest_ = 0;
     }
 }
 
 void MainControl_ID7::drawScene() {
     if (!device_) return;
-    device_->clear(BackBufferRect, black);
-    for (const Strip &strip : Strips)
+    device_->clear(BackBufferRect_, kBlack);
+    for (const Strip &strip : Strips_)
         device_->drawTriangleStrip(strip);
 }
 
 void MainControl_ID7::copyFrameToRequestedBoxes() {
-    WindowRect = windowRect();
+    WindowRect_ = windowRect();
     if (!backBuffer_) return;
-    const QRect target(0, 0, WindowRect.width(), WindowRect.height());
-    if (BltTarget) {
-        if (forms::PictureBox *box = BltTarget->box()) {
+    const QRect target(0, 0, WindowRect_.width(), WindowRect_.height());
+    if (BltTarget_) {
+        if (forms::PictureBox *box = BltTarget_->box()) {
             QImage copy(target.size(), QImage::Format_RGB32);
-            render::stretchCopy(copy, copy.rect(), backBuffer_->image(), BackBufferRect);
+            render::stretchCopy(copy, copy.rect(), backBuffer_->image(), BackBufferRect_);
             const int savedScaleMode = box->ScaleMode();
             box->setScaleMode(forms::vbPixels);
             box->PaintPicture(copy, 0, 0);
             box->setScaleMode(savedScaleMode);
         }
-        BltTarget.reset();
+        BltTarget_.reset();
     }
-    if (BltToPicMainRequest) {
+    if (BltToPicMainRequest_) {
         QImage copy(target.size(), QImage::Format_RGB32);
-        render::stretchCopy(copy, copy.rect(), backBuffer_->image(), BackBufferRect);
+        render::stretchCopy(copy, copy.rect(), backBuffer_->image(), BackBufferRect_);
         picMain_->PaintPicture(copy, 0, 0);
-        BltToPicMainRequest = false;
+        BltToPicMainRequest_ = false;
     }
 }
 
@@ -194,24 +194,24 @@ void MainControl_ID7::CleanUp() {
     device_.reset();
     backBuffer_.reset();
     primaryWindow_.clear();
-    TextureSurface.reset();
-    Strips.assign(1, Strip{});
+    TextureSurface_.reset();
+    Strips_.assign(1, Strip{});
 }
 
 void MainControl_ID7::SetCylinderHeight(int32_t height) {
     if (height == cylinderHeight_) return;
-    cylinderHeight_ = std::clamp(height, MinimumCylinderHeight, MaximumCylinderHeight);
-    if (EngineRunning) {
-        setStripHeights(Strips, cylinderHeight_);
-        setCamera(RotateCamera(Camera, {}, cylinderHeight_));
+    cylinderHeight_ = std::clamp(height, kMinimumCylinderHeight, kMaximumCylinderHeight);
+    if (EngineRunning_) {
+        setStripHeights(Strips_, cylinderHeight_);
+        setCamera(RotateCamera(Camera_, {}, cylinderHeight_));
     }
 }
 
 void MainControl_ID7::BltToPicBox(const automation::Variant &newPicBoxForBlt) {
     automation::ObjectRef object = newPicBoxForBlt.toObject();
     auto box = object.dynamicCast<forms::PictureBoxObject>();
-    if (object && !box) throw automation::VbError(automation::errc::TypeMismatch);
-    BltTarget = box;
+    if (object && !box) throw automation::VbError(automation::errc::kTypeMismatch);
+    BltTarget_ = box;
 }
 
 double MainControl_ID7::CalculateMaximumVerticalAngle() const {
@@ -219,8 +219,8 @@ double MainControl_ID7::CalculateMaximumVerticalAngle() const {
 }
 
 void MainControl_ID7::setCamera(const CameraAngles &angles) {
-    Camera = angles;
-    if (device_) device_->setView(viewMatrix(Camera));
+    Camera_ = angles;
+    if (device_) device_->setView(viewMatrix(Camera_));
 }
 
 QRect MainControl_ID7::windowRect() const {
@@ -235,7 +235,7 @@ QWidget *MainControl_ID7::windowOf(int32_t windowHandle) const {
 void MainControl_ID7::showError(const QString &text) {
     // The box needs the pointer: it is let go before the box appears.
     UnlockMouse();
-    forms::MsgBox(text, forms::vbCritical, ErrorTitle, this);
+    forms::MsgBox(text, forms::vbCritical, kErrorTitle, this);
 }
 
 } // namespace panorama

@@ -9,8 +9,8 @@
 namespace panorama {
 
 namespace {
-constexpr double mouseLookScale = 0.002; // radians per count of mouse movement
-constexpr int16_t hostTimerIntervalOnClick = 1;
+constexpr double kMouseLookScale = 0.002; // radians per count of mouse movement
+constexpr int16_t kHostTimerIntervalOnClick = 1;
 
 struct HostHotspots {
     std::vector<HotspotElement> elements;
@@ -45,12 +45,12 @@ HostHotspots readHotspotImages(const automation::Variant &hotspotImages) {
 }
 
 bool hasCustomPointer(const automation::ObjectRef &element) {
-    return element && element->get(QStringLiteral("MousePointer")).toInt32() == PointerCustom;
+    return element && element->get(QStringLiteral("MousePointer")).toInt32() == kPointerCustom;
 }
 } // namespace
 
 void MainControl_ID7::LockMouse() {
-    MouseLocked = true;
+    MouseLocked_ = true;
     ResetClickedHotspot();
     const QPoint origin = picMain_->mapToGlobal(QPoint(0, 0));
     const int twipsPerPixel = forms::TwipsPerPixel();
@@ -63,7 +63,7 @@ void MainControl_ID7::LockMouse() {
 
 void MainControl_ID7::UnlockMouse() {
     render::pointerBackend().releaseConfinement();
-    MouseLocked = false;
+    MouseLocked_ = false;
 }
 
 void MainControl_ID7::InitDirectInputMouse() {
@@ -88,19 +88,19 @@ void MainControl_ID7::mouseLook() {
     // A paused control has let the mouse go: the frame goes without turning.
     int dx = 0, dy = 0;
     if (!mouseDevice_ || !mouseDevice_->readState(dx, dy)) return;
-    const CameraAngles delta{float(mouseLookScale * dy), float(mouseLookScale * dx), 0.0f};
-    setCamera(RotateCamera(Camera, delta, cylinderHeight_));
+    const CameraAngles delta{float(kMouseLookScale * dy), float(kMouseLookScale * dx), 0.0f};
+    setCamera(RotateCamera(Camera_, delta, cylinderHeight_));
     showHoverPointer(pickAtCamera());
 }
 
 int MainControl_ID7::pickAtCamera() {
-    const HostHotspots hotspots = readHotspotImages(HotspotImages);
-    const PicturePoint point = pickPoint(Camera, cylinderHeight_, PictureWidthTwips, PictureHeightTwips);
+    const HostHotspots hotspots = readHotspotImages(HotspotImages_);
+    const PicturePoint point = pickPoint(Camera_, cylinderHeight_, PictureWidthTwips_, PictureHeightTwips_);
     return pickHotspot(hotspots.elements, point);
 }
 
 void MainControl_ID7::showHoverPointer(int hotspot) {
-    const HostHotspots hotspots = readHotspotImages(HotspotImages);
+    const HostHotspots hotspots = readHotspotImages(HotspotImages_);
     automation::ObjectRef hovered;
     for (std::size_t i = 0; i < hotspots.elements.size(); ++i)
         if (hotspot > 0 && hotspots.elements[i].index == hotspot) hovered = hotspots.objects[i];
@@ -109,44 +109,44 @@ void MainControl_ID7::showHoverPointer(int hotspot) {
         picMain_->setMousePointer(hovered->get(QStringLiteral("MousePointer")).toInt32());
     } else if (hasCustomPointer(hotspots.element0)) {
         picMain_->setMouseIcon(heldObject(hotspots.element0->get(QStringLiteral("MouseIcon"))));
-        picMain_->setMousePointer(PointerCustom);
+        picMain_->setMousePointer(kPointerCustom);
     } else {
-        picMain_->setMousePointer(PointerCross);
+        picMain_->setMousePointer(kPointerCross);
     }
 }
 
 void MainControl_ID7::picMain_MouseDown(int button) {
     // Only a running engine holds the pointer: a lock without the loop would
     // leave nobody to let it go.
-    const bool mayLock = EngineRunning;
+    const bool mayLock = EngineRunning_;
     if (button == forms::vbRightButton) {
-        if (!MouseLocked) {
+        if (!MouseLocked_) {
             if (mayLock) LockMouse();
             acquireMouse();
-            callHost(HostActionObject, "HideMenu");
+            callHost(HostActionObject_, "HideMenu");
         } else {
             UnlockMouse();
             unacquireMouse();
-            callHost(HostActionObject, "ShowMenu");
+            callHost(HostActionObject_, "ShowMenu");
         }
         return;
     }
-    if (!MouseLocked) {
+    if (!MouseLocked_) {
         // The host's menu code may run anything, the control's removal too.
         const QPointer<MainControl_ID7> alive(this);
-        callHost(HostActionObject, "HideMenu");
+        callHost(HostActionObject_, "HideMenu");
         if (!alive) return;
         if (mayLock) LockMouse();
         acquireMouse();
         return;
     }
-    if (NewPictureRequest) return;
+    if (NewPictureRequest_) return;
     LockMouse();
     const int hotspot = pickAtCamera();
     if (hotspot <= 0) return;
-    ClickedHotspot = int16_t(hotspot);
-    if (const automation::ObjectRef timer = heldObject(HostTimer))
-        timer->let(QStringLiteral("Interval"), automation::Variant::fromInt16(hostTimerIntervalOnClick));
+    ClickedHotspot_ = int16_t(hotspot);
+    if (const automation::ObjectRef timer = heldObject(HostTimer_))
+        timer->let(QStringLiteral("Interval"), automation::Variant::fromInt16(kHostTimerIntervalOnClick));
 }
 
 void MainControl_ID7::callHost(const automation::Variant &host, const char *member) {

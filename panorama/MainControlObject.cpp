@@ -15,12 +15,12 @@ RECTANGLE rectangleOf(const Variant &value) {
     if (value.isArray()) {
         const automation::SafeArray &array = value.arrayValue();
         if (array.dimensions() != 1 || array.size() != 4)
-            throw automation::VbError(automation::errc::TypeMismatch);
+            throw automation::VbError(automation::errc::kTypeMismatch);
         return {array.atFlat(0).toInt32(), array.atFlat(1).toInt32(), array.atFlat(2).toInt32(),
                 array.atFlat(3).toInt32()};
     }
     const automation::ObjectRef object = value.toObject();
-    if (!object) throw automation::VbError(automation::errc::ObjectVariableNotSet);
+    if (!object) throw automation::VbError(automation::errc::kObjectVariableNotSet);
     return {object->get(QStringLiteral("x")).toInt32(), object->get(QStringLiteral("y")).toInt32(),
             object->get(QStringLiteral("Width")).toInt32(), object->get(QStringLiteral("Height")).toInt32()};
 }
@@ -28,7 +28,7 @@ RECTANGLE rectangleOf(const Variant &value) {
 } // namespace
 
 MainControl_ID7 &MainControlObject::live() const {
-    if (!control_) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!control_) throw automation::VbError(automation::errc::kObjectRequired);
     return *control_;
 }
 

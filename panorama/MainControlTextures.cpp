@@ -20,16 +20,16 @@ namespace {
 // (no engine set up), and a call it refuses (a surface or rectangle it cannot
 // take).
 [[noreturn]] void throwNoGraphicsObject() {
-    throw automation::VbError(automation::errc::ObjectVariableNotSet);
+    throw automation::VbError(automation::errc::kObjectVariableNotSet);
 }
 [[noreturn]] void throwGraphicsRefused() {
-    throw automation::VbError(automation::errc::InvalidProcedureCall);
+    throw automation::VbError(automation::errc::kInvalidProcedureCall);
 }
 
 // The first 32-bit RGB texture format without alpha the device offers.
 bool deviceOffersTextureFormat() {
-    constexpr uint32_t unwanted = render::PixelFormatAlphaPixels | render::PixelFormatLuminance |
-                                  render::PixelFormatBumpLuminance | render::PixelFormatBumpDuDv;
+    constexpr uint32_t unwanted = render::kPixelFormatAlphaPixels | render::kPixelFormatLuminance |
+                                  render::kPixelFormatBumpLuminance | render::kPixelFormatBumpDuDv;
     for (const render::PixelFormat &format : render::deviceTextureFormats())
         if ((format.flags & unwanted) == 0 && format.fourCC == 0 && format.rgbBitCount == 32) return true;
     return false;
@@ -42,12 +42,12 @@ forms::PictureBox &pictureBoxOf(const automation::Variant &picBoxRef) {
     if (auto box = object.dynamicCast<forms::PictureBoxObject>()) return box->live();
     if (auto *reference = dynamic_cast<forms::ControlReference *>(object.get()))
         if (auto *box = qobject_cast<forms::PictureBox *>(&reference->referencedControl())) return *box;
-    throw automation::VbError(automation::errc::ObjectRequired);
+    throw automation::VbError(automation::errc::kObjectRequired);
 }
 
 const forms::PictureObject &pictureOf(const automation::Variant &stdPictureRef) {
     auto picture = stdPictureRef.toObject().dynamicCast<forms::PictureObject>();
-    if (!picture) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!picture) throw automation::VbError(automation::errc::kObjectRequired);
     return *picture;
 }
 
@@ -71,7 +71,7 @@ class MainControl_ID7::MouseBracket {
 public:
     explicit MouseBracket(MainControl_ID7 &control) : control_(control) { control_.unacquireMouse(); }
     ~MouseBracket() {
-        if (!control_.ComponentPaused) control_.acquireMouse();
+        if (!control_.ComponentPaused_) control_.acquireMouse();
     }
     MouseBracket(const MouseBracket &) = delete;
     MouseBracket &operator=(const MouseBracket &) = delete;
@@ -84,31 +84,31 @@ private:
 // from the stored picture box.
 void MainControl_ID7::LoadPictureFromSTDPicture(const automation::Variant &stdPictureRef, const QString &) {
     const forms::PictureObject &picture = pictureOf(stdPictureRef);
-    PictureWidthTwips = forms::himetricToTwips(picture.width());
-    PictureHeightTwips = forms::himetricToTwips(picture.height());
-    NewPictureRequest = true;
+    PictureWidthTwips_ = forms::himetricToTwips(picture.width());
+    PictureHeightTwips_ = forms::himetricToTwips(picture.height());
+    NewPictureRequest_ = true;
 }
 
 void MainControl_ID7::LoadPictureFromPictureBox(const automation::Variant &picBoxRef, bool skipDebugVar) {
     if (!skipDebugVar) {
         forms::PictureBox &box = pictureBoxOf(picBoxRef);
         const QImage &picture = box.Picture();
-        PanoramaPictureBox = automation::makeRef<forms::PictureBoxObject>(&box);
-        PictureWidthTwips = forms::himetricToTwips(forms::pixelsToHimetric(picture.width()));
-        PictureHeightTwips = forms::himetricToTwips(forms::pixelsToHimetric(picture.height()));
+        PanoramaPictureBox_ = automation::makeRef<forms::PictureBoxObject>(&box);
+        PictureWidthTwips_ = forms::himetricToTwips(forms::pixelsToHimetric(picture.width()));
+        PictureHeightTwips_ = forms::himetricToTwips(forms::pixelsToHimetric(picture.height()));
     }
-    NewPictureRequest = true;
+    NewPictureRequest_ = true;
 }
 
 void MainControl_ID7::DrawOnTextureFromPictureBox(const automation::Variant &picBoxRef, int32_t x, int32_t y,
                                                   int32_t width, int32_t height) {
-    DrawQueuePictures.push_back(picBoxRef.deref());
-    DrawQueueRectangles.push_back({x, y, width, height});
+    DrawQueuePictures_.push_back(picBoxRef.deref());
+    DrawQueueRectangles_.push_back({x, y, width, height});
 }
 
 void MainControl_ID7::ResetDrawOnTexture() {
-    DrawQueuePictures.assign(1, automation::Variant());
-    DrawQueueRectangles.assign(1, RECTANGLE());
+    DrawQueuePictures_.assign(1, automation::Variant());
+    DrawQueueRectangles_.assign(1, RECTANGLE());
 }
 
 std::shared_ptr<render::Surface>
@@ -140,17 +140,17 @@ bool MainControl_ID7::LoadTextureFromPictureBox(const automation::Variant &picBo
     MouseBracket bracket(*this);
     if (!skipSomeSteps) {
         // Picture textures take the display's format: no format search.
-        TextureSurface = CreateSurfaceFromPictureBox(picBoxRef);
+        TextureSurface_ = CreateSurfaceFromPictureBox(picBoxRef);
     }
-    setStageTexture(TextureSurface);
+    setStageTexture(TextureSurface_);
     return true;
 }
 
 bool MainControl_ID7::LoadTextureFromSTDPicture(const automation::Variant &stdPictureRef) {
     MouseBracket bracket(*this);
     if (!deviceOffersTextureFormat()) return false;
-    TextureSurface = CreateSurfaceFromStdPicture(stdPictureRef);
-    setStageTexture(TextureSurface);
+    TextureSurface_ = CreateSurfaceFromStdPicture(stdPictureRef);
+    setStageTexture(TextureSurface_);
     return true;
 }
 
@@ -178,8 +178,8 @@ bool MainControl_ID7::LoadTextureFromFile(const QString &fileName) {
     const QImage image(sys::resolveExisting(fileName));
     auto surface = render::Surface::fromImage(image);
     if (!surface) throwGraphicsRefused();
-    TextureSurface = std::make_shared<render::Surface>(std::move(*surface));
-    setStageTexture(TextureSurface);
+    TextureSurface_ = std::make_shared<render::Surface>(std::move(*surface));
+    setStageTexture(TextureSurface_);
     return true;
 }
 
@@ -187,9 +187,9 @@ bool MainControl_ID7::LoadTexture(const QString &fileName) {
     if (!deviceOffersTextureFormat()) return false;
     auto surface = render::Surface::fromImage(QImage(sys::resolveExisting(fileName)));
     if (!surface) return false;
-    TextureSurface = std::make_shared<render::Surface>(std::move(*surface));
+    TextureSurface_ = std::make_shared<render::Surface>(std::move(*surface));
     if (!device_) return false;
-    device_->setTexture(TextureSurface);
+    device_->setTexture(TextureSurface_);
     return true;
 }
 
@@ -202,7 +202,7 @@ int32_t MainControl_ID7::AVIGetNumberOfFrames(const QString &fileName) const {
 }
 
 QImage MainControl_ID7::textureImage() const {
-    return TextureSurface ? TextureSurface->image() : QImage();
+    return TextureSurface_ ? TextureSurface_->image() : QImage();
 }
 
 } // namespace panorama

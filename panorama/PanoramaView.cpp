@@ -35,10 +35,10 @@ void PanoramaView::setMouseIcon(automation::ObjectRef icon) {
 
 void PanoramaView::applyPointer() {
     switch (mousePointer_) {
-        case PointerArrow: setCursor(Qt::ArrowCursor); return;
-        case PointerCross: setCursor(Qt::CrossCursor); return;
-        case PointerHourglassArrow: setCursor(Qt::BusyCursor); return;
-        case PointerCustom:
+        case kPointerArrow: setCursor(Qt::ArrowCursor); return;
+        case kPointerCross: setCursor(Qt::CrossCursor); return;
+        case kPointerHourglassArrow: setCursor(Qt::BusyCursor); return;
+        case kPointerCustom:
             if (auto picture = mouseIcon_.dynamicCast<forms::PictureObject>();
                 picture && !picture->image().isNull()) {
                 const QPixmap icon = QPixmap::fromImage(picture->image());

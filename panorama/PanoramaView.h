@@ -8,11 +8,11 @@
 namespace panorama {
 
 // The pointer values of a control's MousePointer.
-inline constexpr int PointerDefault = 0;
-inline constexpr int PointerArrow = 1;
-inline constexpr int PointerCross = 2;
-inline constexpr int PointerHourglassArrow = 13;
-inline constexpr int PointerCustom = 99;
+inline constexpr int kPointerDefault = 0;
+inline constexpr int kPointerArrow = 1;
+inline constexpr int kPointerCross = 2;
+inline constexpr int kPointerHourglassArrow = 13;
+inline constexpr int kPointerCustom = 99;
 
 // picMain: the picture box that fills the panorama control. It shows the
 // presented frames (the primary surface over its window), keeps its own
@@ -43,7 +43,7 @@ private:
     void applyPointer();
     QImage frame_;
     int presentedFrames_ = 0;
-    int mousePointer_ = PointerDefault;
+    int mousePointer_ = kPointerDefault;
     automation::ObjectRef mouseIcon_;
 };
 

@@ -10,31 +10,31 @@ PLAYER_CONTROL_LIBRARY();
 
 namespace {
 // The result codes of the entries.
-constexpr long resultOk = 0;
-constexpr long resultFalse = 1;
-constexpr long classNotAvailable = static_cast<long>(0x80040111u);
+constexpr long kResultOk = 0;
+constexpr long kResultFalse = 1;
+constexpr long kClassNotAvailable = static_cast<long>(0x80040111u);
 } // namespace
 
 #define PANORAMA_EXPORT extern "C" __attribute__((visibility("default")))
 
 PANORAMA_EXPORT long DllRegisterServer() {
     panorama::registerControls();
-    return resultOk;
+    return kResultOk;
 }
 
 PANORAMA_EXPORT long DllUnregisterServer() {
     panorama::unregisterControls();
-    return resultOk;
+    return kResultOk;
 }
 
 // The registry's factories point into this library for as long as the
 // program runs.
 PANORAMA_EXPORT long DllCanUnloadNow() {
-    return resultFalse;
+    return kResultFalse;
 }
 
 // Controls are created through the component registry only.
 PANORAMA_EXPORT long DllGetClassObject(const void *, const void *, void **object) {
     if (object) *object = nullptr;
-    return classNotAvailable;
+    return kClassNotAvailable;
 }

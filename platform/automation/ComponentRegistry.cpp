@@ -55,13 +55,13 @@ Component create(const QString &progId, QWidget *parent) {
         Registry &r = registry();
         std::lock_guard lock(r.mutex);
         auto it = r.classes.constFind(keyOf(progId));
-        if (it == r.classes.constEnd()) throw VbError(errc::CannotCreateObject);
+        if (it == r.classes.constEnd()) throw VbError(errc::kCannotCreateObject);
         factory = it->factory; // called unlocked: it may register or create others
     }
     Component component = factory ? factory(parent) : Component{};
     if (!component.object) {
         delete component.widget.data();
-        throw VbError(errc::CannotCreateObject);
+        throw VbError(errc::kCannotCreateObject);
     }
     return component;
 }

@@ -36,10 +36,10 @@ Ref<EventParameter> EventParameters::item(const Variant &positionOrName) const {
     if (key.isString()) {
         for (const auto &parameter : items_)
             if (parameter->name().compare(key.stringValue(), Qt::CaseInsensitive) == 0) return parameter;
-        throw VbError(errc::InvalidProcedureCall);
+        throw VbError(errc::kInvalidProcedureCall);
     }
     const int32_t position = key.toInt32();
-    if (position < 1 || position > count()) throw VbError(errc::SubscriptOutOfRange);
+    if (position < 1 || position > count()) throw VbError(errc::kSubscriptOutOfRange);
     return items_[position - 1];
 }
 
@@ -70,7 +70,7 @@ const MemberTable<EventParameters> &EventParameters::members() {
                 })
             .asDefault()
             .method("_NewEnum", [](EventParameters &p) { return p.enumerate(); })
-            .id(DispIdNewEnum);
+            .id(kDispIdNewEnum);
     return table;
 }
 

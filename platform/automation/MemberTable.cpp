@@ -8,15 +8,15 @@ const Variant &missingValue() {
 }
 
 void throwTypeMismatch() {
-    throw VbError(errc::TypeMismatch);
+    throw VbError(errc::kTypeMismatch);
 }
 
 void throwMemberNotSupported() {
-    throw VbError(errc::MemberNotSupported);
+    throw VbError(errc::kMemberNotSupported);
 }
 
 void throwWrongArgumentCount() {
-    throw VbError(errc::WrongArgumentCount);
+    throw VbError(errc::kWrongArgumentCount);
 }
 
 void checkArgumentCount(std::size_t given, int minArgs, int maxArgs) {
@@ -27,8 +27,8 @@ Variant indexInto(const Variant &value, std::span<Variant> args) {
     const Variant &v = value.deref();
     if (v.isObject()) {
         const ObjectRef object = v.toObject();
-        if (!object) throw VbError(errc::ObjectVariableNotSet);
-        return object->invokeById(DispIdValue, InvokeKind::Get, args);
+        if (!object) throw VbError(errc::kObjectVariableNotSet);
+        return object->invokeById(kDispIdValue, InvokeKind::Get, args);
     }
     if (v.isArray()) {
         std::vector<int32_t> indexes;

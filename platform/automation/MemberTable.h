@@ -58,10 +58,10 @@ template <class X>
 struct IsRef<Ref<X>> : std::true_type {};
 
 template <class A>
-constexpr bool isRest = std::is_same_v<std::remove_cvref_t<A>, std::span<Variant>>;
+constexpr bool kIsRest = std::is_same_v<std::remove_cvref_t<A>, std::span<Variant>>;
 
 template <class A>
-constexpr bool isOptionalParam = IsOptional<std::remove_cvref_t<A>>::value || isRest<A>;
+constexpr bool kIsOptionalParam = IsOptional<std::remove_cvref_t<A>>::value || kIsRest<A>;
 
 const Variant &missingValue();
 [[noreturn]] void throwTypeMismatch();
@@ -105,7 +105,7 @@ X convertValue(const Variant &v) {
 template <class A>
 decltype(auto) argument(std::span<Variant> args, std::size_t i) {
     using X = std::remove_cvref_t<A>;
-    if constexpr (isRest<A>) {
+    if constexpr (kIsRest<A>) {
         return i < args.size() ? args.subspan(i) : std::span<Variant>();
     } else if constexpr (std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) {
         static_assert(std::is_same_v<X, Variant>, "only Variant& is taken by reference");
@@ -193,11 +193,11 @@ Invoker<T> makeInvokerImpl(F f, std::tuple<A...> *, std::index_sequence<I...>) {
     Invoker<T> invoker;
     int required = 0;
     bool seenOptional = false;
-    ((seenOptional = seenOptional || isOptionalParam<A>, required += seenOptional ? 0 : 1), ...);
+    ((seenOptional = seenOptional || kIsOptionalParam<A>, required += seenOptional ? 0 : 1), ...);
     invoker.minArgs = required;
     invoker.maxArgs = int(sizeof...(A));
     if constexpr (sizeof...(A) > 0) {
-        if constexpr (isRest<std::tuple_element_t<sizeof...(A) - 1, std::tuple<A...>>>) invoker.maxArgs = -1;
+        if constexpr (kIsRest<std::tuple_element_t<sizeof...(A) - 1, std::tuple<A...>>>) invoker.maxArgs = -1;
     }
     invoker.call = [f](T &self, std::span<Variant> args) -> Variant {
         using R = decltype(std::invoke(f, self, argument<A>(args, I)...));
@@ -235,7 +235,7 @@ class MemberTable {
 public:
     struct Member {
         QString name;
-        int dispId = DispIdUnknown;
+        int dispId = kDispIdUnknown;
         bool isMethod = false;
         bool explicitId = false;
         memberdetail::Invoker<T> getter; // the method itself for a method
@@ -281,7 +281,7 @@ public:
         auto exact = byExactName_.constFind(name);
         if (exact != byExactName_.constEnd()) return members_[*exact].dispId;
         const int *index = memberdetail::findByFoldedName(byName_, name);
-        return index ? members_[*index].dispId : DispIdUnknown;
+        return index ? members_[*index].dispId : kDispIdUnknown;
     }
 
     const Member *find(int dispId) const {
@@ -306,7 +306,7 @@ private:
     MemberTable &add(const QString &name, bool isMethod, memberdetail::Invoker<T> getter,
                      memberdetail::Invoker<T> setter) {
         const int index = int(members_.size());
-        Member member{name, DispIdUnknown, isMethod, false, std::move(getter), std::move(setter)};
+        Member member{name, kDispIdUnknown, isMethod, false, std::move(getter), std::move(setter)};
         members_.push_back(std::move(member));
         byName_.insert(memberdetail::memberKey(name), index);
         byExactName_.insert(name, index);
@@ -330,7 +330,7 @@ private:
             member.dispId = next++;
         }
         byId_.clear();
-        if (defaultIndex_ >= 0) byId_.insert(DispIdValue, defaultIndex_);
+        if (defaultIndex_ >= 0) byId_.insert(kDispIdValue, defaultIndex_);
         // Automatic numbers first, so an explicit number always wins.
         for (int i = 0; i < int(members_.size()); ++i)
             if (!members_[i].explicitId) byId_.insert(members_[i].dispId, i);
@@ -360,7 +360,7 @@ public:
     }
     int dispatchIdOf(const QString &name) override {
         const int id = Derived::members().dispatchIdOf(name);
-        return id != DispIdUnknown ? id : Base::dispatchIdOf(name);
+        return id != kDispIdUnknown ? id : Base::dispatchIdOf(name);
     }
     Variant invokeById(int dispId, InvokeKind kind, std::span<Variant> args) override {
         if (const auto *member = Derived::members().find(dispId))

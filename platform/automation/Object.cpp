@@ -17,29 +17,29 @@ QString Object::typeName() const {
 }
 
 int Object::dispatchIdOf(const QString &) {
-    return DispIdUnknown;
+    return kDispIdUnknown;
 }
 
 Variant Object::invokeById(int, InvokeKind, std::span<Variant>) {
-    throw VbError(errc::MemberNotSupported);
+    throw VbError(errc::kMemberNotSupported);
 }
 
 Variant Object::invoke(const QString &name, InvokeKind kind, std::span<Variant> args) {
     const int id = dispatchIdOf(name);
-    if (id == DispIdUnknown) throw VbError(errc::MemberNotSupported);
+    if (id == kDispIdUnknown) throw VbError(errc::kMemberNotSupported);
     return invokeById(id, kind, args);
 }
 
 Ref<Enumerator> Object::newEnum() {
     Variant result;
     try {
-        result = invokeById(DispIdNewEnum, InvokeKind::Get, {});
+        result = invokeById(kDispIdNewEnum, InvokeKind::Get, {});
     } catch (const VbError &error) {
-        if (error.number() == errc::MemberNotSupported) throw VbError(errc::ObjectNotACollection);
+        if (error.number() == errc::kMemberNotSupported) throw VbError(errc::kObjectNotACollection);
         throw;
     }
     auto enumerator = result.isObject() ? result.objectValue().dynamicCast<Enumerator>() : Ref<Enumerator>();
-    if (!enumerator) throw VbError(errc::ObjectNotACollection);
+    if (!enumerator) throw VbError(errc::kObjectNotACollection);
     return enumerator;
 }
 
@@ -68,7 +68,7 @@ void Object::set(const QString &name, Variant value) {
 }
 
 Variant Object::defaultValue() {
-    return invokeById(DispIdValue, InvokeKind::Get, {});
+    return invokeById(kDispIdValue, InvokeKind::Get, {});
 }
 
 QString Enumerator::typeName() const {

@@ -20,9 +20,9 @@ enum class InvokeKind { Get, Let, Set, Call };
 
 // Dispatch numbers with a fixed meaning: the default member, the enumerator
 // behind For Each, and "no such member".
-inline constexpr int DispIdValue = 0;
-inline constexpr int DispIdNewEnum = -4;
-inline constexpr int DispIdUnknown = -1;
+inline constexpr int kDispIdValue = 0;
+inline constexpr int kDispIdNewEnum = -4;
+inline constexpr int kDispIdUnknown = -1;
 
 // Reference-counted handle to a script-visible object; empty means Nothing.
 template <class T>
@@ -113,7 +113,7 @@ public:
     // The name TypeName() gives for this object.
     virtual QString typeName() const;
 
-    // DispIdUnknown for a name the object does not have.
+    // kDispIdUnknown for a name the object does not have.
     virtual int dispatchIdOf(const QString &name);
 
     // Unknown member: VbError 438; wrong argument count: VbError 450.
@@ -123,7 +123,7 @@ public:
     virtual Variant invoke(const QString &name, InvokeKind kind, std::span<Variant> args);
 
     // The enumerator For Each walks. By default asks the member with dispatch
-    // number DispIdNewEnum for it; an object without one raises 451.
+    // number kDispIdNewEnum for it; an object without one raises 451.
     virtual Ref<Enumerator> newEnum();
 
     // Late-bound conveniences for host code that calls objects by name.

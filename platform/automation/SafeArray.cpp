@@ -22,10 +22,10 @@ qsizetype elementCount(const std::vector<ArrayBound> &bounds) {
     if (bounds.empty()) return 0;
     qsizetype total = 1;
     for (const ArrayBound &b : bounds) {
-        if (b.count < 0) throw VbError(errc::SubscriptOutOfRange);
+        if (b.count < 0) throw VbError(errc::kSubscriptOutOfRange);
         total *= b.count;
         // Far beyond any array a game makes; refuse rather than exhaust memory.
-        if (total > (qsizetype(1) << 28)) throw VbError(errc::OutOfMemory);
+        if (total > (qsizetype(1) << 28)) throw VbError(errc::kOutOfMemory);
     }
     return total;
 }
@@ -98,7 +98,7 @@ int SafeArray::dimensions() const {
 }
 
 ArrayBound SafeArray::bound(int dimension) const {
-    if (dimension < 1 || dimension > dimensions()) throw VbError(errc::SubscriptOutOfRange);
+    if (dimension < 1 || dimension > dimensions()) throw VbError(errc::kSubscriptOutOfRange);
     return data_->bounds[dimension - 1];
 }
 
@@ -111,12 +111,12 @@ VarType SafeArray::elementType() const {
 }
 
 static qsizetype flatIndex(const std::vector<ArrayBound> &bounds, std::span<const int32_t> indexes) {
-    if (indexes.size() != bounds.size() || bounds.empty()) throw VbError(errc::SubscriptOutOfRange);
+    if (indexes.size() != bounds.size() || bounds.empty()) throw VbError(errc::kSubscriptOutOfRange);
     qsizetype position = 0;
     qsizetype stride = 1;
     for (std::size_t i = 0; i < bounds.size(); ++i) {
         const int64_t offset = int64_t(indexes[i]) - bounds[i].lower;
-        if (offset < 0 || offset >= bounds[i].count) throw VbError(errc::SubscriptOutOfRange);
+        if (offset < 0 || offset >= bounds[i].count) throw VbError(errc::kSubscriptOutOfRange);
         position += qsizetype(offset) * stride;
         stride *= bounds[i].count;
     }
@@ -134,25 +134,25 @@ Variant &SafeArray::at(std::span<const int32_t> indexes) {
 }
 
 const Variant &SafeArray::atFlat(qsizetype position) const {
-    if (position < 0 || position >= size()) throw VbError(errc::SubscriptOutOfRange);
+    if (position < 0 || position >= size()) throw VbError(errc::kSubscriptOutOfRange);
     return data_->elements[position];
 }
 
 Variant &SafeArray::atFlat(qsizetype position) {
-    if (position < 0 || position >= size()) throw VbError(errc::SubscriptOutOfRange);
+    if (position < 0 || position >= size()) throw VbError(errc::kSubscriptOutOfRange);
     detach();
     return data_->elements[position];
 }
 
 void SafeArray::redim(std::vector<ArrayBound> bounds, bool preserve) {
-    if (data_->fixed) throw VbError(errc::ArrayFixedOrLocked);
+    if (data_->fixed) throw VbError(errc::kArrayFixedOrLocked);
     const qsizetype total = elementCount(bounds);
     if (preserve && !data_->bounds.empty()) {
         // Only the last dimension may change; the others must stay as they were.
-        if (bounds.size() != data_->bounds.size()) throw VbError(errc::SubscriptOutOfRange);
+        if (bounds.size() != data_->bounds.size()) throw VbError(errc::kSubscriptOutOfRange);
         for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
             if (bounds[i].lower != data_->bounds[i].lower || bounds[i].count != data_->bounds[i].count)
-                throw VbError(errc::SubscriptOutOfRange);
+                throw VbError(errc::kSubscriptOutOfRange);
         // Storage runs first dimension fastest, so the kept elements are a
         // prefix (the lower bound of the last dimension is taken as the new
         // one). The storage grows in place with room to spare, so a script

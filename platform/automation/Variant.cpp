@@ -88,7 +88,7 @@ Variant Variant::fromError(int32_t scode) {
 }
 
 Variant Variant::missing() {
-    return fromError(MissingArgumentCode);
+    return fromError(kMissingArgumentCode);
 }
 
 Variant Variant::fromObject(ObjectRef object) {
@@ -136,7 +136,7 @@ bool Variant::isNothing() const {
 
 bool Variant::isMissing() const {
     const Variant &v = deref();
-    return v.type_ == Tag::Error && v.u_.i32 == MissingArgumentCode;
+    return v.type_ == Tag::Error && v.u_.i32 == kMissingArgumentCode;
 }
 
 bool Variant::isNumber() const {
@@ -173,14 +173,14 @@ namespace {
 
 // The value an object stands for in an expression.
 Variant objectDefault(const ObjectRef &object) {
-    if (!object) throw VbError(errc::ObjectVariableNotSet);
+    if (!object) throw VbError(errc::kObjectVariableNotSet);
     Variant value = object->defaultValue();
     if (value.isObject()) {
         // A default member that gives an object again: take that one's value.
         const ObjectRef inner = value.objectValue();
-        if (!inner) throw VbError(errc::ObjectVariableNotSet);
+        if (!inner) throw VbError(errc::kObjectVariableNotSet);
         value = inner->defaultValue();
-        if (value.isObject()) throw VbError(errc::TypeMismatch);
+        if (value.isObject()) throw VbError(errc::kTypeMismatch);
     }
     return Variant(value.deref());
 }
@@ -193,7 +193,7 @@ static double numberOf(const Variant &value) {
     const Variant &v = value.deref();
     switch (v.type()) {
         case VarType::Empty: return 0;
-        case VarType::Null: throw VbError(errc::InvalidUseOfNull);
+        case VarType::Null: throw VbError(errc::kInvalidUseOfNull);
         case VarType::Integer: return v.int16Value();
         case VarType::Long: return v.int32Value();
         case VarType::Single: return v.singleValue();
@@ -204,16 +204,16 @@ static double numberOf(const Variant &value) {
         case VarType::Byte: return v.byteValue();
         case VarType::String: {
             if (auto number = parseNumber(v.stringValue())) return *number;
-            throw VbError(errc::TypeMismatch);
+            throw VbError(errc::kTypeMismatch);
         }
         case VarType::Object: return numberOf(objectDefault(v.objectValue()));
-        default: throw VbError(errc::TypeMismatch);
+        default: throw VbError(errc::kTypeMismatch);
     }
 }
 
 static double roundedInRange(const Variant &value, double low, double high) {
     const double rounded = roundHalfEven(numberOf(value));
-    if (!(rounded >= low && rounded <= high)) throw VbError(errc::Overflow);
+    if (!(rounded >= low && rounded <= high)) throw VbError(errc::kOverflow);
     return rounded;
 }
 
@@ -258,7 +258,7 @@ float Variant::toSingle() const {
     const Variant &v = deref();
     if (v.type_ == Tag::Single) return v.u_.f32;
     const double d = numberOf(v);
-    if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX)) throw VbError(errc::Overflow);
+    if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX)) throw VbError(errc::kOverflow);
     return float(d);
 }
 
@@ -273,7 +273,7 @@ int64_t Variant::toCurrency() const {
     }
     const double scaled = roundHalfEven(numberOf(v) * 10000.0);
     // The largest Currency is 922337203685477.5807; doubles that reach 2^63 do not fit.
-    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) throw VbError(errc::Overflow);
+    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) throw VbError(errc::kOverflow);
     return int64_t(scaled);
 }
 
@@ -288,10 +288,10 @@ double Variant::toDate() const {
                 d = *number;
                 break;
             }
-            throw VbError(errc::TypeMismatch);
+            throw VbError(errc::kTypeMismatch);
         default: d = numberOf(v); break;
     }
-    if (!(d >= MinDate && d < MaxDate + 1e-8)) throw VbError(errc::Overflow);
+    if (!(d >= kMinDate && d < kMaxDate + 1e-8)) throw VbError(errc::kOverflow);
     return d;
 }
 
@@ -300,7 +300,7 @@ bool Variant::toBool() const {
     switch (v.type_) {
         case Tag::Boolean: return v.u_.b;
         case Tag::Empty: return false;
-        case Tag::Null: throw VbError(errc::InvalidUseOfNull);
+        case Tag::Null: throw VbError(errc::kInvalidUseOfNull);
         case Tag::Integer: return v.u_.i16 != 0;
         case Tag::Long: return v.u_.i32 != 0;
         case Tag::Byte: return v.u_.u8 != 0;
@@ -318,10 +318,10 @@ bool Variant::toBool() const {
                 text.compare(QLatin1String("#False#"), Qt::CaseInsensitive) == 0)
                 return false;
             if (auto number = parseNumber(text)) return *number != 0;
-            throw VbError(errc::TypeMismatch);
+            throw VbError(errc::kTypeMismatch);
         }
         case Tag::Object: return objectDefault(v.u_.obj).toBool();
-        default: throw VbError(errc::TypeMismatch);
+        default: throw VbError(errc::kTypeMismatch);
     }
 }
 
@@ -330,7 +330,7 @@ QString Variant::toString() const {
     switch (v.type_) {
         case Tag::String: return v.u_.str;
         case Tag::Empty: return QString();
-        case Tag::Null: throw VbError(errc::InvalidUseOfNull);
+        case Tag::Null: throw VbError(errc::kInvalidUseOfNull);
         case Tag::Integer: return QString::number(v.u_.i16);
         case Tag::Long: return QString::number(v.u_.i32);
         case Tag::Byte: return QString::number(v.u_.u8);
@@ -340,13 +340,13 @@ QString Variant::toString() const {
         case Tag::Date: return formatDate(v.u_.f64);
         case Tag::Boolean: return v.u_.b ? QStringLiteral("True") : QStringLiteral("False");
         case Tag::Object: return objectDefault(v.u_.obj).toString();
-        default: throw VbError(errc::TypeMismatch);
+        default: throw VbError(errc::kTypeMismatch);
     }
 }
 
 ObjectRef Variant::toObject() const {
     const Variant &v = deref();
-    if (v.type_ != Tag::Object) throw VbError(errc::ObjectRequired);
+    if (v.type_ != Tag::Object) throw VbError(errc::kObjectRequired);
     return v.u_.obj;
 }
 
@@ -365,7 +365,7 @@ Variant Variant::convertedTo(VarType type) const {
         case VarType::Variant: return Variant(deref());
         case VarType::Empty: return Variant();
         case VarType::Null: return null();
-        default: throw VbError(errc::TypeMismatch);
+        default: throw VbError(errc::kTypeMismatch);
     }
 }
 

@@ -38,11 +38,11 @@ constexpr VarType operator|(VarType a, VarType b) {
 }
 
 // The error code of a left-out optional argument (a Missing value).
-inline constexpr int32_t MissingArgumentCode = int32_t(0x80020004u);
+inline constexpr int32_t kMissingArgumentCode = int32_t(0x80020004u);
 
 // Range of the Date type: 1 January 100 to 31 December 9999.
-inline constexpr double MinDate = -657434.0;
-inline constexpr double MaxDate = 2958465.99999999;
+inline constexpr double kMinDate = -657434.0;
+inline constexpr double kMaxDate = 2958465.99999999;
 
 // One value of the scripting layer. Numbers, Booleans and Empty are held
 // inline (copying them never allocates); strings share their text and arrays

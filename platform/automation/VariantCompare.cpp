@@ -36,7 +36,7 @@ std::optional<int> compare(const Variant &left, const Variant &right, bool textC
         if (ta == VarType::Double) return order(a.doubleValue(), b.doubleValue());
     }
     if (ta == VarType::Null || tb == VarType::Null) return std::nullopt;
-    if (a.isArray() || b.isArray() || a.isError() || b.isError()) throw VbError(errc::TypeMismatch);
+    if (a.isArray() || b.isArray() || a.isError() || b.isError()) throw VbError(errc::kTypeMismatch);
 
     const bool aText = a.isString();
     const bool bText = b.isString();

@@ -7,7 +7,7 @@ namespace forms {
 namespace detail {
 
 void throwMissingElement(int index) {
-    throw automation::VbError(automation::errc::ControlArrayElementMissing,
+    throw automation::VbError(automation::errc::kControlArrayElementMissing,
                               QStringLiteral("Control array element '%1' doesn't exist").arg(index));
 }
 
@@ -16,11 +16,11 @@ void throwBadElementIndex(int index) {
 }
 
 void throwAlreadyLoaded() {
-    throw automation::VbError(automation::errc::ObjectAlreadyLoaded);
+    throw automation::VbError(automation::errc::kObjectAlreadyLoaded);
 }
 
 void throwCantUnloadTemplate() {
-    throw automation::VbError(automation::errc::CantUnloadDesignTimeControl);
+    throw automation::VbError(automation::errc::kCantUnloadDesignTimeControl);
 }
 
 } // namespace detail

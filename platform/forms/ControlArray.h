@@ -12,9 +12,9 @@
 namespace forms {
 
 namespace detail {
-[[noreturn]] void throwMissingElement(int index);  // ControlArrayElementMissing
-[[noreturn]] void throwAlreadyLoaded();            // ObjectAlreadyLoaded
-[[noreturn]] void throwCantUnloadTemplate();       // CantUnloadDesignTimeControl
+[[noreturn]] void throwMissingElement(int index);  // kControlArrayElementMissing
+[[noreturn]] void throwAlreadyLoaded();            // kObjectAlreadyLoaded
+[[noreturn]] void throwCantUnloadTemplate();       // kCantUnloadDesignTimeControl
 [[noreturn]] void throwBadElementIndex(int index); // 340, outside 0..32767
 } // namespace detail
 

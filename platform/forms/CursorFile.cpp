@@ -178,12 +178,12 @@ std::optional<CursorPicture> readCursorFile(const QByteArray &bytes) {
 
 QCursor loadCursorFile(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw automation::VbError(automation::errc::FileNotFound);
+    if (!file.open(QIODevice::ReadOnly)) throw automation::VbError(automation::errc::kFileNotFound);
     const QByteArray bytes = file.readAll();
     if (const std::optional<CursorPicture> picture = readCursorFile(bytes))
         return QCursor(QPixmap::fromImage(picture->image), picture->hotSpot.x(), picture->hotSpot.y());
     const QImage other = QImage::fromData(bytes);
-    if (other.isNull()) throw automation::VbError(automation::errc::InvalidPicture);
+    if (other.isNull()) throw automation::VbError(automation::errc::kInvalidPicture);
     return QCursor(QPixmap::fromImage(other), 0, 0);
 }
 

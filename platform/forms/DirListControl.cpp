@@ -28,7 +28,7 @@ void DirListControl::listCurrentFolder() {
 
 void DirListControl::setPath(const QString &path) {
     const QString folder = resolvedFolder(path);
-    if (folder.isEmpty()) throw automation::VbError(automation::errc::PathNotFound);
+    if (folder.isEmpty()) throw automation::VbError(automation::errc::kPathNotFound);
     path_ = folder;
     Refresh();
 }
@@ -36,7 +36,7 @@ void DirListControl::setPath(const QString &path) {
 QString DirListControl::List(int index) const {
     const int row = rowOf(index);
     if (row < 0 || index >= ListCount())
-        throw automation::VbError(automation::errc::InvalidPropertyArrayIndex);
+        throw automation::VbError(automation::errc::kInvalidPropertyArrayIndex);
     if (index >= 0) return subfolders_[index];
     if (index == -1) return path_;
     return ancestors_[row];
@@ -49,7 +49,7 @@ int DirListControl::ListIndex() const {
 
 void DirListControl::setListIndex(int index) {
     if (rowOf(index) < 0 || index >= ListCount())
-        throw automation::VbError(automation::errc::InvalidPropertyValue);
+        throw automation::VbError(automation::errc::kInvalidPropertyValue);
     setCurrentRow(rowOf(index), QItemSelectionModel::ClearAndSelect);
 }
 

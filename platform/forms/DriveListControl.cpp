@@ -19,7 +19,7 @@ void DriveListControl::setDrive(const QString &drive) {
     const QString letter = drive.left(1).toLower();
     for (int row = 0; !letter.isEmpty() && row < ListCount(); ++row)
         if (List(row).startsWith(letter)) return setListIndex(row);
-    throw automation::VbError(automation::errc::DeviceUnavailable);
+    throw automation::VbError(automation::errc::kDeviceUnavailable);
 }
 
 DriveListControl *DriveListControl::cloneSettings() const {

@@ -49,7 +49,7 @@ void FileListControl::listCurrentFolder() {
 
 void FileListControl::setPath(const QString &path) {
     const QString folder = resolvedFolder(path);
-    if (folder.isEmpty()) throw automation::VbError(automation::errc::PathNotFound);
+    if (folder.isEmpty()) throw automation::VbError(automation::errc::kPathNotFound);
     path_ = folder;
     Refresh();
 }

@@ -17,7 +17,7 @@ int ListItems::ListCount() const {
 }
 
 int ListItems::checkedItem(int index) const {
-    if (index < 0 || index >= ListCount()) throw VbError(errc::InvalidPropertyArrayIndex);
+    if (index < 0 || index >= ListCount()) throw VbError(errc::kInvalidPropertyArrayIndex);
     return index;
 }
 
@@ -32,7 +32,7 @@ void ListItems::setList(int index, const QString &text) {
 void ListItems::AddItem(const QString &item, std::optional<int> index) {
     const int count = ListCount();
     const int at = index.value_or(count);
-    if (at < 0 || at > count) throw VbError(errc::InvalidProcedureCall);
+    if (at < 0 || at > count) throw VbError(errc::kInvalidProcedureCall);
     const int current = chosenItem();
     itemModel().insertRow(at);
     itemModel().setData(itemModel().index(at, 0), item, Qt::DisplayRole);
@@ -44,7 +44,7 @@ void ListItems::AddItem(const QString &item, std::optional<int> index) {
 }
 
 void ListItems::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount()) throw VbError(errc::InvalidProcedureCall);
+    if (index < 0 || index >= ListCount()) throw VbError(errc::kInvalidProcedureCall);
     const int current = chosenItem();
     itemModel().removeRow(index);
     chooseItem(current == index ? -1 : current > index ? current - 1 : current);
@@ -66,7 +66,7 @@ void ListItems::setItemData(int index, int data) {
 }
 
 void ListItems::setListIndex(int index) {
-    if (index < -1 || index >= ListCount()) throw VbError(errc::InvalidPropertyValue);
+    if (index < -1 || index >= ListCount()) throw VbError(errc::kInvalidPropertyValue);
     chooseItem(index);
 }
 
@@ -76,7 +76,7 @@ int ListItems::TopIndex() const {
 }
 
 void ListItems::setTopIndex(int index) {
-    if (index < 0 || index >= ListCount()) throw VbError(errc::InvalidPropertyValue);
+    if (index < 0 || index >= ListCount()) throw VbError(errc::kInvalidPropertyValue);
     itemView().scrollTo(itemModel().index(index, 0), QAbstractItemView::PositionAtTop);
 }
 

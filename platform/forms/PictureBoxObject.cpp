@@ -5,7 +5,7 @@
 namespace forms {
 
 PictureBox &PictureBoxObject::live() const {
-    if (!box_) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!box_) throw automation::VbError(automation::errc::kObjectRequired);
     return *box_;
 }
 

@@ -16,25 +16,25 @@ namespace {
 constexpr std::int16_t kPictureNone = 0;
 constexpr std::int16_t kPictureBitmap = 1;
 
-constexpr double himetricPerInch = 2540.0;
-constexpr double twipsPerInch = 1440.0;
+constexpr double kHimetricPerInch = 2540.0;
+constexpr double kTwipsPerInch = 1440.0;
 
 double pixelsPerInch() {
-    return twipsPerInch / TwipsPerPixel();
+    return kTwipsPerInch / TwipsPerPixel();
 }
 
 } // namespace
 
 std::int32_t pixelsToHimetric(int pixels) {
-    return static_cast<std::int32_t>(std::lround(pixels * himetricPerInch / pixelsPerInch()));
+    return static_cast<std::int32_t>(std::lround(pixels * kHimetricPerInch / pixelsPerInch()));
 }
 
 std::int32_t himetricToTwips(std::int32_t himetric) {
-    return static_cast<std::int32_t>(std::lround(himetric * twipsPerInch / himetricPerInch));
+    return static_cast<std::int32_t>(std::lround(himetric * kTwipsPerInch / kHimetricPerInch));
 }
 
 std::int32_t himetricToPixels(std::int32_t himetric) {
-    return static_cast<std::int32_t>(std::lround(himetric * pixelsPerInch() / himetricPerInch));
+    return static_cast<std::int32_t>(std::lround(himetric * pixelsPerInch() / kHimetricPerInch));
 }
 
 PictureObject::PictureObject(QImage image) : image_(std::move(image)) {}
@@ -71,9 +71,9 @@ automation::ObjectRef loadPictureFile(const QString &fileName) {
     if (fileName.isEmpty()) return automation::makeRef<PictureObject>(QImage());
     const QString path = sys::resolveExisting(fileName);
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        throw automation::VbError(automation::errc::FileNotFound);
+        throw automation::VbError(automation::errc::kFileNotFound);
     QImage image(path);
-    if (image.isNull()) throw automation::VbError(automation::errc::InvalidPicture);
+    if (image.isNull()) throw automation::VbError(automation::errc::kInvalidPicture);
     // A pointer file keeps the point that points, for a mouse icon made of it.
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))

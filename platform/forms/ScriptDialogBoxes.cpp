@@ -7,7 +7,7 @@
 namespace forms {
 namespace {
 
-const bool scriptDialogsInstalled = [] {
+const bool kScriptDialogsInstalled = [] {
     vbscript::setScriptDialogs({
         [](const QString &prompt, int buttonsAndIcon, const QString &title, QWidget *parent) {
             return MsgBox(prompt, buttonsAndIcon, title, parent);

@@ -10,7 +10,7 @@ Timer::Timer(QObject *parent) : QObject(parent) {}
 
 void Timer::setInterval(int milliseconds) {
     if (milliseconds < 0 || milliseconds > 65535)
-        throw automation::VbError(automation::errc::InvalidPropertyValue);
+        throw automation::VbError(automation::errc::kInvalidPropertyValue);
     interval_ = milliseconds;
     restart();
 }

@@ -10,11 +10,11 @@
 namespace media {
 namespace {
 // The speed at which a picture runs at its own pace.
-constexpr int OwnPace = 50;
+constexpr int kOwnPace = 50;
 } // namespace
 
 int movieSpeedPercent(int speed) {
-    return qMax(1, speed) * 100 / OwnPace;
+    return qMax(1, speed) * 100 / kOwnPace;
 }
 
 AnimatedPicture::AnimatedPicture(QWidget *parent) : QWidget(parent) {
@@ -39,7 +39,7 @@ void AnimatedPicture::setFileName(const QString &path) {
     const QImage first = reader.read();
     auto movie = std::make_unique<QMovie>(file);
     if (first.isNull() || !movie->isValid())
-        throw automation::VbError(automation::errc::InvalidFileFormat,
+        throw automation::VbError(automation::errc::kInvalidFileFormat,
                                   QStringLiteral("Cannot read the picture \"%1\".").arg(path));
     // Images are decoded as they are shown and not kept: a long animation of
     // large images would otherwise hold all of them; a restart reads the file

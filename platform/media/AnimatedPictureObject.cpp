@@ -6,7 +6,7 @@
 namespace media {
 
 AnimatedPicture &AnimatedPictureObject::live() const {
-    if (!picture_) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!picture_) throw automation::VbError(automation::errc::kObjectRequired);
     return *picture_;
 }
 
@@ -17,9 +17,9 @@ const automation::MemberTable<AnimatedPictureObject> &AnimatedPictureObject::mem
             // Declared so that each member's place in the table is also its
             // dispatch number where that number is fixed (1, 2, 5, 9).
             .method("Play", [](Self &s) { s.live().start(); })
-            .id(DispIdPlay)
+            .id(kDispIdPlay)
             .method("Stop", [](Self &s) { s.live().stop(); })
-            .id(DispIdStop)
+            .id(kDispIdStop)
             .property(
                 "Left", [](Self &s) { return int32_t(forms::leftTwips(&s.live())); },
                 [](Self &s, int32_t left) { forms::moveTwips(&s.live(), left, forms::topTwips(&s.live())); })
@@ -31,7 +31,7 @@ const automation::MemberTable<AnimatedPictureObject> &AnimatedPictureObject::mem
             .property(
                 "Speed", [](Self &s) { return int32_t(s.live().speed()); },
                 [](Self &s, int32_t speed) { s.live().setSpeed(speed); })
-            .id(DispIdSpeed)
+            .id(kDispIdSpeed)
             .property(
                 "Width", [](Self &s) { return int32_t(forms::widthTwips(&s.live())); },
                 [](Self &s, int32_t width) {
@@ -51,7 +51,7 @@ const automation::MemberTable<AnimatedPictureObject> &AnimatedPictureObject::mem
             .property(
                 "FileName", [](Self &s) { return s.live().fileName(); },
                 [](Self &s, const QString &path) { s.live().setFileName(path); })
-            .id(DispIdFileName);
+            .id(kDispIdFileName);
     return table;
 }
 

@@ -13,10 +13,10 @@ namespace media {
 // Visible. Once the widget is gone every member raises 424.
 class AnimatedPictureObject : public automation::Scriptable<AnimatedPictureObject> {
 public:
-    static constexpr int DispIdPlay = 1;
-    static constexpr int DispIdStop = 2;
-    static constexpr int DispIdSpeed = 5;
-    static constexpr int DispIdFileName = 9;
+    static constexpr int kDispIdPlay = 1;
+    static constexpr int kDispIdStop = 2;
+    static constexpr int kDispIdSpeed = 5;
+    static constexpr int kDispIdFileName = 9;
 
     explicit AnimatedPictureObject(AnimatedPicture *picture) : picture_(picture) {}
 

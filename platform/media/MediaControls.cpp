@@ -11,15 +11,15 @@ void registerMediaControls() {
     using automation::Component;
     using automation::ComponentRegistry::registerClass;
 
-    registerClass(SoundPlayerProgId, [](QWidget *) {
+    registerClass(kSoundPlayerProgId, [](QWidget *) {
         return Component{automation::ObjectRef(SoundPlayerObject::create()), nullptr};
     });
-    registerClass(VideoPlayerProgId, [](QWidget *parent) {
+    registerClass(kVideoPlayerProgId, [](QWidget *parent) {
         auto *widget = new VideoPlayer(parent);
         widget->hide();
         return Component{automation::ObjectRef(automation::makeRef<VideoPlayerObject>(widget)), widget};
     });
-    registerClass(AnimatedPictureProgId, [](QWidget *parent) {
+    registerClass(kAnimatedPictureProgId, [](QWidget *parent) {
         auto *widget = new AnimatedPicture(parent);
         widget->hide();
         return Component{automation::ObjectRef(automation::makeRef<AnimatedPictureObject>(widget)), widget};

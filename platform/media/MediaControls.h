@@ -6,9 +6,9 @@ namespace media {
 
 // The programmatic identifiers under which the game window creates its media
 // controls.
-inline const QString SoundPlayerProgId = QStringLiteral("MediaPlayer.MediaPlayer.1");
-inline const QString VideoPlayerProgId = QStringLiteral("NSPlay.NSPlayCtl.1");
-inline const QString AnimatedPictureProgId = QStringLiteral("GIF89LibCtl.Gif89a");
+inline const QString kSoundPlayerProgId = QStringLiteral("MediaPlayer.MediaPlayer.1");
+inline const QString kVideoPlayerProgId = QStringLiteral("NSPlay.NSPlayCtl.1");
+inline const QString kAnimatedPictureProgId = QStringLiteral("GIF89LibCtl.Gif89a");
 
 // Registers the three controls with automation::ComponentRegistry:
 // - the sound player: object SoundPlayerObject, no widget (it shows nothing);

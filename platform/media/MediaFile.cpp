@@ -10,7 +10,7 @@ namespace media {
 QString confinedMediaFile(const QString &path) {
     const QString real = sys::resolveExisting(path);
     if (real.isEmpty() || !QFileInfo(real).isFile())
-        throw automation::VbError(automation::errc::FileNotFound,
+        throw automation::VbError(automation::errc::kFileNotFound,
                                   QStringLiteral("File not found: \"%1\"").arg(path));
     return real;
 }

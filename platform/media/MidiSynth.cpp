@@ -15,10 +15,10 @@
 namespace media {
 namespace {
 
-constexpr int SampleRate = 44100;
+constexpr int kSampleRate = 44100;
 // FluidSynth's gain at full volume; its own default (0.2) is much quieter
 // than the sampled sounds that play beside the music.
-constexpr double FullVolumeGain = 0.5;
+constexpr double kFullVolumeGain = 0.5;
 constexpr int MidiChannels = 16;
 
 // The controllers a channel starts with, put back when a file is unloaded
@@ -106,14 +106,14 @@ void MidiSynth::ensureSynth() {
     const QString soundFont = findSoundFont();
     if (soundFont.isEmpty())
         throw automation::VbError(
-            automation::errc::FileNotFound,
+            automation::errc::kFileNotFound,
             QStringLiteral("No General MIDI soundfont found (package fluid-soundfont-gm)."));
 
     settings_ = new_fluid_settings();
     // Samples are read when an instrument is first used, so eight
     // synthesizers do not each hold the whole soundfont.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(settings_, "synth.sample-rate", SampleRate);
+    fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
     // The file advances with the rendered sound, through the driver or the
     // silent rendering alike.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
@@ -122,7 +122,7 @@ void MidiSynth::ensureSynth() {
     // ones it plays (load), so only their samples are read.
     if (!synth_ || fluid_synth_sfload(synth_, soundFont.toLocal8Bit().constData(), 0) == FLUID_FAILED)
         throw automation::VbError(
-            automation::errc::CannotCreateObject,
+            automation::errc::kCannotCreateObject,
             QStringLiteral("The MIDI synthesizer could not load \"%1\".").arg(soundFont));
     setVolume(volume_);
     if (nullOutputs()) return;
@@ -139,17 +139,17 @@ void MidiSynth::load(const QString &path, int repeats) {
     unload();
     idleRelease_.setEnabled(false);
     if (!QFileInfo(path).isFile())
-        throw automation::VbError(automation::errc::FileNotFound,
+        throw automation::VbError(automation::errc::kFileNotFound,
                                   QStringLiteral("File not found: \"%1\"").arg(path));
     if (!isMidiFile(path))
         throw automation::VbError(
-            automation::errc::InvalidFileFormat,
+            automation::errc::kInvalidFileFormat,
             QStringLiteral("Cannot play the media file \"%1\": not a MIDI file.").arg(path));
     ensureSynth();
     player_ = new_fluid_player(synth_);
     if (!player_ || fluid_player_add(player_, path.toLocal8Bit().constData()) != FLUID_OK) {
         unload();
-        throw automation::VbError(automation::errc::InvalidFileFormat,
+        throw automation::VbError(automation::errc::kInvalidFileFormat,
                                   QStringLiteral("Cannot play the media file \"%1\".").arg(path));
     }
     // Channels that sound before the file names their instrument play the
@@ -203,14 +203,14 @@ void MidiSynth::setRepeats(int repeats) {
 
 void MidiSynth::setVolume(int hundredthsDb) {
     volume_ = hundredthsDb;
-    if (synth_) fluid_synth_set_gain(synth_, static_cast<float>(FullVolumeGain * linearGain(hundredthsDb)));
+    if (synth_) fluid_synth_set_gain(synth_, static_cast<float>(kFullVolumeGain * linearGain(hundredthsDb)));
 }
 
 void MidiSynth::renderSilently() {
-    const qint64 due = renderClock_.elapsed() * SampleRate / 1000;
+    const qint64 due = renderClock_.elapsed() * kSampleRate / 1000;
     // After a long stall (a modal box, a suspended machine) catch up at most
     // one second, as a sound card would have skipped.
-    qint64 frames = qMin<qint64>(due - renderedFrames_, SampleRate);
+    qint64 frames = qMin<qint64>(due - renderedFrames_, kSampleRate);
     renderedFrames_ = due;
     constexpr int block = 1024;
     scratch_.resize(2 * block);

@@ -17,7 +17,7 @@ MpvFrameRenderer::MpvFrameRenderer(mpv_handle *mpv, QObject *receiver, std::func
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     if (mpv_render_context_create(&context_, mpv, params) < 0)
-        throw automation::VbError(automation::errc::CannotCreateObject,
+        throw automation::VbError(automation::errc::kCannotCreateObject,
                                   QStringLiteral("The video output could not be set up."));
     mpv_render_context_set_update_callback(
         context_,

@@ -35,7 +35,7 @@ MpvHandle::MpvHandle(Purpose purpose, QObject *parent) : QObject(parent), purpos
     std::setlocale(LC_NUMERIC, "C");
     mpv_ = mpv_create();
     if (!mpv_)
-        throw automation::VbError(automation::errc::CannotCreateObject,
+        throw automation::VbError(automation::errc::kCannotCreateObject,
                                   QStringLiteral("The media player could not be started."));
 
     setOption(mpv_, "config", "no");
@@ -83,7 +83,7 @@ MpvHandle::MpvHandle(Purpose purpose, QObject *parent) : QObject(parent), purpos
     if (mpv_initialize(mpv_) < 0) {
         mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
-        throw automation::VbError(automation::errc::CannotCreateObject,
+        throw automation::VbError(automation::errc::kCannotCreateObject,
                                   QStringLiteral("The media player could not be started."));
     }
     if (purpose == Purpose::Video) mpv_observe_property(mpv_, 0, "eof-reached", MPV_FORMAT_FLAG);
@@ -108,7 +108,7 @@ MpvHandle::~MpvHandle() {
 void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
     unload();
     if (!QFileInfo(path).isFile())
-        throw automation::VbError(automation::errc::FileNotFound,
+        throw automation::VbError(automation::errc::kFileNotFound,
                                   QStringLiteral("File not found: \"%1\"").arg(path));
 
     setRepeats(repeats);
@@ -116,7 +116,7 @@ void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
     const char *command[] = {"loadfile", file.constData(), "replace", nullptr};
     mpv_node result;
     if (mpv_command_ret(mpv_, command, &result) < 0)
-        throw automation::VbError(automation::errc::InvalidFileFormat,
+        throw automation::VbError(automation::errc::kInvalidFileFormat,
                                   QStringLiteral("Cannot play the media file \"%1\".").arg(path));
     if (result.format == MPV_FORMAT_NODE_MAP) {
         for (int i = 0; i < result.u.list->num; ++i) {
@@ -142,7 +142,7 @@ void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
     const QString reason = entryFailed_ ? QString::fromUtf8(mpv_error_string(entryError_))
                                         : QStringLiteral("it did not open in time");
     unload();
-    throw automation::VbError(automation::errc::InvalidFileFormat,
+    throw automation::VbError(automation::errc::kInvalidFileFormat,
                               QStringLiteral("Cannot play the media file \"%1\": %2.").arg(path, reason));
 }
 

@@ -12,7 +12,7 @@
 
 namespace media {
 namespace {
-constexpr double FastestRate = 100.0;
+constexpr double kFastestRate = 100.0;
 } // namespace
 
 VideoPlayer::VideoPlayer(QWidget *parent) : QWidget(parent) {
@@ -70,8 +70,8 @@ void VideoPlayer::setCurrentPosition(double seconds) {
 }
 
 void VideoPlayer::setRate(double rate) {
-    if (!(rate > 0.0) || rate > FastestRate)
-        throw automation::VbError(automation::errc::InvalidPropertyValue);
+    if (!(rate > 0.0) || rate > kFastestRate)
+        throw automation::VbError(automation::errc::kInvalidPropertyValue);
     rate_ = rate;
     if (mpv_) mpv_->setDouble("speed", rate);
 }

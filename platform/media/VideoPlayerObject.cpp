@@ -5,7 +5,7 @@
 namespace media {
 
 VideoPlayer &VideoPlayerObject::live() const {
-    if (!player_) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!player_) throw automation::VbError(automation::errc::kObjectRequired);
     return *player_;
 }
 

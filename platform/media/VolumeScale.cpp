@@ -6,12 +6,12 @@
 namespace media {
 
 int clampVolume(int hundredthsDb) {
-    return std::clamp(hundredthsDb, SilentVolume, 0);
+    return std::clamp(hundredthsDb, kSilentVolume, 0);
 }
 
 double linearGain(int hundredthsDb) {
     const int volume = clampVolume(hundredthsDb);
-    if (volume <= SilentVolume) return 0.0;
+    if (volume <= kSilentVolume) return 0.0;
     return std::pow(10.0, volume / 2000.0);
 }
 

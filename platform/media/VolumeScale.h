@@ -4,7 +4,7 @@ namespace media {
 
 // Player volumes are in hundredths of a decibel: 0 is full volume, -10000
 // (and anything below) is silence; values above 0 are taken as 0.
-inline constexpr int SilentVolume = -10000;
+inline constexpr int kSilentVolume = -10000;
 int clampVolume(int hundredthsDb);
 
 // Amplitude factor, 1.0 at full volume, 0 at -10000.

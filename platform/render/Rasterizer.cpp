@@ -13,10 +13,10 @@ namespace render {
 namespace {
 
 // A clipped quadrilateral has at most 4 + 5 corners: each plane adds at most one.
-constexpr int maxPolygon = 9;
+constexpr int kMaxPolygon = 9;
 
 struct Polygon {
-    ClipVertex corners[maxPolygon];
+    ClipVertex corners[kMaxPolygon];
     int count = 0;
 };
 
@@ -182,8 +182,8 @@ void fillConvexPolygon(const TargetView &target, const TextureView &texture, con
     }
 
     float top = corners[0].y, bottom = corners[0].y;
-    Edge edges[maxPolygon];
-    float edgeTop[maxPolygon], edgeBottom[maxPolygon];
+    Edge edges[kMaxPolygon];
+    float edgeTop[kMaxPolygon], edgeBottom[kMaxPolygon];
     int edgeCount = 0;
     for (int i = 0; i < count; ++i) {
         const ScreenVertex &a = corners[i], &b = corners[(i + 1) % count];
@@ -253,7 +253,7 @@ void drawClippedPolygon(const TargetView &target, const TextureView &texture,
 
     const float halfWidth = static_cast<float>(target.width) * 0.5f;
     const float halfHeight = static_cast<float>(target.height) * 0.5f;
-    ScreenVertex screen[maxPolygon];
+    ScreenVertex screen[kMaxPolygon];
     for (int i = 0; i < polygon.count; ++i) {
         const ClipVertex &c = polygon.corners[i];
         if (!(c.w > 0.0f)) return;

@@ -10,8 +10,9 @@ std::vector<PixelFormat> deviceTextureFormats() {
     if (reportNone) return {};
     // 16-bit RGB, 32-bit RGB with alpha, 32-bit RGB: the software device
     // stores every texture as 32-bit RGB, whichever format it was asked for.
-    return {
-        {PixelFormatRgb, 0, 16}, {PixelFormatRgb | PixelFormatAlphaPixels, 0, 32}, {PixelFormatRgb, 0, 32}};
+    return {{kPixelFormatRgb, 0, 16},
+            {kPixelFormatRgb | kPixelFormatAlphaPixels, 0, 32},
+            {kPixelFormatRgb, 0, 32}};
 }
 
 ScopedNoTextureFormats::ScopedNoTextureFormats() : previous_(reportNone) {

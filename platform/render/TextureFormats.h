@@ -6,12 +6,12 @@
 namespace render {
 
 // Flags of a pixel format, as a device reports its texture formats.
-inline constexpr uint32_t PixelFormatAlphaPixels = 0x1;
-inline constexpr uint32_t PixelFormatFourCC = 0x4;
-inline constexpr uint32_t PixelFormatRgb = 0x40;
-inline constexpr uint32_t PixelFormatLuminance = 0x20000;
-inline constexpr uint32_t PixelFormatBumpLuminance = 0x40000;
-inline constexpr uint32_t PixelFormatBumpDuDv = 0x80000;
+inline constexpr uint32_t kPixelFormatAlphaPixels = 0x1;
+inline constexpr uint32_t kPixelFormatFourCC = 0x4;
+inline constexpr uint32_t kPixelFormatRgb = 0x40;
+inline constexpr uint32_t kPixelFormatLuminance = 0x20000;
+inline constexpr uint32_t kPixelFormatBumpLuminance = 0x40000;
+inline constexpr uint32_t kPixelFormatBumpDuDv = 0x80000;
 
 struct PixelFormat {
     uint32_t flags = 0;

@@ -13,6 +13,6 @@ struct Vertex {
 static_assert(sizeof(Vertex) == 32);
 
 // That flexible vertex format's code, the only one the device draws.
-inline constexpr unsigned VertexFormatPositionNormalTexture = 0x112;
+inline constexpr unsigned kVertexFormatPositionNormalTexture = 0x112;
 
 } // namespace render

@@ -40,7 +40,7 @@ struct Token {
 };
 
 [[noreturn]] void invalidPattern() {
-    throw automation::VbError(automation::errc::InvalidPatternString);
+    throw automation::VbError(automation::errc::kInvalidPatternString);
 }
 
 // "[" ... "]" from `i` (just past "["); an empty list matches no character
@@ -143,7 +143,7 @@ QStringList listFolderFiles(const QString &folder) {
         real.chop(1);
     const QByteArray native = QFile::encodeName(real);
     DIR *dir = ::opendir(native.constData());
-    if (!dir) throw automation::VbError(automation::errc::PathFileAccessError);
+    if (!dir) throw automation::VbError(automation::errc::kPathFileAccessError);
     QStringList names;
     while (const dirent *e = ::readdir(dir)) {
         if (!isFolder(native, e)) names.append(QFile::decodeName(e->d_name));
@@ -159,7 +159,7 @@ QStringList listFolderFiles(const QString &folder) {
 QString findFirstFile(const QString &path) {
     for (const QChar c : path)
         if (c < u' ' || c == u'|' || c == u'"')
-            throw automation::VbError(automation::errc::BadFileNameOrNumber);
+            throw automation::VbError(automation::errc::kBadFileNameOrNumber);
     QString normal = path;
     normal.replace(u'\\', u'/');
     const qsizetype slash = normal.lastIndexOf(u'/');

@@ -143,7 +143,7 @@ std::optional<Variant> bareNumber(const QString &text) {
     QString normal = text;
     normal.replace(u'd', u'e').replace(u'D', u'e');
     const double value = normal.toDouble();
-    if (!std::isfinite(value)) throw VbError(errc::Overflow);
+    if (!std::isfinite(value)) throw VbError(errc::kOverflow);
     return Variant::fromDouble(value);
 }
 
@@ -154,7 +154,7 @@ std::optional<Variant> bareNumber(const QString &text) {
 namespace {
 
 void checkOpen(const ValueFileReader::State &s) {
-    if (s.closed) throw VbError(errc::BadFileNameOrNumber);
+    if (s.closed) throw VbError(errc::kBadFileNameOrNumber);
 }
 
 void skipBlanks(ValueFileReader::State &s) {
@@ -181,7 +181,7 @@ void skipToDelimiter(ValueFileReader::State &s) {
 Field readField(ValueFileReader::State &s) {
     checkOpen(s);
     skipBlanks(s);
-    if (s.pos >= s.data.size()) throw VbError(errc::InputPastEndOfFile);
+    if (s.pos >= s.data.size()) throw VbError(errc::kInputPastEndOfFile);
     const QByteArray &d = s.data;
     const char c = d[s.pos];
     Field field;
@@ -249,9 +249,9 @@ ValueFileReader::ValueFileReader() : d_(std::make_unique<State>()) {
 
 ValueFileReader::ValueFileReader(const QString &gamePath) : ValueFileReader() {
     const QString real = resolveExisting(gamePath);
-    if (real.isEmpty() || !fileExists(real)) throw VbError(errc::FileNotFound);
+    if (real.isEmpty() || !fileExists(real)) throw VbError(errc::kFileNotFound);
     QFile file(real);
-    if (!file.open(QIODevice::ReadOnly)) throw VbError(errc::PathFileAccessError);
+    if (!file.open(QIODevice::ReadOnly)) throw VbError(errc::kPathFileAccessError);
     d_->data = file.readAll();
 }
 
@@ -323,7 +323,7 @@ uint8_t ValueFileReader::readByte() {
 QString ValueFileReader::lineInput() {
     State &s = *d_;
     checkOpen(s);
-    if (s.pos >= s.data.size()) throw VbError(errc::InputPastEndOfFile);
+    if (s.pos >= s.data.size()) throw VbError(errc::kInputPastEndOfFile);
     qint64 end = s.pos;
     while (end < s.data.size() && !isLineEnd(s.data[end]))
         ++end;
@@ -348,17 +348,17 @@ ValueFileWriter::ValueFileWriter(const QString &gamePath, Mode mode)
     : realPath_(resolveForWrite(gamePath)), exceptionsAtOpen_(std::uncaught_exceptions()) {
     const QFileInfo info(realPath_);
     // A path that leads out of the folders a game may write to.
-    if (realPath_.isEmpty() && !gamePath.isEmpty()) throw VbError(errc::FileNotFound);
+    if (realPath_.isEmpty() && !gamePath.isEmpty()) throw VbError(errc::kFileNotFound);
     if (realPath_.isEmpty() || realPath_.endsWith(u'/') || !info.dir().exists())
-        throw VbError(errc::PathNotFound);
+        throw VbError(errc::kPathNotFound);
     if (mode == Mode::Output) {
         auto file = std::make_unique<QSaveFile>(realPath_);
         file->setDirectWriteFallback(true);
         file_ = std::move(file);
-        if (!file_->open(QIODevice::WriteOnly)) throw VbError(errc::PathFileAccessError);
+        if (!file_->open(QIODevice::WriteOnly)) throw VbError(errc::kPathFileAccessError);
     } else {
         file_ = std::make_unique<QFile>(realPath_);
-        if (!file_->open(QIODevice::WriteOnly | QIODevice::Append)) throw VbError(errc::PathFileAccessError);
+        if (!file_->open(QIODevice::WriteOnly | QIODevice::Append)) throw VbError(errc::kPathFileAccessError);
     }
     open_ = true;
     std::lock_guard lock(openFilesMutex);
@@ -371,8 +371,8 @@ ValueFileWriter::~ValueFileWriter() {
 }
 
 void ValueFileWriter::write(const QByteArray &bytes) {
-    if (!open_) throw VbError(errc::BadFileNameOrNumber);
-    if (file_->write(bytes) != bytes.size()) throw VbError(errc::PathFileAccessError);
+    if (!open_) throw VbError(errc::kBadFileNameOrNumber);
+    if (file_->write(bytes) != bytes.size()) throw VbError(errc::kPathFileAccessError);
 }
 
 void ValueFileWriter::writeLine(std::initializer_list<Variant> values) {
@@ -395,7 +395,8 @@ void ValueFileWriter::close() {
     auto *save = dynamic_cast<QSaveFile *>(file_.get());
     const bool flushed = save ? true : file_->flush();
     finish(true);
-    if (!flushed || (save && save->error() != QFileDevice::NoError)) throw VbError(errc::PathFileAccessError);
+    if (!flushed || (save && save->error() != QFileDevice::NoError))
+        throw VbError(errc::kPathFileAccessError);
 }
 
 void ValueFileWriter::finish(bool keep) {
@@ -443,7 +444,7 @@ QByteArray ValueFileWriter::formatValue(const Variant &input) {
         case VarType::Single:
         case VarType::Double:
         case VarType::Currency: return value.toString().toLatin1();
-        default: throw VbError(errc::TypeMismatch);
+        default: throw VbError(errc::kTypeMismatch);
     }
 }
 

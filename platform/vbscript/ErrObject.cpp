@@ -30,7 +30,7 @@ void ErrObject::set(const VbError &e) {
     if (description.isEmpty() || description == noText ||
         (number != e.number() && description == runtimeErrorText(e.number())))
         description = number > 0 ? runtimeErrorText(number) : QString();
-    source = e.source().isEmpty() && number > 0 ? QString::fromLatin1(errc::RuntimeErrorSource) : e.source();
+    source = e.source().isEmpty() && number > 0 ? QString::fromLatin1(errc::kRuntimeErrorSource) : e.source();
 }
 
 int ErrObject::dispatchIdOf(const QString &name) {
@@ -39,7 +39,7 @@ int ErrObject::dispatchIdOf(const QString &name) {
         {"helpfile", HelpFile}, {"helpcontext", HelpContext}, {"clear", Clear},
         {"raise", Raise},
     };
-    return ids.value(name.toLower(), automation::DispIdUnknown);
+    return ids.value(name.toLower(), automation::kDispIdUnknown);
 }
 
 Variant ErrObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
@@ -52,7 +52,7 @@ Variant ErrObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> ar
                 number = arg(args.size() - 1).toInt32();
                 return {};
             }
-            if (!args.empty()) throw VbError(errc::WrongArgumentCount);
+            if (!args.empty()) throw VbError(errc::kWrongArgumentCount);
             return Variant::fromInt32(number);
         case Description:
             if (put) {
@@ -80,16 +80,16 @@ Variant ErrObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> ar
             return Variant::fromInt32(helpContext);
         case Clear: clear(); return {};
         case Raise: {
-            if (!present(0)) throw VbError(errc::WrongArgumentCount);
+            if (!present(0)) throw VbError(errc::kWrongArgumentCount);
             // Numbers past the language's range that are no 32-bit error code
             // are refused, as is 0.
             const int given = arg(0).toInt32();
-            if (given == 0 || given > 0xFFFF) throw VbError(errc::InvalidProcedureCall);
+            if (given == 0 || given > 0xFFFF) throw VbError(errc::kInvalidProcedureCall);
             const int n = errc::languageErrorNumber(given);
             // What Raise is not given it takes from the properties still set
             // from before, and otherwise from the number.
             QString src = present(1) ? arg(1).toString() : source;
-            if (src.isEmpty() && n > 0) src = QString::fromLatin1(errc::RuntimeErrorSource);
+            if (src.isEmpty() && n > 0) src = QString::fromLatin1(errc::kRuntimeErrorSource);
             QString desc = present(2) ? arg(2).toString() : description;
             if (desc.isEmpty() && n > 0) desc = runtimeErrorText(n);
             if (present(3)) helpFile = arg(3).toString();
@@ -97,7 +97,7 @@ Variant ErrObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> ar
             throw VbError(n, desc, src);
         }
     }
-    throw VbError(errc::MemberNotSupported);
+    throw VbError(errc::kMemberNotSupported);
 }
 
 } // namespace vbscript

@@ -21,7 +21,7 @@ namespace {
 Variant letValue(Variant v) {
     Variant &d = v.deref();
     if (d.isObject()) {
-        if (d.isNothing()) raise(errc::ObjectVariableNotSet);
+        if (d.isNothing()) raise(errc::kObjectVariableNotSet);
         return d.value();
     }
     if (v.isByRef()) return d;
@@ -30,7 +30,7 @@ Variant letValue(Variant v) {
 
 // The value a Set assignment stores: an object or Nothing.
 Variant setValue(Variant v) {
-    if (!v.deref().isObject()) raise(errc::ObjectRequired);
+    if (!v.deref().isObject()) raise(errc::kObjectRequired);
     if (v.isByRef()) return v.deref();
     return v;
 }
@@ -41,7 +41,7 @@ Variant assignedValue(Variant v, bool isSet) {
 
 ObjectRef objectOf(const Variant &v) {
     const Variant &d = v.deref();
-    if (!d.isObject() || d.isNothing()) raise(errc::ObjectRequired);
+    if (!d.isObject() || d.isNothing()) raise(errc::kObjectRequired);
     return d.objectValue();
 }
 
@@ -73,17 +73,17 @@ void storeElement(Interpreter &in, Variant &storage, std::span<Variant> args, Va
     if (target.isObject()) {
         std::vector<Variant> all(args.begin(), args.end());
         all.push_back(isSet ? setValue(std::move(value)) : std::move(value));
-        in.invokeById(objectOf(target), automation::DispIdValue, isSet ? InvokeKind::Set : InvokeKind::Let,
+        in.invokeById(objectOf(target), automation::kDispIdValue, isSet ? InvokeKind::Set : InvokeKind::Let,
                       all);
         return;
     }
-    raise(errc::TypeMismatch);
+    raise(errc::kTypeMismatch);
 }
 
 } // namespace
 
 void Expr::assign(Interpreter &, Frame &, Variant, bool) const {
-    raise(errc::IllegalAssignment);
+    raise(errc::kIllegalAssignment);
 }
 
 // ------------------------------------------------------------------- names
@@ -99,7 +99,7 @@ Variant NameExpr::eval(Interpreter &in, Frame &f) const {
         case Binding::BuiltinConst: return builtins::constants()[size_t(b.index)].value;
         case Binding::NamedObject: return in.callName(*this, f, {}, false);
         case Binding::Unresolved:
-            if (optionExplicit) raise(errc::VariableUndefined);
+            if (optionExplicit) raise(errc::kVariableUndefined);
             return {};
         default: return in.callName(*this, f, {}, false);
     }
@@ -113,8 +113,8 @@ void NameExpr::call(Interpreter &in, Frame &f) const {
     const bool undefined = b.kind == Binding::Unresolved ||
                            (b.kind == Binding::Implicit && f.locals[implicitSlot].deref().isEmpty());
     if (undefined) {
-        if (optionExplicit) raise(errc::VariableUndefined);
-        throw VbError(errc::TypeMismatch, runtimeErrorText(errc::TypeMismatch));
+        if (optionExplicit) raise(errc::kVariableUndefined);
+        throw VbError(errc::kTypeMismatch, runtimeErrorText(errc::kTypeMismatch));
     }
     (void)in.callName(*this, f, {}, true);
 }
@@ -128,7 +128,7 @@ Variant *NameExpr::reference(Interpreter &in, Frame &f) const {
         case Binding::ClassField: return &f.me->fields[size_t(b.index)];
         case Binding::Implicit: return &f.locals[implicitSlot].deref();
         case Binding::Unresolved:
-            if (optionExplicit) raise(errc::VariableUndefined);
+            if (optionExplicit) raise(errc::kVariableUndefined);
             return in.createGlobal(name);
         default: return nullptr;
     }
@@ -148,7 +148,7 @@ const Variant *NameExpr::peek(Interpreter &in, Frame &f) const {
 
 void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) const {
     if (localSlot >= 0) {
-        if (isConst) raise(errc::IllegalAssignment);
+        if (isConst) raise(errc::kIllegalAssignment);
         Variant &slot = f.locals[localSlot];
         // The common case first: a plain value into a plain local.
         if (!isSet && !value.isByRef() && !value.isObject() && !slot.isByRef()) {
@@ -161,7 +161,7 @@ void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
     const Binding &b = in.bind(*this, f);
     switch (b.kind) {
         case Binding::Global:
-            if (b.dispId == 1) raise(errc::IllegalAssignment);
+            if (b.dispId == 1) raise(errc::kIllegalAssignment);
             *b.storage = assignedValue(std::move(value), isSet);
             return;
         case Binding::ClassField:
@@ -185,17 +185,17 @@ void NameExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
         case Binding::NamedObject: {
             // A named object is no variable: a value assigned to its name goes
             // to its default member (Door = 5 sets Door.Value).
-            if (isSet) raise(errc::IllegalAssignment);
+            if (isSet) raise(errc::kIllegalAssignment);
             Variant v = letValue(std::move(value));
-            in.invokeById(in.namedObject(b.index), automation::DispIdValue, InvokeKind::Let,
+            in.invokeById(in.namedObject(b.index), automation::kDispIdValue, InvokeKind::Let,
                           std::span<Variant>(&v, 1));
             return;
         }
         case Binding::Unresolved:
-            if (optionExplicit) raise(errc::VariableUndefined);
+            if (optionExplicit) raise(errc::kVariableUndefined);
             *in.createGlobal(name) = assignedValue(std::move(value), isSet);
             return;
-        default: raise(errc::IllegalAssignment);
+        default: raise(errc::kIllegalAssignment);
     }
 }
 
@@ -204,7 +204,7 @@ Variant MeExpr::eval(Interpreter &, Frame &f) const {
 }
 
 Variant WithObjectExpr::eval(Interpreter &, Frame &f) const {
-    if (slot < 0) raise(errc::InvalidOrUnqualifiedReference);
+    if (slot < 0) raise(errc::kInvalidOrUnqualifiedReference);
     return f.locals[slot];
 }
 
@@ -272,7 +272,7 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
         if (n->localSlot >= 0 || b.kind == Binding::Global || b.kind == Binding::CallerLocal ||
             b.kind == Binding::ClassField || b.kind == Binding::Implicit || b.kind == Binding::Unresolved) {
             Variant *storage = n->reference(in, f);
-            if (!storage) raise(errc::IllegalAssignment);
+            if (!storage) raise(errc::kIllegalAssignment);
             in.evalArguments(args, f, values);
             storeElement(in, *storage, values, std::move(value), isSet);
             return;
@@ -286,13 +286,13 @@ void CallExpr::assign(Interpreter &in, Frame &f, Variant value, bool isSet) cons
                 return;
             case Binding::NamedObject: {
                 const Variant obj = n->eval(in, f);
-                in.invokeById(objectOf(obj), automation::DispIdValue, kind, values);
+                in.invokeById(objectOf(obj), automation::kDispIdValue, kind, values);
                 return;
             }
             case Binding::GlobalMember:
                 in.invokeById(in.namedObject(b.index), b.dispId, kind, values);
                 return;
-            default: raise(errc::IllegalAssignment);
+            default: raise(errc::kIllegalAssignment);
         }
     }
     if (what == Callee::Member) {

@@ -18,7 +18,7 @@ using automation::VbError;
 namespace {
 
 // Err hands over the object itself; the others take values.
-const builtins::Entry Entries[] = {
+const builtins::Entry kEntries[] = {
     {"Eval", 1, 1, nullptr},
     {"Execute", 1, 1, nullptr},
     {"ExecuteGlobal", 1, 1, nullptr},
@@ -30,16 +30,16 @@ const builtins::Entry Entries[] = {
     {"Err", 0, 0, nullptr, builtins::TakesObjects},
 };
 
-const QString DefaultTitle = QStringLiteral("VBScript");
+const QString kDefaultTitle = QStringLiteral("VBScript");
 
 } // namespace
 
 std::span<const builtins::Entry> hostFunctions() {
-    return Entries;
+    return kEntries;
 }
 
 Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprList &args, Frame &f) {
-    const builtins::Entry &entry = Entries[index];
+    const builtins::Entry &entry = kEntries[index];
     std::vector<Variant> v;
     v.reserve(args.size());
     for (const ExprPtr &a : args) {
@@ -56,7 +56,7 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
         size_t n = v.size();
         while (n > 0 && v[n - 1].isMissing())
             --n;
-        if (n < minArgs || n > maxArgs) raise(errc::WrongArgumentCount);
+        if (n < minArgs || n > maxArgs) raise(errc::kWrongArgumentCount);
     };
     count(size_t(entry.minArgs), size_t(entry.maxArgs));
 
@@ -86,7 +86,7 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
         case FnGetRef: {
             auto it = globalIndex_.constFind(v[0].toString().toLower());
             if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc)
-                raise(errc::InvalidProcedureCall);
+                raise(errc::kInvalidProcedureCall);
             return Variant::fromObject(
                 automation::ObjectRef(new ProcedureRef(shared_from_this(), it->procedure)));
         }
@@ -94,29 +94,29 @@ Variant Interpreter::callHostFunction(int index, const NameExpr &, const ExprLis
             count(1, 5);
             const QString prompt = v[0].isNull() ? QString() : v[0].toString();
             const int buttons = present(1) ? v[1].toInt32() : 0;
-            const QString title = present(2) && !v[2].isNull() ? v[2].toString() : DefaultTitle;
+            const QString title = present(2) && !v[2].isNull() ? v[2].toString() : kDefaultTitle;
             UserWait wait;
             return Variant::fromInt16(int16_t(showMsgBox(prompt, buttons, title, parentWindow.data())));
         }
         case FnInputBox: {
             count(1, 7);
             const QString prompt = v[0].toString();
-            const QString title = present(1) ? v[1].toString() : DefaultTitle;
+            const QString title = present(1) ? v[1].toString() : kDefaultTitle;
             const QString initial = present(2) ? v[2].toString() : QString();
             UserWait wait;
             return Variant::fromString(showInputBox(prompt, title, initial, parentWindow.data()));
         }
         case FnCreateObject: {
             automation::Component c = automation::ComponentRegistry::create(v[0].toString(), nullptr);
-            if (!c.object) raise(errc::CannotCreateObject);
+            if (!c.object) raise(errc::kCannotCreateObject);
             return Variant::fromObject(c.object);
         }
         case FnGetObject:
             // No running objects or files can be reached here.
-            raise(errc::CannotCreateObject);
+            raise(errc::kCannotCreateObject);
         case FnErr: return Variant::fromObject(errObject());
     }
-    raise(errc::InvalidProcedureCall);
+    raise(errc::kInvalidProcedureCall);
 }
 
 } // namespace vbscript

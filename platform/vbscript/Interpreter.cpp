@@ -29,7 +29,7 @@ unsigned nextCodeGeneration() {
 }
 
 QString runtimeErrorText(int number) {
-    if (number >= errc::CompileOutOfMemory && number <= errc::DefaultOnlyOnPropertyGet)
+    if (number >= errc::kCompileOutOfMemory && number <= errc::kDefaultOnlyOnPropertyGet)
         return compileErrorText(number);
     // The runtime's texts serve the language's run-time errors; a number the
     // language has no text for reads "Unknown runtime error".
@@ -78,7 +78,7 @@ std::shared_ptr<Program> compileText(Interpreter &in,
         return compile(text, in.callerScope && in.callerScope->me);
     } catch (const CompileError &e) {
         in.lastErrorPlace = {true, e.line, e.column};
-        throw VbError(e.number, e.description(), QString::fromLatin1(errc::CompileErrorSource));
+        throw VbError(e.number, e.description(), QString::fromLatin1(errc::kCompileErrorSource));
     }
 }
 
@@ -199,7 +199,7 @@ std::vector<const Procedure *> Interpreter::procedures() const {
 Variant Interpreter::runProcedure(const QString &name, std::span<Variant> args) {
     auto it = globalIndex_.constFind(name.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Proc) {
-        raise(errc::SubNotDefined);
+        raise(errc::kSubNotDefined);
     }
     std::shared_ptr<Program> keep = it->program;
     RunScope scope(*this);
@@ -262,7 +262,7 @@ void Interpreter::checkClock() {
 // ------------------------------------------------------------------ errors
 
 void Interpreter::noteResourceError(const VbError &e) {
-    if (resourceError_ == 0 && (e.number() == errc::OutOfStackSpace || e.number() == errc::OutOfMemory))
+    if (resourceError_ == 0 && (e.number() == errc::kOutOfStackSpace || e.number() == errc::kOutOfMemory))
         resourceError_ = e.number();
 }
 
@@ -284,9 +284,9 @@ ObjectRef Interpreter::errObject() {
 
 Variant Interpreter::callProcedure(const Procedure &p, ScriptObject *me, std::span<Variant> args) {
     if (args.size() != p.params.size()) {
-        raise(errc::WrongArgumentCount);
+        raise(errc::kWrongArgumentCount);
     }
-    if (callDepth >= maxCallDepth || stackNearlyExhausted()) raise(errc::OutOfStackSpace);
+    if (callDepth >= maxCallDepth || stackNearlyExhausted()) raise(errc::kOutOfStackSpace);
     tick();
     automation::Ref<ScriptObject> keepMe(me);
 
@@ -351,7 +351,7 @@ void Interpreter::execBlock(const StmtList &body, Frame &f) {
                 s->exec(*this, f);
                 raiseResourceError();
             } catch (const std::bad_alloc &) {
-                raise(errc::OutOfMemory);
+                raise(errc::kOutOfMemory);
             }
         } catch (const VbError &e) {
             if (!lastErrorPlace.set) lastErrorPlace = {true, s->line, s->column};
@@ -387,7 +387,7 @@ namespace {
 // error "An exception occurred".
 template <typename Call>
 Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
-    if (!object) raise(errc::ObjectRequired);
+    if (!object) raise(errc::kObjectRequired);
     if (typeid(*object) == typeid(ScriptObject)) return call();
     try {
         Variant result = call();
@@ -399,8 +399,8 @@ Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
     } catch (const std::bad_alloc &) {
         throw;
     } catch (const std::exception &e) {
-        throw VbError(errc::ExceptionOccurred, runtimeErrorText(errc::ExceptionOccurred) +
-                                                   QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+        throw VbError(errc::kExceptionOccurred, runtimeErrorText(errc::kExceptionOccurred) +
+                                                    QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -418,7 +418,7 @@ Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &mem
         const ClassDef &cls = script->classDef();
         if (member.cachedClass != cls.serial) {
             const ClassMember *m = cls.find(member.key);
-            if (!m || !m->isPublic) raise(errc::MemberNotSupported);
+            if (!m || !m->isPublic) raise(errc::kMemberNotSupported);
             member.cachedMember = m;
             member.cachedClass = cls.serial;
         }
@@ -450,17 +450,17 @@ Variant Interpreter::callValue(const Variant &target, std::span<Variant> args) {
     }
     if (v.isObject()) {
         if (args.empty()) return v;
-        if (v.isNothing()) raise(errc::ObjectVariableNotSet);
-        return invokeById(v.objectValue(), automation::DispIdValue, InvokeKind::Get, args);
+        if (v.isNothing()) raise(errc::kObjectVariableNotSet);
+        return invokeById(v.objectValue(), automation::kDispIdValue, InvokeKind::Get, args);
     }
     if (args.empty()) return v;
-    raise(errc::TypeMismatch);
+    raise(errc::kTypeMismatch);
 }
 
 Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
     const builtins::Entry &e = builtins::functions()[size_t(index)];
     if (int(args.size()) < e.minArgs || (e.maxArgs >= 0 && int(args.size()) > e.maxArgs)) {
-        raise(errc::WrongArgumentCount);
+        raise(errc::kWrongArgumentCount);
     }
     Variant inlineArgs[4];
     std::vector<Variant> heap;
@@ -513,11 +513,11 @@ public:
                     c.storage = &name;
                     c.frame = &f;
                     for (const ExprPtr &i : call.args) {
-                        if (!i) raise(errc::SubscriptOutOfRange);
+                        if (!i) raise(errc::kSubscriptOutOfRange);
                         c.indexes.push_back(i->eval(in, f).deref().toInt32());
                     }
                     storage = arrayHeldBy(name, f); // the indexes may have run code
-                    if (!storage) raise(errc::TypeMismatch);
+                    if (!storage) raise(errc::kTypeMismatch);
                     c.value = storage->arrayValue().at(std::span<const int32_t>(c.indexes));
                     values.push_back({});
                     continue;
@@ -598,7 +598,7 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
             if (args.empty()) return Variant::fromObject(named_[size_t(b.index)].object);
             Arguments arguments(*this);
             evalArguments(args, f, arguments.values);
-            return invokeById(named_[size_t(b.index)].object, automation::DispIdValue, InvokeKind::Get,
+            return invokeById(named_[size_t(b.index)].object, automation::kDispIdValue, InvokeKind::Get,
                               arguments.values);
         }
         case Binding::GlobalMember: {
@@ -610,7 +610,7 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
         case Binding::Builtin: return callBuiltin(b.index, args, f);
         case Binding::HostFunction: return callHostFunction(b.index, n, args, f);
         case Binding::BuiltinConst:
-            if (!args.empty()) raise(errc::TypeMismatch);
+            if (!args.empty()) raise(errc::kTypeMismatch);
             return builtins::constants()[size_t(b.index)].value;
         default: break;
     }
@@ -625,9 +625,9 @@ Variant Interpreter::callName(const NameExpr &n, Frame &f, const ExprList &args,
     else if (b.kind == Binding::Implicit)
         storage = &f.locals[n.implicitSlot];
     if (!storage) {
-        if (n.optionExplicit) raise(errc::VariableUndefined);
+        if (n.optionExplicit) raise(errc::kVariableUndefined);
         if (args.empty()) return {};
-        raise(errc::TypeMismatch);
+        raise(errc::kTypeMismatch);
     }
     if (args.empty()) return storage->deref();
     Arguments arguments(*this);
@@ -708,7 +708,7 @@ const Binding &Interpreter::bind(const NameExpr &n, Frame &f) {
     for (size_t i = 0; i < named_.size(); ++i) {
         if (!named_[i].addMembers || !named_[i].object) continue;
         const int id = named_[i].object->dispatchIdOf(n.name);
-        if (id != automation::DispIdUnknown) {
+        if (id != automation::kDispIdUnknown) {
             b.kind = Binding::GlobalMember;
             b.index = int(i);
             b.dispId = id;
@@ -734,7 +734,7 @@ Variant Interpreter::newObject(const QString &className) {
             findClass(className) ? automation::ObjectRef() : builtins::createBuiltinObject(className))
         return Variant::fromObject(builtin);
     auto it = globalIndex_.constFind(className.toLower());
-    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(errc::ClassNotDefined);
+    if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(errc::kClassNotDefined);
     automation::Ref<ScriptObject> object(new ScriptObject(shared_from_this(), it->program, it->classDef));
     object->initialize();
     return Variant::fromObject(object);

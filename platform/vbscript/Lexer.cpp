@@ -131,7 +131,7 @@ public:
                 while (p_ < n_ && (isLetter(s_[p_]) || isDigit(s_[p_]) || s_[p_] == u'_'))
                     ++p_;
                 t.text = s_.mid(start, p_ - start);
-                if (t.text.size() > 255) fail(errc::IdentifierTooLong, t);
+                if (t.text.size() > 255) fail(errc::kIdentifierTooLong, t);
                 t.kind = Tok::Name;
                 const Kw kw = keywordTable().value(t.text.toLower(), Kw::None);
                 if (kw == Kw::None && !followsDot(out, t) &&
@@ -148,7 +148,7 @@ public:
                 int start = ++p_;
                 while (p_ < n_ && s_[p_] != u']' && !isLineBreak(s_[p_]))
                     ++p_;
-                if (p_ >= n_ || s_[p_] != u']') fail(errc::InvalidCharacter, t);
+                if (p_ >= n_ || s_[p_] != u']') fail(errc::kInvalidCharacter, t);
                 t.text = s_.mid(start, p_ - start);
                 ++p_;
                 t.kind = Tok::Name;
@@ -169,7 +169,7 @@ public:
                 int start = ++p_;
                 while (p_ < n_ && s_[p_] != u'#' && !isLineBreak(s_[p_]))
                     ++p_;
-                if (p_ >= n_ || s_[p_] != u'#') fail(errc::InvalidCharacter, t);
+                if (p_ >= n_ || s_[p_] != u'#') fail(errc::kInvalidCharacter, t);
                 t.kind = Tok::Date;
                 t.text = s_.mid(start, p_ - start).trimmed();
                 ++p_;
@@ -235,7 +235,7 @@ public:
                     } else
                         t.kind = Tok::Gt;
                     break;
-                default: fail(errc::InvalidCharacter, t);
+                default: fail(errc::kInvalidCharacter, t);
             }
             out.push_back(std::move(t));
         }
@@ -334,7 +334,7 @@ private:
         t.real = digits.toDouble(&ok);
         // A value too small to hold reads as 0; one too large is refused.
         if (!ok && !digits.isEmpty()) t.real = std::strtod(digits.toLatin1().constData(), nullptr);
-        if (!std::isfinite(t.real)) fail(errc::InvalidNumber, t);
+        if (!std::isfinite(t.real)) fail(errc::kInvalidNumber, t);
         t.kind = Tok::Float;
     }
 
@@ -342,7 +342,7 @@ private:
         ++p_;
         QString text;
         for (;;) {
-            if (p_ >= n_ || isLineBreak(s_[p_])) fail(errc::UnterminatedString, t);
+            if (p_ >= n_ || isLineBreak(s_[p_])) fail(errc::kUnterminatedString, t);
             if (s_[p_] == u'"') {
                 if (p_ + 1 < n_ && s_[p_ + 1] == u'"') {
                     text += u'"';
@@ -382,20 +382,20 @@ private:
                 d = c.toLower().unicode() - 'a' + 10;
             else
                 break;
-            if (d >= radix) fail(errc::InvalidNumber, t);
+            if (d >= radix) fail(errc::kInvalidNumber, t);
             v = v * uint64_t(radix) + uint64_t(d);
-            if (v > 0xFFFFFFFFull) fail(errc::InvalidNumber, t);
+            if (v > 0xFFFFFFFFull) fail(errc::kInvalidNumber, t);
             ++digits;
             ++p_;
         }
-        if (digits == 0) fail(errc::InvalidNumber, t);
+        if (digits == 0) fail(errc::kInvalidNumber, t);
         bool as32Bits = false;
         if (p_ < n_ && s_[p_] == u'&') {
             as32Bits = true;
             ++p_;
         }
         // A word may follow at once: "&H01Or&H02".
-        if (p_ < n_ && isDigit(s_[p_])) fail(errc::InvalidNumber, t);
+        if (p_ < n_ && isDigit(s_[p_])) fail(errc::kInvalidNumber, t);
         t.kind = Tok::Integer;
         if (!as32Bits && v <= 0xFFFF)
             t.integer = int16_t(uint16_t(v));

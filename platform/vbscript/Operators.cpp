@@ -24,10 +24,10 @@ struct Num {
 };
 
 [[noreturn]] void typeMismatch() {
-    throw VbError(automation::errc::TypeMismatch);
+    throw VbError(automation::errc::kTypeMismatch);
 }
 [[noreturn]] void overflow() {
-    throw VbError(automation::errc::Overflow);
+    throw VbError(automation::errc::kOverflow);
 }
 
 Num toNum(const Variant &v) {
@@ -79,7 +79,7 @@ Variant floating(double v, Rank rank) {
         return Variant::fromDouble(v);
     }
     if (rank == Rank::Date) {
-        if (v < automation::MinDate || v > automation::MaxDate) overflow();
+        if (v < automation::kMinDate || v > automation::kMaxDate) overflow();
         return Variant::fromDate(v);
     }
     return Variant::fromDouble(v);
@@ -223,7 +223,7 @@ Variant comparison(BinOp op, const Variant &a, const Variant &b) {
 const Variant &plain(const Variant &v, Variant &holder) {
     const Variant &d = v.deref();
     if (d.isObject()) {
-        if (d.isNothing()) throw VbError(automation::errc::ObjectVariableNotSet);
+        if (d.isNothing()) throw VbError(automation::errc::kObjectVariableNotSet);
         holder = d.value();
         return holder;
     }
@@ -233,7 +233,7 @@ const Variant &plain(const Variant &v, Variant &holder) {
 } // namespace
 
 void raiseDivisionByZero() {
-    throw VbError(automation::errc::DivisionByZero);
+    throw VbError(automation::errc::kDivisionByZero);
 }
 
 Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
@@ -267,7 +267,7 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
 
     if (op == BinOp::Is) {
         const Variant &a = ra.deref(), &b = rb.deref();
-        if (!a.isObject() || !b.isObject()) throw VbError(automation::errc::ObjectRequired);
+        if (!a.isObject() || !b.isObject()) throw VbError(automation::errc::kObjectRequired);
         return Variant::fromBool(a.objectValue().get() == b.objectValue().get());
     }
     Variant ha, hb;
@@ -317,7 +317,7 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
             const double dy = asDouble(y), dx = asDouble(x);
             if (dy == 0) {
                 if (dx == 0) overflow();
-                throw VbError(automation::errc::DivisionByZero);
+                throw VbError(automation::errc::kDivisionByZero);
             }
             const Rank r = (x.rank == Rank::Single && y.rank <= Rank::Single && y.rank != Rank::Long) ||
                                    (y.rank == Rank::Single && x.rank <= Rank::Single && x.rank != Rank::Long)
@@ -329,13 +329,13 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
         case BinOp::Mod: {
             const Num x = toNum(a), y = toNum(b);
             const int64_t i = wholeOperand(x), j = wholeOperand(y);
-            if (j == 0) throw VbError(automation::errc::DivisionByZero);
+            if (j == 0) throw VbError(automation::errc::kDivisionByZero);
             const Rank r = wholeRank(x, y);
             return integral(op == BinOp::IntDiv ? i / j : i % j, r);
         }
         case BinOp::Pow: {
             const double x = asDouble(toNum(a)), y = asDouble(toNum(b));
-            if (x < 0 && y != std::floor(y)) throw VbError(automation::errc::InvalidProcedureCall);
+            if (x < 0 && y != std::floor(y)) throw VbError(automation::errc::kInvalidProcedureCall);
             const double r = std::pow(x, y);
             if (std::isinf(r) || std::isnan(r)) overflow();
             return Variant::fromDouble(r);
@@ -376,7 +376,7 @@ bool isTrue(const Variant &rv) {
         case VarType::Long: return v.int32Value() != 0;
         default:
             if (v.isObject()) {
-                if (v.isNothing()) throw VbError(automation::errc::ObjectVariableNotSet);
+                if (v.isNothing()) throw VbError(automation::errc::kObjectVariableNotSet);
                 return isTrue(v.value());
             }
             return v.toBool();

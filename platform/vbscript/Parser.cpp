@@ -25,28 +25,31 @@ struct OperatorSpelling {
 // The binary operators by precedence, loosest first; each level is
 // left-associative. "Not" binds between And and the comparisons; unary minus
 // binds tighter than every binary operator, "^" included (-3^2 is 9).
-constexpr OperatorSpelling ImpOps[] = {{Tok::Name, Kw::Imp, BinOp::Imp}};
-constexpr OperatorSpelling EqvOps[] = {{Tok::Name, Kw::Eqv, BinOp::Eqv}};
-constexpr OperatorSpelling XorOps[] = {{Tok::Name, Kw::Xor, BinOp::Xor}};
-constexpr OperatorSpelling OrOps[] = {{Tok::Name, Kw::Or, BinOp::Or}};
-constexpr OperatorSpelling AndOps[] = {{Tok::Name, Kw::And, BinOp::And}};
-constexpr OperatorSpelling CompareOps[] = {
+constexpr OperatorSpelling kImpOps[] = {{Tok::Name, Kw::Imp, BinOp::Imp}};
+constexpr OperatorSpelling kEqvOps[] = {{Tok::Name, Kw::Eqv, BinOp::Eqv}};
+constexpr OperatorSpelling kXorOps[] = {{Tok::Name, Kw::Xor, BinOp::Xor}};
+constexpr OperatorSpelling kOrOps[] = {{Tok::Name, Kw::Or, BinOp::Or}};
+constexpr OperatorSpelling kAndOps[] = {{Tok::Name, Kw::And, BinOp::And}};
+constexpr OperatorSpelling kCompareOps[] = {
     {Tok::Eq, Kw::None, BinOp::Eq}, {Tok::Ne, Kw::None, BinOp::Ne}, {Tok::Lt, Kw::None, BinOp::Lt},
     {Tok::Gt, Kw::None, BinOp::Gt}, {Tok::Le, Kw::None, BinOp::Le}, {Tok::Ge, Kw::None, BinOp::Ge},
     {Tok::Name, Kw::Is, BinOp::Is},
 };
-constexpr OperatorSpelling ConcatOps[] = {{Tok::Ampersand, Kw::None, BinOp::Concat}};
-constexpr OperatorSpelling AddOps[] = {{Tok::Plus, Kw::None, BinOp::Add}, {Tok::Minus, Kw::None, BinOp::Sub}};
-constexpr OperatorSpelling ModOps[] = {{Tok::Name, Kw::Mod, BinOp::Mod}};
-constexpr OperatorSpelling IntDivOps[] = {{Tok::Backslash, Kw::None, BinOp::IntDiv}};
-constexpr OperatorSpelling MulOps[] = {{Tok::Star, Kw::None, BinOp::Mul}, {Tok::Slash, Kw::None, BinOp::Div}};
-constexpr OperatorSpelling PowOps[] = {{Tok::Caret, Kw::None, BinOp::Pow}};
+constexpr OperatorSpelling kConcatOps[] = {{Tok::Ampersand, Kw::None, BinOp::Concat}};
+constexpr OperatorSpelling kAddOps[] = {{Tok::Plus, Kw::None, BinOp::Add},
+                                        {Tok::Minus, Kw::None, BinOp::Sub}};
+constexpr OperatorSpelling kModOps[] = {{Tok::Name, Kw::Mod, BinOp::Mod}};
+constexpr OperatorSpelling kIntDivOps[] = {{Tok::Backslash, Kw::None, BinOp::IntDiv}};
+constexpr OperatorSpelling kMulOps[] = {{Tok::Star, Kw::None, BinOp::Mul},
+                                        {Tok::Slash, Kw::None, BinOp::Div}};
+constexpr OperatorSpelling kPowOps[] = {{Tok::Caret, Kw::None, BinOp::Pow}};
 
-constexpr std::span<const OperatorSpelling> Precedence[] = {
-    ImpOps, EqvOps, XorOps, OrOps, AndOps, CompareOps, ConcatOps, AddOps, ModOps, IntDivOps, MulOps, PowOps,
+constexpr std::span<const OperatorSpelling> kPrecedence[] = {
+    kImpOps,    kEqvOps, kXorOps, kOrOps,     kAndOps, kCompareOps,
+    kConcatOps, kAddOps, kModOps, kIntDivOps, kMulOps, kPowOps,
 };
 // The level whose operands may start with "Not".
-constexpr size_t NotLevel = 5;
+constexpr size_t kNotLevel = 5;
 
 // The names of one procedure (or of the top-level code) while it is parsed.
 struct Scope {
@@ -108,7 +111,7 @@ public:
         skipNewlines();
         prog_->expression = parseExpr();
         skipNewlines();
-        if (peek().kind != Tok::End) fail(errc::ExpectedEndOfStatement);
+        if (peek().kind != Tok::End) fail(errc::kExpectedEndOfStatement);
         finishScope(top);
         prog_->body = std::move(body);
         return std::move(prog_);
@@ -161,7 +164,7 @@ private:
     void endStatement() {
         if (inSingleLineIf_ > 0 && (isKw(Kw::Else) || peek().kind == Tok::End)) return;
         if (peek().kind == Tok::End || isKw(Kw::End)) return;
-        if (peek().kind != Tok::Newline) fail(errc::ExpectedEndOfStatement);
+        if (peek().kind != Tok::Newline) fail(errc::kExpectedEndOfStatement);
         if (inSingleLineIf_ > 0 && !peek().closedByColon) return; // the line ends the If
         next();
     }
@@ -172,13 +175,13 @@ private:
 
     QString identifier() {
         const Token &t = peek();
-        if (t.kind != Tok::Name || isReservedWord(t.keyword)) fail(errc::ExpectedIdentifier);
+        if (t.kind != Tok::Name || isReservedWord(t.keyword)) fail(errc::kExpectedIdentifier);
         next();
         return t.text;
     }
     // After '.', any word names a member.
     QString memberName() {
-        if (peek().kind != Tok::Name) fail(errc::ExpectedIdentifier);
+        if (peek().kind != Tok::Name) fail(errc::kExpectedIdentifier);
         return next().text;
     }
 
@@ -211,7 +214,7 @@ private:
             parseGlobalProcedure(!isPrivate);
             return;
         }
-        if (isKw(Kw::Property)) fail(errc::MustBeInsideClass);
+        if (isKw(Kw::Property)) fail(errc::kMustBeInsideClass);
         if (sawAccess) {
             pos_ = size_t(save);
             next(); // Public/Private act as Dim here
@@ -249,11 +252,11 @@ private:
             skipNewlines();
             if (isKw(Kw::End)) {
                 next();
-                expectKw(Kw::Class, errc::ExpectedClass);
+                expectKw(Kw::Class, errc::kExpectedClass);
                 endStatement();
                 break;
             }
-            if (peek().kind == Tok::End) fail(errc::ExpectedEnd);
+            if (peek().kind == Tok::End) fail(errc::kExpectedEnd);
             bool isPublic = true;
             bool isDefault = false;
             bool sawAccess = false;
@@ -263,7 +266,7 @@ private:
                 sawAccess = true;
                 next();
                 if (isKw(Kw::Default)) {
-                    if (!isPublic) fail(errc::DefaultWithoutPublic);
+                    if (!isPublic) fail(errc::kDefaultWithoutPublic);
                     isDefault = true;
                     next();
                 }
@@ -274,32 +277,32 @@ private:
                 addClassProcedure(*cls, std::move(proc), first);
                 continue;
             }
-            if (isDefault) fail(errc::DefaultOnlyOnProcedure);
+            if (isDefault) fail(errc::kDefaultOnlyOnProcedure);
             if (isKw(Kw::Dim) || sawAccess) {
                 if (isKw(Kw::Dim)) next();
                 do {
                     const Token &at = peek();
                     const QString name = identifier();
                     ClassMember &m = classMember(*cls, name, at);
-                    if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(errc::NameRedefined, at);
+                    if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(errc::kNameRedefined, at);
                     m.isPublic = isPublic;
                     m.field = cls->fieldCount++;
                     if (accept(Tok::LParen)) {
                         std::vector<int> bounds;
                         if (peek().kind != Tok::RParen) {
                             do {
-                                if (peek().kind != Tok::Integer) fail(errc::ExpectedIntegerConstant);
+                                if (peek().kind != Tok::Integer) fail(errc::kExpectedIntegerConstant);
                                 bounds.push_back(int(next().integer));
                             } while (accept(Tok::Comma));
                         }
-                        expect(Tok::RParen, errc::ExpectedCloseParen);
+                        expect(Tok::RParen, errc::kExpectedCloseParen);
                         cls->fieldArrays.push_back({m.field, bounds});
                     }
                 } while (accept(Tok::Comma));
                 endStatement();
                 continue;
             }
-            fail(errc::ExpectedStatement);
+            fail(errc::kExpectedStatement);
         }
         // Names in the methods may refer to members declared after them.
         for (auto &pending : classScopes_)
@@ -323,7 +326,7 @@ private:
         const QString key = proc->name.toLower();
         if (proc->kind == ProcKind::Sub &&
             (key == QLatin1String("class_initialize") || key == QLatin1String("class_terminate"))) {
-            if (!proc->params.empty()) failAt(errc::ClassEventWithArguments, at);
+            if (!proc->params.empty()) failAt(errc::kClassEventWithArguments, at);
             (key == QLatin1String("class_initialize") ? cls.initialize : cls.terminate) = proc.get();
         }
         ClassMember &m = classMember(cls, proc->name, at);
@@ -331,21 +334,21 @@ private:
         switch (proc->kind) {
             case ProcKind::Sub:
             case ProcKind::Function:
-                if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(errc::NameRedefined, at);
+                if (m.field >= 0 || m.method || m.get || m.let || m.set) failAt(errc::kNameRedefined, at);
                 m.method = p;
                 break;
             case ProcKind::PropertyGet:
-                if (m.field >= 0 || m.method || m.get) failAt(errc::NameRedefined, at);
+                if (m.field >= 0 || m.method || m.get) failAt(errc::kNameRedefined, at);
                 m.get = p;
                 break;
             case ProcKind::PropertyLet:
-                if (m.field >= 0 || m.method || m.let) failAt(errc::NameRedefined, at);
-                if (proc->params.empty()) failAt(errc::PropertyWithoutArgument, at);
+                if (m.field >= 0 || m.method || m.let) failAt(errc::kNameRedefined, at);
+                if (proc->params.empty()) failAt(errc::kPropertyWithoutArgument, at);
                 m.let = p;
                 break;
             case ProcKind::PropertySet:
-                if (m.field >= 0 || m.method || m.set) failAt(errc::NameRedefined, at);
-                if (proc->params.empty()) failAt(errc::PropertyWithoutArgument, at);
+                if (m.field >= 0 || m.method || m.set) failAt(errc::kNameRedefined, at);
+                if (proc->params.empty()) failAt(errc::kPropertyWithoutArgument, at);
                 m.set = p;
                 break;
             case ProcKind::Body: break;
@@ -354,9 +357,9 @@ private:
             proc->isPublic || (m.isPublic && m.get != p && m.let != p && m.set != p && m.method != p);
         if (proc->isDefault) {
             if (proc->kind == ProcKind::PropertyLet || proc->kind == ProcKind::PropertySet)
-                failAt(errc::DefaultOnlyOnPropertyGet, at);
+                failAt(errc::kDefaultOnlyOnPropertyGet, at);
             const int index = cls.memberIndex.value(key);
-            if (cls.defaultMember >= 0 && cls.defaultMember != index) failAt(errc::MultipleDefaults, at);
+            if (cls.defaultMember >= 0 && cls.defaultMember != index) failAt(errc::kMultipleDefaults, at);
             cls.defaultMember = index;
         }
         cls.procedures.push_back(std::move(proc));
@@ -381,9 +384,9 @@ private:
             kind = ProcKind::Function;
             endKw = Kw::Function;
         } else {
-            expectKw(Kw::Property, errc::ExpectedProperty);
+            expectKw(Kw::Property, errc::kExpectedProperty);
             endKw = Kw::Property;
-            if (!cls) fail(errc::MustBeInsideClass);
+            if (!cls) fail(errc::kMustBeInsideClass);
             if (acceptKw(Kw::Get))
                 kind = ProcKind::PropertyGet;
             else if (acceptKw(Kw::Let))
@@ -391,7 +394,7 @@ private:
             else if (acceptKw(Kw::Set))
                 kind = ProcKind::PropertySet;
             else
-                fail(errc::ExpectedPropertyKind);
+                fail(errc::kExpectedPropertyKind);
         }
         proc->kind = kind;
         proc->name = identifier();
@@ -411,16 +414,16 @@ private:
                     const Token &at = peek();
                     p.name = identifier();
                     if (accept(Tok::LParen)) {
-                        expect(Tok::RParen, errc::ExpectedCloseParen);
+                        expect(Tok::RParen, errc::kExpectedCloseParen);
                         p.isArray = true;
                     }
                     const QString key = p.name.toLower();
-                    if (scope->locals.contains(key)) failAt(errc::NameRedefined, at);
+                    if (scope->locals.contains(key)) failAt(errc::kNameRedefined, at);
                     scope->locals.insert(key, scope->newSlot(p.name));
                     proc->params.push_back(p);
                 } while (accept(Tok::Comma));
             }
-            expect(Tok::RParen, errc::ExpectedCloseParen);
+            expect(Tok::RParen, errc::kExpectedCloseParen);
         }
         if (kind == ProcKind::Function || kind == ProcKind::PropertyGet) {
             proc->resultSlot = scope->newSlot(proc->name);
@@ -431,11 +434,11 @@ private:
         scope_ = scope.get();
         proc->body = parseBlock();
         scope_ = outer;
-        expectKw(Kw::End, errc::ExpectedEnd);
+        expectKw(Kw::End, errc::kExpectedEnd);
         if (!acceptKw(endKw)) {
-            fail(endKw == Kw::Sub        ? errc::ExpectedSub
-                 : endKw == Kw::Function ? errc::ExpectedFunction
-                                         : errc::ExpectedProperty);
+            fail(endKw == Kw::Sub        ? errc::kExpectedSub
+                 : endKw == Kw::Function ? errc::kExpectedFunction
+                                         : errc::kExpectedProperty);
         }
         endStatement();
         if (cls)
@@ -537,7 +540,7 @@ private:
                 parseAssignOrCall(out, true);
                 return;
             }
-            fail(errc::ExpectedStatement);
+            fail(errc::kExpectedStatement);
         }
         switch (t.keyword) {
             case Kw::Dim:
@@ -546,7 +549,7 @@ private:
                 return;
             case Kw::Private:
             case Kw::Public:
-                if (!scope_->topLevel) fail(errc::ExpectedStatement);
+                if (!scope_->topLevel) fail(errc::kExpectedStatement);
                 next();
                 parseDim(out, t);
                 return;
@@ -563,7 +566,7 @@ private:
                 auto s = node<AssignStmt>(t);
                 s->isSet = true;
                 s->target = parsePostfix(false);
-                expect(Tok::Eq, errc::ExpectedEquals);
+                expect(Tok::Eq, errc::kExpectedEquals);
                 s->value = parseExpr();
                 out.push_back(std::move(s));
                 endStatement();
@@ -604,8 +607,8 @@ private:
             }
             case Kw::Option:
                 next();
-                if (!acceptKw(Kw::Explicit)) fail(errc::SyntaxError);
-                if (!scope_->topLevel) fail(errc::MustBeFirstStatement);
+                if (!acceptKw(Kw::Explicit)) fail(errc::kSyntaxError);
+                if (!scope_->topLevel) fail(errc::kMustBeFirstStatement);
                 prog_->optionExplicit = true;
                 endStatement();
                 return;
@@ -613,19 +616,19 @@ private:
             case Kw::Function:
                 // A procedure declared inside a block of the top-level code
                 // belongs to the program like any other.
-                if (!scope_->topLevel) fail(errc::ExpectedStatement);
+                if (!scope_->topLevel) fail(errc::kExpectedStatement);
                 parseGlobalProcedure(true);
                 return;
             case Kw::Property:
                 // "Property" names a member everywhere but in a declaration.
-                if (isKw(Kw::Get, 1) || isKw(Kw::Let, 1) || isKw(Kw::Set, 1)) fail(errc::ExpectedStatement);
+                if (isKw(Kw::Get, 1) || isKw(Kw::Let, 1) || isKw(Kw::Set, 1)) fail(errc::kExpectedStatement);
                 break;
-            case Kw::Class: fail(errc::ExpectedStatement);
-            case Kw::Next: fail(errc::UnexpectedNext);
-            case Kw::Loop: fail(errc::LoopWithoutDo);
+            case Kw::Class: fail(errc::kExpectedStatement);
+            case Kw::Next: fail(errc::kUnexpectedNext);
+            case Kw::Loop: fail(errc::kLoopWithoutDo);
             default: break;
         }
-        if (isReservedWord(t.keyword) && t.keyword != Kw::Me) fail(errc::ExpectedStatement);
+        if (isReservedWord(t.keyword) && t.keyword != Kw::Me) fail(errc::kExpectedStatement);
         parseAssignOrCall(out, true);
     }
 
@@ -634,7 +637,7 @@ private:
         const Token &start = peek();
         ExprPtr target = parsePostfix(true);
         if (accept(Tok::Eq)) {
-            if (!isAssignable(*target)) failAt(errc::SyntaxError, start);
+            if (!isAssignable(*target)) failAt(errc::kSyntaxError, start);
             auto s = node<AssignStmt>(start);
             s->target = std::move(target);
             s->value = parseExpr();
@@ -643,7 +646,7 @@ private:
             endStatement();
             return;
         }
-        if (!allowCallSyntax) fail(errc::ExpectedEquals);
+        if (!allowCallSyntax) fail(errc::kExpectedEquals);
         auto s = node<CallStmt>(start);
         if (atEndOfStatement()) {
             // f(x) as a statement passes x by value: the parentheses are the
@@ -656,7 +659,7 @@ private:
             s->expr = std::move(target);
         } else {
             if (!dynamic_cast<NameExpr *>(target.get()) && !dynamic_cast<MemberExpr *>(target.get()))
-                fail(errc::ExpectedEndOfStatement);
+                fail(errc::kExpectedEndOfStatement);
             auto c = node<CallExpr>(start);
             c->callee = std::move(target);
             parseArgumentList(c->args);
@@ -716,7 +719,7 @@ private:
                         d.bounds.push_back(parseExpr());
                     } while (accept(Tok::Comma));
                 }
-                expect(Tok::RParen, errc::ExpectedCloseParen);
+                expect(Tok::RParen, errc::kExpectedCloseParen);
                 arrays->arrays.push_back(std::move(d));
             }
         } while (accept(Tok::Comma));
@@ -728,7 +731,7 @@ private:
         const QString key = name.toLower();
         if (scope_->topLevel) {
             for (const GlobalDecl &g : prog_->globals) {
-                if (g.name.compare(name, Qt::CaseInsensitive) == 0) failAt(errc::NameRedefined, at);
+                if (g.name.compare(name, Qt::CaseInsensitive) == 0) failAt(errc::kNameRedefined, at);
             }
             GlobalDecl g;
             g.name = name;
@@ -740,7 +743,7 @@ private:
             prog_->globals.push_back(g);
             return;
         }
-        if (scope_->locals.contains(key)) failAt(errc::NameRedefined, at);
+        if (scope_->locals.contains(key)) failAt(errc::kNameRedefined, at);
         scope_->locals.insert(key, scope_->newSlot(name));
         if (isConst) scope_->constLocals.insert(key);
     }
@@ -755,11 +758,11 @@ private:
             const QString name = identifier();
             ArrayDim d;
             d.target = nameNode(at, name);
-            expect(Tok::LParen, errc::ExpectedOpenParen);
+            expect(Tok::LParen, errc::kExpectedOpenParen);
             do {
                 d.bounds.push_back(parseExpr());
             } while (accept(Tok::Comma));
-            expect(Tok::RParen, errc::ExpectedCloseParen);
+            expect(Tok::RParen, errc::kExpectedCloseParen);
             s->arrays.push_back(std::move(d));
         } while (accept(Tok::Comma));
         out.push_back(std::move(s));
@@ -772,7 +775,7 @@ private:
         do {
             const Token &at = peek();
             const QString name = identifier();
-            expect(Tok::Eq, errc::ExpectedEquals);
+            expect(Tok::Eq, errc::kExpectedEquals);
             ExprPtr value = parseExpr();
             std::optional<Variant> folded = fold(*value);
             if (scope_->topLevel && folded) {
@@ -799,7 +802,7 @@ private:
         const Token &start = next();
         auto s = node<IfStmt>(start);
         ExprPtr cond = parseExpr();
-        expectKw(Kw::Then, errc::ExpectedThen);
+        expectKw(Kw::Then, errc::kExpectedThen);
         if (peek().kind != Tok::Newline || peek().closedByColon) {
             if (peek().kind == Tok::Newline) next();
             // Single-line form: statements up to the end of the line.
@@ -832,14 +835,14 @@ private:
         s->branches.push_back({std::move(cond), std::move(body)});
         while (acceptKw(Kw::ElseIf)) {
             ExprPtr c = parseExpr();
-            expectKw(Kw::Then, errc::ExpectedThen);
+            expectKw(Kw::Then, errc::kExpectedThen);
             StmtList b;
             parseBranchBody(b);
             s->branches.push_back({std::move(c), std::move(b)});
         }
         if (acceptKw(Kw::Else)) parseBranchBody(s->elseBody);
-        expectKw(Kw::End, errc::ExpectedEnd);
-        expectKw(Kw::If, errc::ExpectedIf);
+        expectKw(Kw::End, errc::kExpectedEnd);
+        expectKw(Kw::If, errc::kExpectedIf);
         out.push_back(std::move(s));
         endStatement();
     }
@@ -887,7 +890,7 @@ private:
     //           ["Case" "Else" [eol] block] "End" "Select"
     void parseSelect(StmtList &out) {
         const Token &start = next();
-        expectKw(Kw::Case, errc::ExpectedCase);
+        expectKw(Kw::Case, errc::kExpectedCase);
         auto s = node<SelectStmt>(start);
         s->test = parseExpr();
         endStatement();
@@ -907,12 +910,12 @@ private:
             if (peek().kind == Tok::Newline)
                 next();
             else if (!startsStatement(peek()))
-                fail(errc::ExpectedEndOfStatement);
+                fail(errc::kExpectedEndOfStatement);
             c.body = parseBlock();
             s->cases.push_back(std::move(c));
         }
-        expectKw(Kw::End, errc::ExpectedEnd);
-        expectKw(Kw::Select, errc::ExpectedSelect);
+        expectKw(Kw::End, errc::kExpectedEnd);
+        expectKw(Kw::Select, errc::kExpectedSelect);
         out.push_back(std::move(s));
         endStatement();
     }
@@ -925,7 +928,7 @@ private:
             auto s = node<ForEachStmt>(start);
             const Token &at = peek();
             s->element = nameNode(at, identifier());
-            expectKw(Kw::In, errc::ExpectedIn);
+            expectKw(Kw::In, errc::kExpectedIn);
             s->group = parseExpr();
             s->body = parseForBody();
             out.push_back(std::move(s));
@@ -934,11 +937,11 @@ private:
         }
         auto s = node<ForStmt>(start);
         const Token &at = peek();
-        if (at.kind != Tok::Name || isReservedWord(at.keyword)) fail(errc::InvalidForControl);
+        if (at.kind != Tok::Name || isReservedWord(at.keyword)) fail(errc::kInvalidForControl);
         s->counter = nameNode(at, identifier());
-        expect(Tok::Eq, errc::ExpectedEquals);
+        expect(Tok::Eq, errc::kExpectedEquals);
         s->from = parseExpr();
-        expectKw(Kw::To, errc::ExpectedTo);
+        expectKw(Kw::To, errc::kExpectedTo);
         s->to = parseExpr();
         if (acceptKw(Kw::Step)) s->step = parseExpr();
         s->body = parseForBody();
@@ -951,7 +954,7 @@ private:
     StmtList parseForBody() {
         endStatement();
         StmtList body = parseLoopBody(scope_->loopDepthFor);
-        expectKw(Kw::Next, errc::ExpectedNext);
+        expectKw(Kw::Next, errc::kExpectedNext);
         if (peek().kind == Tok::Name && !isReservedWord(peek().keyword)) next();
         return body;
     }
@@ -973,12 +976,12 @@ private:
             s->isUntil = next().keyword == Kw::Until;
             s->condition = parseExpr();
         }
-        if (!atEndOfStatement()) fail(errc::ExpectedWhileUntilOrEnd);
+        if (!atEndOfStatement()) fail(errc::kExpectedWhileUntilOrEnd);
         endStatement();
         s->body = parseLoopBody(scope_->loopDepthDo);
-        expectKw(Kw::Loop, errc::ExpectedLoop);
+        expectKw(Kw::Loop, errc::kExpectedLoop);
         if (isKw(Kw::While) || isKw(Kw::Until)) {
-            if (s->condition) fail(errc::ExpectedEndOfStatement);
+            if (s->condition) fail(errc::kExpectedEndOfStatement);
             s->isUntil = next().keyword == Kw::Until;
             s->condition = parseExpr();
             s->testFirst = false;
@@ -994,7 +997,7 @@ private:
         s->condition = parseExpr();
         endStatement();
         s->body = parseLoopBody(scope_->loopDepthDo);
-        expectKw(Kw::Wend, errc::ExpectedWend);
+        expectKw(Kw::Wend, errc::kExpectedWend);
         out.push_back(std::move(s));
         endStatement();
     }
@@ -1005,23 +1008,23 @@ private:
         auto s = node<ExitStmt>(start);
         const ProcKind k = scope_->proc->kind;
         if (acceptKw(Kw::Do)) {
-            if (scope_->loopDepthDo == 0) failAt(errc::InvalidExit, start);
+            if (scope_->loopDepthDo == 0) failAt(errc::kInvalidExit, start);
             s->kind = ExitKind::Do;
         } else if (acceptKw(Kw::For)) {
-            if (scope_->loopDepthFor == 0) failAt(errc::InvalidExit, start);
+            if (scope_->loopDepthFor == 0) failAt(errc::kInvalidExit, start);
             s->kind = ExitKind::For;
         } else if (acceptKw(Kw::Sub)) {
-            if (k != ProcKind::Sub) failAt(errc::InvalidExit, start);
+            if (k != ProcKind::Sub) failAt(errc::kInvalidExit, start);
             s->kind = ExitKind::Sub;
         } else if (acceptKw(Kw::Function)) {
-            if (k != ProcKind::Function) failAt(errc::InvalidExit, start);
+            if (k != ProcKind::Function) failAt(errc::kInvalidExit, start);
             s->kind = ExitKind::Function;
         } else if (acceptKw(Kw::Property)) {
             if (k != ProcKind::PropertyGet && k != ProcKind::PropertyLet && k != ProcKind::PropertySet)
-                failAt(errc::InvalidExit, start);
+                failAt(errc::kInvalidExit, start);
             s->kind = ExitKind::Property;
         } else
-            fail(errc::SyntaxError);
+            fail(errc::kSyntaxError);
         out.push_back(std::move(s));
         endStatement();
     }
@@ -1036,8 +1039,8 @@ private:
         scope_->withSlots.push_back(s->slot);
         s->body = parseBlock();
         scope_->withSlots.pop_back();
-        expectKw(Kw::End, errc::ExpectedEnd);
-        expectKw(Kw::With, errc::ExpectedWith);
+        expectKw(Kw::End, errc::kExpectedEnd);
+        expectKw(Kw::With, errc::kExpectedWith);
         out.push_back(std::move(s));
         endStatement();
     }
@@ -1045,14 +1048,14 @@ private:
     // on-error := "On" "Error" ("Resume" "Next" | "GoTo" "0")
     void parseOnError(StmtList &out) {
         const Token &start = next();
-        expectKw(Kw::Error, errc::SyntaxError);
+        expectKw(Kw::Error, errc::kSyntaxError);
         auto s = node<OnErrorStmt>(start);
         if (acceptKw(Kw::Resume)) {
-            expectKw(Kw::Next, errc::SyntaxError);
+            expectKw(Kw::Next, errc::kSyntaxError);
             s->resumeNext = true;
         } else {
-            expectKw(Kw::GoTo, errc::SyntaxError);
-            if (peek().kind != Tok::Integer || peek().integer != 0) fail(errc::SyntaxError);
+            expectKw(Kw::GoTo, errc::kSyntaxError);
+            if (peek().kind != Tok::Integer || peek().integer != 0) fail(errc::kSyntaxError);
             next();
         }
         out.push_back(std::move(s));
@@ -1080,13 +1083,13 @@ private:
             // Text compiled deep inside a run (Execute calling itself) may
             // meet the end of the stack before the nesting limit.
             checkStack();
-            if (++p.depth_ > kMaxNesting) p.fail(errc::CompileOutOfMemory);
+            if (++p.depth_ > kMaxNesting) p.fail(errc::kCompileOutOfMemory);
         }
         ~Nesting() { --p.depth_; }
     };
 
     void countNode() {
-        if (++nodes_ > kMaxExpressionNodes) fail(errc::CompileOutOfMemory);
+        if (++nodes_ > kMaxExpressionNodes) fail(errc::kCompileOutOfMemory);
     }
 
     // expression := the binary operators of the precedence table, loosest first
@@ -1103,7 +1106,7 @@ private:
     // The operator of precedence level `level` at the current token, if any.
     std::optional<BinOp> operatorAt(size_t level) const {
         const Token &t = peek();
-        for (const OperatorSpelling &o : Precedence[level]) {
+        for (const OperatorSpelling &o : kPrecedence[level]) {
             if (t.kind == o.token && (o.token != Tok::Name || t.keyword == o.keyword)) return o.op;
         }
         return std::nullopt;
@@ -1112,8 +1115,8 @@ private:
     // level(n) := ["Not" level(n)] | level(n + 1) { operator-of-level(n) level(n + 1) }
     //             ("Not" only at its own level; past the last level: unary)
     ExprPtr parseLevel(size_t level) {
-        if (level == std::size(Precedence)) return parseUnary();
-        if (level == NotLevel && isKw(Kw::Not)) {
+        if (level == std::size(kPrecedence)) return parseUnary();
+        if (level == kNotLevel && isKw(Kw::Not)) {
             Nesting guard(*this);
             countNode();
             const Token &t = next();
@@ -1208,14 +1211,14 @@ private:
             case Tok::Date: {
                 next();
                 auto d = automation::parseDate(t.text);
-                if (!d) failAt(errc::InvalidNumber, t);
+                if (!d) failAt(errc::kInvalidNumber, t);
                 return literal(t, Variant::fromDate(*d));
             }
             case Tok::LParen: {
                 next();
                 auto p = node<ParenExpr>(t);
                 p->inner = parseExpr();
-                expect(Tok::RParen, errc::ExpectedCloseParen);
+                expect(Tok::RParen, errc::kExpectedCloseParen);
                 return p;
             }
             case Tok::Dot: {
@@ -1226,7 +1229,7 @@ private:
                 return memberNode(t, std::move(w));
             }
             case Tok::Name: break;
-            default: fail(errc::ExpectedExpression);
+            default: fail(errc::kExpectedExpression);
         }
         switch (t.keyword) {
             case Kw::True: next(); return literal(t, Variant::fromBool(true));
@@ -1236,7 +1239,7 @@ private:
             case Kw::Nothing: next(); return literal(t, Variant::nothing());
             case Kw::Me:
                 next();
-                if (!scope_->cls && !(inMethod_ && scope_->topLevel)) failAt(errc::InvalidUseOfMe, t);
+                if (!scope_->cls && !(inMethod_ && scope_->topLevel)) failAt(errc::kInvalidUseOfMe, t);
                 return node<MeExpr>(t);
             case Kw::New: {
                 next();
@@ -1246,7 +1249,7 @@ private:
             }
             default: break;
         }
-        if (isReservedWord(t.keyword)) fail(errc::ExpectedExpression);
+        if (isReservedWord(t.keyword)) fail(errc::kExpectedExpression);
         next();
         return nameNode(t, t.text);
     }
@@ -1296,7 +1299,7 @@ private:
                         if (!accept(Tok::Comma)) break;
                     }
                 }
-                expect(Tok::RParen, errc::ExpectedCloseParen);
+                expect(Tok::RParen, errc::kExpectedCloseParen);
                 e = std::move(c);
                 continue;
             }

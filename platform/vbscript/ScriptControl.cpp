@@ -16,10 +16,10 @@ using automation::VbError;
 
 namespace {
 
-const QString CompileSource = QString::fromLatin1(errc::CompileErrorSource);
-const QString RuntimeSource = QString::fromLatin1(errc::RuntimeErrorSource);
-const QString TimeoutText = QStringLiteral("Script execution timed out");
-constexpr int DefaultTimeout = 15000;
+const QString kCompileSource = QString::fromLatin1(errc::kCompileErrorSource);
+const QString kRuntimeSource = QString::fromLatin1(errc::kRuntimeErrorSource);
+const QString kTimeoutText = QStringLiteral("Script execution timed out");
+constexpr int kDefaultTimeout = 15000;
 
 QString lineOf(const QString &text, int line) {
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
@@ -42,7 +42,7 @@ public:
         return control_ ? control_->typeName() : automation::Object::typeName();
     }
     int dispatchIdOf(const QString &name) override {
-        return control_ ? control_->dispatchIdOf(name) : automation::DispIdUnknown;
+        return control_ ? control_->dispatchIdOf(name) : automation::kDispIdUnknown;
     }
     Variant invokeById(int dispId, InvokeKind kind, std::span<Variant> args) override {
         return target()->invokeById(dispId, kind, args);
@@ -58,7 +58,7 @@ public:
 private:
     // The control, kept alive for the length of the call.
     automation::Ref<ScriptControl> target() const {
-        if (!control_) throw VbError(errc::ObjectRequired);
+        if (!control_) throw VbError(errc::kObjectRequired);
         return automation::Ref<ScriptControl>(control_);
     }
     ScriptControl *control_;
@@ -70,7 +70,7 @@ public:
     // The control as engines hold it; made when first handed to one.
     automation::Ref<ControlReference> reference;
     QString language;
-    int timeout = DefaultTimeout;
+    int timeout = kDefaultTimeout;
     ScriptError error;
     QPointer<QWidget> parent;
 
@@ -93,30 +93,30 @@ public:
             try {
                 return operation();
             } catch (const std::bad_alloc &) {
-                throw VbError(errc::OutOfMemory);
+                throw VbError(errc::kOutOfMemory);
             }
         } catch (const CompileError &e) {
             error.Clear();
             error.Number = e.number;
             error.Description = e.description();
-            error.Source = CompileSource;
+            error.Source = kCompileSource;
             error.Line = e.line;
             error.Column = e.column;
             error.Text = lineOf(code, e.line);
-            throw VbError(e.number, error.Description, CompileSource);
+            throw VbError(e.number, error.Description, kCompileSource);
         } catch (const ScriptTimeout &) {
             error.Clear();
-            error.Number = errc::ScriptTimedOut;
-            error.Description = TimeoutText;
-            error.Source = RuntimeSource;
+            error.Number = errc::kScriptTimedOut;
+            error.Description = kTimeoutText;
+            error.Source = kRuntimeSource;
             error.Line = keep->line;
             error.Column = keep->column;
-            throw VbError(errc::ScriptTimedOut, TimeoutText, RuntimeSource);
+            throw VbError(errc::kScriptTimedOut, kTimeoutText, kRuntimeSource);
         } catch (const VbError &e) {
             error.Clear();
             error.Number = e.number();
             error.Description = e.description();
-            error.Source = e.source().isEmpty() ? RuntimeSource : e.source();
+            error.Source = e.source().isEmpty() ? kRuntimeSource : e.source();
             if (keep->lastErrorPlace.set) {
                 error.Line = keep->lastErrorPlace.line;
                 error.Column = keep->lastErrorPlace.column;
@@ -145,10 +145,10 @@ QString ScriptControl::Language() const {
 void ScriptControl::setLanguage(const QString &language) {
     if (!language.isEmpty() && language.compare(QLatin1String("VBScript"), Qt::CaseInsensitive) != 0 &&
         language.compare(QLatin1String("VBS"), Qt::CaseInsensitive) != 0) {
-        throw VbError(errc::InvalidProcedureCall, QStringLiteral("Language not supported: ") + language);
+        throw VbError(errc::kInvalidProcedureCall, QStringLiteral("Language not supported: ") + language);
     }
     if (isRunning())
-        throw VbError(errc::PermissionDenied,
+        throw VbError(errc::kPermissionDenied,
                       QStringLiteral("Can't change the language while a script runs"));
     engine_->language = language.isEmpty() ? QString() : QStringLiteral("VBScript");
     engine_->fresh();
@@ -160,7 +160,7 @@ int ScriptControl::Timeout() const {
 
 void ScriptControl::setTimeout(int milliseconds) {
     if (milliseconds < -1)
-        throw VbError(errc::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+        throw VbError(errc::kInvalidPropertyValue, QStringLiteral("Invalid property value"));
     engine_->timeout = milliseconds;
     engine_->in->timeoutMs = milliseconds;
 }
@@ -168,11 +168,11 @@ void ScriptControl::setTimeout(int milliseconds) {
 void ScriptControl::Reset() {
     if (isRunning()) {
         engine_->error.Clear();
-        engine_->error.Number = errc::PermissionDenied;
+        engine_->error.Number = errc::kPermissionDenied;
         engine_->error.Description =
             QStringLiteral("Can't reset the script engine while a script is running");
-        engine_->error.Source = RuntimeSource;
-        throw VbError(engine_->error.Number, engine_->error.Description, RuntimeSource);
+        engine_->error.Source = kRuntimeSource;
+        throw VbError(engine_->error.Number, engine_->error.Description, kRuntimeSource);
     }
     engine_->fresh();
 }
@@ -182,19 +182,19 @@ void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &
         engine_->error.Clear();
         engine_->error.Number = number;
         engine_->error.Description = text;
-        engine_->error.Source = RuntimeSource;
-        throw VbError(number, text, RuntimeSource);
+        engine_->error.Source = kRuntimeSource;
+        throw VbError(number, text, kRuntimeSource);
     };
     if (engine_->language.isEmpty())
-        refuse(errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
+        refuse(errc::kInvalidProcedureCall, QStringLiteral("The language has not been set"));
     bool valid = !name.isEmpty() && name[0].isLetter();
     for (QChar c : name)
         valid = valid && (c.isLetterOrNumber() || c == u'_');
-    if (!valid) refuse(errc::InvalidProcedureCall, QStringLiteral("Invalid object name: ") + name);
-    if (!object) refuse(errc::ObjectRequired, automation::standardErrorText(errc::ObjectRequired));
+    if (!valid) refuse(errc::kInvalidProcedureCall, QStringLiteral("Invalid object name: ") + name);
+    if (!object) refuse(errc::kObjectRequired, automation::standardErrorText(errc::kObjectRequired));
     const QString key = name.toLower();
     if (engine_->in->hasNamedObject(key)) {
-        refuse(errc::DuplicateKey, QStringLiteral("Member already exists: ") + name);
+        refuse(errc::kDuplicateKey, QStringLiteral("Member already exists: ") + name);
     }
     automation::ObjectRef held = object;
     if (auto *control = dynamic_cast<ScriptControl *>(object.get())) {
@@ -207,7 +207,7 @@ void ScriptControl::AddObject(const QString &name, const automation::ObjectRef &
 
 void ScriptControl::AddCode(const QString &code) {
     if (engine_->language.isEmpty())
-        throw VbError(errc::InvalidProcedureCall, QStringLiteral("The language has not been set"));
+        throw VbError(errc::kInvalidProcedureCall, QStringLiteral("The language has not been set"));
     engine_->guarded(
         [&] {
             std::shared_ptr<Program> program = compileProgramOnce(code);

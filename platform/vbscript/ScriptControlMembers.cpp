@@ -34,7 +34,7 @@ bool isPut(InvokeKind kind) {
 }
 
 void needArgs(std::span<Variant> args, size_t minArgs, size_t maxArgs) {
-    if (args.size() < minArgs || args.size() > maxArgs) throw VbError(automation::errc::WrongArgumentCount);
+    if (args.size() < minArgs || args.size() > maxArgs) throw VbError(automation::errc::kWrongArgumentCount);
 }
 
 // One procedure of the list: Name, NumArgs, HasReturnValue.
@@ -44,16 +44,16 @@ public:
     QString typeName() const override { return QStringLiteral("Procedure"); }
     int dispatchIdOf(const QString &name) override {
         static const QHash<QString, int> ids = {{"name", 0}, {"numargs", 1}, {"hasreturnvalue", 2}};
-        return ids.value(name.toLower(), automation::DispIdUnknown);
+        return ids.value(name.toLower(), automation::kDispIdUnknown);
     }
     Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
-        if (isPut(kind) || !args.empty()) throw VbError(automation::errc::WrongArgumentCount);
+        if (isPut(kind) || !args.empty()) throw VbError(automation::errc::kWrongArgumentCount);
         switch (id) {
             case 0: return Variant::fromString(info_.Name);
             case 1: return Variant::fromInt32(info_.NumArgs);
             case 2: return Variant::fromBool(info_.HasReturnValue);
         }
-        throw VbError(automation::errc::MemberNotSupported);
+        throw VbError(automation::errc::kMemberNotSupported);
     }
 
 private:
@@ -68,21 +68,21 @@ public:
     int dispatchIdOf(const QString &name) override {
         if (name.compare(QLatin1String("Item"), Qt::CaseInsensitive) == 0) return 0;
         if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) return 1;
-        return automation::DispIdUnknown;
+        return automation::kDispIdUnknown;
     }
     Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
-        if (isPut(kind)) throw VbError(automation::errc::WrongArgumentCount);
+        if (isPut(kind)) throw VbError(automation::errc::kWrongArgumentCount);
         if (id == 1) {
             needArgs(args, 0, 0);
             return Variant::fromInt32(int32_t(list_.size()));
         }
-        if (id == automation::DispIdNewEnum) {
+        if (id == automation::kDispIdNewEnum) {
             std::vector<Variant> items;
             for (const ProcedureInfo &p : list_)
                 items.push_back(Variant::fromObject(ObjectRef(new ProcedureItem(p))));
             return Variant::fromObject(ObjectRef(new automation::ListEnumerator(std::move(items))));
         }
-        if (id != 0) throw VbError(automation::errc::MemberNotSupported);
+        if (id != 0) throw VbError(automation::errc::kMemberNotSupported);
         needArgs(args, 1, 1);
         const Variant &key = args[0].deref();
         if (key.isString()) {
@@ -90,10 +90,10 @@ public:
                 if (p.Name.compare(key.stringValue(), Qt::CaseInsensitive) == 0)
                     return Variant::fromObject(ObjectRef(new ProcedureItem(p)));
             }
-            throw VbError(automation::errc::InvalidProcedureCall);
+            throw VbError(automation::errc::kInvalidProcedureCall);
         }
         const int index = key.toInt32();
-        if (index < 1 || index > list_.size()) throw VbError(automation::errc::SubscriptOutOfRange);
+        if (index < 1 || index > list_.size()) throw VbError(automation::errc::kSubscriptOutOfRange);
         return Variant::fromObject(ObjectRef(new ProcedureItem(list_[index - 1])));
     }
 
@@ -110,10 +110,10 @@ public:
     int dispatchIdOf(const QString &name) override {
         static const QHash<QString, int> ids = {{"number", 0}, {"description", 1}, {"source", 2}, {"text", 3},
                                                 {"line", 4},   {"column", 5},      {"clear", 6}};
-        return ids.value(name.toLower(), automation::DispIdUnknown);
+        return ids.value(name.toLower(), automation::kDispIdUnknown);
     }
     Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
-        if (isPut(kind) || !args.empty()) throw VbError(automation::errc::WrongArgumentCount);
+        if (isPut(kind) || !args.empty()) throw VbError(automation::errc::kWrongArgumentCount);
         const ScriptError &e = control_->Error();
         switch (id) {
             case 0: return Variant::fromInt32(e.Number);
@@ -124,7 +124,7 @@ public:
             case 5: return Variant::fromInt32(e.Column);
             case 6: control_->clearError(); return {};
         }
-        throw VbError(automation::errc::MemberNotSupported);
+        throw VbError(automation::errc::kMemberNotSupported);
     }
 
 private:
@@ -146,7 +146,7 @@ int ScriptControl::dispatchIdOf(const QString &name) {
         {"procedures", MProcedures},
         {"error", MError},
     };
-    return ids.value(name.toLower(), automation::DispIdUnknown);
+    return ids.value(name.toLower(), automation::kDispIdUnknown);
 }
 
 Variant ScriptControl::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
@@ -182,7 +182,7 @@ Variant ScriptControl::invokeById(int dispId, InvokeKind kind, std::span<Variant
             this->AddCode(text(0));
             return {};
         case MRun: {
-            if (args.empty()) throw VbError(automation::errc::WrongArgumentCount);
+            if (args.empty()) throw VbError(automation::errc::kWrongArgumentCount);
             return this->Run(text(0), args.subspan(1));
         }
         case MEval: needArgs(args, 1, 1); return this->Eval(text(0));
@@ -196,7 +196,7 @@ Variant ScriptControl::invokeById(int dispId, InvokeKind kind, std::span<Variant
         case MError: needArgs(args, 0, 0); return Variant::fromObject(ObjectRef(new ErrorInfo(this)));
         default: break;
     }
-    throw VbError(automation::errc::MemberNotSupported);
+    throw VbError(automation::errc::kMemberNotSupported);
 }
 
 } // namespace vbscript

@@ -6,7 +6,7 @@ namespace vbscript {
 namespace {
 
 // The OK button's number, the answer of a box nobody can see.
-constexpr int OkButton = 1;
+constexpr int kOkButton = 1;
 
 ScriptDialogs &installed() {
     static ScriptDialogs dialogs;
@@ -21,7 +21,7 @@ ScriptDialogs setScriptDialogs(ScriptDialogs dialogs) {
 
 int showMsgBox(const QString &prompt, int buttonsAndIcon, const QString &title, QWidget *parent) {
     const ScriptDialogs &dialogs = installed();
-    return dialogs.msgBox ? dialogs.msgBox(prompt, buttonsAndIcon, title, parent) : OkButton;
+    return dialogs.msgBox ? dialogs.msgBox(prompt, buttonsAndIcon, title, parent) : kOkButton;
 }
 
 QString showInputBox(const QString &prompt, const QString &title, const QString &defaultText,

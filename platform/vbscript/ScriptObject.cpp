@@ -66,15 +66,15 @@ QString ScriptObject::typeName() const {
 
 int ScriptObject::dispatchIdOf(const QString &name) {
     const ClassMember *m = cls_->find(name.toLower());
-    if (!m || !m->isPublic) return automation::DispIdUnknown;
+    if (!m || !m->isPublic) return automation::kDispIdUnknown;
     return int(m - cls_->members.data()) + 1;
 }
 
 Variant ScriptObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
     int index = dispId - 1;
-    if (dispId == automation::DispIdValue) index = cls_->defaultMember;
+    if (dispId == automation::kDispIdValue) index = cls_->defaultMember;
     if (index < 0 || index >= int(cls_->members.size()) || !cls_->members[size_t(index)].isPublic)
-        throw VbError(automation::errc::MemberNotSupported);
+        throw VbError(automation::errc::kMemberNotSupported);
     return invokeMember(cls_->members[size_t(index)], kind, args);
 }
 
@@ -90,15 +90,15 @@ Variant ScriptObject::invokeMember(const ClassMember &m, InvokeKind kind, std::s
             if (args.empty()) return field;
             return in_->callValue(field, args);
         }
-        if (args.empty()) throw VbError(automation::errc::WrongArgumentCount);
+        if (args.empty()) throw VbError(automation::errc::kWrongArgumentCount);
         Variant value = args.back().deref();
         if (kind == InvokeKind::Let && value.isObject() && !value.isNothing()) value = value.value();
-        if (kind == InvokeKind::Set && !value.isObject()) throw VbError(automation::errc::ObjectRequired);
+        if (kind == InvokeKind::Set && !value.isObject()) throw VbError(automation::errc::kObjectRequired);
         if (args.size() == 1) {
             field = std::move(value);
             return {};
         }
-        if (!field.isArray()) throw VbError(automation::errc::TypeMismatch);
+        if (!field.isArray()) throw VbError(automation::errc::kTypeMismatch);
         std::vector<int32_t> idx;
         for (size_t i = 0; i + 1 < args.size(); ++i)
             idx.push_back(args[i].deref().toInt32());
@@ -108,7 +108,7 @@ Variant ScriptObject::invokeMember(const ClassMember &m, InvokeKind kind, std::s
     automation::Ref<ScriptObject> keep(this);
     if (put) {
         const Procedure *p = kind == InvokeKind::Set ? (m.set ? m.set : m.let) : (m.let ? m.let : m.set);
-        if (!p) throw VbError(automation::errc::WrongArgumentCount);
+        if (!p) throw VbError(automation::errc::kWrongArgumentCount);
         return in_->callProcedure(*p, this, args);
     }
     if (m.method) return in_->callProcedure(*m.method, this, args);
@@ -119,7 +119,7 @@ Variant ScriptObject::invokeMember(const ClassMember &m, InvokeKind kind, std::s
         }
         return in_->callProcedure(*m.get, this, args);
     }
-    throw VbError(automation::errc::MemberNotSupported);
+    throw VbError(automation::errc::kMemberNotSupported);
 }
 
 ProcedureRef::ProcedureRef(std::shared_ptr<Interpreter> interpreter, const Procedure *procedure)
@@ -130,12 +130,12 @@ QString ProcedureRef::typeName() const {
 }
 
 int ProcedureRef::dispatchIdOf(const QString &) {
-    return automation::DispIdUnknown;
+    return automation::kDispIdUnknown;
 }
 
 Variant ProcedureRef::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
-    if (dispId != automation::DispIdValue || kind == InvokeKind::Let || kind == InvokeKind::Set)
-        throw VbError(automation::errc::MemberNotSupported);
+    if (dispId != automation::kDispIdValue || kind == InvokeKind::Let || kind == InvokeKind::Set)
+        throw VbError(automation::errc::kMemberNotSupported);
     RunScope scope(*in_);
     return in_->callProcedure(*procedure_, nullptr, args);
 }

@@ -13,23 +13,23 @@ namespace vbscript {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
+constexpr bool kSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
+constexpr bool kSanitized = true;
 #else
-constexpr bool Sanitized = false;
+constexpr bool kSanitized = false;
 #endif
 #else
-constexpr bool Sanitized = false;
+constexpr bool kSanitized = false;
 #endif
 
 // Room left below the mark for what runs between two checks: a built-in or
 // a host call (a box, a component, pumped window messages), and the stack
 // frames the sanitizer makes larger.
-constexpr size_t ReserveBytes = size_t(Sanitized ? 2048 : 512) * 1024;
+constexpr size_t kReserveBytes = size_t(kSanitized ? 2048 : 512) * 1024;
 // An unlimited stack is used as if it had this size.
-constexpr size_t LargestUsedStack = size_t(256) * 1024 * 1024;
+constexpr size_t kLargestUsedStack = size_t(256) * 1024 * 1024;
 
 uintptr_t findStackFloor() {
     const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
@@ -48,9 +48,9 @@ uintptr_t findStackFloor() {
     }
     uintptr_t bottom = reinterpret_cast<uintptr_t>(low);
     const uintptr_t top = bottom + size;
-    if (size > LargestUsedStack) bottom = top - LargestUsedStack;
+    if (size > kLargestUsedStack) bottom = top - kLargestUsedStack;
     // A quarter of a small stack at least stays free.
-    const size_t reserve = std::max(ReserveBytes, (top - bottom) / 4);
+    const size_t reserve = std::max(kReserveBytes, (top - bottom) / 4);
     return bottom + std::min(reserve, (top - bottom) / 2);
 }
 
@@ -64,7 +64,7 @@ uintptr_t stackFloor() {
 }
 
 void checkStack() {
-    if (stackNearlyExhausted()) raise(errc::OutOfStackSpace);
+    if (stackNearlyExhausted()) raise(errc::kOutOfStackSpace);
 }
 
 } // namespace vbscript

@@ -79,10 +79,10 @@ std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const Ex
     int64_t total = 1;
     for (const ExprPtr &e : exprs) {
         const int32_t upper = plainValue(e->eval(in, f)).toInt32();
-        if (upper < -1) raise(errc::SubscriptOutOfRange);
+        if (upper < -1) raise(errc::kSubscriptOutOfRange);
         bounds.push_back({0, upper + 1});
         total *= int64_t(upper) + 1;
-        if (total > maxElements) raise(errc::OutOfMemory);
+        if (total > maxElements) raise(errc::kOutOfMemory);
     }
     return bounds;
 }
@@ -186,10 +186,10 @@ void ForStmt::exec(Interpreter &in, Frame &f) const {
         end = plainValue(to->eval(in, f));
         stride = step ? plainValue(step->eval(in, f)) : Variant::fromInt16(1);
         for (const Variant *v : {&start, &end, &stride}) {
-            if (v->isNull()) raise(errc::InvalidUseOfNull);
+            if (v->isNull()) raise(errc::kInvalidUseOfNull);
             if (v->isObject() || v->isArray() ||
                 (v->isString() && !automation::parseNumber(v->stringValue())))
-                raise(errc::TypeMismatch);
+                raise(errc::kTypeMismatch);
         }
     });
     if (!headerDone) {
@@ -219,7 +219,7 @@ void ForStmt::exec(Interpreter &in, Frame &f) const {
             else if (c.isNumber() || c.isEmpty())
                 i = int64_t(c.toDouble());
             else
-                raise(errc::TypeMismatch);
+                raise(errc::kTypeMismatch);
             i += by;
             storage->deref() = wholeVariant(i, asLong || c.type() == VarType::Long);
         }
@@ -245,8 +245,8 @@ void ForEachStmt::exec(Interpreter &in, Frame &f) const {
     Variant g;
     if (!headerRuns(in, f, [&] {
             g = group->eval(in, f).deref();
-            if (!g.isArray() && !g.isObject()) raise(errc::ObjectNotACollection);
-            if (g.isNothing()) raise(errc::ObjectRequired);
+            if (!g.isArray() && !g.isObject()) raise(errc::kObjectNotACollection);
+            if (g.isNothing()) raise(errc::kObjectRequired);
         })) {
         // Resumed into the body of a loop without elements: it runs once.
         in.execBlock(body, f);
@@ -306,7 +306,7 @@ void WithStmt::exec(Interpreter &in, Frame &f) const {
     // An error resumed in the object runs the block without one.
     headerRuns(in, f, [&] {
         Variant v = object->eval(in, f).deref();
-        if (!v.isObject()) raise(errc::ObjectRequired);
+        if (!v.isObject()) raise(errc::kObjectRequired);
         f.locals[slot] = std::move(v);
     });
     struct Clear {
@@ -324,9 +324,10 @@ void OnErrorStmt::exec(Interpreter &in, Frame &f) const {
 void DimArrayStmt::exec(Interpreter &in, Frame &f) const {
     for (const ArrayDim &d : arrays) {
         Variant *storage = d.target->reference(in, f);
-        if (!storage) raise(errc::TypeMismatch);
+        if (!storage) raise(errc::kTypeMismatch);
         // A fixed array refuses ReDim before its new bounds are worked out.
-        if (isReDim && storage->isArray() && storage->arrayValue().isFixed()) raise(errc::ArrayFixedOrLocked);
+        if (isReDim && storage->isArray() && storage->arrayValue().isFixed())
+            raise(errc::kArrayFixedOrLocked);
         std::vector<automation::ArrayBound> bounds = boundsOf(in, f, d.bounds);
         if (!isReDim) {
             SafeArray a(bounds);
@@ -344,7 +345,7 @@ void DimArrayStmt::exec(Interpreter &in, Frame &f) const {
 
 void EraseStmt::exec(Interpreter &in, Frame &f) const {
     Variant *storage = target->reference(in, f);
-    if (!storage || !storage->isArray()) raise(errc::TypeMismatch);
+    if (!storage || !storage->isArray()) raise(errc::kTypeMismatch);
     storage->arrayRef().erase();
 }
 

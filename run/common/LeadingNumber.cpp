@@ -30,7 +30,7 @@ double RadixNumber(const QString &text, int radix) {
             digit = lower - u'a' + 10;
         if (digit >= radix) break;
         value = value * radix + digit;
-        if (value > 0xFFFFFFFFull) throw automation::VbError(automation::errc::Overflow);
+        if (value > 0xFFFFFFFFull) throw automation::VbError(automation::errc::kOverflow);
     }
     if (value <= 0xFFFF) return static_cast<int16_t>(static_cast<uint16_t>(value));
     return static_cast<int32_t>(static_cast<uint32_t>(value));

@@ -15,6 +15,6 @@ QString GetUserSetting(const QString &key, const QString &defaultValue) {
 
 void SaveUserSetting(const QString &key, const QString &value) {
     if (ProjectInformation.ProjectName.isEmpty())
-        throw automation::VbError(automation::errc::InvalidProcedureCall);
+        throw automation::VbError(automation::errc::kInvalidProcedureCall);
     sys::saveSetting(kApplication, ProjectInformation.ProjectName, key, value);
 }

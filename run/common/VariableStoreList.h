@@ -26,7 +26,7 @@ public:
     T &add(T value, const QString &key) {
         const QString folded = key.toCaseFolded();
         if (!key.isEmpty() && byKey_.contains(folded))
-            throw automation::VbError(automation::errc::DuplicateKey);
+            throw automation::VbError(automation::errc::kDuplicateKey);
         entries_.push_back(Entry{std::move(value), key.isEmpty() ? QString() : folded, nextSerial_++});
         if (!key.isEmpty()) byKey_.insert(folded, entries_.back().serial);
         return entries_.back().value;
@@ -52,17 +52,17 @@ public:
 private:
     std::size_t indexOfPosition(qsizetype position) const {
         if (position < 1 || position > count())
-            throw automation::VbError(automation::errc::SubscriptOutOfRange);
+            throw automation::VbError(automation::errc::kSubscriptOutOfRange);
         return std::size_t(position - 1);
     }
 
     std::size_t indexOfKey(const QString &key) const {
         auto it = byKey_.constFind(key.toCaseFolded());
         if (key.isEmpty() || it == byKey_.constEnd())
-            throw automation::VbError(automation::errc::InvalidProcedureCall);
+            throw automation::VbError(automation::errc::kInvalidProcedureCall);
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].serial == *it) return i;
-        throw automation::VbError(automation::errc::InvalidProcedureCall);
+        throw automation::VbError(automation::errc::kInvalidProcedureCall);
     }
 
     std::size_t indexOf(const automation::Variant &indexOrKey) const {
@@ -130,5 +130,5 @@ void addCountRemoveNewEnum(automation::MemberTable<C> &table) {
     table.property("Count", [](C &c) { return c.Count(); })
         .method("Remove", [](C &c, const automation::Variant &vntIndexKey) { c.Remove(vntIndexKey); })
         .method("NewEnum", [](C &c) { return c.NewEnum(); })
-        .id(automation::DispIdNewEnum);
+        .id(automation::kDispIdNewEnum);
 }

@@ -15,17 +15,17 @@ constexpr int kFirstHostingId = 0x7F000001;
 } // namespace
 
 int ControlMembersForwarder::dispatchIdOf(const QString &name) {
-    return control_ ? control_->dispatchIdOf(name) : automation::DispIdUnknown;
+    return control_ ? control_->dispatchIdOf(name) : automation::kDispIdUnknown;
 }
 
 Variant ControlMembersForwarder::invokeById(int dispId, automation::InvokeKind kind,
                                             std::span<Variant> args) {
-    if (!control_) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!control_) throw automation::VbError(automation::errc::kObjectRequired);
     return control_->invokeById(dispId, kind, args);
 }
 
 automation::Ref<automation::Enumerator> ControlMembersForwarder::newEnum() {
-    if (!control_) throw automation::VbError(automation::errc::ObjectNotACollection);
+    if (!control_) throw automation::VbError(automation::errc::kObjectNotACollection);
     return control_->newEnum();
 }
 
@@ -33,7 +33,7 @@ ComponentExtender::ComponentExtender(const QString &name, automation::ObjectRef 
     : Scriptable(std::move(control)), name_(name), widget_(widget) {}
 
 QWidget &ComponentExtender::live() const {
-    if (!widget_) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!widget_) throw automation::VbError(automation::errc::kObjectRequired);
     return *widget_;
 }
 

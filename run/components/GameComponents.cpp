@@ -46,15 +46,15 @@ GameComponents::GameComponents(QWidget &window, forms::PictureBox &gameArea, Mul
                                const automation::Ref<vbscript::ScriptControl> &eventEngine,
                                ScriptRequests &requests, ScriptRunner &scripts)
     : window_(window), gameArea_(gameArea), componentsList_(ComponentsList), eventEngine_(eventEngine),
-      requests_(requests), scripts_(scripts), ComponentSinks(1),
+      requests_(requests), scripts_(scripts), ComponentSinks_(1),
       allEventsList_(automation::makeRef<MultiColumnsList>()) {}
 
 GameComponents::~GameComponents() = default;
 
 GameComponents::Sink GameComponents::SinkOfRow(int row) {
     const int32_t index = componentsList_.Item(row).atFlat(SinkIndex - 1).toInt32();
-    if (index < 1 || index >= int32_t(ComponentSinks.size())) return {};
-    return ComponentSinks.at(std::size_t(index));
+    if (index < 1 || index >= int32_t(ComponentSinks_.size())) return {};
+    return ComponentSinks_.at(std::size_t(index));
 }
 
 void GameComponents::AddAdditionalComponent(const QString &sProgID, const QString &sComponentName,
@@ -76,9 +76,9 @@ void GameComponents::AddAdditionalComponent(const QString &sProgID, const QStrin
     }
     try {
         if (IsNameOfWindowControl(window_, name))
-            throw automation::VbError(automation::errc::ObjectAlreadyLoaded);
+            throw automation::VbError(automation::errc::kObjectAlreadyLoaded);
         automation::Component control = automation::ComponentRegistry::create(sProgID, &gameArea_);
-        if (!control.widget) throw automation::VbError(automation::errc::CannotCreateObject);
+        if (!control.widget) throw automation::VbError(automation::errc::kCannotCreateObject);
         control.widget->setObjectName(name);
         // The row and the sink come only with a control that exists, so that
         // a failed creation leaves the name free.
@@ -88,8 +88,8 @@ void GameComponents::AddAdditionalComponent(const QString &sProgID, const QStrin
                 Component_ObjectEvent(source, eventName, parameters);
             });
         sink->setComponent(automation::makeRef<ComponentExtender>(name, control.object, control.widget));
-        ComponentSinks.push_back(sink);
-        components.Add({Variant::fromString(name), Variant::fromInt32(int32_t(ComponentSinks.size() - 1)),
+        ComponentSinks_.push_back(sink);
+        components.Add({Variant::fromString(name), Variant::fromInt32(int32_t(ComponentSinks_.size() - 1)),
                         Variant::fromBool(bAppearDuringTransitions),
                         Variant::fromBool(bDisappearBeforeAlphablending)});
     } catch (const std::exception &error) {
@@ -132,10 +132,10 @@ void GameComponents::RemoveAdditionalComponent(const QString &sComponentName) {
     }
     try {
         const int32_t index = components.Item(found).atFlat(SinkIndex - 1).toInt32();
-        if (index >= 1 && index < int32_t(ComponentSinks.size())) {
+        if (index >= 1 && index < int32_t(ComponentSinks_.size())) {
             // The sink may be on the stack (the component's own event removes
             // it): the event keeps its own reference until it returns.
-            if (const Sink sink = std::exchange(ComponentSinks[std::size_t(index)], {})) {
+            if (const Sink sink = std::exchange(ComponentSinks_[std::size_t(index)], {})) {
                 if (sink->Component()) sink->Component()->RemoveControl();
                 sink->setComponent({});
             }
@@ -153,9 +153,9 @@ void GameComponents::ResetComponents() {
             if (const Sink sink = SinkOfRow(n); sink && sink->Component()) sink->Component()->RemoveControl();
             components.Remove(n);
         }
-        for (std::size_t n = ComponentSinks.size(); n-- > 1;)
-            if (const Sink sink = std::exchange(ComponentSinks[n], {})) sink->setComponent({});
-        ComponentSinks.assign(1, {});
+        for (std::size_t n = ComponentSinks_.size(); n-- > 1;)
+            if (const Sink sink = std::exchange(ComponentSinks_[n], {})) sink->setComponent({});
+        ComponentSinks_.assign(1, {});
     } catch (const std::exception &error) {
         ShowErrorBox(QStringLiteral("Error in \"ResetComponents\". ") + ErrorDescription(error));
     }
@@ -174,7 +174,7 @@ void GameComponents::CallOnEveryComponent(const QString &member) {
             const Sink sink = SinkOfRow(n);
             if (!sink || !sink->Component() || !sink->Component()->widget()) continue;
             const automation::ObjectRef control = sink->Component()->control();
-            if (control && control->dispatchIdOf(member) != automation::DispIdUnknown) control->call(member);
+            if (control && control->dispatchIdOf(member) != automation::kDispIdUnknown) control->call(member);
         } catch (const std::exception &) {
             // A component that fails here is skipped silently.
         }

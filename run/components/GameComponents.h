@@ -23,7 +23,7 @@ class ScriptControl;
 // The run-time components of the game window: controls that scripts add by
 // programmatic identifier under a name of their own, inside the game area.
 // Each has a row in the window's ComponentsList (name in lower case, sink
-// index, the two transition flags) and an event sink in ComponentSinks,
+// index, the two transition flags) and an event sink in ComponentSinks_,
 // whose events reach the event engine's procedure "<name>_<event>".
 // Components stay when frames change; a new game or the window's unload
 // removes them all.
@@ -70,6 +70,6 @@ private:
     ScriptRequests &requests_;
     ScriptRunner &scripts_;
     // Element 0 is never used; a removed component's element stays empty.
-    std::vector<Sink> ComponentSinks;
+    std::vector<Sink> ComponentSinks_;
     automation::Ref<MultiColumnsList> allEventsList_;
 };

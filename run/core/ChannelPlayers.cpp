@@ -42,17 +42,17 @@ SoundChannelPlayers::SoundChannelPlayers(forms::Timer &TimerAudioFade)
 SoundChannelPlayers::~SoundChannelPlayers() = default;
 
 media::SoundPlayerInterface *SoundChannelPlayers::InitializeMediaPlayerControl(int i) {
-    MediaPlayers[i] = media::SoundPlayerObject::create();
-    MediaPlayers[i]->player().setEnableContextMenu(false);
-    return &MediaPlayers[i]->player();
+    MediaPlayers_[i] = media::SoundPlayerObject::create();
+    MediaPlayers_[i]->player().setEnableContextMenu(false);
+    return &MediaPlayers_[i]->player();
 }
 
 media::SoundPlayerInterface *SoundChannelPlayers::GetMediaPlayerControlRef(int i) const {
-    return i >= 0 && i <= kLastPlayer && MediaPlayers[i] ? &MediaPlayers[i]->player() : nullptr;
+    return i >= 0 && i <= kLastPlayer && MediaPlayers_[i] ? &MediaPlayers_[i]->player() : nullptr;
 }
 
 automation::ObjectRef SoundChannelPlayers::MediaPlayerControl(int i) const {
-    return i >= 0 && i <= kLastPlayer ? automation::ObjectRef(MediaPlayers[i]) : automation::ObjectRef();
+    return i >= 0 && i <= kLastPlayer ? automation::ObjectRef(MediaPlayers_[i]) : automation::ObjectRef();
 }
 
 media::SoundPlayerInterface &SoundChannelPlayers::Player(int i) const {

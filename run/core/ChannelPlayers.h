@@ -116,5 +116,5 @@ private:
 
     forms::Timer &fadeTimer_;
     // Script objects, so a script holds the very player the channels use.
-    std::array<automation::Ref<media::SoundPlayerObject>, kLastPlayer + 1> MediaPlayers;
+    std::array<automation::Ref<media::SoundPlayerObject>, kLastPlayer + 1> MediaPlayers_;
 };

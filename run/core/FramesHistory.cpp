@@ -8,7 +8,7 @@ QString FramesHistoryList::List(int index) const {
 
 void FramesHistoryList::RemoveItem(int index) {
     if (index < 0 || index >= entries_.size())
-        throw automation::VbError(automation::errc::InvalidProcedureCall);
+        throw automation::VbError(automation::errc::kInvalidProcedureCall);
     entries_.removeAt(index);
 }
 

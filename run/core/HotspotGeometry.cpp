@@ -14,7 +14,7 @@ constexpr double kInsetPixels = 2;
 
 int wholeTwips(double twips) {
     const double whole = automation::roundHalfEven(twips);
-    if (!(whole >= INT32_MIN && whole <= INT32_MAX)) throw automation::VbError(automation::errc::Overflow);
+    if (!(whole >= INT32_MIN && whole <= INT32_MAX)) throw automation::VbError(automation::errc::kOverflow);
     return static_cast<int>(whole);
 }
 

@@ -67,7 +67,7 @@ void TrimUnusedPictures(const QString &justRead) {
 QImage LoadPicture(const QString &path) {
     const QString real = sys::resolveExisting(path);
     const QFileInfo file(real);
-    if (real.isEmpty() || !file.isFile()) throw automation::VbError(automation::errc::FileNotFound);
+    if (real.isEmpty() || !file.isFile()) throw automation::VbError(automation::errc::kFileNotFound);
     auto &cache = Cache();
     const auto found = cache.find(real);
     if (found != cache.end() && found->modified == file.lastModified() && found->size == file.size()) {
@@ -75,7 +75,7 @@ QImage LoadPicture(const QString &path) {
         return found->picture;
     }
     QImage picture(real);
-    if (picture.isNull()) throw automation::VbError(automation::errc::InvalidPicture);
+    if (picture.isNull()) throw automation::VbError(automation::errc::kInvalidPicture);
     // A stale entry of this file is replaced; the picture a caller still
     // holds of it stays whole.
     cache.insert(real, CachedPicture{file.lastModified(), file.size(), picture, NextUse()});

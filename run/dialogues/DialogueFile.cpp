@@ -53,7 +53,7 @@ void ReadDialogueFile(sys::ValueFileReader &file, DialogueContents &into) {
     // The array of elements 0 to a negative count cannot be made.
     if (count < 0) {
         into.DialogueQuestions.assign(1, DialogueQuestion{});
-        throw automation::VbError(automation::errc::SubscriptOutOfRange);
+        throw automation::VbError(automation::errc::kSubscriptOutOfRange);
     }
     into.DialogueQuestions.assign(static_cast<size_t>(count) + 1, DialogueQuestion{});
     for (int i = 1; i <= count; ++i) {

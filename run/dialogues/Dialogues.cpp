@@ -105,7 +105,8 @@ void Dialogues::RuntimeDisplayQuestions() {
             label.setCaption(question.QuestionText);
             label.Tag = QString::number(i);
             forms::moveTwips(&label, kQuestionLeft, top);
-            label.setForeColor(question.AlreadyClicked ? QuestionColours::Asked : QuestionColours::NotAsked);
+            label.setForeColor(question.AlreadyClicked ? QuestionColours::kAsked
+                                                       : QuestionColours::kNotAsked);
             label.show();
             top += forms::heightTwips(&label) + kQuestionGap;
             shown = true;

@@ -58,7 +58,7 @@ void QuestionHandling::Run(int16_t Index) {
     const int q = dialogues_.lblDialogue().at(Index).Tag.toInt();
     std::vector<DialogueQuestion> &questions = dialogues_.Questions.DialogueQuestions;
     if (q < 1 || q >= static_cast<int>(questions.size()))
-        throw automation::VbError(automation::errc::SubscriptOutOfRange);
+        throw automation::VbError(automation::errc::kSubscriptOutOfRange);
     questions[static_cast<size_t>(q)].AlreadyClicked = true;
     // Kept by value: whatever the scripts and actions do, the handling goes
     // on with the question the player clicked.

@@ -8,9 +8,9 @@
 // restores it away from it.
 namespace QuestionColours {
 // Not yet asked, and under the mouse.
-inline const QColor NotAsked{200, 200, 200};
-inline const QColor NotAskedHighlighted{255, 255, 255};
+inline const QColor kNotAsked{200, 200, 200};
+inline const QColor kNotAskedHighlighted{255, 255, 255};
 // Asked before, and under the mouse.
-inline const QColor Asked{120, 120, 120};
-inline const QColor AskedHighlighted{230, 230, 230};
+inline const QColor kAsked{120, 120, 120};
+inline const QColor kAskedHighlighted{230, 230, 230};
 } // namespace QuestionColours

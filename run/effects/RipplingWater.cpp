@@ -78,7 +78,7 @@ void RipplingWater::SetUpEffect(const QString &sFrameName, const RipplingWaterFi
     RippleReverse = described.RippleReverse;
     // A negative size is refused as the toolkit refuses it for any control.
     if (described.Width < 0 || described.Height < 0)
-        throw automation::VbError(automation::errc::InvalidPropertyValue);
+        throw automation::VbError(automation::errc::kInvalidPropertyValue);
     // Only the part on the game area is seen: the region is cut to it, so that
     // a region of 32767 x 32767 pixels costs no gigabytes of images. The mask
     // keeps its place against the described region's corner.

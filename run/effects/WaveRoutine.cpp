@@ -16,7 +16,7 @@ constexpr QImage::Format kFormat = QImage::Format_RGB32;
 // format is converted once, when it is set up, never per tick.
 void requireRgb32(const QImage &image) {
     if (image.format() != kFormat && image.format() != QImage::Format_ARGB32)
-        throw automation::VbError(automation::errc::InvalidPicture);
+        throw automation::VbError(automation::errc::kInvalidPicture);
 }
 
 int shiftOf(int y, const WaveInputs &wave) {
@@ -86,7 +86,7 @@ void MergeInvertedMask(QImage &target, const QImage &mask) {
 
 float WavePhase(int16_t speed, bool reverse, double elapsedMs) {
     if (speed > std::numeric_limits<int16_t>::max() - 2)
-        throw automation::VbError(automation::errc::Overflow);
+        throw automation::VbError(automation::errc::kOverflow);
     const double factor = std::pow((speed + 2) / 10.0, 4) / 300;
     return static_cast<float>((reverse ? -1 : 1) * factor * elapsedMs);
 }

@@ -73,7 +73,7 @@ std::function<T *(const T &)> WiredElements(std::function<void(T &)> wire) {
 
 FrameHotspots::FrameHotspots(forms::PictureBox &gameArea, QWidget &window, GameVariables &variables,
                              GameInput &input, Links &links)
-    : gameArea_(gameArea), window_(window), variables_(variables), links_(links), LoopingVideos(1) {
+    : gameArea_(gameArea), window_(window), variables_(variables), links_(links), LoopingVideos_(1) {
     auto *areaTemplate = new forms::ImageControl(&gameArea);
     areaTemplate->setObjectName(QStringLiteral("Area"));
     areaTemplate->hide();
@@ -108,7 +108,7 @@ VariablesCollection &FrameHotspots::Disappear() {
 }
 
 media::VideoPlayer *FrameHotspots::LoopingVideo(int i) const {
-    return i >= 0 && i < static_cast<int>(LoopingVideos.size()) ? LoopingVideos[i].data() : nullptr;
+    return i >= 0 && i < static_cast<int>(LoopingVideos_.size()) ? LoopingVideos_[i].data() : nullptr;
 }
 
 void FrameHotspots::LoadAreas() {
@@ -185,12 +185,12 @@ void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
 }
 
 void FrameHotspots::LoadLoopingVideo(int i, const HotspotRecord &record) {
-    if (static_cast<int>(LoopingVideos.size()) <= i) LoopingVideos.resize(i + 1);
+    if (static_cast<int>(LoopingVideos_.size()) <= i) LoopingVideos_.resize(i + 1);
     forms::PictureBox &container = LoopingVideoContainer->load(i);
     container.setParent(&gameArea_);
     auto *video = new media::VideoPlayer(&container);
     video->setObjectName(QStringLiteral("LoopingVideoControl") + QString::number(i));
-    LoopingVideos[i] = video;
+    LoopingVideos_[i] = video;
     const forms::ImageControl &area = Area->at(i);
     forms::moveTwips(&container, forms::leftTwips(&area), forms::topTwips(&area));
     video->setAutoStart(false);

@@ -85,6 +85,6 @@ private:
     QWidget &window_;
     GameVariables &variables_;
     Links &links_;
-    std::vector<QPointer<media::VideoPlayer>> LoopingVideos;
+    std::vector<QPointer<media::VideoPlayer>> LoopingVideos_;
     automation::Ref<VariablesCollection> disappear_;
 };

@@ -282,12 +282,12 @@ void FrameOpening::PaintTiledBackground() {
     // The tiling is counted in 16-bit twips: a game area or tile beyond 32767
     // twips overflows the count and fails the frame.
     auto counted = [](qint64 twips) {
-        if (twips > INT16_MAX) throw automation::VbError(automation::errc::Overflow);
+        if (twips > INT16_MAX) throw automation::VbError(automation::errc::kOverflow);
         return static_cast<int>(twips);
     };
     const int stepX = counted(qint64(tile.width()) * forms::TwipsPerPixel());
     const int stepY = counted(qint64(tile.height()) * forms::TwipsPerPixel());
-    if (stepX <= 0 || stepY <= 0) throw automation::VbError(automation::errc::InvalidPicture);
+    if (stepX <= 0 || stepY <= 0) throw automation::VbError(automation::errc::kInvalidPicture);
     const int width = counted(gameArea->ScaleWidth());
     const int height = counted(gameArea->ScaleHeight());
     for (int x = 0; x <= width; x = counted(qint64(x) + stepX))

@@ -48,7 +48,7 @@ void FrameTimer::Start(const FrameFileValues &frame) {
         const double milliseconds =
             automation::roundHalfEven(frame.FrameTimerDelay.toDouble() * kMillisecondsPerSecond);
         if (milliseconds < INT32_MIN || milliseconds > INT32_MAX)
-            throw automation::VbError(automation::errc::Overflow);
+            throw automation::VbError(automation::errc::kOverflow);
         Timer1->setInterval(static_cast<int>(milliseconds));
     } catch (const std::exception &) {
         ShowErrorBox(QStringLiteral(" Unable to load timer duration."));

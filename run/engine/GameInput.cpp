@@ -49,14 +49,14 @@ bool IsModifierKey(int keyCode) {
 // The colour of a question label under the mouse, and away from it; a
 // colour that is neither stays as it is.
 QColor Highlighted(const QColor &colour) {
-    if (colour == QuestionColours::NotAsked) return QuestionColours::NotAskedHighlighted;
-    if (colour == QuestionColours::Asked) return QuestionColours::AskedHighlighted;
+    if (colour == QuestionColours::kNotAsked) return QuestionColours::kNotAskedHighlighted;
+    if (colour == QuestionColours::kAsked) return QuestionColours::kAskedHighlighted;
     return colour;
 }
 
 QColor Normal(const QColor &colour) {
-    if (colour == QuestionColours::NotAskedHighlighted) return QuestionColours::NotAsked;
-    if (colour == QuestionColours::AskedHighlighted) return QuestionColours::Asked;
+    if (colour == QuestionColours::kNotAskedHighlighted) return QuestionColours::kNotAsked;
+    if (colour == QuestionColours::kAskedHighlighted) return QuestionColours::kAsked;
     return colour;
 }
 

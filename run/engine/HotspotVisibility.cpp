@@ -51,7 +51,7 @@ void FrameHotspots::ShowOrNotShowAreas() {
                         const int count = file.readValue().toInt32();
                         for (int n = 1; n <= count; ++n) {
                             const int16_t v = variables_.GetVariableValue(file.readValue().toString());
-                            if (v != wanted && v != NoSuchVariableValue) return false;
+                            if (v != wanted && v != kNoSuchVariableValue) return false;
                         }
                         return true;
                     };

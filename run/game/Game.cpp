@@ -357,12 +357,12 @@ media::SoundPlayerInterface *Game::GetMediaPlayerControlRef(int i) {
 }
 
 void Game::CaptureActualFrame(forms::PictureBox *PicBox) {
-    if (!PicBox) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!PicBox) throw automation::VbError(automation::errc::kObjectRequired);
     frameCapture_->CaptureActualFrame(*PicBox);
 }
 
 void Game::CaptureCurrentFrame(forms::PictureBox *PicBox) {
-    if (!PicBox) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!PicBox) throw automation::VbError(automation::errc::kObjectRequired);
     frameCapture_->CaptureCurrentFrame(*PicBox);
 }
 

@@ -41,23 +41,23 @@ constexpr int kFirstControlId = 0x10000;
 constexpr int kLastMediaPlayer = 7;
 
 void CheckMediaPlayerNumber(int16_t i) {
-    if (i < 0 || i > kLastMediaPlayer) throw VbError(automation::errc::SubscriptOutOfRange);
+    if (i < 0 || i > kLastMediaPlayer) throw VbError(automation::errc::kSubscriptOutOfRange);
 }
 
 forms::PictureBox *PictureBoxArgument(const automation::Ref<ControlObject> &box) {
-    if (!box) throw VbError(automation::errc::ObjectRequired);
+    if (!box) throw VbError(automation::errc::kObjectRequired);
     auto *target = qobject_cast<forms::PictureBox *>(&box->control());
-    if (!target) throw VbError(automation::errc::TypeMismatch);
+    if (!target) throw VbError(automation::errc::kTypeMismatch);
     return target;
 }
 } // namespace
 
 int GameObject::dispatchIdOf(const QString &name) {
-    if (bareNames_ && IsLanguageName(name)) return automation::DispIdUnknown;
+    if (bareNames_ && IsLanguageName(name)) return automation::kDispIdUnknown;
     const int id = Scriptable::dispatchIdOf(name);
-    if (id != automation::DispIdUnknown) return id;
+    if (id != automation::kDispIdUnknown) return id;
     const int control = WindowControlNumber(game(), name);
-    return control < 0 ? automation::DispIdUnknown : kFirstControlId + control;
+    return control < 0 ? automation::kDispIdUnknown : kFirstControlId + control;
 }
 
 // A control read by name; with arguments, its default member takes them (an
@@ -68,12 +68,12 @@ automation::Variant GameObject::invokeById(int dispId, automation::InvokeKind ki
     if (dispId < kFirstControlId) return Scriptable::invokeById(dispId, kind, args);
     const automation::ObjectRef control = WindowControl(game(), dispId - kFirstControlId);
     if (kind == automation::InvokeKind::Let || kind == automation::InvokeKind::Set) {
-        if (!control) throw VbError(automation::errc::ObjectVariableNotSet);
-        return control->invokeById(automation::DispIdValue, kind, args);
+        if (!control) throw VbError(automation::errc::kObjectVariableNotSet);
+        return control->invokeById(automation::kDispIdValue, kind, args);
     }
     if (args.empty()) return automation::Variant::fromObject(control);
-    if (!control) throw VbError(automation::errc::ObjectVariableNotSet);
-    return control->invokeById(automation::DispIdValue, automation::InvokeKind::Call, args);
+    if (!control) throw VbError(automation::errc::kObjectVariableNotSet);
+    return control->invokeById(automation::kDispIdValue, automation::InvokeKind::Call, args);
 }
 
 automation::Ref<GameObject> GameObject::instance() {
@@ -209,7 +209,7 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ExecuteConsequences", [](G &) { game().ExecuteConsequences(); })
             .method("AddCodeToScriptControl",
                     [](G &, automation::Ref<vbscript::ScriptControl> engine, const QString &code) {
-                        if (!engine) throw VbError(automation::errc::ObjectRequired);
+                        if (!engine) throw VbError(automation::errc::kObjectRequired);
                         game().AddCodeToScriptControl(*engine, code);
                     })
             .method("MessageReceived",
@@ -236,7 +236,7 @@ const automation::MemberTable<GameObject> &GameObject::members() {
             .method("ShowInventory", [](G &) { game().ShowInventory(); })
             .method("HideInventoryIfItem",
                     [](G &, automation::Ref<ControlObject> source) {
-                        if (!source) throw VbError(automation::errc::ObjectRequired);
+                        if (!source) throw VbError(automation::errc::kObjectRequired);
                         game().HideInventoryIfItem(&source->widget());
                     })
             .method("ShouldTheMenuButtonInTheInventoryBeVisible",

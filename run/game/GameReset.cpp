@@ -45,7 +45,7 @@ int ScriptTimeOutMilliseconds(const QString &projectOptionsFile) {
         INIReadString(projectOptionsFile, QStringLiteral("General"), QStringLiteral("ScriptTimeOut"))));
     const double milliseconds = seconds * 1000;
     if (milliseconds < INT32_MIN || milliseconds > INT32_MAX)
-        throw automation::VbError(automation::errc::Overflow);
+        throw automation::VbError(automation::errc::kOverflow);
     return static_cast<int>(milliseconds);
 }
 

@@ -198,7 +198,7 @@ public:
                             return ObjectRef(
                                 automation::makeRef<automation::ListEnumerator>(std::move(items)));
                         })
-                .id(automation::DispIdNewEnum);
+                .id(automation::kDispIdNewEnum);
         return table;
     }
 
@@ -212,7 +212,8 @@ private:
         }
         const std::vector<ObjectRef> all = AllControls(game_);
         const int position = key.toInt16();
-        if (position < 0 || position >= int(all.size())) throw VbError(automation::errc::SubscriptOutOfRange);
+        if (position < 0 || position >= int(all.size()))
+            throw VbError(automation::errc::kSubscriptOutOfRange);
         return all[position];
     }
 

@@ -68,7 +68,7 @@ void SetWindowState(int16_t value) {
         case vbNormal: game.setWindowState(kept); break;
         case vbMinimized: game.setWindowState(kept | Qt::WindowMinimized); break;
         case vbMaximized: game.setWindowState(kept ? kept : Qt::WindowStates(Qt::WindowMaximized)); break;
-        default: throw VbError(automation::errc::InvalidPropertyValue);
+        default: throw VbError(automation::errc::kInvalidPropertyValue);
     }
 }
 
@@ -144,7 +144,7 @@ void AddWindowProperties(automation::MemberTable<GameObject> &table) {
         .property(
             "MousePointer", [](G &) { return int16_t(window().property("MousePointer").toInt()); },
             [](G &, int16_t v) {
-                if (!forms::isMousePointer(v)) throw VbError(automation::errc::InvalidPropertyValue);
+                if (!forms::isMousePointer(v)) throw VbError(automation::errc::kInvalidPropertyValue);
                 window().setProperty("MousePointer", v);
             })
         .property(

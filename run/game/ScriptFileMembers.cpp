@@ -59,7 +59,7 @@ void VBScriptActionModule::OpenFile(const QString &sFileTitle) {
     QString description;
     const QString path = sys::resolveExisting(ExternalFolderPath(sFileTitle));
     if (path.isEmpty())
-        description = automation::standardErrorText(automation::errc::FileNotFound);
+        description = automation::standardErrorText(automation::errc::kFileNotFound);
     else if (sys::shellOpen(path, &description))
         return;
     ShowErrorBox(FileTitleSentence(sFileTitle, description));

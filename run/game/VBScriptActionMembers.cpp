@@ -48,7 +48,8 @@ QObject &ControlArgument(Variant &reference) {
     const ObjectRef object = reference.toObject();
     auto control = object.dynamicCast<ControlObject>();
     if (!control)
-        throw automation::VbError(object ? automation::errc::TypeMismatch : automation::errc::ObjectRequired);
+        throw automation::VbError(object ? automation::errc::kTypeMismatch
+                                         : automation::errc::kObjectRequired);
     return control->control();
 }
 
@@ -117,12 +118,12 @@ ObjectRef GetVariableReferenceFromName(Game &game, const QString &sVariableName)
 
 void SaveAPicture(Variant &PictureBoxRef, const QString &sFileName) {
     const QImage picture = ControlPicture(ControlArgument(PictureBoxRef));
-    if (picture.isNull()) throw automation::VbError(automation::errc::InvalidProcedureCall);
+    if (picture.isNull()) throw automation::VbError(automation::errc::kInvalidProcedureCall);
     // A name that leads out of the game's folders names no file it may write.
     const QString path = sys::resolveForWrite(sFileName);
-    if (path.isEmpty()) throw automation::VbError(automation::errc::FileNotFound);
+    if (path.isEmpty()) throw automation::VbError(automation::errc::kFileNotFound);
     QImageWriter writer(path, "bmp");
-    if (!writer.write(picture)) throw automation::VbError(automation::errc::PathFileAccessError);
+    if (!writer.write(picture)) throw automation::VbError(automation::errc::kPathFileAccessError);
     sys::invalidatePathCache(path);
 }
 
@@ -300,7 +301,7 @@ const automation::MemberTable<A> &A::members() {
             .method("CaptureFrame",
                     [](A &a, Variant &box, std::optional<bool> withoutScreenCapture) {
                         auto *target = qobject_cast<forms::PictureBox *>(&ControlArgument(box));
-                        if (!target) throw automation::VbError(automation::errc::TypeMismatch);
+                        if (!target) throw automation::VbError(automation::errc::kTypeMismatch);
                         if (withoutScreenCapture.value_or(false))
                             GameOf(a).CaptureCurrentFrame(target);
                         else
@@ -312,7 +313,7 @@ const automation::MemberTable<A> &A::members() {
             .method("HideMenu", [](A &a) { GameOf(a).HideMenus(); })
             .method("SetTransitionDestination", [](A &a, Variant &box) {
                 auto *target = qobject_cast<forms::PictureBox *>(&ControlArgument(box));
-                if (!target) throw automation::VbError(automation::errc::TypeMismatch);
+                if (!target) throw automation::VbError(automation::errc::kTypeMismatch);
                 GameParts::transitions(GameOf(a)).TransitionDestination = target;
             });
     return table;

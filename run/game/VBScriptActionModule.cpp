@@ -56,7 +56,7 @@ void VBScriptActionModule::RemoveAllItems() {
             game_.RemovePickedObject(1);
             // A removal that removed nothing would repeat for ever.
             if (game_.ObjectsCount >= before)
-                throw automation::VbError(automation::errc::InvalidProcedureCall,
+                throw automation::VbError(automation::errc::kInvalidProcedureCall,
                                           QStringLiteral("The inventory item could not be removed."));
         }
     } catch (const std::exception &error) {

@@ -151,7 +151,7 @@ void Inventory::RemovePickedObject(int16_t ObjectIndex) {
         // Another number would shift the template's picture or take away
         // the last item instead.
         if (ObjectIndex < 1 || ObjectIndex > count)
-            throw automation::VbError(automation::errc::ControlArrayElementMissing);
+            throw automation::VbError(automation::errc::kControlArrayElementMissing);
         forms::ControlArray<forms::ImageControl> &items = services_.items;
         // The icons move one place towards the start; the elements keep
         // their places in the grid.

@@ -26,7 +26,7 @@ void SetEnabled(QAction &item, bool enabled) {
 MenuItemObject::MenuItemObject(GameMenus &menus, QAction *item) : menus_(menus), item_(item) {}
 
 QAction &MenuItemObject::item() const {
-    if (!item_) throw automation::VbError(automation::errc::ObjectVariableNotSet);
+    if (!item_) throw automation::VbError(automation::errc::kObjectVariableNotSet);
     return *item_;
 }
 

@@ -178,7 +178,7 @@ bool LoadProjectInformation() {
         readGroups(in);
         // Read whole, the file's one failure may still be its game area.
         if (const auto replaced = replaceUnshowableGameArea())
-            throw automation::VbError(automation::errc::InvalidProcedureCall, *replaced);
+            throw automation::VbError(automation::errc::kInvalidProcedureCall, *replaced);
         return true;
     } catch (const std::exception &error) {
         // A file that failed before its game area leaves it showable too.

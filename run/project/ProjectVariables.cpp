@@ -21,7 +21,7 @@ struct FileReported {};
 // The existence tests walk the collection with a 16-bit counter, which
 // cannot reach past 32767 entries.
 int16_t countFor16BitWalk(int32_t count) {
-    if (count > 32767) throw automation::VbError(automation::errc::Overflow);
+    if (count > 32767) throw automation::VbError(automation::errc::kOverflow);
     return static_cast<int16_t>(count);
 }
 
@@ -117,7 +117,7 @@ int16_t GetVariableValue(VariablesCollection &Variables, const QString &Variable
         ClassVariable &variable = Variables.Item(static_cast<int>(i));
         if (variable.Name == VariableName) return variable.Value;
     }
-    return NoSuchVariableValue;
+    return kNoSuchVariableValue;
 }
 
 bool DoesIntergerVariableExist(VariablesCollection &Variables, const QString &sVariableName) {

@@ -32,9 +32,9 @@ void ChangeVariableVariantValue(VariantCollection &VariablesVariant, const QStri
                                 const automation::Variant &NewValue);
 
 // What GetVariableValue answers for a name no integer variable has.
-inline constexpr int16_t NoSuchVariableValue = -32000;
+inline constexpr int16_t kNoSuchVariableValue = -32000;
 
-// Exact name comparison; NoSuchVariableValue when no variable has that name.
+// Exact name comparison; kNoSuchVariableValue when no variable has that name.
 int16_t GetVariableValue(VariablesCollection &Variables, const QString &VariableName);
 
 // Name comparison without letter case.

@@ -29,7 +29,7 @@ const std::array<int32_t, 21> &CipherKeyTable() {
 // enciphered files were made with it.
 int32_t checked(long long value) {
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        throw automation::VbError(automation::errc::Overflow);
+        throw automation::VbError(automation::errc::kOverflow);
     return static_cast<int32_t>(value);
 }
 

@@ -121,7 +121,7 @@ void LoadInterfaceTexts() {
             for (int i = 1; i <= n; ++i) {
                 const QString text = reader.readString();
                 if (i >= static_cast<int>(UiStrings.size()))
-                    throw automation::VbError(automation::errc::SubscriptOutOfRange);
+                    throw automation::VbError(automation::errc::kSubscriptOutOfRange);
                 UiStrings[i] = text;
             }
         }

@@ -220,7 +220,7 @@ SavedGame ReadSavedGameFile(const QString &path) {
     // beyond any real saved game is refused before it is read.
     const QString real = sys::resolveExisting(path);
     if (!real.isEmpty() && QFileInfo(real).size() > kLargestSavedGameBytes)
-        throw automation::VbError(automation::errc::OutOfMemory);
+        throw automation::VbError(automation::errc::kOutOfMemory);
     sys::ValueFileReader file(path);
     return ReadSavedGame(file);
 }

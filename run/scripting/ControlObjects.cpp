@@ -34,7 +34,7 @@ void SetWindowScriptObject(automation::ObjectRef window) {
 QImage ControlPicture(QObject &control) {
     if (auto *box = qobject_cast<forms::PictureBox *>(&control)) return box->Image();
     if (auto *image = qobject_cast<forms::ImageControl *>(&control)) return image->Picture();
-    throw VbError(automation::errc::TypeMismatch);
+    throw VbError(automation::errc::kTypeMismatch);
 }
 
 ControlObject::ControlObject(QObject *control) : control_(control) {}
@@ -48,7 +48,7 @@ QString ControlObject::typeName() const {
 
 int ControlObject::dispatchIdOf(const QString &name) {
     const int id = members().dispatchIdOf(name);
-    return id == automation::DispIdUnknown ? id : kCommonMemberIds + id;
+    return id == automation::kDispIdUnknown ? id : kCommonMemberIds + id;
 }
 
 Variant ControlObject::invokeById(int dispId, automation::InvokeKind kind, std::span<Variant> args) {
@@ -64,7 +64,7 @@ QObject &ControlObject::control() const {
         throw VbError(kElementMissing,
                       QStringLiteral("Control array element '%1' doesn't exist").arg(index_));
     }
-    if (!control_) throw VbError(automation::errc::ObjectVariableNotSet);
+    if (!control_) throw VbError(automation::errc::kObjectVariableNotSet);
     return *control_;
 }
 
@@ -73,12 +73,12 @@ QWidget &ControlObject::widget() const {
 }
 
 void ControlObject::Load() {
-    if (!array_) throw VbError(automation::errc::MemberNotSupported);
+    if (!array_) throw VbError(automation::errc::kMemberNotSupported);
     array_->load(index_);
 }
 
 void ControlObject::Unload() {
-    if (!array_) throw VbError(automation::errc::MemberNotSupported);
+    if (!array_) throw VbError(automation::errc::kMemberNotSupported);
     array_->unload(index_);
 }
 
@@ -114,10 +114,10 @@ automation::ObjectRef ContainerOf(QWidget &control) {
 // keeps its Left and Top, now within the new container, and its visibility.
 void MoveIntoContainer(QWidget &control, const automation::ObjectRef &container) {
     auto target = container.dynamicCast<ControlObject>();
-    if (!target) throw VbError(automation::errc::InvalidPropertyValue);
+    if (!target) throw VbError(automation::errc::kInvalidPropertyValue);
     auto *box = qobject_cast<forms::PictureBox *>(&target->control());
     if (!box || box == &control || control.isAncestorOf(box))
-        throw VbError(automation::errc::InvalidPropertyValue);
+        throw VbError(automation::errc::kInvalidPropertyValue);
     const bool hidden = control.isHidden();
     const QPoint position = control.pos();
     control.setParent(box);
@@ -156,13 +156,13 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
             .property(
                 "Width", [](C &c) { return int32_t(forms::widthTwips(&c.widget())); },
                 [](C &c, int32_t v) {
-                    if (v < 0) throw VbError(automation::errc::InvalidPropertyValue);
+                    if (v < 0) throw VbError(automation::errc::kInvalidPropertyValue);
                     forms::resizeTwips(&c.widget(), v, forms::heightTwips(&c.widget()));
                 })
             .property(
                 "Height", [](C &c) { return int32_t(forms::heightTwips(&c.widget())); },
                 [](C &c, int32_t v) {
-                    if (v < 0) throw VbError(automation::errc::InvalidPropertyValue);
+                    if (v < 0) throw VbError(automation::errc::kInvalidPropertyValue);
                     forms::resizeTwips(&c.widget(), forms::widthTwips(&c.widget()), v);
                 })
             .method("Move",
@@ -170,7 +170,7 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                        std::optional<int32_t> height) {
                         QWidget &w = c.widget();
                         if (width.value_or(0) < 0 || height.value_or(0) < 0)
-                            throw VbError(automation::errc::InvalidPropertyValue);
+                            throw VbError(automation::errc::kInvalidPropertyValue);
                         forms::placeTwips(&w, left, top.value_or(forms::topTwips(&w)),
                                           width.value_or(forms::widthTwips(&w)),
                                           height.value_or(forms::heightTwips(&w)));
@@ -203,7 +203,7 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                 "MousePointer", [](C &c) { return int16_t(c.widget().property("MousePointer").toInt()); },
                 [](C &c, int16_t v) {
                     if ((v < 0 || v > kLastStandardPointer) && v != kCustomPointer)
-                        throw VbError(automation::errc::InvalidPropertyValue);
+                        throw VbError(automation::errc::kInvalidPropertyValue);
                     c.widget().setProperty("MousePointer", v);
                 })
             .property(
@@ -255,7 +255,7 @@ const automation::MemberTable<ControlArrayObject> &ControlArrayObject::members()
                 "Item", [](A &a, int16_t index) { return a.Item(index); },
                 [](A &a, int16_t index, Variant value) {
                     Variant args[] = {std::move(value)};
-                    a.Item(index)->invokeById(automation::DispIdValue, automation::InvokeKind::Let, args);
+                    a.Item(index)->invokeById(automation::kDispIdValue, automation::InvokeKind::Let, args);
                 })
             .asDefault()
             .property("Count", [](A &a) { return int16_t(a.indices().size()); })
@@ -279,6 +279,6 @@ const automation::MemberTable<ControlArrayObject> &ControlArrayObject::members()
                         return automation::ObjectRef(
                             automation::makeRef<automation::ListEnumerator>(std::move(items)));
                     })
-            .id(automation::DispIdNewEnum);
+            .id(automation::kDispIdNewEnum);
     return table;
 }

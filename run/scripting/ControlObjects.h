@@ -76,7 +76,7 @@ public:
     template <class W>
     W &as() const {
         auto *typed = qobject_cast<W *>(&control());
-        if (!typed) throw automation::VbError(automation::errc::MemberNotSupported);
+        if (!typed) throw automation::VbError(automation::errc::kMemberNotSupported);
         return *typed;
     }
     // The platform's load and unload of the referenced array element.

@@ -161,14 +161,14 @@ const automation::MemberTable<PrinterDevice> &PrinterDevice::members() {
                 },
                 [](P &p, int16_t value) {
                     if (value != vbPRORPortrait && value != vbPRORLandscape)
-                        throw VbError(automation::errc::InvalidPropertyValue);
+                        throw VbError(automation::errc::kInvalidPropertyValue);
                     p.printer().setPageOrientation(value == vbPRORLandscape ? QPageLayout::Landscape
                                                                             : QPageLayout::Portrait);
                 })
             .property(
                 "Copies", [](P &p) { return int16_t(p.printer().copyCount()); },
                 [](P &p, int16_t value) {
-                    if (value < 1) throw VbError(automation::errc::InvalidPropertyValue);
+                    if (value < 1) throw VbError(automation::errc::kInvalidPropertyValue);
                     p.printer().setCopyCount(value);
                 })
             .property("Page",
@@ -214,7 +214,7 @@ const automation::MemberTable<PrinterDevice> &PrinterDevice::members() {
                     return float(p.font_.pointSizeF());
                 },
                 [](P &p, float size) {
-                    if (size <= 0) throw VbError(automation::errc::InvalidPropertyValue);
+                    if (size <= 0) throw VbError(automation::errc::kInvalidPropertyValue);
                     p.info();
                     p.font_.setPointSizeF(size);
                     p.applyFont();
@@ -234,7 +234,7 @@ const automation::MemberTable<PrinterDevice> &PrinterDevice::members() {
             .method("PaintPicture",
                     [](P &p, automation::Ref<forms::PictureObject> picture, float x, float y,
                        std::optional<float> width, std::optional<float> height) {
-                        if (!picture) throw VbError(automation::errc::InvalidPicture);
+                        if (!picture) throw VbError(automation::errc::kInvalidPicture);
                         const QImage &image = picture->image();
                         const double naturalW = forms::himetricToTwips(picture->width());
                         const double naturalH = forms::himetricToTwips(picture->height());
@@ -280,7 +280,7 @@ public:
                         [](C &, int16_t index) {
                             const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
                             if (index < 0 || index >= all.size())
-                                throw VbError(automation::errc::SubscriptOutOfRange);
+                                throw VbError(automation::errc::kSubscriptOutOfRange);
                             return automation::makeRef<PrinterDevice>(all.at(index));
                         })
                 .asDefault()
@@ -294,7 +294,7 @@ public:
                             return automation::ObjectRef(
                                 automation::makeRef<automation::ListEnumerator>(std::move(items)));
                         })
-                .id(automation::DispIdNewEnum);
+                .id(automation::kDispIdNewEnum);
         return table;
     }
 

@@ -49,7 +49,7 @@ QString ScriptFolderListing::Start(const QString &pathName, int attributes) {
 }
 
 QString ScriptFolderListing::Next() {
-    if (!started_) throw automation::VbError(automation::errc::InvalidProcedureCall);
+    if (!started_) throw automation::VbError(automation::errc::kInvalidProcedureCall);
     if (next_ < names_.size()) return names_[next_++];
     // The runtime ends the listing with its first "": a further call fails.
     started_ = false;

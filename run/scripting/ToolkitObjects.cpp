@@ -63,14 +63,14 @@ public:
 
     // The form when it is on screen.
     automation::ObjectRef ActiveForm() const {
-        if (!form || !form->isVisible()) throw VbError(automation::errc::ObjectVariableNotSet);
+        if (!form || !form->isVisible()) throw VbError(automation::errc::kObjectVariableNotSet);
         return formObject;
     }
     // The form's control that has the keyboard focus.
     automation::ObjectRef ActiveControl() const {
         QWidget *focus = QApplication::focusWidget();
         if (!form || !focus || focus == form || !form->isAncestorOf(focus))
-            throw VbError(automation::errc::ObjectVariableNotSet);
+            throw VbError(automation::errc::kObjectVariableNotSet);
         return ControlObjectFor(focus);
     }
 
@@ -89,7 +89,7 @@ public:
                     "MousePointer", [](Screen &) { return int16_t(forms::screenPointer()); },
                     [](Screen &, int16_t value) {
                         if (!forms::isMousePointer(value))
-                            throw VbError(automation::errc::InvalidPropertyValue);
+                            throw VbError(automation::errc::kInvalidPropertyValue);
                         forms::setScreenPointer(static_cast<forms::ScreenPointer>(value));
                     })
                 .property(
@@ -109,7 +109,7 @@ public:
                 .property("Fonts", [](Screen &, int16_t index) {
                     const QStringList families = QFontDatabase::families();
                     if (index < 0 || index >= families.size())
-                        throw VbError(automation::errc::InvalidPropertyValue);
+                        throw VbError(automation::errc::kInvalidPropertyValue);
                     return families.at(index);
                 });
         return table;
@@ -190,14 +190,14 @@ public:
                                                 : QString();
                                 }
                                 case vbCFLink: return {};
-                                default: throw VbError(automation::errc::InvalidProcedureCall);
+                                default: throw VbError(automation::errc::kInvalidProcedureCall);
                             }
                         })
                 .method("SetText",
                         [](Clipboard &, const QString &text, std::optional<int16_t> format) {
                             const int kind = format.value_or(vbCFText);
                             if (kind == vbCFText) return DesktopClipboard().setText(text);
-                            if (kind != vbCFRTF) throw VbError(automation::errc::InvalidProcedureCall);
+                            if (kind != vbCFRTF) throw VbError(automation::errc::kInvalidProcedureCall);
                             auto *data = new QMimeData;
                             data->setData(QLatin1String(kRichTextType), text.toUtf8());
                             DesktopClipboard().setMimeData(data);
@@ -208,14 +208,14 @@ public:
                 .method("GetData",
                         [](Clipboard &, std::optional<int16_t> format) {
                             if (format && !IsPictureFormat(*format))
-                                throw VbError(automation::errc::InvalidProcedureCall);
+                                throw VbError(automation::errc::kInvalidProcedureCall);
                             return automation::makeRef<forms::PictureObject>(DesktopClipboard().image());
                         })
                 .method("SetData", [](Clipboard &, automation::Ref<forms::PictureObject> picture,
                                       std::optional<int16_t> format) {
                     if (format && IsTextFormat(*format))
-                        throw VbError(automation::errc::InvalidProcedureCall);
-                    if (!picture) throw VbError(automation::errc::ObjectRequired);
+                        throw VbError(automation::errc::kInvalidProcedureCall);
+                    if (!picture) throw VbError(automation::errc::kObjectRequired);
                     DesktopClipboard().setImage(picture->image());
                 });
         return table;

@@ -124,7 +124,7 @@ int checkValue(const QCheckBox *box) {
 }
 
 void setCheckValue(QCheckBox *box, int value) {
-    if (value < 0 || value > 2) throw automation::VbError(automation::errc::InvalidPropertyValue);
+    if (value < 0 || value > 2) throw automation::VbError(automation::errc::kInvalidPropertyValue);
     box->setTristate(value == 2);
     box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
@@ -236,7 +236,7 @@ void frmWelcome::step(F &&action) {
 void frmWelcome::Form_Load() {
     forms::TwipsPerPixel(); // taken once, now
     errorRecorded_ = false;
-    step([this] { BorderChanger.setClient(this); });
+    step([this] { BorderChanger_.setClient(this); });
     step([this] {
         forms::resizeTwips(this, kWindowWidth, kDesignHeight);
         centre();
@@ -266,7 +266,7 @@ void frmWelcome::LayOut() {
     const auto &p = ProjectInformation;
     step([&] {
         setWindowTitle(p.ProjectTitle);
-        BorderChanger.setBorderVisible(false);
+        BorderChanger_.setBorderVisible(false);
     });
     step([&] {
         if (!p.ProjectName.isEmpty()) {

@@ -85,7 +85,7 @@ private:
     void step(F &&action);
 
     // Takes the caption bar away.
-    clsChangeBorder BorderChanger;
+    clsChangeBorder BorderChanger_;
     QColor backColour_;
     QImage background_;
     bool errorRecorded_ = false;

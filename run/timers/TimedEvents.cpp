@@ -67,7 +67,7 @@ int16_t TimedEvents::CreateTimedEvent(const automation::Variant &Duration, const
 void TimedEvents::RemoveTimedEvent(int16_t index) {
     try {
         if (index == 0 || index > TimedEvent->ubound()) return;
-        if (index < 0) throw automation::VbError(automation::errc::SubscriptOutOfRange);
+        if (index < 0) throw automation::VbError(automation::errc::kSubscriptOutOfRange);
         Records[index].Active = false;
         TimedEvent->at(index).setEnabled(false);
     } catch (const std::exception &error) {

@@ -84,7 +84,7 @@ void OneTimeVideo::PlayMovieWithStop(const QString &FileName, bool bStretched, i
     failed_ = false;
     lastFailure_.clear();
     const auto control = [this]() -> OneTimeVideoControl & {
-        if (!player_) throw automation::VbError(automation::errc::ObjectRequired);
+        if (!player_) throw automation::VbError(automation::errc::kObjectRequired);
         return *player_;
     };
     const int t = forms::TwipsPerPixel();
@@ -146,7 +146,7 @@ void OneTimeVideo::IfVideoIsPausedThenResumeIt() {
 }
 
 automation::ObjectRef OneTimeVideo::GetOneTimeVideoPlayerRef() {
-    if (!player_) throw automation::VbError(automation::errc::ObjectRequired);
+    if (!player_) throw automation::VbError(automation::errc::kObjectRequired);
     return player_->object();
 }
 

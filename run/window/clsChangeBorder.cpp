@@ -1,12 +1,12 @@
 #include "window/clsChangeBorder.h"
 
 void clsChangeBorder::setClient(QWidget *window) {
-    mClient = window;
+    client_ = window;
     hWnd_ = window ? window->winId() : 0;
 }
 
 QWidget *clsChangeBorder::Client() const {
-    return mClient;
+    return client_;
 }
 
 void clsChangeBorder::setBorderVisible(bool visible) {
@@ -15,7 +15,7 @@ void clsChangeBorder::setBorderVisible(bool visible) {
 }
 
 bool clsChangeBorder::BorderVisible() const {
-    return mClient && !mClient->windowFlags().testFlag(Qt::FramelessWindowHint);
+    return client_ && !client_->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
 WId clsChangeBorder::hWnd() const {
@@ -23,26 +23,26 @@ WId clsChangeBorder::hWnd() const {
 }
 
 void clsChangeBorder::pRedraw() {
-    if (!mClient || !wasShown_) return;
-    mClient->setGeometry(geometry_);
-    mClient->show();
+    if (!client_ || !wasShown_) return;
+    client_->setGeometry(geometry_);
+    client_->show();
     wasShown_ = false;
 }
 
 Qt::WindowFlags clsChangeBorder::WindowStyle(Qt::WindowFlags newStyle) {
-    if (!mClient) return {};
-    if (newStyle != Qt::WindowFlags() && newStyle != mClient->windowFlags()) {
+    if (!client_) return {};
+    if (newStyle != Qt::WindowFlags() && newStyle != client_->windowFlags()) {
         // A new style hides a shown window; pRedraw brings it back.
-        wasShown_ = mClient->isVisible();
-        geometry_ = mClient->geometry();
-        mClient->setWindowFlags(newStyle);
+        wasShown_ = client_->isVisible();
+        geometry_ = client_->geometry();
+        client_->setWindowFlags(newStyle);
     }
-    return mClient->windowFlags();
+    return client_->windowFlags();
 }
 
 bool clsChangeBorder::SetStyleBits(Qt::WindowFlags bits, bool on) {
-    if (!mClient) return false;
-    const Qt::WindowFlags style = on ? mClient->windowFlags() | bits : mClient->windowFlags() & ~bits;
+    if (!client_) return false;
+    const Qt::WindowFlags style = on ? client_->windowFlags() | bits : client_->windowFlags() & ~bits;
     const bool written = WindowStyle(style) == style;
     pRedraw();
     return written;

@@ -28,7 +28,7 @@ private:
     // back are the flags written.
     bool SetStyleBits(Qt::WindowFlags bits, bool on);
 
-    QPointer<QWidget> mClient;
+    QPointer<QWidget> client_;
     WId hWnd_ = 0;
     // What a style change takes from a shown window and pRedraw gives back.
     bool wasShown_ = false;

@@ -92,7 +92,7 @@ TEST(Camera, ViewLooksAlongTheCameraDirection) {
 }
 
 TEST(Cylinder, StripsCoverTheWallWithThePictureNotMirrored) {
-    const auto strips = panorama::BuildCylinder({100, 700, 100}, panorama::StripCount);
+    const auto strips = panorama::BuildCylinder({100, 700, 100}, panorama::kStripCount);
     ASSERT_EQ(strips.size(), 254u);
     // Strip 0 starts at angle 0 (+z) with the picture's left edge, top row up.
     EXPECT_FLOAT_EQ(strips[0][0].x, 0);

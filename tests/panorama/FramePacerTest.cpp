@@ -9,7 +9,7 @@ namespace {
 
 using panorama::FramePacer;
 
-constexpr qint64 ms = 1000000; // nanoseconds
+constexpr qint64 kMs = 1000000; // nanoseconds
 
 struct RateCase {
     const char *name;
@@ -35,13 +35,13 @@ INSTANTIATE_TEST_SUITE_P(Rates, FramePacerRates,
 TEST(FramePacer, TheFirstFrameIsDueAtOnceTheNextARefreshLater) {
     FramePacer pacer;
     pacer.setRefreshRate(60);
-    EXPECT_TRUE(pacer.frameDue(5 * ms));
-    pacer.frameDrawn(5 * ms);
-    EXPECT_FALSE(pacer.frameDue(6 * ms));
-    EXPECT_EQ(pacer.timeToNextFrame(6 * ms), 5 * ms + 16666666 - 6 * ms);
-    EXPECT_FALSE(pacer.frameDue(5 * ms + 16666665));
-    EXPECT_TRUE(pacer.frameDue(5 * ms + 16666666));
-    EXPECT_EQ(pacer.timeToNextFrame(30 * ms), 0);
+    EXPECT_TRUE(pacer.frameDue(5 * kMs));
+    pacer.frameDrawn(5 * kMs);
+    EXPECT_FALSE(pacer.frameDue(6 * kMs));
+    EXPECT_EQ(pacer.timeToNextFrame(6 * kMs), 5 * kMs + 16666666 - 6 * kMs);
+    EXPECT_FALSE(pacer.frameDue(5 * kMs + 16666665));
+    EXPECT_TRUE(pacer.frameDue(5 * kMs + 16666666));
+    EXPECT_EQ(pacer.timeToNextFrame(30 * kMs), 0);
 }
 
 // A frame drawn a little late keeps the beat, so that the frames still come
@@ -50,9 +50,9 @@ TEST(FramePacer, ALateFrameKeepsTheBeat) {
     FramePacer pacer;
     pacer.setRefreshRate(100);
     pacer.frameDrawn(0);
-    pacer.frameDrawn(13 * ms); // due at 10 ms, drawn 3 ms late
-    EXPECT_FALSE(pacer.frameDue(19 * ms));
-    EXPECT_TRUE(pacer.frameDue(20 * ms));
+    pacer.frameDrawn(13 * kMs); // due at 10 ms, drawn 3 ms late
+    EXPECT_FALSE(pacer.frameDue(19 * kMs));
+    EXPECT_TRUE(pacer.frameDue(20 * kMs));
 }
 
 // After a long host event the missed frames are not drawn in a burst.
@@ -60,9 +60,9 @@ TEST(FramePacer, ALoopThatFellBehindStartsANewBeat) {
     FramePacer pacer;
     pacer.setRefreshRate(100);
     pacer.frameDrawn(0);
-    pacer.frameDrawn(95 * ms); // due at 10 ms
-    EXPECT_FALSE(pacer.frameDue(100 * ms));
-    EXPECT_TRUE(pacer.frameDue(105 * ms));
+    pacer.frameDrawn(95 * kMs); // due at 10 ms
+    EXPECT_FALSE(pacer.frameDue(100 * kMs));
+    EXPECT_TRUE(pacer.frameDue(105 * kMs));
 }
 
 // The rate is the one of the screen that shows the panorama.
@@ -71,7 +71,7 @@ TEST(FramePacer, ReadsTheRefreshRateOfTheWindowsScreen) {
     ASSERT_NE(window.screen(), nullptr);
     const double reported = window.screen()->refreshRate();
     EXPECT_EQ(panorama::refreshRateOf(&window), reported);
-    EXPECT_EQ(panorama::refreshRateOf(nullptr), panorama::DefaultRefreshRate);
+    EXPECT_EQ(panorama::refreshRateOf(nullptr), panorama::kDefaultRefreshRate);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(FrameRequests, PicturesMustComeInPictureBoxes) {
         call("LoadPictureFromPictureBox", {Variant::byRef(&notABox)});
         FAIL() << "took a timer for a picture box";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), automation::errc::ObjectRequired);
+        EXPECT_EQ(error.number(), automation::errc::kObjectRequired);
     }
 }
 

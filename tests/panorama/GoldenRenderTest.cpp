@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int textureWidth = 512;
-constexpr int textureHeight = 128;
+constexpr int kTextureWidth = 512;
+constexpr int kTextureHeight = 128;
 
 struct View {
     double yaw = 0;
@@ -62,8 +62,8 @@ std::optional<Texel> castRay(const View &view, int px, int py, int width, int he
     const double u01 = (facet + s) / 254;
     rowFraction = (350 - t * d[1]) / 700;
     if (rowFraction < 0 || rowFraction >= 1) return std::nullopt;
-    return Texel{int(std::floor(u01 * textureWidth)) % textureWidth,
-                 int(std::floor(rowFraction * textureHeight))};
+    return Texel{int(std::floor(u01 * kTextureWidth)) % kTextureWidth,
+                 int(std::floor(rowFraction * kTextureHeight))};
 }
 
 // Every pixel shows the texel its ray meets, give or take one texel where
@@ -76,8 +76,8 @@ void expectMatchesCastRays(const QImage &frame, const View &view) {
             double rowFraction = 0;
             const auto expected = castRay(view, x, y, frame.width(), frame.height(), rowFraction);
             const Texel shown = texelOf(frame.pixel(x, y));
-            const bool nearEdge = std::abs(rowFraction) < 1.5 / textureHeight ||
-                                  std::abs(rowFraction - 1) < 1.5 / textureHeight;
+            const bool nearEdge = std::abs(rowFraction) < 1.5 / kTextureHeight ||
+                                  std::abs(rowFraction - 1) < 1.5 / kTextureHeight;
             if (!expected) {
                 if (shown.column >= 0 && !nearEdge) ++wrong;
                 continue;
@@ -87,7 +87,7 @@ void expectMatchesCastRays(const QImage &frame, const View &view) {
                 continue;
             }
             const int dc = std::abs(shown.column - expected->column);
-            const int columnError = std::min(dc, textureWidth - dc);
+            const int columnError = std::min(dc, kTextureWidth - dc);
             const int rowError = std::abs(shown.row - expected->row);
             if (columnError > 1 || rowError > 1) ++wrong;
             if (columnError == 0 && rowError == 0) ++exact;
@@ -115,7 +115,7 @@ void expectMatchesGolden(const QImage &frame, const QString &name) {
 
 class GoldenRender : public PanoramaTest {
 protected:
-    GoldenRender() { loadCoordinatePicture(textureWidth, textureHeight); }
+    GoldenRender() { loadCoordinatePicture(kTextureWidth, kTextureHeight); }
     QImage frame() const { return control->picMain()->presentedFrame(); }
     const double maximumPitch = std::atan(3.5) - 0.54;
 };
@@ -134,7 +134,7 @@ TEST_F(GoldenRender, Yaw90AndThePictureIsNotMirrored) {
     expectMatchesCastRays(frame(), {90 * 2 * 3.141592 / 360, 0});
     // A quarter of the way round the picture is at the middle of the view;
     // to the right the picture goes on to the right, and its top is up.
-    EXPECT_NEAR(texelOf(frame().pixel(160, 120)).column, textureWidth / 4, 1);
+    EXPECT_NEAR(texelOf(frame().pixel(160, 120)).column, kTextureWidth / 4, 1);
     EXPECT_GT(texelOf(frame().pixel(240, 120)).column, texelOf(frame().pixel(80, 120)).column);
     EXPECT_LT(texelOf(frame().pixel(160, 60)).row, texelOf(frame().pixel(160, 180)).row);
 }
@@ -155,7 +155,7 @@ TEST_F(GoldenRender, PitchFullyDown) {
     expectMatchesGolden(frame(), "pitch-down");
     expectMatchesCastRays(frame(), {0, maximumPitch});
     // The view tilts down to just above the wall's bottom edge.
-    EXPECT_GE(texelOf(frame().pixel(160, 239)).row, textureHeight - 8);
+    EXPECT_GE(texelOf(frame().pixel(160, 239)).row, kTextureHeight - 8);
 }
 
 // A box resized while the engine runs shows the frames stretched to its new

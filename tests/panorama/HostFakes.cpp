@@ -47,7 +47,7 @@ const automation::MemberTable<FakeImageArray> &FakeImageArray::members() {
                     [](Self &s, int32_t index) {
                         for (const auto &image : s.images)
                             if (image->Index == index) return automation::Variant::fromObject(image);
-                        throw automation::VbError(automation::errc::SubscriptOutOfRange);
+                        throw automation::VbError(automation::errc::kSubscriptOutOfRange);
                     })
             .asDefault()
             .method("_NewEnum",
@@ -58,7 +58,7 @@ const automation::MemberTable<FakeImageArray> &FakeImageArray::members() {
                         return automation::Variant::fromObject(
                             automation::makeRef<automation::ListEnumerator>(std::move(items)));
                     })
-            .id(automation::DispIdNewEnum);
+            .id(automation::kDispIdNewEnum);
     return table;
 }
 

@@ -15,7 +15,7 @@ struct MemberCase {
 };
 
 // The interface of the main control, member by member.
-const MemberCase mainControlMembers[] = {
+const MemberCase kMainControlMembers[] = {
     {"EndNow", 0x40030029},
     {"GetClickedHotspot", 0x60030003},
     {"ResetClickedHotspot", 0x60030004},
@@ -60,8 +60,8 @@ const MemberCase mainControlMembers[] = {
 class Interface : public PanoramaTest {};
 
 TEST_F(Interface, EveryMemberAnswersByNameWithItsDispatchNumber) {
-    ASSERT_EQ(std::size(mainControlMembers), 39u);
-    for (const MemberCase &member : mainControlMembers) {
+    ASSERT_EQ(std::size(kMainControlMembers), 39u);
+    for (const MemberCase &member : kMainControlMembers) {
         EXPECT_EQ(object->dispatchIdOf(QString::fromLatin1(member.name)), member.dispId) << member.name;
         EXPECT_EQ(object->dispatchIdOf(QString::fromLatin1(member.name).toLower()), member.dispId)
             << member.name;
@@ -171,7 +171,7 @@ TEST_F(Interface, LockMouseHoldsThePointerOnTheCentrePixel) {
 
 TEST_F(Interface, EventMonitorIsCreatedByIdentifierAndRefusesOtherObjects) {
     const automation::Component monitor =
-        automation::ComponentRegistry::create(panorama::EventMonitorProgId, host.get());
+        automation::ComponentRegistry::create(panorama::kEventMonitorProgId, host.get());
     ASSERT_TRUE(monitor.object);
     EXPECT_EQ(monitor.object->dispatchIdOf("SetMainControlRef"), 0x60030000);
     Variant notAControl = Variant::fromObject(automation::makeRef<FakeTimer>());
@@ -180,7 +180,7 @@ TEST_F(Interface, EventMonitorIsCreatedByIdentifierAndRefusesOtherObjects) {
         monitor.object->invoke("SetMainControlRef", automation::InvokeKind::Call, args);
         FAIL() << "accepted an object that is no main control";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), automation::errc::TypeMismatch);
+        EXPECT_EQ(error.number(), automation::errc::kTypeMismatch);
     }
     // A monitor without a main control goes quietly.
     delete monitor.widget.data();
@@ -192,7 +192,7 @@ TEST_F(Interface, MembersOfADestroyedControlRaiseObjectRequired) {
         call("IsEngineRunning");
         FAIL() << "a destroyed control answered";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), automation::errc::ObjectRequired);
+        EXPECT_EQ(error.number(), automation::errc::kObjectRequired);
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(Lifecycle, DestructionDuringTheLoopEndsItCleanly) {
 
 TEST_F(Lifecycle, TheEventMonitorStopsItsControlWhenDestroyed) {
     const automation::Component monitor =
-        automation::ComponentRegistry::create(panorama::EventMonitorProgId, host.get());
+        automation::ComponentRegistry::create(panorama::kEventMonitorProgId, host.get());
     Variant controlRef = Variant::fromObject(object);
     std::vector<Variant> args{Variant::byRef(&controlRef)};
     monitor.object->invoke("SetMainControlRef", automation::InvokeKind::Call, args);

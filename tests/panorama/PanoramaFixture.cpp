@@ -32,7 +32,7 @@ PanoramaTest::PanoramaTest() : host(std::make_unique<QWidget>()) {
     panorama::registerControls();
     host->resize(320, 240);
     const automation::Component component =
-        automation::ComponentRegistry::create(panorama::MainControlProgId, host.get());
+        automation::ComponentRegistry::create(panorama::kMainControlProgId, host.get());
     object = component.object;
     control = qobject_cast<panorama::MainControl_ID7 *>(component.widget.data());
     control->setGeometry(0, 0, 320, 240);

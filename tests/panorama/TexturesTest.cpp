@@ -142,7 +142,7 @@ TEST_F(Textures, AFailedFileLoadDoesNotLeaveTheBusyPointer) {
         call("LoadTextureFromFile", {Variant::fromString("/nonexistent/pano.png")});
         FAIL() << "a missing file loaded";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), automation::errc::InvalidProcedureCall);
+        EXPECT_EQ(error.number(), automation::errc::kInvalidProcedureCall);
     }
     EXPECT_EQ(forms::screenPointer(), forms::ScreenPointer::Default);
 }

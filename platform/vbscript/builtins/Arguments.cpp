@@ -12,7 +12,7 @@ const Variant *optional(Args args, std::size_t index) {
 }
 
 const Variant &notNull(const Variant &value) {
-    if (value.isNull()) raise(automation::errc::InvalidUseOfNull);
+    if (value.isNull()) raise(automation::errc::kInvalidUseOfNull);
     return value;
 }
 
@@ -40,7 +40,7 @@ bool optionalBool(Args args, std::size_t index, bool fallback) {
 
 bool textCompare(Args args, std::size_t index) {
     const std::int32_t mode = optionalLong(args, index, 0);
-    if (mode != 0 && mode != 1) raise(automation::errc::InvalidProcedureCall);
+    if (mode != 0 && mode != 1) raise(automation::errc::kInvalidProcedureCall);
     return mode == 1;
 }
 
@@ -52,7 +52,7 @@ bool tristate(Args args, std::size_t index, bool fallback) {
 
 int firstDayOfWeek(Args args, std::size_t index) {
     const std::int32_t day = optionalLong(args, index, 1);
-    if (day < 0 || day > 7) raise(automation::errc::InvalidProcedureCall);
+    if (day < 0 || day > 7) raise(automation::errc::kInvalidProcedureCall);
     return day == 0 ? 1 : day;
 }
 
@@ -61,14 +61,14 @@ double dateOf(const Variant &value) {
 }
 
 Variant fromInt64AsLong(std::int64_t value) {
-    if (value < INT32_MIN || value > INT32_MAX) raise(automation::errc::Overflow);
+    if (value < INT32_MIN || value > INT32_MAX) raise(automation::errc::kOverflow);
     return Variant::fromInt32(static_cast<std::int32_t>(value));
 }
 
 void checkTextLength(std::int64_t length) {
     // A quarter of QString's limit leaves room for whatever the script does next.
     constexpr std::int64_t kLongestText = std::int64_t(1) << 28;
-    if (length > kLongestText) raise(automation::errc::OutOfMemory);
+    if (length > kLongestText) raise(automation::errc::kOutOfMemory);
 }
 
 } // namespace vbscript::builtins

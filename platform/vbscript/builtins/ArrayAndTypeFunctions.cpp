@@ -24,9 +24,9 @@ template <bool upper>
 Variant bound(Args a) {
     // A Null dimension is refused before the array is looked at.
     const std::int32_t dimension = optionalLong(a, 1, 1);
-    if (!a[0].isArray()) raise(automation::errc::TypeMismatch);
+    if (!a[0].isArray()) raise(automation::errc::kTypeMismatch);
     const automation::SafeArray &array = a[0].deref().arrayValue();
-    if (dimension < 1 || dimension > array.dimensions()) raise(automation::errc::SubscriptOutOfRange);
+    if (dimension < 1 || dimension > array.dimensions()) raise(automation::errc::kSubscriptOutOfRange);
     const automation::ArrayBound b = array.bound(dimension);
     return Variant::fromInt32(upper ? b.upper() : b.lower);
 }

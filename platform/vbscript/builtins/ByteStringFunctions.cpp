@@ -13,7 +13,7 @@
 namespace vbscript::builtins {
 namespace {
 
-using automation::errc::InvalidProcedureCall;
+using automation::errc::kInvalidProcedureCall;
 
 QByteArray bytesOf(const QString &text) {
     QByteArray bytes;
@@ -37,7 +37,7 @@ QString textOf(QByteArrayView bytes) {
 }
 
 std::int32_t nonNegative(std::int32_t n) {
-    if (n < 0) raise(InvalidProcedureCall);
+    if (n < 0) raise(kInvalidProcedureCall);
     return n;
 }
 
@@ -47,13 +47,13 @@ Variant text(QByteArrayView bytes) {
 
 Variant AscB(Args a) {
     const QString s = stringOf(a[0]);
-    if (s.isEmpty()) raise(InvalidProcedureCall);
+    if (s.isEmpty()) raise(kInvalidProcedureCall);
     return Variant::fromInt16(static_cast<std::int16_t>(s[0].unicode() & 0xFF));
 }
 
 Variant ChrB(Args a) {
     const std::int32_t code = longOf(a[0]);
-    if (code < 0 || code > 255) raise(InvalidProcedureCall);
+    if (code < 0 || code > 255) raise(kInvalidProcedureCall);
     return Variant::fromString(QString(QChar(static_cast<char16_t>(code))));
 }
 
@@ -73,7 +73,7 @@ Variant MidB(Args a) {
     const std::int32_t start = longOf(a[1]);
     const Variant *lengthArg = optional(a, 2);
     const std::int32_t length = lengthArg ? nonNegative(longOf(*lengthArg)) : -1;
-    if (start < 1) raise(InvalidProcedureCall);
+    if (start < 1) raise(kInvalidProcedureCall);
     if (a[0].isNull()) return Variant::null();
     const QByteArray bytes = bytesOf(a[0].toString());
     if (start > bytes.size()) return Variant::fromString(QString());

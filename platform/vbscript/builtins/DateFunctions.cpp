@@ -15,8 +15,8 @@
 namespace vbscript::builtins {
 namespace {
 
-using automation::errc::InvalidProcedureCall;
-using automation::errc::Overflow;
+using automation::errc::kInvalidProcedureCall;
+using automation::errc::kOverflow;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
@@ -43,9 +43,9 @@ Moment momentOf(double date) {
 Variant dateFrom(std::int64_t day, std::int64_t seconds) {
     day += floorDiv(seconds, 86400);
     seconds -= floorDiv(seconds, 86400) * 86400;
-    if (day < static_cast<std::int64_t>(automation::MinDate) ||
-        day > static_cast<std::int64_t>(automation::MaxDate))
-        raise(InvalidProcedureCall);
+    if (day < static_cast<std::int64_t>(automation::kMinDate) ||
+        day > static_cast<std::int64_t>(automation::kMaxDate))
+        raise(kInvalidProcedureCall);
     return Variant::fromDate(automation::combineOleDate(static_cast<double>(day), seconds / 86400.0));
 }
 
@@ -72,7 +72,7 @@ int daysInMonth(int year, int month) {
 // four days in the year (2), or the first whole week (3).
 int firstWeekOfYear(Args a, std::size_t index) {
     const std::int32_t rule = optionalLong(a, index, 1);
-    if (rule < 0 || rule > 3) raise(InvalidProcedureCall);
+    if (rule < 0 || rule > 3) raise(kInvalidProcedureCall);
     return rule == 0 ? 1 : rule;
 }
 
@@ -127,14 +127,14 @@ Variant WeekdayName(Args a) {
     const std::int32_t n = longOf(a[0]);
     const bool abbreviated = optionalBool(a, 1, false);
     const int firstDay = firstDayOfWeek(a, 2);
-    if (n < 1 || n > 7) raise(InvalidProcedureCall);
+    if (n < 1 || n > 7) raise(kInvalidProcedureCall);
     return Variant::fromString(weekdayName((n + firstDay - 2) % 7 + 1, abbreviated));
 }
 
 Variant MonthName(Args a) {
     const std::int32_t n = longOf(a[0]);
     const bool abbreviated = optionalBool(a, 1, false);
-    if (n < 1 || n > 12) raise(InvalidProcedureCall);
+    if (n < 1 || n > 12) raise(kInvalidProcedureCall);
     return Variant::fromString(monthName(n, abbreviated));
 }
 
@@ -147,8 +147,8 @@ Variant DateAdd(Args a) {
     const double number = std::trunc(doubleOf(a[1]));
     if (a[2].isNull()) return Variant::null();
     // Not a number has no whole count of intervals: the conversion overflows.
-    if (std::isnan(number)) raise(Overflow);
-    if (std::fabs(number) > 1e9) raise(InvalidProcedureCall);
+    if (std::isnan(number)) raise(kOverflow);
+    if (std::fabs(number) > 1e9) raise(kInvalidProcedureCall);
     const auto n = static_cast<std::int64_t>(number);
     const Moment m = momentOf(a[2].toDate());
 
@@ -171,12 +171,12 @@ Variant DateAdd(Args a) {
     else if (interval == QLatin1String("s"))
         return dateFrom(m.day, m.seconds + n);
     else
-        raise(InvalidProcedureCall);
+        raise(kInvalidProcedureCall);
 
     // Whole months: the day is kept, or clamped to the last day of a shorter month.
     const std::int64_t monthIndex = std::int64_t(m.parts.year) * 12 + (m.parts.month - 1) + months;
     const std::int64_t year = floorDiv(monthIndex, 12);
-    if (year < 100 || year > 9999) raise(InvalidProcedureCall);
+    if (year < 100 || year > 9999) raise(kInvalidProcedureCall);
     const int month = static_cast<int>(monthIndex - year * 12 + 1);
     const int day = std::min(m.parts.day, daysInMonth(static_cast<int>(year), month));
     return dateFrom(static_cast<std::int64_t>(automation::makeOleDate(static_cast<int>(year), month, day)),
@@ -214,7 +214,7 @@ Variant DateDiff(Args a) {
     else if (interval == QLatin1String("s"))
         result = s2 - s1;
     else
-        raise(InvalidProcedureCall);
+        raise(kInvalidProcedureCall);
     return fromInt64AsLong(result);
 }
 
@@ -236,7 +236,7 @@ Variant DatePart(Args a) {
     if (interval == QLatin1String("h")) return integer(p.hour);
     if (interval == QLatin1String("n")) return integer(p.minute);
     if (interval == QLatin1String("s")) return integer(p.second);
-    raise(InvalidProcedureCall);
+    raise(kInvalidProcedureCall);
 }
 
 // A two-digit year falls in the window 1930 to 2029.
@@ -253,7 +253,7 @@ Variant DateSerial(Args a) {
     const std::int64_t day = longOf(a[2]);
     const std::int64_t monthIndex = year * 12 + (month - 1);
     const std::int64_t y = floorDiv(monthIndex, 12);
-    if (y < 100 || y > 9999) raise(InvalidProcedureCall);
+    if (y < 100 || y > 9999) raise(kInvalidProcedureCall);
     const auto first = static_cast<std::int64_t>(
         automation::makeOleDate(static_cast<int>(y), static_cast<int>(monthIndex - y * 12 + 1), 1));
     return dateFrom(first + day - 1, 0);

@@ -6,11 +6,11 @@ namespace vbscript::builtins::errc {
 
 QString descriptionOf(int number) {
     switch (number) {
-        case RegExpSyntax: return QStringLiteral("Syntax error in regular expression");
-        case RegExpUnexpectedQuantifier: return QStringLiteral("Unexpected quantifier");
-        case RegExpExpectedBracket: return QStringLiteral("Expected ']' in regular expression");
-        case RegExpExpectedParenthesis: return QStringLiteral("Expected ')' in regular expression");
-        case RegExpInvalidRange: return QStringLiteral("Invalid range in character set");
+        case kRegExpSyntax: return QStringLiteral("Syntax error in regular expression");
+        case kRegExpUnexpectedQuantifier: return QStringLiteral("Unexpected quantifier");
+        case kRegExpExpectedBracket: return QStringLiteral("Expected ']' in regular expression");
+        case kRegExpExpectedParenthesis: return QStringLiteral("Expected ')' in regular expression");
+        case kRegExpInvalidRange: return QStringLiteral("Invalid range in character set");
         default: return automation::standardErrorText(number);
     }
 }

@@ -6,11 +6,11 @@
 // automation::errc, with the descriptions scripts see for them.
 namespace vbscript::builtins::errc {
 
-inline constexpr int RegExpSyntax = 5017;
-inline constexpr int RegExpUnexpectedQuantifier = 5018;
-inline constexpr int RegExpExpectedBracket = 5019;
-inline constexpr int RegExpExpectedParenthesis = 5020;
-inline constexpr int RegExpInvalidRange = 5021;
+inline constexpr int kRegExpSyntax = 5017;
+inline constexpr int kRegExpUnexpectedQuantifier = 5018;
+inline constexpr int kRegExpExpectedBracket = 5019;
+inline constexpr int kRegExpExpectedParenthesis = 5020;
+inline constexpr int kRegExpInvalidRange = 5021;
 
 // The description of one of the numbers above.
 QString descriptionOf(int number);

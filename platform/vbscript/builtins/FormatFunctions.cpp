@@ -12,7 +12,7 @@
 namespace vbscript::builtins {
 namespace {
 
-using automation::errc::InvalidProcedureCall;
+using automation::errc::kInvalidProcedureCall;
 
 // The optional arguments after the value: digits, leading zero, parentheses
 // and grouping, with the defaults of the function.
@@ -20,7 +20,7 @@ NumberLayout layoutOf(Args a, bool parenthesesByDefault) {
     NumberLayout layout;
     const std::int32_t digits = optionalLong(a, 1, -1);
     // Beyond 255 decimals there is nothing left to show, only memory to spend.
-    if (digits < -1 || digits > 255) raise(InvalidProcedureCall);
+    if (digits < -1 || digits > 255) raise(kInvalidProcedureCall);
     layout.digits = digits == -1 ? 2 : digits;
     layout.leadingZero = tristate(a, 2, true);
     layout.parentheses = tristate(a, 3, parenthesesByDefault);
@@ -31,7 +31,7 @@ NumberLayout layoutOf(Args a, bool parenthesesByDefault) {
 // The amount to format; an infinite one has no digits to show.
 double amountOf(const Variant &value) {
     const double amount = doubleOf(value);
-    if (!std::isfinite(amount)) raise(automation::errc::Overflow);
+    if (!std::isfinite(amount)) raise(automation::errc::kOverflow);
     return amount;
 }
 
@@ -47,7 +47,7 @@ Variant FormatCurrency(Args a) {
 
 Variant FormatPercent(Args a) {
     const double value = amountOf(a[0]) * 100.0;
-    if (!std::isfinite(value)) raise(automation::errc::Overflow);
+    if (!std::isfinite(value)) raise(automation::errc::kOverflow);
     return Variant::fromString(numberText(value, layoutOf(a, false), {}, QStringLiteral("%")));
 }
 
@@ -59,7 +59,7 @@ Variant FormatDateTime(Args a) {
         case 2: return Variant::fromString(shortDateText(date));
         case 3: return Variant::fromString(longTimeText(date));
         case 4: return Variant::fromString(shortTimeText(date));
-        default: raise(InvalidProcedureCall);
+        default: raise(kInvalidProcedureCall);
     }
 }
 

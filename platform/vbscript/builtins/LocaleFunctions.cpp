@@ -22,7 +22,7 @@ Variant SetLocale(Args a) {
     const bool accepted =
         locale.isString() ? locale.toString().compare(QLatin1String("en-us"), Qt::CaseInsensitive) == 0
                           : (locale.toInt32() == kEnglishUnitedStates || locale.toInt32() == kSystemDefault);
-    if (!accepted) raise(automation::errc::InvalidProcedureCall);
+    if (!accepted) raise(automation::errc::kInvalidProcedureCall);
     return Variant::fromInt32(kEnglishUnitedStates);
 }
 

@@ -14,8 +14,8 @@
 namespace vbscript::builtins {
 namespace {
 
-using automation::errc::InvalidProcedureCall;
-using automation::errc::Overflow;
+using automation::errc::kInvalidProcedureCall;
+using automation::errc::kOverflow;
 
 Variant numericResult(VarType source, double value) {
     const bool fitsInt16 = value >= INT16_MIN && value <= INT16_MAX;
@@ -65,7 +65,7 @@ Variant Abs(Args a) {
 
 Variant Round(Args a) {
     const std::int32_t digits = optionalLong(a, 1, 0);
-    if (digits < 0) raise(InvalidProcedureCall);
+    if (digits < 0) raise(kInvalidProcedureCall);
     // A Boolean is already whole and stays a Boolean.
     if (a[0].isBool()) return a[0].deref();
     return keepingType(a[0], [digits](double x) {
@@ -83,13 +83,13 @@ Variant Sgn(Args a) {
 }
 
 Variant checkedDouble(double value) {
-    if (!std::isfinite(value)) raise(Overflow);
+    if (!std::isfinite(value)) raise(kOverflow);
     return Variant::fromDouble(value);
 }
 
 Variant Sqr(Args a) {
     const double x = doubleOf(a[0]);
-    if (x < 0) raise(InvalidProcedureCall);
+    if (x < 0) raise(kInvalidProcedureCall);
     return Variant::fromDouble(std::sqrt(x));
 }
 
@@ -99,7 +99,7 @@ Variant Exp(Args a) {
 
 Variant Log(Args a) {
     const double x = doubleOf(a[0]);
-    if (x <= 0) raise(InvalidProcedureCall);
+    if (x <= 0) raise(kInvalidProcedureCall);
     return Variant::fromDouble(std::log(x));
 }
 
@@ -155,7 +155,7 @@ Variant RGB(Args a) {
     std::int32_t colour = 0;
     for (int i = 2; i >= 0; --i) {
         const std::int32_t part = longOf(a[i]);
-        if (part < 0) raise(InvalidProcedureCall);
+        if (part < 0) raise(kInvalidProcedureCall);
         colour = colour * 256 + std::min(part, 255);
     }
     return Variant::fromInt32(colour);

@@ -14,7 +14,7 @@ PictureLoader &installedLoader() {
 Variant LoadPicture(Args a) {
     const QString fileName = stringOf(a[0]);
     const PictureLoader &loader = installedLoader();
-    if (!loader) raise(automation::errc::FileNotFound);
+    if (!loader) raise(automation::errc::kFileNotFound);
     return Variant::fromObject(loader(fileName));
 }
 

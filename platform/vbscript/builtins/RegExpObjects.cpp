@@ -12,7 +12,7 @@ using automation::Variant;
 // Element `index` of a collection; 5 outside it.
 Variant element(const std::vector<Variant> &items, std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= items.size())
-        throw automation::VbError(automation::errc::InvalidProcedureCall);
+        throw automation::VbError(automation::errc::kInvalidProcedureCall);
     return items[static_cast<std::size_t>(index)];
 }
 

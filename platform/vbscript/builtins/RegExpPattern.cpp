@@ -33,7 +33,7 @@ public:
             else
                 character();
         }
-        if (inClass_) errc::raiseWithText(errc::RegExpExpectedBracket);
+        if (inClass_) errc::raiseWithText(errc::kRegExpExpectedBracket);
         return out_;
     }
 
@@ -74,7 +74,7 @@ private:
             case u'(':
                 // Only non-capturing groups and lookahead follow "(?".
                 if (at(0, u'?') && !(at(1, u':') || at(1, u'=') || at(1, u'!')))
-                    errc::raiseWithText(errc::RegExpSyntax);
+                    errc::raiseWithText(errc::kRegExpSyntax);
                 out_ += c;
                 return;
             case u'[': openClass(); return;
@@ -116,7 +116,7 @@ private:
     }
 
     void escape(bool inClass) {
-        if (i_ >= p_.size()) errc::raiseWithText(errc::RegExpSyntax);
+        if (i_ >= p_.size()) errc::raiseWithText(errc::kRegExpSyntax);
         const QChar c = p_[i_++];
         switch (c.unicode()) {
             case u'd':
@@ -204,12 +204,12 @@ private:
 
 // The dialect's error for what the compiler refused.
 int syntaxErrorOf(const QString &message) {
-    if (message.contains(QLatin1String("quantifier"))) return errc::RegExpUnexpectedQuantifier;
-    if (message.contains(QLatin1String("missing terminating ]"))) return errc::RegExpExpectedBracket;
+    if (message.contains(QLatin1String("quantifier"))) return errc::kRegExpUnexpectedQuantifier;
+    if (message.contains(QLatin1String("missing terminating ]"))) return errc::kRegExpExpectedBracket;
     if (message.contains(QLatin1String("missing closing parenthesis")))
-        return errc::RegExpExpectedParenthesis;
-    if (message.contains(QLatin1String("range out of order"))) return errc::RegExpInvalidRange;
-    return errc::RegExpSyntax;
+        return errc::kRegExpExpectedParenthesis;
+    if (message.contains(QLatin1String("range out of order"))) return errc::kRegExpInvalidRange;
+    return errc::kRegExpSyntax;
 }
 
 } // namespace

@@ -16,14 +16,14 @@
 namespace vbscript::builtins {
 namespace {
 
-using automation::errc::InvalidProcedureCall;
+using automation::errc::kInvalidProcedureCall;
 
 Qt::CaseSensitivity sensitivity(bool text) {
     return text ? Qt::CaseInsensitive : Qt::CaseSensitive;
 }
 
 std::int32_t nonNegative(std::int32_t n) {
-    if (n < 0) raise(InvalidProcedureCall);
+    if (n < 0) raise(kInvalidProcedureCall);
     return n;
 }
 
@@ -57,7 +57,7 @@ Variant Mid(Args a) {
     const std::int32_t start = longOf(a[1]);
     const Variant *lengthArg = optional(a, 2);
     const std::int32_t length = lengthArg ? nonNegative(longOf(*lengthArg)) : -1;
-    if (start < 1) raise(InvalidProcedureCall);
+    if (start < 1) raise(kInvalidProcedureCall);
     if (a[0].isNull()) return Variant::null();
     const QString s = a[0].toString();
     if (start > s.size()) return text(QString());
@@ -76,7 +76,7 @@ Variant InStr(Args a) {
 Variant InStrRev(Args a) {
     std::int32_t start = optionalLong(a, 2, -1);
     const bool textMode = textCompare(a, 3);
-    if (start == 0 || start < -1) raise(InvalidProcedureCall);
+    if (start == 0 || start < -1) raise(kInvalidProcedureCall);
     if (a[0].isNull() || a[1].isNull()) return Variant::null();
     const QString s1 = a[0].toString();
     const QString s2 = a[1].toString();
@@ -96,7 +96,7 @@ Variant Replace(Args a) {
     const std::int32_t start = optionalLong(a, 3, 1);
     std::int32_t count = optionalLong(a, 4, -1);
     const bool textMode = textCompare(a, 5);
-    if (start < 1 || count < -1) raise(InvalidProcedureCall);
+    if (start < 1 || count < -1) raise(kInvalidProcedureCall);
     if (start > expression.size()) return text(QString());
     QString rest = expression.mid(start - 1);
     if (find.isEmpty() || count == 0) return text(rest);
@@ -172,7 +172,7 @@ Variant String(Args a) {
     QString c;
     if (a[1].isString()) {
         c = a[1].toString().left(1);
-        if (c.isEmpty()) raise(InvalidProcedureCall);
+        if (c.isEmpty()) raise(kInvalidProcedureCall);
     } else {
         c = charFromCode(((a[1].toInt32() % 256) + 256) % 256);
     }
@@ -198,19 +198,19 @@ Variant StrReverse(Args a) {
 
 Variant Chr(Args a) {
     const std::int32_t code = longOf(a[0]);
-    if (code < 0 || code > 255) raise(InvalidProcedureCall);
+    if (code < 0 || code > 255) raise(kInvalidProcedureCall);
     return text(charFromCode(code));
 }
 
 Variant ChrW(Args a) {
     const std::int32_t code = longOf(a[0]);
-    if (code < -32768 || code > 65535) raise(InvalidProcedureCall);
+    if (code < -32768 || code > 65535) raise(kInvalidProcedureCall);
     return text(QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
 }
 
 QString firstLetterOf(const Variant &value) {
     const QString s = stringOf(value);
-    if (s.isEmpty()) raise(InvalidProcedureCall);
+    if (s.isEmpty()) raise(kInvalidProcedureCall);
     return s.left(1);
 }
 
@@ -239,7 +239,7 @@ Variant Split(Args a) {
     const QString delimiter = delimiterArg ? stringOf(*delimiterArg) : QStringLiteral(" ");
     std::int32_t limit = optionalLong(a, 2, -1);
     const bool textMode = textCompare(a, 3);
-    if (limit < -1) raise(InvalidProcedureCall);
+    if (limit < -1) raise(kInvalidProcedureCall);
     QStringList parts;
     if (expression.isEmpty() || limit == 0) return stringArray(parts);
     if (delimiter.isEmpty()) return stringArray({expression});
@@ -255,9 +255,9 @@ Variant Split(Args a) {
 }
 
 const automation::SafeArray &oneDimensional(const Variant &value) {
-    if (!notNull(value).isArray()) raise(automation::errc::TypeMismatch);
+    if (!notNull(value).isArray()) raise(automation::errc::kTypeMismatch);
     const automation::SafeArray &array = value.deref().arrayValue();
-    if (array.dimensions() != 1) raise(InvalidProcedureCall);
+    if (array.dimensions() != 1) raise(kInvalidProcedureCall);
     return array;
 }
 

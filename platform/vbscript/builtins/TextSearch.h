@@ -19,7 +19,7 @@ Variant findPosition(Args a, Units units, Find find) {
     const Variant &haystack = a[withStart ? 1 : 0];
     const Variant &needle = a[withStart ? 2 : 1];
     const bool textMode = withStart && textCompare(a, 3);
-    if (start < 1) raise(automation::errc::InvalidProcedureCall);
+    if (start < 1) raise(automation::errc::kInvalidProcedureCall);
     if (haystack.isNull() || needle.isNull()) return Variant::null();
     const auto s1 = units(haystack.toString(), textMode);
     const auto s2 = units(needle.toString(), textMode);

@@ -38,19 +38,19 @@ public:
         const QString k = name.toLower();
         if (k == QLatin1String("item")) return 0;
         if (k == QLatin1String("count") || k == QLatin1String("length")) return Count;
-        return automation::DispIdUnknown;
+        return automation::kDispIdUnknown;
     }
     Variant invokeById(int id, InvokeKind, std::span<Variant> args) override {
         if (id == Count) return Variant::fromInt32(int32_t(items_.size()));
-        if (id == automation::DispIdNewEnum) {
+        if (id == automation::kDispIdNewEnum) {
             std::vector<Variant> v;
             for (const QString &s : items_)
                 v.push_back(Variant::fromString(s));
             return Variant::fromObject(ObjectRef(new automation::ListEnumerator(std::move(v))));
         }
-        if (id != 0 || args.size() != 1) throw VbError(automation::errc::WrongArgumentCount);
+        if (id != 0 || args.size() != 1) throw VbError(automation::errc::kWrongArgumentCount);
         const int i = args[0].deref().toInt32();
-        if (i < 0 || i >= items_.size()) throw VbError(automation::errc::SubscriptOutOfRange);
+        if (i < 0 || i >= items_.size()) throw VbError(automation::errc::kSubscriptOutOfRange);
         return Variant::fromString(items_[i]);
     }
 
@@ -65,7 +65,7 @@ public:
         const QString k = name.toLower();
         if (k == QLatin1String("write")) return Write;
         if (k == QLatin1String("writeline")) return WriteLine;
-        return automation::DispIdUnknown;
+        return automation::kDispIdUnknown;
     }
     Variant invokeById(int id, InvokeKind, std::span<Variant> args) override {
         const QString text = args.empty() ? QString() : args[0].deref().toString();
@@ -74,7 +74,7 @@ public:
         else if (id == WriteLine)
             WScriptObject::write(text + QLatin1Char('\n'));
         else
-            throw VbError(automation::errc::MemberNotSupported);
+            throw VbError(automation::errc::kMemberNotSupported);
         return {};
     }
 };
@@ -98,12 +98,12 @@ int WScriptObject::dispatchIdOf(const QString &name) {
         {"scriptfullname", ScriptFullName},
         {"stdout", StdOut},
     };
-    return ids.value(name.toLower(), automation::DispIdUnknown);
+    return ids.value(name.toLower(), automation::kDispIdUnknown);
 }
 
 Variant WScriptObject::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
     if (kind == InvokeKind::Let || kind == InvokeKind::Set)
-        throw VbError(automation::errc::MemberNotSupported);
+        throw VbError(automation::errc::kMemberNotSupported);
     switch (dispId) {
         case Echo: {
             QString line;
@@ -124,5 +124,5 @@ Variant WScriptObject::invokeById(int dispId, InvokeKind kind, std::span<Variant
         case ScriptFullName: return Variant::fromString(QFileInfo(path_).absoluteFilePath());
         case StdOut: return Variant::fromObject(ObjectRef(new StdOutObject));
     }
-    throw VbError(automation::errc::MemberNotSupported);
+    throw VbError(automation::errc::kMemberNotSupported);
 }

@@ -33,7 +33,7 @@ int32_t colorNumber(const QObject &control, const char *property, const QColor &
 
 QColor colorOf(int32_t number) {
     const auto color = forms::colorFromOleColor(number);
-    if (!color) throw VbError(automation::errc::InvalidPropertyValue);
+    if (!color) throw VbError(automation::errc::kInvalidPropertyValue);
     return *color;
 }
 
@@ -44,7 +44,7 @@ QColor assignedColor(QObject &control, const char *property, int32_t number) {
 }
 
 int checkedStyle(int16_t value, int largest) {
-    if (value < 0 || value > largest) throw VbError(automation::errc::InvalidPropertyValue);
+    if (value < 0 || value > largest) throw VbError(automation::errc::kInvalidPropertyValue);
     return value;
 }
 
@@ -78,7 +78,7 @@ int16_t tabIndexOf(const QWidget &control) {
 }
 
 void setTabIndex(QWidget &control, int16_t index) {
-    if (index < 0 || index > kLargestTabIndex) throw VbError(automation::errc::InvalidPropertyValue);
+    if (index < 0 || index > kLargestTabIndex) throw VbError(automation::errc::kInvalidPropertyValue);
     QList<QWidget *> order = TabOrderOf(*control.window());
     order.removeOne(&control);
     // The control takes its place and the others after it move up one; a
@@ -88,7 +88,7 @@ void setTabIndex(QWidget &control, int16_t index) {
 }
 
 void setFocusOn(QWidget &control) {
-    if (!control.isVisible() || !control.isEnabled()) throw VbError(automation::errc::InvalidProcedureCall);
+    if (!control.isVisible() || !control.isEnabled()) throw VbError(automation::errc::kInvalidProcedureCall);
     control.setFocus(Qt::OtherFocusReason);
 }
 

@@ -86,7 +86,7 @@ automation::MemberTable<K> &addFontMembers(automation::MemberTable<K> &table) {
             [font, fontMember](K &k, automation::Variant v) { font(k)->let(fontMember, std::move(v)); });
     };
     table.property("Font", font, [](K &k, automation::Ref<FontObject> v) {
-        if (!v) throw automation::VbError(automation::errc::InvalidPropertyValue);
+        if (!v) throw automation::VbError(automation::errc::kInvalidPropertyValue);
         k.widget().setFont(v->font());
     });
     alias(QStringLiteral("FontName"), QStringLiteral("Name"));

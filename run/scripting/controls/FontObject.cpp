@@ -16,7 +16,7 @@ constexpr int kBoldWeight = 700;
 } // namespace
 
 QWidget &FontObject::live() const {
-    if (!control_) throw VbError(automation::errc::ObjectRequired);
+    if (!control_) throw VbError(automation::errc::kObjectRequired);
     return *control_;
 }
 
@@ -33,7 +33,7 @@ QString FontObject::Name() const {
 }
 
 void FontObject::setName(const QString &face) {
-    if (face.trimmed().isEmpty()) throw VbError(automation::errc::InvalidPropertyValue);
+    if (face.trimmed().isEmpty()) throw VbError(automation::errc::kInvalidPropertyValue);
     QFont changed = font();
     const QFont named = forms::windowsFont(face, Size());
     changed.setFamilies(named.families());
@@ -46,7 +46,7 @@ float FontObject::Size() const {
 }
 
 void FontObject::setSize(float points) {
-    if (!(points > 0) || points > kLargestPoints) throw VbError(automation::errc::InvalidPropertyValue);
+    if (!(points > 0) || points > kLargestPoints) throw VbError(automation::errc::kInvalidPropertyValue);
     QFont changed = font();
     changed.setPixelSize(forms::windowsFont(Name(), points).pixelSize());
     setFont(changed);

@@ -8,14 +8,14 @@
 
 // `value` when it lies in first..last; 380 "Invalid property value" otherwise.
 inline int InRange(int value, int first, int last) {
-    if (value < first || value > last) throw automation::VbError(automation::errc::InvalidPropertyValue);
+    if (value < first || value > last) throw automation::VbError(automation::errc::kInvalidPropertyValue);
     return value;
 }
 
 // A property fixed when the game window was made: reading works, setting it
 // fails with 382 "Set not supported at runtime".
 [[noreturn]] inline void ThrowSetAtRuntime() {
-    throw automation::VbError(automation::errc::SetNotSupportedAtRuntime);
+    throw automation::VbError(automation::errc::kSetNotSupportedAtRuntime);
 }
 
 // The members every windowed control of these kinds has: BackColor,

@@ -38,7 +38,7 @@ int16_t Attribute(P &p, const char *name, int16_t initial) {
     return stored.isValid() ? int16_t(stored.toInt()) : initial;
 }
 void SetAttribute(P &p, const char *name, int16_t value, int first, int last) {
-    if (value < first || value > last) throw VbError(automation::errc::InvalidPropertyValue);
+    if (value < first || value > last) throw VbError(automation::errc::kInvalidPropertyValue);
     Box(p).setProperty(name, value);
 }
 
@@ -54,7 +54,7 @@ QPainter::CompositionMode RasterOperation(int32_t opcode) {
         case 0x1100A6: return QPainter::RasterOp_NotSourceAndNotDestination; // vbNotSrcErase
         case 0xBB0226: return QPainter::RasterOp_NotSourceOrDestination;     // vbMergePaint
         case 0x550009: return QPainter::RasterOp_NotDestination;             // vbDstInvert
-        default: throw VbError(automation::errc::InvalidProcedureCall);
+        default: throw VbError(automation::errc::kInvalidProcedureCall);
     }
 }
 
@@ -76,7 +76,7 @@ double Convert(P &p, double value, std::optional<int16_t> from, std::optional<in
     PictureBox &box = Box(p);
     auto twipsPerUnit = [&](int mode) {
         if (mode < forms::vbUser || mode > forms::vbHimetric)
-            throw VbError(automation::errc::InvalidPropertyValue);
+            throw VbError(automation::errc::kInvalidPropertyValue);
         if (mode == forms::vbUser) return forms::TwipsPerPixel() / box.unitsPerPixel(direction);
         return forms::twipsPerUnit(mode, direction);
     };
@@ -126,7 +126,7 @@ void OwnMembers(automation::MemberTable<P> &table) {
                    std::optional<float> width1, std::optional<float> height1, std::optional<float> x2,
                    std::optional<float> y2, std::optional<float> width2, std::optional<float> height2,
                    std::optional<int32_t> opcode) {
-                    if (!picture) throw VbError(automation::errc::InvalidPicture);
+                    if (!picture) throw VbError(automation::errc::kInvalidPicture);
                     QRectF source;
                     if (x2 || y2 || width2 || height2) {
                         const QImage &image = picture->image();
@@ -160,7 +160,7 @@ void OwnMembers(automation::MemberTable<P> &table) {
             "ScaleMode", [](P &p) { return int16_t(Box(p).ScaleMode()); },
             [](P &p, int16_t v) {
                 if (v < forms::vbUser || v > forms::vbCentimeters)
-                    throw VbError(automation::errc::InvalidPropertyValue);
+                    throw VbError(automation::errc::kInvalidPropertyValue);
                 Box(p).setScaleMode(v);
             })
         .property(
@@ -172,12 +172,12 @@ void OwnMembers(automation::MemberTable<P> &table) {
         .property(
             "ScaleWidth", [](P &p) { return float(Box(p).ScaleWidth()); },
             [](P &p, float v) {
-                if (!Box(p).setScaleWidth(v)) throw VbError(automation::errc::InvalidPropertyValue);
+                if (!Box(p).setScaleWidth(v)) throw VbError(automation::errc::kInvalidPropertyValue);
             })
         .property(
             "ScaleHeight", [](P &p) { return float(Box(p).ScaleHeight()); },
             [](P &p, float v) {
-                if (!Box(p).setScaleHeight(v)) throw VbError(automation::errc::InvalidPropertyValue);
+                if (!Box(p).setScaleHeight(v)) throw VbError(automation::errc::kInvalidPropertyValue);
             })
         .method("ScaleX",
                 [](P &p, float width, std::optional<int16_t> from, std::optional<int16_t> to) {
@@ -194,7 +194,7 @@ void OwnMembers(automation::MemberTable<P> &table) {
         .property(
             "DrawWidth", [](P &p) { return int16_t(Box(p).DrawWidth); },
             [](P &p, int16_t v) {
-                if (v < 1 || v > kWidestPen) throw VbError(automation::errc::InvalidPropertyValue);
+                if (v < 1 || v > kWidestPen) throw VbError(automation::errc::kInvalidPropertyValue);
                 Box(p).DrawWidth = v;
             })
         .property(

@@ -46,9 +46,9 @@ TEST(ComponentRegistry, CreatesRegisteredClassesByIdentifierWithoutLetterCase) {
     EXPECT_EQ(control.object->call("ping"), Variant::fromString("pong"));
 
     EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Missing"); }),
-              automation::errc::CannotCreateObject);
+              automation::errc::kCannotCreateObject);
     EXPECT_EQ(errorOf([] { ComponentRegistry::create("TestLib.Broken"); }),
-              automation::errc::CannotCreateObject);
+              automation::errc::kCannotCreateObject);
 
     ComponentRegistry::unregisterClass("testlib.widgetish");
     EXPECT_FALSE(ComponentRegistry::isRegistered("TestLib.Widgetish"));

@@ -28,7 +28,7 @@ TEST(OleDate, CalendarArithmeticRollsOverAsDateSerialDoes) {
     }
     EXPECT_EQ(makeOleDate(1899, 12, 30), 0.0);
     EXPECT_EQ(makeOleDate(1900, 1, 1), 2.0);
-    EXPECT_EQ(makeOleDate(100, 1, 1), MinDate);
+    EXPECT_EQ(makeOleDate(100, 1, 1), kMinDate);
     EXPECT_EQ(splitOleDate(makeOleDate(2024, 1, 7)).weekday, 1); // a Sunday
     EXPECT_EQ(splitOleDate(makeOleDate(2024, 1, 6)).weekday, 7); // a Saturday
 }

@@ -21,12 +21,12 @@ TEST(Events, HandlersReadAndWriteParametersThroughScriptMembers) {
         EXPECT_EQ(params->get("Count"), Variant::fromInt32(2));
         EXPECT_EQ(params->get("Item", {Variant::fromInt16(1)}).toString(), "5");
         std::vector<Variant> key{Variant::fromString("CANCEL")};
-        auto cancel = params->invokeById(DispIdValue, InvokeKind::Get, key).toObject();
+        auto cancel = params->invokeById(kDispIdValue, InvokeKind::Get, key).toObject();
         EXPECT_EQ(cancel->get("Name"), Variant::fromString("Cancel"));
         cancel->let("Value", Variant::fromBool(true));
         // params(1) = 6: an assignment to the default member with an index.
         std::vector<Variant> assignment{Variant::fromInt16(1), Variant::fromInt16(6)};
-        params->invokeById(DispIdValue, InvokeKind::Let, assignment);
+        params->invokeById(kDispIdValue, InvokeKind::Let, assignment);
     });
 
     auto params = makeRef<EventParameters>();
@@ -50,7 +50,7 @@ TEST(Events, HandlersReadAndWriteParametersThroughScriptMembers) {
             params->item(bad);
             ADD_FAILURE() << "no error";
         } catch (const VbError &e) {
-            EXPECT_EQ(e.number(), automation::errc::SubscriptOutOfRange);
+            EXPECT_EQ(e.number(), automation::errc::kSubscriptOutOfRange);
         }
     }
 }
@@ -68,7 +68,7 @@ TEST(Events, SinksMayDisconnectFailOrDestroyTheSourceWhileAnEventRuns) {
         source->connectEvents([&](const QString &, const Ref<EventParameters> &) { calls.push_back(2); });
     source->connectEvents([&](const QString &, const Ref<EventParameters> &) {
         calls.push_back(3);
-        throw VbError(automation::errc::InvalidProcedureCall); // reported, not passed on
+        throw VbError(automation::errc::kInvalidProcedureCall); // reported, not passed on
     });
     source->connectEvents([&](const QString &, const Ref<EventParameters> &) { calls.push_back(4); });
     EXPECT_NO_THROW(source->raiseEvent("Tick"));

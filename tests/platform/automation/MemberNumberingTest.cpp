@@ -60,7 +60,7 @@ TEST(MemberNumbering, ExplicitNumbersWinAndAutomaticOnesPassThemOver) {
         seen.insert(member.dispId);
     }
     EXPECT_EQ(seen.size(), std::size(expected));
-    EXPECT_EQ(board->dispatchIdOf("Rewind"), DispIdUnknown);
+    EXPECT_EQ(board->dispatchIdOf("Rewind"), kDispIdUnknown);
 }
 
 } // namespace

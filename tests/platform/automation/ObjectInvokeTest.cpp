@@ -52,7 +52,7 @@ public:
                             return Ref<Enumerator>(makeRef<ListEnumerator>(
                                 std::vector<Variant>{Variant::fromInt16(1), Variant::fromInt16(2)}));
                         })
-                .id(DispIdNewEnum);
+                .id(kDispIdNewEnum);
         return table;
     }
 
@@ -75,7 +75,7 @@ TEST(ObjectInvoke, MembersByNameAndNumber) {
     // Names ignore letter case; numbers follow the declaration order unless fixed.
     EXPECT_EQ(lamp->dispatchIdOf("LABEL"), 1);
     EXPECT_EQ(lamp->dispatchIdOf("getclickedhotspot"), 0x60030003);
-    EXPECT_EQ(lamp->dispatchIdOf("NoSuchThing"), DispIdUnknown);
+    EXPECT_EQ(lamp->dispatchIdOf("NoSuchThing"), kDispIdUnknown);
     EXPECT_EQ(lamp->typeName(), "Lamp");
 
     lamp->let("label", Variant::fromString("desk"));
@@ -85,7 +85,7 @@ TEST(ObjectInvoke, MembersByNameAndNumber) {
     // The default member answers to number 0, read or assigned.
     EXPECT_EQ(lamp->defaultValue(), Variant::fromString("desk"));
     Variant value = Variant::fromString("floor");
-    lamp->invokeById(DispIdValue, InvokeKind::Let, std::span<Variant>(&value, 1));
+    lamp->invokeById(kDispIdValue, InvokeKind::Let, std::span<Variant>(&value, 1));
     EXPECT_EQ(lamp->label, "floor");
     EXPECT_EQ(Variant::fromObject(lamp).toString(), "floor");
 
@@ -132,36 +132,36 @@ TEST(ObjectInvoke, FailuresCarryTheRuntimeNumbers) {
         std::function<void()> action;
         int error;
     } cases[] = {
-        {"unknown member", [&] { lamp->call("Explode"); }, automation::errc::MemberNotSupported},
+        {"unknown member", [&] { lamp->call("Explode"); }, automation::errc::kMemberNotSupported},
         {"unknown number", [&] { lamp->invokeById(77, InvokeKind::Get, {}); },
-         automation::errc::MemberNotSupported},
+         automation::errc::kMemberNotSupported},
         {"assign a read-only property", [&] { lamp->let("Brightness", Variant::fromInt16(1)); },
-         automation::errc::MemberNotSupported},
+         automation::errc::kMemberNotSupported},
         {"assign a method", [&] { lamp->let("Dim", Variant::fromInt16(1)); },
-         automation::errc::MemberNotSupported},
+         automation::errc::kMemberNotSupported},
         {"too many arguments",
          [&] {
              call(*lamp, "Dim", InvokeKind::Call, {Variant(), Variant(), Variant()});
          },
-         automation::errc::WrongArgumentCount},
+         automation::errc::kWrongArgumentCount},
         {"too few arguments", [&] { call(*lamp, "Twin", InvokeKind::Call); },
-         automation::errc::WrongArgumentCount},
+         automation::errc::kWrongArgumentCount},
         {"ByRef argument missing", [&] { call(*lamp, "Swap", InvokeKind::Call, {Variant()}); },
-         automation::errc::WrongArgumentCount},
+         automation::errc::kWrongArgumentCount},
         {"argument of the wrong class",
          [&] { call(*lamp, "Twin", InvokeKind::Call, {Variant::fromObject(plain)}); },
-         automation::errc::TypeMismatch},
+         automation::errc::kTypeMismatch},
         {"argument that is no object",
          [&] { call(*lamp, "Twin", InvokeKind::Call, {Variant::fromInt16(1)}); },
-         automation::errc::ObjectRequired},
+         automation::errc::kObjectRequired},
         {"argument out of range", [&] { call(*lamp, "Dim", InvokeKind::Call, {Variant::fromInt32(70000)}); },
-         automation::errc::Overflow},
+         automation::errc::kOverflow},
         {"index a text property", [&] { call(*lamp, "Label", InvokeKind::Get, {Variant::fromInt16(1)}); },
-         automation::errc::WrongArgumentCount},
+         automation::errc::kWrongArgumentCount},
         {"For Each over an object without enumerator", [&] { plain->newEnum(); },
-         automation::errc::ObjectNotACollection},
+         automation::errc::kObjectNotACollection},
         {"default of an object without one", [&] { plain->defaultValue(); },
-         automation::errc::MemberNotSupported},
+         automation::errc::kMemberNotSupported},
     };
     for (const auto &c : cases)
         EXPECT_EQ(errorOf(c.action), c.error) << c.name;

@@ -31,20 +31,20 @@ TEST(SafeArray, BoundsIndexesAndResizing) {
              std::array<int32_t, 2> at{3, 1};
              grid.at(at);
          },
-         automation::errc::SubscriptOutOfRange},
+         automation::errc::kSubscriptOutOfRange},
         {"index below lower bound",
          [&] {
              std::array<int32_t, 2> at{0, 0};
              grid.at(at);
          },
-         automation::errc::SubscriptOutOfRange},
-        {"wrong index count", [&] { grid.at(0); }, automation::errc::SubscriptOutOfRange},
-        {"missing dimension", [&] { grid.bound(3); }, automation::errc::SubscriptOutOfRange},
+         automation::errc::kSubscriptOutOfRange},
+        {"wrong index count", [&] { grid.at(0); }, automation::errc::kSubscriptOutOfRange},
+        {"missing dimension", [&] { grid.bound(3); }, automation::errc::kSubscriptOutOfRange},
         {"preserve changes a first dimension",
          [&] {
              grid.redim({{0, 4}, {1, 2}}, true);
          },
-         automation::errc::SubscriptOutOfRange},
+         automation::errc::kSubscriptOutOfRange},
     };
     for (const auto &f : failures)
         EXPECT_EQ(errorOf(f.action), f.error) << f.name;
@@ -56,7 +56,7 @@ TEST(SafeArray, BoundsIndexesAndResizing) {
     SafeArray fixed({{0, 2}});
     fixed.setFixed(true);
     fixed.at(0) = Variant::fromInt16(4);
-    EXPECT_EQ(errorOf([&] { fixed.redim({{0, 5}}, false); }), automation::errc::ArrayFixedOrLocked);
+    EXPECT_EQ(errorOf([&] { fixed.redim({{0, 5}}, false); }), automation::errc::kArrayFixedOrLocked);
     fixed.erase();
     EXPECT_EQ(fixed.size(), 2);
     EXPECT_TRUE(fixed.at(0).isEmpty());
@@ -64,7 +64,7 @@ TEST(SafeArray, BoundsIndexesAndResizing) {
     SafeArray dynamic = SafeArray::fromList({Variant::fromInt16(1)});
     dynamic.erase();
     EXPECT_EQ(dynamic.dimensions(), 0);
-    EXPECT_EQ(errorOf([&] { SafeArray({{0, -2}}); }), automation::errc::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { SafeArray({{0, -2}}); }), automation::errc::kSubscriptOutOfRange);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST(VariantCompare, NothingHasNoValueToCompare) {
         compare(Variant::nothing(), i(0));
         FAIL() << "no error";
     } catch (const VbError &e) {
-        EXPECT_EQ(e.number(), automation::errc::ObjectVariableNotSet);
+        EXPECT_EQ(e.number(), automation::errc::kObjectVariableNotSet);
     }
 }
 

@@ -94,21 +94,21 @@ TEST(ControlArray, Errors) {
         QString description;
     };
     const Case cases[] = {
-        {"missing element", [&] { labels.at(2); }, automation::errc::ControlArrayElementMissing,
+        {"missing element", [&] { labels.at(2); }, automation::errc::kControlArrayElementMissing,
          "Control array element '2' doesn't exist"},
-        {"operator[]", [&] { labels[7]; }, automation::errc::ControlArrayElementMissing,
+        {"operator[]", [&] { labels[7]; }, automation::errc::kControlArrayElementMissing,
          "Control array element '7' doesn't exist"},
-        {"unload missing", [&] { labels.unload(4); }, automation::errc::ControlArrayElementMissing,
+        {"unload missing", [&] { labels.unload(4); }, automation::errc::kControlArrayElementMissing,
          "Control array element '4' doesn't exist"},
-        {"load twice", [&] { labels.load(1); }, automation::errc::ObjectAlreadyLoaded,
+        {"load twice", [&] { labels.load(1); }, automation::errc::kObjectAlreadyLoaded,
          "Object already loaded"},
-        {"load template", [&] { labels.load(0); }, automation::errc::ObjectAlreadyLoaded,
+        {"load template", [&] { labels.load(0); }, automation::errc::kObjectAlreadyLoaded,
          "Object already loaded"},
-        {"unload template", [&] { labels.unload(0); }, automation::errc::CantUnloadDesignTimeControl,
+        {"unload template", [&] { labels.unload(0); }, automation::errc::kCantUnloadDesignTimeControl,
          "Can't unload controls created at design time"},
-        {"negative index", [&] { labels.load(-1); }, automation::errc::ControlArrayElementMissing,
+        {"negative index", [&] { labels.load(-1); }, automation::errc::kControlArrayElementMissing,
          "Control array element '-1' doesn't exist"},
-        {"index too large", [&] { labels.load(32768); }, automation::errc::ControlArrayElementMissing,
+        {"index too large", [&] { labels.load(32768); }, automation::errc::kControlArrayElementMissing,
          "Control array element '32768' doesn't exist"},
     };
     for (const Case &c : cases) {
@@ -171,7 +171,7 @@ TEST(ControlArray, ContainerDestroyedFirst) {
     areas.load(1);
     delete container;
     EXPECT_FALSE(areas.exists(1));
-    EXPECT_EQ(errorOf([&] { areas.at(1); }), automation::errc::ControlArrayElementMissing);
+    EXPECT_EQ(errorOf([&] { areas.at(1); }), automation::errc::kControlArrayElementMissing);
 }
 
 } // namespace

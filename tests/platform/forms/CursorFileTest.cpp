@@ -101,13 +101,13 @@ TEST(CursorFile, LoadingAFileGivesThePointerOrTheNamedError) {
         forms::loadCursorFile(dir.filePath("gone.cur"));
         ADD_FAILURE() << "no error";
     } catch (const automation::VbError &e) {
-        EXPECT_EQ(e.number(), automation::errc::FileNotFound);
+        EXPECT_EQ(e.number(), automation::errc::kFileNotFound);
     }
     try {
         forms::loadCursorFile(junk);
         ADD_FAILURE() << "no error";
     } catch (const automation::VbError &e) {
-        EXPECT_EQ(e.number(), automation::errc::InvalidPicture);
+        EXPECT_EQ(e.number(), automation::errc::kInvalidPicture);
     }
 }
 

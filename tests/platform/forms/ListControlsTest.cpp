@@ -48,8 +48,8 @@ TEST(ItemLists, AddingAnItemChoosesNothingAndKeepsTheChosenOne) {
     list.RemoveItem(2);
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_TRUE(list.selectedItems().isEmpty());
-    EXPECT_EQ(errorOf([&] { list.RemoveItem(2); }), automation::errc::InvalidProcedureCall);
-    EXPECT_EQ(errorOf([&] { list.List(2); }), automation::errc::InvalidPropertyArrayIndex);
+    EXPECT_EQ(errorOf([&] { list.RemoveItem(2); }), automation::errc::kInvalidProcedureCall);
+    EXPECT_EQ(errorOf([&] { list.List(2); }), automation::errc::kInvalidPropertyArrayIndex);
 }
 
 // A loaded element takes its template's settings.

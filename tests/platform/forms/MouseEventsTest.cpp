@@ -114,7 +114,7 @@ TEST(MouseEvents, AnExceptionInAHandlerStaysInside) {
     auto label = makeControl<forms::LabelControl>();
     bool clicked = false;
     label->events.MouseDown = [](int, int, float, float) {
-        throw automation::VbError(automation::errc::InvalidProcedureCall);
+        throw automation::VbError(automation::errc::kInvalidProcedureCall);
     };
     label->events.Click = [&] { clicked = true; };
     QTest::mouseClick(label.get(), Qt::LeftButton, {}, QPoint(3, 3));

@@ -60,8 +60,8 @@ TEST(PictureObject, LoadPictureReadsPictureFiles) {
     EXPECT_EQ(empty->get(QStringLiteral("Handle")).toInt32(), 0);
     EXPECT_EQ(empty->get(QStringLiteral("Type")), Variant::fromInt16(0));
 
-    EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("missing.png"))), automation::errc::FileNotFound);
-    EXPECT_EQ(errorOf(dir.path()), automation::errc::FileNotFound);
-    EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("notes.bmp"))), automation::errc::InvalidPicture);
+    EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("missing.png"))), automation::errc::kFileNotFound);
+    EXPECT_EQ(errorOf(dir.path()), automation::errc::kFileNotFound);
+    EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("notes.bmp"))), automation::errc::kInvalidPicture);
     vbscript::builtins::setPictureLoader({});
 }

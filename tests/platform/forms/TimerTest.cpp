@@ -156,7 +156,7 @@ TEST_F(Timer, ExceptionInHandlerStaysInside) {
     forms::Timer timer;
     int ticks = 0;
     timer.onTimer([&] {
-        if (++ticks <= 2) throw automation::VbError(automation::errc::TypeMismatch);
+        if (++ticks <= 2) throw automation::VbError(automation::errc::kTypeMismatch);
     });
     timer.setInterval(5);
     clock.advance(15ms);

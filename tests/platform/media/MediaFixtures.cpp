@@ -53,12 +53,12 @@ QByteArray gifImageData(const QByteArray &indices) {
             bits -= 8;
         }
     };
-    constexpr int Clear = 256, End = 257;
+    constexpr int clearCode = 256, endCode = 257;
     for (int i = 0; i < indices.size(); ++i) {
-        if (i % 250 == 0) put(Clear);
+        if (i % 250 == 0) put(clearCode);
         put(quint8(indices[i]));
     }
-    put(End);
+    put(endCode);
     if (bits > 0) codes.append(char(buffer & 0xFF));
 
     QByteArray out;
@@ -84,19 +84,19 @@ QString writeBytes(const QString &name, const QByteArray &bytes) {
 }
 
 QString writeWav(const QString &name, double seconds, int frequency) {
-    constexpr int Rate = 22050;
-    const int samples = int(seconds * Rate);
+    constexpr int rate = 22050;
+    const int samples = int(seconds * rate);
     QByteArray data;
     for (int i = 0; i < samples; ++i)
-        appendLe16(data, quint16(qint16(8000 * std::sin(2 * std::numbers::pi * frequency * i / Rate))));
+        appendLe16(data, quint16(qint16(8000 * std::sin(2 * std::numbers::pi * frequency * i / rate))));
     QByteArray wav("RIFF");
     appendLe32(wav, 36 + data.size());
     wav.append("WAVEfmt ");
     appendLe32(wav, 16);
     appendLe16(wav, 1); // PCM
     appendLe16(wav, 1); // mono
-    appendLe32(wav, Rate);
-    appendLe32(wav, Rate * 2); // bytes a second
+    appendLe32(wav, rate);
+    appendLe32(wav, rate * 2); // bytes a second
     appendLe16(wav, 2);
     appendLe16(wav, 16);
     wav.append("data");

@@ -75,9 +75,9 @@ TEST(SoundPlayerObject, MembersByNameReachThePlayer) {
     EXPECT_EQ(object->get("PlayCount").toInt32(), 0) << "the read-back shows the refusal";
     fake.finish();
     EXPECT_EQ(object->get("PlayState").toInt32(), media::Stopped);
-    EXPECT_EQ(errorOf([&] { object->get("Rate"); }), automation::errc::MemberNotSupported);
+    EXPECT_EQ(errorOf([&] { object->get("Rate"); }), automation::errc::kMemberNotSupported);
     EXPECT_EQ(errorOf([&] { object->let("PlayState", Variant::fromInt16(2)); }),
-              automation::errc::MemberNotSupported);
+              automation::errc::kMemberNotSupported);
 }
 
 // The game window creates its controls by programmatic identifier.
@@ -90,9 +90,9 @@ TEST(MediaControls, CreatedByProgrammaticIdentifier) {
     sound.object->let("FileName", Variant::fromString(mediafixtures::wav300ms()));
     EXPECT_EQ(sound.object->get("PlayState").toInt32(), media::Playing);
     EXPECT_EQ(errorOf([&] { sound.object->let("FileName", Variant::fromString("/no/such.wav")); }),
-              automation::errc::FileNotFound);
+              automation::errc::kFileNotFound);
 
-    auto video = automation::ComponentRegistry::create(media::VideoPlayerProgId, &container);
+    auto video = automation::ComponentRegistry::create(media::kVideoPlayerProgId, &container);
     ASSERT_TRUE(qobject_cast<media::VideoPlayer *>(video.widget));
     EXPECT_EQ(video.widget->parentWidget(), &container);
     EXPECT_TRUE(video.widget->isHidden());
@@ -106,11 +106,11 @@ TEST(MediaControls, CreatedByProgrammaticIdentifier) {
     video.object->call("Play");
     EXPECT_EQ(video.object->get("PlayState").toInt32(), media::Playing);
     EXPECT_EQ(errorOf([&] { video.object->let("Rate", Variant::fromInt16(0)); }),
-              automation::errc::InvalidPropertyValue);
+              automation::errc::kInvalidPropertyValue);
     delete video.widget.data();
-    EXPECT_EQ(errorOf([&] { video.object->get("PlayState"); }), automation::errc::ObjectRequired);
+    EXPECT_EQ(errorOf([&] { video.object->get("PlayState"); }), automation::errc::kObjectRequired);
 
-    auto gif = automation::ComponentRegistry::create(media::AnimatedPictureProgId, &container);
+    auto gif = automation::ComponentRegistry::create(media::kAnimatedPictureProgId, &container);
     auto *picture = qobject_cast<media::AnimatedPicture *>(gif.widget);
     ASSERT_TRUE(picture);
     const std::pair<const char *, int> ids[] = {{"Play", 1}, {"Stop", 2}, {"Speed", 5}, {"FileName", 9}};
@@ -146,8 +146,8 @@ TEST(MediaControls, FileNamesStayInsideTheGame) {
         QString progId;
         QString outside;
     } players[] = {{QStringLiteral("mediaplayer.mediaplayer.1"), mediafixtures::wav300ms()},
-                   {media::VideoPlayerProgId, mediafixtures::aviRed400ms()},
-                   {media::AnimatedPictureProgId, gif}};
+                   {media::kVideoPlayerProgId, mediafixtures::aviRed400ms()},
+                   {media::kAnimatedPictureProgId, gif}};
     for (const auto &p : players) {
         const QString name = QFileInfo(p.outside).fileName();
         ASSERT_TRUE(QFile::copy(p.outside, game.filePath(name))) << name.toStdString();
@@ -166,7 +166,7 @@ TEST(MediaControls, FileNamesStayInsideTheGame) {
         const QString upAndOut = QDir(game.path()).relativeFilePath(p.outside).replace('/', '\\');
         for (const QString &refused : {p.outside, upAndOut, "link-" + name}) {
             EXPECT_EQ(errorOf([&] { control.object->let("FileName", Variant::fromString(refused)); }),
-                      automation::errc::FileNotFound)
+                      automation::errc::kFileNotFound)
                 << refused.toStdString();
         }
         EXPECT_EQ(errorOf([&] { control.object->let("FileName", Variant::fromString(name)); }), 0);

@@ -28,6 +28,6 @@ inline bool letSoundsPlay(int plays) {
 }
 
 // Every player of these tests uses null outputs: no sound card, no screen.
-inline const bool nullOutputsOn = (media::setNullOutputs(true), true);
+inline const bool kNullOutputsOn = (media::setNullOutputs(true), true);
 
 } // namespace mediatest

@@ -16,7 +16,7 @@ namespace {
 // The synthesizer and its soundfont are given back once no file has played
 // for the kept time, and made again, playing as before, by the next load.
 TEST(MidiSynth, TheSynthesizerIsGivenBackWhenIdleAndMadeAgainOnTheNextLoad) {
-    (void)mediatest::nullOutputsOn;
+    (void)mediatest::kNullOutputsOn;
     ManualClock clock;
     MidiSynth synth;
     EXPECT_FALSE(synth.hasSynth());
@@ -45,7 +45,7 @@ TEST(MidiSynth, TheSynthesizerIsGivenBackWhenIdleAndMadeAgainOnTheNextLoad) {
 
 // A file played to its end leaves the synthesizer idle as a stop does.
 TEST(MidiSynth, AFileThatEndedLeavesTheSynthesizerIdle) {
-    (void)mediatest::nullOutputsOn;
+    (void)mediatest::kNullOutputsOn;
     ManualClock clock;
     MidiSynth synth;
     bool ended = false;

@@ -29,7 +29,7 @@ void PrintTo(const SoundFile &c, std::ostream *os) {
     *os << c.format;
 }
 
-const SoundFile ShortSounds[] = {
+const SoundFile kShortSounds[] = {
     {"wav", &mediafixtures::wav300ms},
     {"mp3", &mediafixtures::mp3300ms},
     {"ogg", &mediafixtures::ogg300ms},
@@ -92,7 +92,7 @@ TEST_P(ShortSound, RepeatsAsOftenAsThePlayCountSays) {
     EXPECT_EQ(endlessLater.playState(), media::Playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ShortSound, testing::ValuesIn(ShortSounds),
+INSTANTIATE_TEST_SUITE_P(Formats, ShortSound, testing::ValuesIn(kShortSounds),
                          [](const auto &info) { return std::string(info.param.format); });
 
 // A file that is not there or cannot be played raises an error at once, and
@@ -150,7 +150,7 @@ TEST(SoundPlayer, PlaylistsAreNotFollowed) {
             player.setFileName(c.path);
             ADD_FAILURE() << "played";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), automation::errc::InvalidFileFormat);
+            EXPECT_EQ(error.number(), automation::errc::kInvalidFileFormat);
         }
         EXPECT_EQ(player.playState(), media::Stopped);
     }

@@ -30,7 +30,7 @@ void PrintTo(const VideoFile &c, std::ostream *os) {
     *os << c.format;
 }
 
-const VideoFile Videos[] = {
+const VideoFile kVideos[] = {
     {"avi", &mediafixtures::aviRed400ms, {32, 24}, Qt::red},
     {"mpg", &mediafixtures::mpgBlue400ms, {48, 32}, Qt::blue},
 };
@@ -74,7 +74,7 @@ TEST_P(Video, LoadsPlaysEndsAndKeepsTheLastPicture) {
             << at.x() << "," << at.y() << " is " << capture.pixelColor(at).name().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, Video, testing::ValuesIn(Videos),
+INSTANTIATE_TEST_SUITE_P(Formats, Video, testing::ValuesIn(kVideos),
                          [](const auto &info) { return std::string(info.param.format); });
 
 // A picture is there before playing starts: the first one, drawn into a
@@ -174,7 +174,7 @@ TEST(VideoPlayer, UnreadableFilesAndRefusedValuesRaiseErrors) {
             player.setRate(rate);
             ADD_FAILURE() << "rate " << rate << " taken";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), automation::errc::InvalidPropertyValue);
+            EXPECT_EQ(error.number(), automation::errc::kInvalidPropertyValue);
         }
     }
     player.setRate(2.0);

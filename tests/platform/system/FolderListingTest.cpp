@@ -51,7 +51,7 @@ TEST(FolderListing, BadPatternsRaiseInvalidPatternString) {
             sys::likeMatch("a", QString::fromUtf8(pattern));
             ADD_FAILURE() << "no error";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), automation::errc::InvalidPatternString);
+            EXPECT_EQ(error.number(), automation::errc::kInvalidPatternString);
         }
     }
 }
@@ -85,7 +85,7 @@ TEST(FolderListing, FindFirstFileIsTheDirectoryLookup) {
         EXPECT_EQ(sys::findFirstFile(frames + QString::fromUtf8(c.path)), QString::fromUtf8(c.found));
     }
     EXPECT_EQ(sys::findFirstFile(root.path() + "/Missing\\Hall.jpg"), QString());
-    EXPECT_EQ(errorOf([&] { sys::findFirstFile(frames + "a|b"); }), automation::errc::BadFileNameOrNumber);
+    EXPECT_EQ(errorOf([&] { sys::findFirstFile(frames + "a|b"); }), automation::errc::kBadFileNameOrNumber);
 }
 
 } // namespace

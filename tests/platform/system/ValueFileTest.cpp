@@ -64,7 +64,7 @@ TEST(ValueFileReader, ReadsEveryValueFormIntoVariants) {
         while (!reader.atEnd())
             read.append(describe(reader.readValue()));
         EXPECT_EQ(read, c.values);
-        EXPECT_EQ(errorOf([&] { reader.readValue(); }), automation::errc::InputPastEndOfFile);
+        EXPECT_EQ(errorOf([&] { reader.readValue(); }), automation::errc::kInputPastEndOfFile);
     }
 }
 
@@ -84,21 +84,21 @@ TEST(ValueFileReader, TypedReadsConvertAsTheRuntimeDoes) {
         int error;
     } const cases[] = {
         {"32767", integer, "32767", 0},
-        {"32768", integer, "", automation::errc::Overflow},
-        {"-32769", integer, "", automation::errc::Overflow},
-        {"abc", integer, "", automation::errc::TypeMismatch},
+        {"32768", integer, "", automation::errc::kOverflow},
+        {"-32769", integer, "", automation::errc::kOverflow},
+        {"abc", integer, "", automation::errc::kTypeMismatch},
         {"\"12\"", integer, "12", 0},
         {"2.5", integer, "2", 0},
         {"3.5", integer, "4", 0},
         {",", integer, "0", 0},
         {"#TRUE#", integer, "-1", 0},
-        {"#NULL#", integer, "", automation::errc::InvalidUseOfNull},
-        {"", integer, "", automation::errc::InputPastEndOfFile},
+        {"#NULL#", integer, "", automation::errc::kInvalidUseOfNull},
+        {"", integer, "", automation::errc::kInputPastEndOfFile},
         {"  \r\n", integer, "0", 0},
         {"70000", longValue, "70000", 0},
-        {"2147483648", longValue, "", automation::errc::Overflow},
+        {"2147483648", longValue, "", automation::errc::kOverflow},
         {"255", byte, "255", 0},
-        {"256", byte, "", automation::errc::Overflow},
+        {"256", byte, "", automation::errc::kOverflow},
         {"1.5", single, "1.5", 0},
         {"1D3", dbl, "1000", 0},
         {"#FALSE#", boolean, "false", 0},
@@ -128,14 +128,14 @@ TEST(ValueFileReader, LineInputPositionsAndTruncatedFiles) {
     EXPECT_EQ(reader.lineInput(), "\"second\"");
     EXPECT_EQ(reader.lineInput(), "third");
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(errorOf([&] { reader.lineInput(); }), automation::errc::InputPastEndOfFile);
+    EXPECT_EQ(errorOf([&] { reader.lineInput(); }), automation::errc::kInputPastEndOfFile);
 
     // A record cut short: the values that are there, then "Input past end of file".
     auto truncated = sys::ValueFileReader::fromBytes("\"Door\",1,");
     EXPECT_EQ(truncated.readString(), "Door");
     EXPECT_EQ(truncated.readInteger(), 1);
     EXPECT_TRUE(truncated.atEnd());
-    EXPECT_EQ(errorOf([&] { truncated.readInteger(); }), automation::errc::InputPastEndOfFile);
+    EXPECT_EQ(errorOf([&] { truncated.readInteger(); }), automation::errc::kInputPastEndOfFile);
 }
 
 TEST(ValueFileReader, SkipsValuesAsReadingThemWould) {
@@ -149,12 +149,12 @@ TEST(ValueFileReader, SkipsValuesAsReadingThemWould) {
     // Past the end of a truncated file it raises what reading raises, having
     // read what was there.
     auto truncated = sys::ValueFileReader::fromBytes("1,2");
-    EXPECT_EQ(errorOf([&] { truncated.skipValues(3); }), automation::errc::InputPastEndOfFile);
+    EXPECT_EQ(errorOf([&] { truncated.skipValues(3); }), automation::errc::kInputPastEndOfFile);
     EXPECT_TRUE(truncated.atEnd());
 
     // A bare number too large for a Double overflows when skipped as when read.
     auto overflowing = sys::ValueFileReader::fromBytes("1e999,5");
-    EXPECT_EQ(errorOf([&] { overflowing.skipValues(1); }), automation::errc::Overflow);
+    EXPECT_EQ(errorOf([&] { overflowing.skipValues(1); }), automation::errc::kOverflow);
     EXPECT_EQ(overflowing.readInteger(), 5);
 }
 
@@ -162,7 +162,7 @@ TEST(ValueFileReader, OpensFilesByGamePathAndClosesUnderTheReader) {
     TempFolder root;
     root.write("FramesData/Hall.fm2", "\"Door\",1\r\n");
     EXPECT_EQ(errorOf([&] { sys::ValueFileReader(root.path() + "/FramesData\\Cellar.fm2"); }),
-              automation::errc::FileNotFound);
+              automation::errc::kFileNotFound);
 
     sys::ValueFileReader reader(root.path() + "/framesdata\\HALL.FM2");
     EXPECT_EQ(reader.readString(), "Door");
@@ -170,9 +170,9 @@ TEST(ValueFileReader, OpensFilesByGamePathAndClosesUnderTheReader) {
     writer.writeLine({Variant::fromInt16(1)});
 
     sys::closeAllValueFiles();
-    EXPECT_EQ(errorOf([&] { reader.readInteger(); }), automation::errc::BadFileNameOrNumber);
+    EXPECT_EQ(errorOf([&] { reader.readInteger(); }), automation::errc::kBadFileNameOrNumber);
     EXPECT_EQ(errorOf([&] { writer.writeLine({Variant::fromInt16(2)}); }),
-              automation::errc::BadFileNameOrNumber);
+              automation::errc::kBadFileNameOrNumber);
     EXPECT_EQ(root.read("Temp.sav"), QByteArray("1\r\n"));
 }
 
@@ -234,7 +234,7 @@ TEST(ValueFileWriter, KeepsTheOldFileWhenWritingFailsPartWay) {
     EXPECT_EQ(root.read("Slot.sav"), QByteArray("\"old\"\r\n2\r\n"));
 
     EXPECT_EQ(errorOf([&] { sys::ValueFileWriter(root.path() + "/Missing\\x.sav"); }),
-              automation::errc::PathNotFound);
+              automation::errc::kPathNotFound);
 }
 
 TEST(ValueFileWriter, ReadsAndWritesOnlyInsideTheAllowedFolders) {
@@ -242,9 +242,9 @@ TEST(ValueFileWriter, ReadsAndWritesOnlyInsideTheAllowedFolders) {
     outside.write("Secret.dat", "\"s\"\r\n");
     sys::setAllowedFolders({game.path()});
     EXPECT_EQ(errorOf([&] { sys::ValueFileReader(outside.at("Secret.dat")); }),
-              automation::errc::FileNotFound);
+              automation::errc::kFileNotFound);
     EXPECT_EQ(errorOf([&] { sys::ValueFileWriter(outside.at("Written.dat")); }),
-              automation::errc::FileNotFound);
+              automation::errc::kFileNotFound);
     EXPECT_EQ(errorOf([&] {
                   sys::ValueFileWriter(game.path() + "/Written.dat").writeLine({Variant::fromInt16(1)});
               }),

@@ -70,7 +70,7 @@ TEST(CompiledProgramsTest, ErrorsKeepTheirNumbersAndLinesOnEveryRun) {
             engine.Run(QStringLiteral("Main"));
             ADD_FAILURE() << "the division by zero ran";
         } catch (const VbError &error) {
-            EXPECT_EQ(error.number(), codes::DivisionByZero);
+            EXPECT_EQ(error.number(), codes::kDivisionByZero);
         }
         EXPECT_EQ(engine.Error().Line, 4);
 
@@ -81,7 +81,7 @@ TEST(CompiledProgramsTest, ErrorsKeepTheirNumbersAndLinesOnEveryRun) {
         } catch (const VbError &error) {
             EXPECT_EQ(error.number(), engine.Error().Number);
         }
-        EXPECT_EQ(engine.Error().Number, codes::ExpectedIf);
+        EXPECT_EQ(engine.Error().Number, codes::kExpectedIf);
         EXPECT_EQ(engine.Error().Line, 4);
         EXPECT_EQ(engine.Error().Text, "End Sub");
     }

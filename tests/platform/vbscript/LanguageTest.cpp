@@ -223,7 +223,7 @@ int errorOf(const char *code) {
 
 TEST(Language, MemberOutsideWithIsARunTimeError) {
     EXPECT_EQ(errorOf("Sub Later\n .x = 1\nEnd Sub"), 0);
-    EXPECT_EQ(errorOf(".x = 1"), codes::InvalidOrUnqualifiedReference);
+    EXPECT_EQ(errorOf(".x = 1"), codes::kInvalidOrUnqualifiedReference);
 }
 
 TEST(Language, ReDimOfAFixedArrayFailsBeforeItsBounds) {
@@ -234,7 +234,7 @@ TEST(Language, ReDimOfAFixedArrayFailsBeforeItsBounds) {
         sc->Run(QStringLiteral("Grow"));
         ADD_FAILURE() << "ReDim of a fixed array succeeded";
     } catch (const automation::VbError &e) {
-        EXPECT_EQ(e.number(), codes::ArrayFixedOrLocked);
+        EXPECT_EQ(e.number(), codes::kArrayFixedOrLocked);
     }
     EXPECT_EQ(sc->Eval(QStringLiteral("trace")).toString(), QString());
 }
@@ -272,11 +272,11 @@ TEST(Language, EveryWayOfGrowingTextStopsAtTheSameLength) {
 // compiled, however deep the run that compiles it already is.
 TEST(Language, DeeplyNestedTextIsRefusedWhenCompiled) {
     const QString parens = QString(100000, u'(') + QStringLiteral("1") + QString(100000, u')');
-    EXPECT_EQ(errorOf(("r = " + parens).toUtf8().constData()), codes::CompileOutOfMemory);
+    EXPECT_EQ(errorOf(("r = " + parens).toUtf8().constData()), codes::kCompileOutOfMemory);
     QString blocks;
     for (int i = 0; i < 100000; ++i)
         blocks += QStringLiteral("If x Then\n");
-    EXPECT_EQ(errorOf(blocks.toUtf8().constData()), codes::CompileOutOfMemory);
+    EXPECT_EQ(errorOf(blocks.toUtf8().constData()), codes::kCompileOutOfMemory);
 }
 
 TEST(Language, ThePrintedProgramShowsWhatTheParserMade) {

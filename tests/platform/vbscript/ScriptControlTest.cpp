@@ -52,7 +52,7 @@ public:
                                 v.push_back(Variant::fromObject(e));
                             return Ref<Enumerator>(makeRef<ListEnumerator>(std::move(v)));
                         })
-                .id(DispIdNewEnum);
+                .id(kDispIdNewEnum);
         return table;
     }
 };
@@ -119,7 +119,7 @@ TEST(ScriptControl, NamedObjectMembersAreGlobalNamesForCallsReadsAndAssignments)
     // Members of an object added without the flag are not global names.
     auto plain = newControl();
     plain->AddObject("Other", other, false);
-    EXPECT_EQ(errorOf([&] { plain->ExecuteStatement("Log \"x\""); }), codes::TypeMismatch);
+    EXPECT_EQ(errorOf([&] { plain->ExecuteStatement("Log \"x\""); }), codes::kTypeMismatch);
 }
 
 TEST(ScriptControl, NamesResolveInTheOrderLocalsGlobalsObjectsMembersBuiltins) {
@@ -143,7 +143,7 @@ TEST(ScriptControl, NamesResolveInTheOrderLocalsGlobalsObjectsMembersBuiltins) {
 TEST(ScriptControl, AnObjectAddedAfterTheCodeStillResolves) {
     auto sc = newControl();
     sc->AddCode("Function Read()\n Read = Later.Value * 10\nEnd Function");
-    EXPECT_EQ(errorOf([&] { sc->Run("Read"); }), codes::ObjectRequired);
+    EXPECT_EQ(errorOf([&] { sc->Run("Read"); }), codes::kObjectRequired);
     auto later = makeRef<Host>();
     later->value = 4;
     sc->AddObject("Later", later, false);
@@ -195,8 +195,8 @@ TEST(ScriptControl, RunChecksNameArgumentsAndWritesByRefBack) {
         int error;
     };
     for (const Case &c :
-         {Case{"Add", 1, codes::WrongArgumentCount}, Case{"Add", 3, codes::WrongArgumentCount},
-          Case{"Missing", 0, codes::SubNotDefined}}) {
+         {Case{"Add", 1, codes::kWrongArgumentCount}, Case{"Add", 3, codes::kWrongArgumentCount},
+          Case{"Missing", 0, codes::kSubNotDefined}}) {
         std::vector<Variant> v(size_t(c.given), Variant::fromInt16(1));
         EXPECT_EQ(errorOf([&] { sc->Run(c.name, v); }), c.error) << c.name << " " << c.given;
         EXPECT_EQ(sc->Error().Number, c.error);
@@ -216,11 +216,11 @@ TEST(ScriptControl, RunsAreReentrantAndResetIsRefusedWhileRunning) {
     sc->AddCode("Function Inner(n) : Inner = n + 1 : End Function\n"
                 "Function Outer() : Outer = Callback() * 2 : End Function");
     EXPECT_EQ(sc->Run("Outer").toInt32(), 42);
-    EXPECT_EQ(resetError, codes::PermissionDenied);
+    EXPECT_EQ(resetError, codes::kPermissionDenied);
     EXPECT_FALSE(sc->isRunning());
     // Once the run is over the reset works and forgets code and objects.
     sc->Reset();
-    EXPECT_EQ(errorOf([&] { sc->Run("Outer"); }), codes::SubNotDefined);
+    EXPECT_EQ(errorOf([&] { sc->Run("Outer"); }), codes::kSubNotDefined);
     EXPECT_TRUE(sc->Procedures().isEmpty());
     sc->AddObject("Host", host, true); // the name is free again
 }
@@ -247,10 +247,10 @@ TEST(ScriptControl, AnEndlessLoopEndsAtTheTimeOutButWaitsForTheUserDoNotCount) {
                 "Sub Guarded()\n On Error Resume Next\n Do : Loop\nEnd Sub");
     // The endless loops end (On Error Resume Next does not catch the time-out).
     for (const char *name : {"Spin", "Guarded"}) {
-        EXPECT_EQ(errorOf([&] { sc->Run(name); }), codes::ScriptTimedOut) << name;
+        EXPECT_EQ(errorOf([&] { sc->Run(name); }), codes::kScriptTimedOut) << name;
         EXPECT_EQ(sc->Error().Description, "Script execution timed out");
     }
-    EXPECT_EQ(errorOf([&] { sc->Run("Recurse"); }), codes::OutOfStackSpace);
+    EXPECT_EQ(errorOf([&] { sc->Run("Recurse"); }), codes::kOutOfStackSpace);
     EXPECT_EQ(errorOf([&] { sc->Run("Slow"); }), 0);
 }
 
@@ -274,7 +274,7 @@ TEST(ScriptControl, TimeSpentInCallsToTheHostCountsTowardsTheTimeOut) {
     // time in the loop.
     for (const char *name : {"Pump", "Raising"}) {
         if (std::string(name) == "Raising") clock.advanceOnEveryReading(1ms);
-        EXPECT_EQ(errorOf([&] { sc->Run(name); }), codes::ScriptTimedOut) << name;
+        EXPECT_EQ(errorOf([&] { sc->Run(name); }), codes::kScriptTimedOut) << name;
         EXPECT_EQ(sc->Error().Description, "Script execution timed out") << name;
     }
 }
@@ -302,7 +302,7 @@ TEST(ScriptControl, AWaitForTheUserInsideAnotherRunLeavesOnlyTheWaitingRunsClock
     inner->setTimeout(300);
     outer->AddCode("Function Waits() : Waits = Callback : End Function");
     inner->AddCode("Sub Busy() : For i = 1 To 6000 : Callback : Next : End Sub");
-    EXPECT_EQ(outer->Run("Waits").toInt32(), codes::ScriptTimedOut);
+    EXPECT_EQ(outer->Run("Waits").toInt32(), codes::kScriptTimedOut);
 }
 
 TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing) {
@@ -313,13 +313,13 @@ TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing) {
         int column;
     };
     const Case cases[] = {
-        {"Sub Good()\nEnd Sub\nx = (1 + \n", codes::ExpectedExpression, 3, 10},
-        {"Sub A()\n If x Then\n y = 1\nEnd Sub", codes::ExpectedIf, 4, 5},
-        {"Dim s\ns = \"open", codes::UnterminatedString, 2, 5},
-        {"Select Case x\nCase 1 To 3\nEnd Select", codes::ExpectedEndOfStatement, 2, 8},
-        {"Select Case x\nCase Is > 3\nEnd Select", codes::ExpectedExpression, 2, 6},
-        {"x = 1 $ 2", codes::InvalidCharacter, 1, 7},
-        {"Sub Good()\nEnd Sub\nDim a, b, a", codes::NameRedefined, 3, 11},
+        {"Sub Good()\nEnd Sub\nx = (1 + \n", codes::kExpectedExpression, 3, 10},
+        {"Sub A()\n If x Then\n y = 1\nEnd Sub", codes::kExpectedIf, 4, 5},
+        {"Dim s\ns = \"open", codes::kUnterminatedString, 2, 5},
+        {"Select Case x\nCase 1 To 3\nEnd Select", codes::kExpectedEndOfStatement, 2, 8},
+        {"Select Case x\nCase Is > 3\nEnd Select", codes::kExpectedExpression, 2, 6},
+        {"x = 1 $ 2", codes::kInvalidCharacter, 1, 7},
+        {"Sub Good()\nEnd Sub\nDim a, b, a", codes::kNameRedefined, 3, 11},
     };
     for (const Case &c : cases) {
         auto sc = newControl();
@@ -334,12 +334,12 @@ TEST(ScriptControl, CompileErrorsGiveNumberLineAndColumnAndAddNothing) {
 TEST(ScriptControl, RunTimeErrorsCarryTheLineOfTheFailingStatement) {
     auto sc = newControl();
     sc->AddCode("Sub Fail()\n Dim a\n a = 1\n a = a / 0\nEnd Sub");
-    EXPECT_EQ(errorOf([&] { sc->Run("Fail"); }), codes::DivisionByZero);
+    EXPECT_EQ(errorOf([&] { sc->Run("Fail"); }), codes::kDivisionByZero);
     EXPECT_EQ(sc->Error().Description, "Division by zero");
     EXPECT_EQ(sc->Error().Line, 4);
     // Top-level statements run at once; their error fails AddCode but the
     // procedures stay.
-    EXPECT_EQ(errorOf([&] { sc->AddCode("Sub Kept()\nEnd Sub\nErr.Raise 9"); }), codes::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { sc->AddCode("Sub Kept()\nEnd Sub\nErr.Raise 9"); }), codes::kSubscriptOutOfRange);
     EXPECT_EQ(sc->Procedures().size(), 2);
 }
 
@@ -359,12 +359,12 @@ TEST(ScriptControl, ProceduresListsNamesInOrder) {
 TEST(ScriptControl, AddObjectRefusesDuplicateAndInvalidNames) {
     auto sc = newControl();
     sc->AddObject("Hotspot", makeRef<Host>(), true);
-    EXPECT_EQ(errorOf([&] { sc->AddObject("HOTSPOT", makeRef<Host>(), false); }), codes::DuplicateKey);
-    EXPECT_EQ(errorOf([&] { sc->AddObject("", makeRef<Host>(), false); }), codes::InvalidProcedureCall);
-    EXPECT_EQ(errorOf([&] { sc->AddObject("Nobody", ObjectRef(), false); }), codes::ObjectRequired);
+    EXPECT_EQ(errorOf([&] { sc->AddObject("HOTSPOT", makeRef<Host>(), false); }), codes::kDuplicateKey);
+    EXPECT_EQ(errorOf([&] { sc->AddObject("", makeRef<Host>(), false); }), codes::kInvalidProcedureCall);
+    EXPECT_EQ(errorOf([&] { sc->AddObject("Nobody", ObjectRef(), false); }), codes::kObjectRequired);
     Ref<ScriptControl> noLanguage(new ScriptControl);
     EXPECT_EQ(errorOf([&] { noLanguage->AddObject("Action", makeRef<Host>(), true); }),
-              codes::InvalidProcedureCall);
+              codes::kInvalidProcedureCall);
 }
 
 TEST(ScriptControl, ScriptsCallTheControlItself) {
@@ -417,7 +417,7 @@ TEST(ScriptControl, AControlGoneBeforeTheEngineHoldingItIsAnObjectRequired) {
         auto held = newControl();
         holder->AddObject("Other", held, false);
     }
-    EXPECT_EQ(errorOf([&] { holder->Eval("Other.Timeout"); }), codes::ObjectRequired);
+    EXPECT_EQ(errorOf([&] { holder->Eval("Other.Timeout"); }), codes::kObjectRequired);
 }
 
 // Runs on a thread with a stack of the given size, so that a recursion
@@ -452,7 +452,7 @@ TEST(ScriptControl, RecursionStopsWithOutOfStackSpaceWhateverTheThreadsStack) {
             sc->AddCode(c.code);
             number = errorOf([&] { sc->Run("Run1"); });
         });
-        EXPECT_EQ(number, codes::OutOfStackSpace) << c.label;
+        EXPECT_EQ(number, codes::kOutOfStackSpace) << c.label;
     }
 }
 
@@ -475,7 +475,7 @@ TEST(ScriptControl, BoxesGoThroughTheFormsLayerWithTheParentWindow) {
 TEST(ScriptControl, CreateObjectReachesOnlyTheComponentRegistry) {
     auto sc = newControl();
     EXPECT_EQ(errorOf([&] { sc->AddCode("Set fso = CreateObject(\"Scripting.FileSystemObject\")"); }),
-              codes::CannotCreateObject);
+              codes::kCannotCreateObject);
     EXPECT_EQ(sc->Error().Description, "ActiveX component can't create object");
 }
 

@@ -12,11 +12,11 @@ namespace {
 // Takes the boxes away for one test, as in a program without the forms layer.
 class WithoutBoxes {
 public:
-    WithoutBoxes() : m_saved(vbscript::setScriptDialogs({})) {}
-    ~WithoutBoxes() { vbscript::setScriptDialogs(std::move(m_saved)); }
+    WithoutBoxes() : saved_(vbscript::setScriptDialogs({})) {}
+    ~WithoutBoxes() { vbscript::setScriptDialogs(std::move(saved_)); }
 
 private:
-    ScriptDialogs m_saved;
+    ScriptDialogs saved_;
 };
 
 TEST(ScriptDialogs, WithoutBoxesMsgBoxAnswersOkAndInputBoxAnswersAsCancelled) {

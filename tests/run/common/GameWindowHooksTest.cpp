@@ -55,7 +55,7 @@ TEST_F(GameWindowHooksTest, HaltingHidesTheGameStopsEverythingAndOffersTheMenus)
     EXPECT_TRUE(EverythingStopped);
     EXPECT_TRUE(UserClicked);
     // The halt closes the data files: a frame being read stops reading.
-    EXPECT_EQ(errorOf([&] { open.readInteger(); }), automation::errc::BadFileNameOrNumber);
+    EXPECT_EQ(errorOf([&] { open.readInteger(); }), automation::errc::kBadFileNameOrNumber);
 }
 
 TEST_F(GameWindowHooksTest, AStopForADiscKeepsTheDataFilesOpen) {
@@ -86,7 +86,7 @@ TEST_F(GameWindowHooksTest, BeforeTheWindowIsBuiltStopsSetTheFlagsAndMessagesHav
     DisplayMessage("Nobody sees this", true, false);
     EXPECT_TRUE(EverythingStopped);
     EXPECT_TRUE(UserClicked);
-    EXPECT_EQ(errorOf([&] { open.readInteger(); }), automation::errc::BadFileNameOrNumber);
+    EXPECT_EQ(errorOf([&] { open.readInteger(); }), automation::errc::kBadFileNameOrNumber);
     EXPECT_TRUE(window.calls.isEmpty());
     EXPECT_EQ(boxes.count(), 0);
 }

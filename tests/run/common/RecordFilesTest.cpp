@@ -42,7 +42,7 @@ TEST(RecordFiles, ANextValueWithoutTextRaisesToTheReader) {
         IsSeparatorOrEOFNext(file);
         ADD_FAILURE() << "no error";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), automation::errc::InvalidUseOfNull);
+        EXPECT_EQ(error.number(), automation::errc::kInvalidUseOfNull);
     }
     EXPECT_TRUE(file.readValue().isNull());
 }

@@ -45,12 +45,12 @@ TYPED_TEST_SUITE(KeyedCollection, Collections);
 
 TYPED_TEST(KeyedCollection, KeysIgnoreLetterCaseAndFailuresChangeNothing) {
     this->add("Door", 0, ""); // no key: reached by position only
-    EXPECT_EQ(errorOf([&] { this->nameAt(text("Door")); }), automation::errc::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([&] { this->nameAt(text("Door")); }), automation::errc::kInvalidProcedureCall);
     EXPECT_EQ(this->nameAt(Variant::fromInt16(1)), "Door");
 
     this->add("Gate", 1, "Gate");
-    EXPECT_EQ(errorOf([&] { this->add("Gate", 2, "GATE"); }), automation::errc::DuplicateKey);
-    EXPECT_EQ(errorOf([&] { this->add("Other name", 2, "gATE"); }), automation::errc::DuplicateKey);
+    EXPECT_EQ(errorOf([&] { this->add("Gate", 2, "GATE"); }), automation::errc::kDuplicateKey);
+    EXPECT_EQ(errorOf([&] { this->add("Other name", 2, "gATE"); }), automation::errc::kDuplicateKey);
     EXPECT_EQ(this->count(), 2);
     EXPECT_EQ(this->nameAt(text("gAtE")), "Gate");
 
@@ -86,7 +86,7 @@ TYPED_TEST(KeyedCollection, ItemHandsOutTheStoredMember) {
     EXPECT_EQ(again->get("Name").toString(), "Front door");
     // The default member is Item: list("Door") reads the same member.
     std::vector<Variant> key{text("door")};
-    EXPECT_EQ(this->list->invokeById(automation::DispIdValue, InvokeKind::Get, key).toObject(), member);
+    EXPECT_EQ(this->list->invokeById(automation::kDispIdValue, InvokeKind::Get, key).toObject(), member);
 }
 
 TYPED_TEST(KeyedCollection, RemovalMovesLaterEntriesUpAndForEachSkipsNothing) {
@@ -127,7 +127,7 @@ TEST(VariableStore, IntegerValuesStaySixteenBit) {
     auto variables = automation::makeRef<VariablesCollection>();
     ClassVariable &door = variables->Add("Door", 5, "Door");
     EXPECT_EQ(errorOf([&] { script(door, "Value", {Variant::fromInt32(40000)}, InvokeKind::Let); }),
-              automation::errc::Overflow);
+              automation::errc::kOverflow);
     EXPECT_EQ(door.Value, 5);
     script(door, "Value", {text("-2")}, InvokeKind::Let);
     EXPECT_EQ(script(door, "Value", {}, InvokeKind::Get), Variant::fromInt16(-2));
@@ -176,9 +176,9 @@ TEST(VariableStore, MultiColumnsListRowsHoldTheirArgumentsFromPositionOne) {
     EXPECT_EQ(row.at(1), text("door"));
     EXPECT_EQ(row.at(2), Variant::fromInt32(2));
 
-    EXPECT_EQ(errorOf([&] { rows->Item(3); }), automation::errc::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { rows->Item(3); }), automation::errc::kSubscriptOutOfRange);
     EXPECT_EQ(errorOf([&] { script(*rows, "Item", {text("door")}); }),
-              automation::errc::InvalidProcedureCall);
+              automation::errc::kInvalidProcedureCall);
     rows->Remove(1);
     EXPECT_EQ(rows->Item(1).at(1), text("door"));
 

@@ -129,7 +129,7 @@ TEST_F(ComponentsTest, AClassNotInstalledLeavesTheNameFree) {
     game().AddAdditionalComponent("Windows.OnlyControl", "Door", false, false);
     ASSERT_EQ(errorSentences().size(), 1);
     EXPECT_EQ(errorSentences().at(0),
-              kNotInstalled + automation::VbError(automation::errc::CannotCreateObject).description());
+              kNotInstalled + automation::VbError(automation::errc::kCannotCreateObject).description());
     EXPECT_EQ(rows().Count(), 0);
     EXPECT_FALSE(exists("Door"));
     // The name can be used again once the class is one that exists.
@@ -205,7 +205,7 @@ TEST_F(ComponentsTest, AnEventProcedureWithoutParameterFailsWithTheEventBox) {
     ASSERT_EQ(errorSentences().size(), 1);
     EXPECT_EQ(errorSentences().at(0),
               "Error in Component_ObjectEvent. " +
-                  automation::VbError(automation::errc::WrongArgumentCount).description());
+                  automation::VbError(automation::errc::kWrongArgumentCount).description());
 }
 
 TEST_F(ComponentsTest, ANameWithAnUnderscoreReceivesNoEvents) {
@@ -256,7 +256,7 @@ TEST_F(ComponentsTest, AnExtenderWhoseControlWasRemovedAnswersObjectRequired) {
     add("Door");
     const automation::ObjectRef door = game().GetComponentRef("Door");
     game().RemoveAdditionalComponent("Door");
-    EXPECT_EQ(errorOf([&] { door->get("Left"); }), automation::errc::ObjectRequired);
+    EXPECT_EQ(errorOf([&] { door->get("Left"); }), automation::errc::kObjectRequired);
     EXPECT_EQ(door->get("Name").toString(), "door");
     // The name is free again before the old control is gone.
     EXPECT_TRUE(add("Door"));

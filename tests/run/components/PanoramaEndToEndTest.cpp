@@ -135,7 +135,7 @@ protected:
             try {
                 return !control->call("IsEngineRunning").toBool();
             } catch (const automation::VbError &error) {
-                return error.number() == automation::errc::ObjectRequired;
+                return error.number() == automation::errc::kObjectRequired;
             }
         };
         if (!pumpUntil(stopped, 30000)) return ::testing::AssertionFailure() << "the engine still runs";

@@ -109,16 +109,16 @@ TEST_F(DialogueFileTest, BrokenFilesKeepTheQuestionsReadBeforeTheFault) {
     const Case cases[] = {
         {"no question", fixture::dialogueValues({}), 0, 0, {}},
         {"two complete questions", fixture::dialogueValues({a, b}), 0, 2, {true, true}},
-        {"the file ends inside the second question", truncated, errc::InputPastEndOfFile, 2, {true, false}},
-        {"a text where the first ID stands", textForId, errc::TypeMismatch, 2, {false, false}},
+        {"the file ends inside the second question", truncated, errc::kInputPastEndOfFile, 2, {true, false}},
+        {"a text where the first ID stands", textForId, errc::kTypeMismatch, 2, {false, false}},
         {"more questions counted than written",
          fixture::dialogueValues({a}, 3),
-         errc::InputPastEndOfFile,
+         errc::kInputPastEndOfFile,
          3,
          {true, false, false}},
-        {"an ID list longer than the file", listBeyondTheEnd, errc::InputPastEndOfFile, 1, {false}},
-        {"a negative count", fixture::dialogueValues({}, -1), errc::SubscriptOutOfRange, -1, {}},
-        {"an empty file", {}, errc::InputPastEndOfFile, 0, {}},
+        {"an ID list longer than the file", listBeyondTheEnd, errc::kInputPastEndOfFile, 1, {false}},
+        {"a negative count", fixture::dialogueValues({}, -1), errc::kSubscriptOutOfRange, -1, {}},
+        {"an empty file", {}, errc::kInputPastEndOfFile, 0, {}},
     };
     for (const Case &c : cases) {
         DialogueContents contents;

@@ -31,9 +31,9 @@ TEST(RipplingWaterFile, ReadsTheRegionTheWaveAndTheOptionalReverseFlag) {
         {"twelve values: not reversed", with({100, 50, 200, 40, 6, 8}), {}, {100, 50, 200, 40, 6, 8, false}},
         {"a thirteenth value True", with({100, 50, 200, 40, 6, 8, true}), {}, {100, 50, 200, 40, 6, 8, true}},
         {"a thirteenth value False", with({1, 2, 3, 4, 5, 6, false}), {}, {1, 2, 3, 4, 5, 6, false}},
-        {"the file ends before the speed", with({100, 50, 200, 40, 6}), errc::InputPastEndOfFile, {}},
-        {"a speed beyond 16 bits", with({100, 50, 200, 40, 6, 40000}), errc::Overflow, {}},
-        {"a width that is no number", with({100, 50, "wide", 40, 6, 8}), errc::TypeMismatch, {}},
+        {"the file ends before the speed", with({100, 50, 200, 40, 6}), errc::kInputPastEndOfFile, {}},
+        {"a speed beyond 16 bits", with({100, 50, 200, 40, 6, 40000}), errc::kOverflow, {}},
+        {"a width that is no number", with({100, 50, "wide", 40, 6, 8}), errc::kTypeMismatch, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

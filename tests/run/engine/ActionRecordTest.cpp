@@ -287,7 +287,7 @@ TEST(ActionRecord, TruncatedRecordRaisesInputPastEnd) {
         ReadActionRecord(file, effects);
         FAIL() << "a record cut short must fail";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), automation::errc::InputPastEndOfFile);
+        EXPECT_EQ(error.number(), automation::errc::kInputPastEndOfFile);
     }
 }
 

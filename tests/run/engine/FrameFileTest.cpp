@@ -165,7 +165,7 @@ TEST_F(FrameFileTest, AFileEndingInsideAGroupIsAnError) {
             read(file);
             ADD_FAILURE() << "no error for a truncated file";
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), automation::errc::InputPastEndOfFile);
+            EXPECT_EQ(error.number(), automation::errc::kInputPastEndOfFile);
         }
     }
 }
@@ -173,7 +173,7 @@ TEST_F(FrameFileTest, AFileEndingInsideAGroupIsAnError) {
 TEST_F(FrameFileTest, AValueOfTheWrongTypeIsAnError) {
     Values file = kBase;
     file[5] = "yes"; // the frame-timer switch must be a Boolean
-    EXPECT_EQ(errorOf([&] { read(file); }), automation::errc::TypeMismatch);
+    EXPECT_EQ(errorOf([&] { read(file); }), automation::errc::kTypeMismatch);
 }
 
 } // namespace

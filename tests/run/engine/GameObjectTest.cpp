@@ -36,7 +36,7 @@ TEST_F(GameObjectTest, MembersAreReachedByNameInAnyLetterCase) {
         object->call("NoSuchMember");
         ADD_FAILURE() << "an unknown member must fail";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), automation::errc::MemberNotSupported);
+        EXPECT_EQ(error.number(), automation::errc::kMemberNotSupported);
     }
 }
 

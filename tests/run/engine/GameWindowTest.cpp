@@ -100,18 +100,18 @@ TEST_F(GameWindowTest, WrongValuesRaiseTheToolkitsErrors) {
         const char *statement;
         int error;
     } cases[] = {
-        {"WindowObject.WindowState = 3", automation::errc::InvalidPropertyValue},
-        {"WindowObject.MousePointer = 16", automation::errc::InvalidPropertyValue},
-        {"WindowObject.Width = \"wide\"", automation::errc::TypeMismatch},
-        {"WindowObject.NoSuchMember = 1", automation::errc::MemberNotSupported},
-        {"x = WindowObject.Area(7).Visible", automation::errc::ControlArrayElementMissing},
-        {"x = WindowObject.ImageTile.Visible", automation::errc::ObjectRequired},
+        {"WindowObject.WindowState = 3", automation::errc::kInvalidPropertyValue},
+        {"WindowObject.MousePointer = 16", automation::errc::kInvalidPropertyValue},
+        {"WindowObject.Width = \"wide\"", automation::errc::kTypeMismatch},
+        {"WindowObject.NoSuchMember = 1", automation::errc::kMemberNotSupported},
+        {"x = WindowObject.Area(7).Visible", automation::errc::kControlArrayElementMissing},
+        {"x = WindowObject.ImageTile.Visible", automation::errc::kObjectRequired},
         {"x = WindowObject.Controls(\"NoSuchControl\").Name", 730},
-        {"x = WindowObject.Controls(5000).Name", automation::errc::SubscriptOutOfRange},
-        {"x = WindowObject.GetMediaPlayerControlRef(8)", automation::errc::SubscriptOutOfRange},
-        {"WindowObject.CaptureCurrentFrame AppObject", automation::errc::TypeMismatch},
-        {"WindowObject.CaptureCurrentFrame WindowObject.BackImage", automation::errc::TypeMismatch},
-        {"WindowObject.HideInventoryIfItem AppObject", automation::errc::TypeMismatch},
+        {"x = WindowObject.Controls(5000).Name", automation::errc::kSubscriptOutOfRange},
+        {"x = WindowObject.GetMediaPlayerControlRef(8)", automation::errc::kSubscriptOutOfRange},
+        {"WindowObject.CaptureCurrentFrame AppObject", automation::errc::kTypeMismatch},
+        {"WindowObject.CaptureCurrentFrame WindowObject.BackImage", automation::errc::kTypeMismatch},
+        {"WindowObject.HideInventoryIfItem AppObject", automation::errc::kTypeMismatch},
     };
     for (const Case &c : cases)
         EXPECT_EQ(errorOf(c.statement), c.error) << c.statement;
@@ -206,7 +206,7 @@ TEST_F(GameWindowTest, EveryPublicMemberOfTheWindowAnswers) {
         "Controls", "MousePointer", "MouseIcon"};
     automation::Ref<GameObject> window = GameObject::instance();
     for (const char *name : names)
-        EXPECT_NE(window->dispatchIdOf(QLatin1String(name)), automation::DispIdUnknown) << name;
+        EXPECT_NE(window->dispatchIdOf(QLatin1String(name)), automation::kDispIdUnknown) << name;
 }
 
 TEST_F(GameWindowTest, AGameReferencingAllControlsReachesThemByBareName) {
@@ -230,7 +230,7 @@ TEST_F(GameWindowTest, AGameReferencingAllControlsReachesThemByBareName) {
     resetGame();
     writeColourFrame("Hall");
     game().OpenFrame("Hall", false, 0, 0);
-    EXPECT_EQ(errorOf("x = PictureBox.Width"), automation::errc::ObjectRequired);
+    EXPECT_EQ(errorOf("x = PictureBox.Width"), automation::errc::kObjectRequired);
     EXPECT_EQ(eval("WindowObject.PictureBox.Name").toString(), "PictureBox");
 }
 

@@ -45,7 +45,7 @@ TEST(HotspotGeometry, AValueBeyondThirtyTwoBitTwipsOverflows) {
             HotspotElementRectangle(c[0], c[1], c[2], c[3], 15);
             ADD_FAILURE() << "no error for " << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3];
         } catch (const automation::VbError &error) {
-            EXPECT_EQ(error.number(), automation::errc::Overflow);
+            EXPECT_EQ(error.number(), automation::errc::kOverflow);
         }
     }
 }

@@ -75,8 +75,8 @@ TEST(LoadPicture, MissingAndUnreadableFilesRaiseTheirErrors) {
         QString path;
         int number;
     } cases[] = {
-        {"missing", game.path("Frames\\Missing.bmp"), automation::errc::FileNotFound},
-        {"not a picture", game.path("Frames\\Text.bmp"), automation::errc::InvalidPicture},
+        {"missing", game.path("Frames\\Missing.bmp"), automation::errc::kFileNotFound},
+        {"not a picture", game.path("Frames\\Text.bmp"), automation::errc::kInvalidPicture},
     };
     for (const auto &c : cases) {
         try {

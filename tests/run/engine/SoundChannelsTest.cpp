@@ -275,7 +275,7 @@ TEST_F(SoundChannelsTest, APlayerThatRefusesTheRepeatCountIsCreatedAgain) {
 
 TEST_F(SoundChannelsTest, AChannelFileThePlayerCannotPlayCostsOnlyItsOwnSound) {
     freshChannels();
-    player(1).setRefuseFiles(automation::errc::InvalidFileFormat);
+    player(1).setRefuseFiles(automation::errc::kInvalidFileFormat);
     writeEntry({1, 0, false, 10, 10, "a.wav", false});
     writeEntry({2, 0, false, 10, 8, "b.wav", false});
     sound().StartFrameSounds();

@@ -445,7 +445,7 @@ TEST_F(TransitionsTest, AFailingRenderingSaysWhatFailedOnceAndShowsTheNewFrame) 
         clock.onEveryReading([&failed] {
             if (!TransitionRunning || failed) return;
             failed = true;
-            throw automation::VbError(automation::errc::Overflow);
+            throw automation::VbError(automation::errc::kOverflow);
         });
         changeFrame(kind, 1.0);
         EXPECT_EQ(screen().pixelColor(kLeft), kNew);

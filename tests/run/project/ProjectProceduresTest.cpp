@@ -66,7 +66,7 @@ TEST(TextDecipher, OverflowRaisesToTheCaller) {
         DecipherText(text, 2147483000);
         FAIL() << "no overflow";
     } catch (const automation::VbError &error) {
-        EXPECT_EQ(error.number(), automation::errc::Overflow);
+        EXPECT_EQ(error.number(), automation::errc::kOverflow);
     }
 }
 

@@ -202,16 +202,16 @@ TEST_F(SavedGameFileTest, BrokenFilesRaiseTheirReadErrors) {
         int error;
     };
     const std::vector<Case> cases = {
-        {"empty file", "", errc::InputPastEndOfFile},
-        {"ends in the variables", "\"Hall\"\r\n2\r\n\"Door\"\r\n1\r\n", errc::InputPastEndOfFile},
+        {"empty file", "", errc::kInputPastEndOfFile},
+        {"ends in the variables", "\"Hall\"\r\n2\r\n\"Door\"\r\n1\r\n", errc::kInputPastEndOfFile},
         {"ends in the variants",
          "\"H\"\r\n0\r\n0\r\n0\r\n0\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"P\"\r\n\"T\"\r\n\"D\"\r\n\"V\"\r\n2\r\n\"A\""
          "\r\n",
-         errc::InputPastEndOfFile},
-        {"garbage", "\x01\x02 not a saved game at all", errc::InputPastEndOfFile},
-        {"text for a count", "\"Hall\"\r\nmany\r\n", errc::TypeMismatch},
-        {"count beyond 16 bits", "\"Hall\"\r\n40000\r\n", errc::Overflow},
-        {"null frame", "#NULL#\r\n0\r\n0\r\n0\r\n", errc::InvalidUseOfNull},
+         errc::kInputPastEndOfFile},
+        {"garbage", "\x01\x02 not a saved game at all", errc::kInputPastEndOfFile},
+        {"text for a count", "\"Hall\"\r\nmany\r\n", errc::kTypeMismatch},
+        {"count beyond 16 bits", "\"Hall\"\r\n40000\r\n", errc::kOverflow},
+        {"null frame", "#NULL#\r\n0\r\n0\r\n0\r\n", errc::kInvalidUseOfNull},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -228,7 +228,7 @@ TEST_F(SavedGameFileTest, FilesFarBeyondAnyRealSavedGameAreRefusedUnread) {
     ASSERT_TRUE(file.resize((qint64(256) << 20) + 1));
     file.close();
     sys::clearPathCache();
-    EXPECT_EQ(errorOf([&] { ReadSavedGameFile(savePath()); }), errc::OutOfMemory);
+    EXPECT_EQ(errorOf([&] { ReadSavedGameFile(savePath()); }), errc::kOutOfMemory);
 }
 
 TEST_F(SavedGameFileTest, RestoringPutsTheSavedStateIntoTheResetGame) {

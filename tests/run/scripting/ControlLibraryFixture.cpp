@@ -22,7 +22,7 @@ extern "C" long DllRegisterServer() {
 // Registers its class as soon as it is loaded, so a test sees whether the
 // player loaded it at all.
 namespace {
-const bool registeredOnLoad = [] {
+const bool kRegisteredOnLoad = [] {
     automation::ComponentRegistry::registerClass(QStringLiteral("FixtureControl.Unmarked"),
                                                  [](QWidget *) { return automation::Component{}; });
     return true;
@@ -30,7 +30,7 @@ const bool registeredOnLoad = [] {
 } // namespace
 
 extern "C" long DllRegisterServer() {
-    return registeredOnLoad ? 0 : 1;
+    return kRegisteredOnLoad ? 0 : 1;
 }
 #elif defined(FIXTURE_HANGS)
 extern "C" long DllRegisterServer() {

@@ -67,15 +67,15 @@ TEST_F(ToolkitObjectsTest, ScreenAndApplicationDescribeTheMachineAndThePlayer) {
     EXPECT_EQ(eval("AppObject.Title").toString(), "Logbook");
     run("AppObject.Title = \"" + ProjectInformation.ProjectTitle + "\"");
     EXPECT_EQ(errorOf("x = ScreenObject.Fonts(ScreenObject.FontCount)"),
-              automation::errc::InvalidPropertyValue);
-    EXPECT_EQ(errorOf("ScreenObject.MousePointer = 100"), automation::errc::InvalidPropertyValue);
-    EXPECT_EQ(errorOf("x = ScreenObject.NoSuchMember"), automation::errc::MemberNotSupported);
+              automation::errc::kInvalidPropertyValue);
+    EXPECT_EQ(errorOf("ScreenObject.MousePointer = 100"), automation::errc::kInvalidPropertyValue);
+    EXPECT_EQ(errorOf("x = ScreenObject.NoSuchMember"), automation::errc::kMemberNotSupported);
 
     game().PictureBox->setFocus();
     if (QApplication::focusWidget() == game().PictureBox)
         EXPECT_EQ(eval("ScreenObject.ActiveControl.Name").toString(), "PictureBox");
     game().hide();
-    EXPECT_EQ(errorOf("Set f = ScreenObject.ActiveForm"), automation::errc::ObjectVariableNotSet);
+    EXPECT_EQ(errorOf("Set f = ScreenObject.ActiveForm"), automation::errc::kObjectVariableNotSet);
 }
 
 TEST_F(ToolkitObjectsTest, TheClipboardIsTheDesktops) {
@@ -107,12 +107,12 @@ TEST_F(ToolkitObjectsTest, TheClipboardIsTheDesktops) {
         const char *statement;
         int error;
     } cases[] = {
-        {"x = ClipboardObject.GetText(2)", automation::errc::InvalidProcedureCall},
-        {"ClipboardObject.SetText \"x\", 8", automation::errc::InvalidProcedureCall},
-        {"Set x = ClipboardObject.GetData(1)", automation::errc::InvalidProcedureCall},
-        {"ClipboardObject.SetData Nothing", automation::errc::ObjectRequired},
-        {"ClipboardObject.SetData AppObject", automation::errc::TypeMismatch},
-        {"ClipboardObject.Paste", automation::errc::MemberNotSupported},
+        {"x = ClipboardObject.GetText(2)", automation::errc::kInvalidProcedureCall},
+        {"ClipboardObject.SetText \"x\", 8", automation::errc::kInvalidProcedureCall},
+        {"Set x = ClipboardObject.GetData(1)", automation::errc::kInvalidProcedureCall},
+        {"ClipboardObject.SetData Nothing", automation::errc::kObjectRequired},
+        {"ClipboardObject.SetData AppObject", automation::errc::kTypeMismatch},
+        {"ClipboardObject.Paste", automation::errc::kMemberNotSupported},
     };
     for (const Case &c : cases)
         EXPECT_EQ(errorOf(c.statement), c.error) << c.statement;
@@ -127,7 +127,7 @@ TEST_F(ToolkitObjectsTest, PrintersAreTheMachines) {
     run("n = 0 : For Each p In PrintersCollection : n = n + 1 : Next : R.Value = n");
     EXPECT_EQ(result().toInt32(), int(printers.size()));
     EXPECT_EQ(errorOf(QStringLiteral("x = PrintersCollection(%1).DeviceName").arg(printers.size())),
-              automation::errc::SubscriptOutOfRange);
+              automation::errc::kSubscriptOutOfRange);
 
     if (printers.isEmpty()) {
         // No printer: every use of the default printer fails with the
@@ -145,7 +145,7 @@ TEST_F(ToolkitObjectsTest, PrintersAreTheMachines) {
         EXPECT_GT(eval("PrinterObject.Width").toInt32(), 0);
         EXPECT_EQ(eval("PrinterObject.Page").toInt32(), 0);
     }
-    EXPECT_EQ(errorOf("x = PrinterObject.NoSuchMember"), automation::errc::MemberNotSupported);
+    EXPECT_EQ(errorOf("x = PrinterObject.NoSuchMember"), automation::errc::kMemberNotSupported);
 }
 
 } // namespace

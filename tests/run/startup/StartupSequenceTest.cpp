@@ -129,7 +129,7 @@ TEST_F(StartupSequenceTest, Buttons) {
     EXPECT_EQ(modeChanges.size(), 1u);
 
     StartNewGameHandover = [](frmWelcome &) {
-        throw automation::VbError(automation::errc::InvalidProcedureCall);
+        throw automation::VbError(automation::errc::kInvalidProcedureCall);
     };
     w.ClickButton(0);
     ASSERT_EQ(boxes.count(), 1);
@@ -169,7 +169,7 @@ TEST_F(StartupSequenceTest, ModeChangeByIndexComparesTheWidthOnly) {
     EXPECT_EQ(modeChanges, expected);
 
     DisplayModeChanger = [](int32_t, int32_t) {
-        throw automation::VbError(automation::errc::InvalidProcedureCall);
+        throw automation::VbError(automation::errc::kInvalidProcedureCall);
     };
     ChangeResolutionByIndex(1);
     ASSERT_EQ(boxes.count(), 1);

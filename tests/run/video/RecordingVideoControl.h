@@ -31,9 +31,9 @@ public:
         record(QStringLiteral("FileName=") + QFileInfo(path).fileName());
         loaded = false;
         state = media::Stopped;
-        if (!QFileInfo(path).isFile()) throw automation::VbError(automation::errc::FileNotFound);
+        if (!QFileInfo(path).isFile()) throw automation::VbError(automation::errc::kFileNotFound);
         if (refuseFiles)
-            throw automation::VbError(automation::errc::InvalidFileFormat,
+            throw automation::VbError(automation::errc::kInvalidFileFormat,
                                       QStringLiteral("Invalid file format"));
         loaded = true;
     }

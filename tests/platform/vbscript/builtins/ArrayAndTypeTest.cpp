@@ -81,13 +81,14 @@ TEST(ArrayFunctions, BoundsAndArrays) {
         {"UBound", {twoDimensions}, L(3)},
         {"LBound", {twoDimensions, I(1)}, L(1)},
         {"UBound", {twoDimensions, I(2)}, L(4)},
-        fails("UBound", {twoDimensions, I(3)}, automation::errc::SubscriptOutOfRange),
-        fails("UBound", {three, I(0)}, automation::errc::SubscriptOutOfRange),
-        fails("UBound", {S("a")}, automation::errc::TypeMismatch),
-        fails("LBound", {N()}, automation::errc::TypeMismatch),
-        fails("UBound", {S("a"), N()}, automation::errc::InvalidUseOfNull),
-        fails("LBound", {three, N()}, automation::errc::InvalidUseOfNull),
-        fails("UBound", {Variant::fromArray(automation::SafeArray())}, automation::errc::SubscriptOutOfRange),
+        fails("UBound", {twoDimensions, I(3)}, automation::errc::kSubscriptOutOfRange),
+        fails("UBound", {three, I(0)}, automation::errc::kSubscriptOutOfRange),
+        fails("UBound", {S("a")}, automation::errc::kTypeMismatch),
+        fails("LBound", {N()}, automation::errc::kTypeMismatch),
+        fails("UBound", {S("a"), N()}, automation::errc::kInvalidUseOfNull),
+        fails("LBound", {three, N()}, automation::errc::kInvalidUseOfNull),
+        fails("UBound", {Variant::fromArray(automation::SafeArray())},
+              automation::errc::kSubscriptOutOfRange),
     });
     EXPECT_EQ(three.type(), VarType::Array | VarType::Variant);
     EXPECT_EQ(three.arrayValue().atFlat(1), S("b"));

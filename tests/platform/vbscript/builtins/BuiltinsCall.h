@@ -35,7 +35,7 @@ inline Outcome call(const char *name, std::vector<Variant> args) {
     const auto *entry = find(QString::fromLatin1(name));
     if (!entry) return {std::nullopt, -1};
     if (static_cast<int>(args.size()) < entry->minArgs || static_cast<int>(args.size()) > entry->maxArgs)
-        return {std::nullopt, automation::errc::WrongArgumentCount};
+        return {std::nullopt, automation::errc::kWrongArgumentCount};
     try {
         return {entry->function(args), 0};
     } catch (const automation::VbError &e) {

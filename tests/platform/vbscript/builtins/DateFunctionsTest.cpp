@@ -19,23 +19,23 @@ TEST(DateFunctions, Fields) {
         {"Day", {Dt(1899, 12, 29, 6, 0, 0)}, I(29)},
         {"Hour", {Dt(1899, 12, 29, 6, 0, 0)}, I(6)},
         {"Year", {N()}, N()},
-        fails("Year", {S("junk")}, automation::errc::TypeMismatch),
+        fails("Year", {S("junk")}, automation::errc::kTypeMismatch),
         {"Weekday", {Dt(2001, 1, 7)}, I(1)},
         {"Weekday", {Dt(2001, 1, 6)}, I(7)},
         {"Weekday", {Dt(2001, 1, 7), I(2)}, I(7)},
         {"Weekday", {Dt(2001, 1, 8), I(2)}, I(1)},
         {"Weekday", {Dt(2001, 1, 7), I(0)}, I(1)},
         {"Weekday", {N()}, N()},
-        fails("Weekday", {Dt(2001, 1, 7), I(8)}, automation::errc::InvalidProcedureCall),
+        fails("Weekday", {Dt(2001, 1, 7), I(8)}, automation::errc::kInvalidProcedureCall),
         {"WeekdayName", {I(1)}, S("Sunday")},
         {"WeekdayName", {I(7), B(true)}, S("Sat")},
         {"WeekdayName", {I(1), B(false), I(2)}, S("Monday")},
         {"WeekdayName", {I(7), Variant::missing(), I(2)}, S("Sunday")},
-        fails("WeekdayName", {I(0)}, automation::errc::InvalidProcedureCall),
+        fails("WeekdayName", {I(0)}, automation::errc::kInvalidProcedureCall),
         {"MonthName", {I(2)}, S("February")},
         {"MonthName", {I(12), B(true)}, S("Dec")},
-        fails("MonthName", {I(13)}, automation::errc::InvalidProcedureCall),
-        fails("MonthName", {N()}, automation::errc::InvalidUseOfNull),
+        fails("MonthName", {I(13)}, automation::errc::kInvalidProcedureCall),
+        fails("MonthName", {N()}, automation::errc::kInvalidUseOfNull),
     });
 }
 
@@ -58,16 +58,16 @@ TEST(DateFunctions, DateAdd) {
         {"DateAdd", {S("d"), D(1.9), Dt(2001, 1, 1)}, Dt(2001, 1, 2)},
         {"DateAdd", {S("d"), I(1), S("2001-02-03")}, Dt(2001, 2, 4)},
         {"DateAdd", {S("d"), I(1), N()}, N()},
-        fails("DateAdd", {S("x"), I(1), Dt(2001, 1, 1)}, automation::errc::InvalidProcedureCall),
-        fails("DateAdd", {S("yyyy"), I(8000), Dt(2001, 1, 1)}, automation::errc::InvalidProcedureCall),
-        fails("DateAdd", {S("d"), N(), Dt(2001, 1, 1)}, automation::errc::InvalidUseOfNull),
+        fails("DateAdd", {S("x"), I(1), Dt(2001, 1, 1)}, automation::errc::kInvalidProcedureCall),
+        fails("DateAdd", {S("yyyy"), I(8000), Dt(2001, 1, 1)}, automation::errc::kInvalidProcedureCall),
+        fails("DateAdd", {S("d"), N(), Dt(2001, 1, 1)}, automation::errc::kInvalidUseOfNull),
     });
 }
 
 TEST(DateFunctions, DateAddWithAnIntervalCountThatIsNoNumberOverflows) {
     const Outcome outcome =
         call("DateAdd", {S("d"), D(std::numeric_limits<double>::quiet_NaN()), Dt(2001, 1, 1)});
-    EXPECT_EQ(outcome.error, automation::errc::Overflow);
+    EXPECT_EQ(outcome.error, automation::errc::kOverflow);
 }
 
 TEST(DateFunctions, DateDiffCountsBoundaries) {
@@ -87,8 +87,8 @@ TEST(DateFunctions, DateDiffCountsBoundaries) {
         {"DateDiff", {S("n"), Dt(1899, 12, 29, 23, 59, 0), Dt(1899, 12, 30, 0, 1, 0)}, L(2)},
         {"DateDiff", {S("s"), Dt(2001, 1, 1), Dt(2001, 1, 2)}, L(86400)},
         {"DateDiff", {S("d"), N(), Dt(2001, 1, 2)}, N()},
-        fails("DateDiff", {S("z"), Dt(2001, 1, 1), Dt(2001, 1, 2)}, automation::errc::InvalidProcedureCall),
-        fails("DateDiff", {S("s"), Dt(100, 1, 1), Dt(9999, 1, 1)}, automation::errc::Overflow),
+        fails("DateDiff", {S("z"), Dt(2001, 1, 1), Dt(2001, 1, 2)}, automation::errc::kInvalidProcedureCall),
+        fails("DateDiff", {S("s"), Dt(100, 1, 1), Dt(9999, 1, 1)}, automation::errc::kOverflow),
     });
 }
 
@@ -107,7 +107,7 @@ TEST(DateFunctions, DatePartWeeksAndDays) {
         {"DatePart", {S("h"), Dt(2001, 1, 1, 13, 5, 9)}, I(13)},
         {"DatePart", {S("s"), Dt(2001, 1, 1, 13, 5, 9)}, I(9)},
         {"DatePart", {S("d"), N()}, N()},
-        fails("DatePart", {S("ww"), Dt(2001, 1, 1), I(1), I(4)}, automation::errc::InvalidProcedureCall),
+        fails("DatePart", {S("ww"), Dt(2001, 1, 1), I(1), I(4)}, automation::errc::kInvalidProcedureCall),
     });
 }
 
@@ -125,9 +125,9 @@ TEST(DateFunctions, SerialsAndValues) {
         {"DateSerial", {I(5), I(13), I(1)}, Dt(2006, 1, 1)},
         {"DateSerial", {I(100), I(1), I(1)}, Dt(100, 1, 1)},
         {"DateSerial", {S("2001"), D(2.4), I(3)}, Dt(2001, 2, 3)},
-        fails("DateSerial", {I(10000), I(1), I(1)}, automation::errc::InvalidProcedureCall),
-        fails("DateSerial", {I(-5), I(1), I(1)}, automation::errc::InvalidProcedureCall),
-        fails("DateSerial", {N(), I(1), I(1)}, automation::errc::InvalidUseOfNull),
+        fails("DateSerial", {I(10000), I(1), I(1)}, automation::errc::kInvalidProcedureCall),
+        fails("DateSerial", {I(-5), I(1), I(1)}, automation::errc::kInvalidProcedureCall),
+        fails("DateSerial", {N(), I(1), I(1)}, automation::errc::kInvalidUseOfNull),
         {"TimeSerial", {I(10), I(90), I(0)}, T(11, 30, 0)},
         {"TimeSerial", {I(25), I(0), I(0)}, Dt(1899, 12, 31, 1, 0, 0)},
         {"TimeSerial", {I(-1), I(0), I(0)}, Dt(1899, 12, 29, 23, 0, 0)},
@@ -136,7 +136,7 @@ TEST(DateFunctions, SerialsAndValues) {
         {"DateValue", {Dt(2001, 2, 3, 10, 30, 0)}, Dt(2001, 2, 3)},
         {"TimeValue", {S("2/3/2001 10:30 PM")}, T(22, 30, 0)},
         {"DateValue", {N()}, N()},
-        fails("DateValue", {S("nonsense")}, automation::errc::TypeMismatch),
+        fails("DateValue", {S("nonsense")}, automation::errc::kTypeMismatch),
     });
 }
 

@@ -156,7 +156,7 @@ TEST(RegExp, CollectionsEnumerateAndCheckTheirIndex) {
         matches->get(QStringLiteral("Item"), {L(2)});
         ADD_FAILURE() << "index past the end";
     } catch (const automation::VbError &e) {
-        EXPECT_EQ(e.number(), automation::errc::InvalidProcedureCall);
+        EXPECT_EQ(e.number(), automation::errc::kInvalidProcedureCall);
     }
     const ObjectRef groups = regExp("(a)(b)")
                                  ->call(QStringLiteral("Execute"), {S("ab")})
@@ -191,13 +191,13 @@ TEST(RegExp, SyntaxErrors) {
         int error;
         const char *description;
     } rows[] = {
-        {"(?<=a)b", RegExpSyntax, "Syntax error in regular expression"},
-        {"(?<name>a)", RegExpSyntax, "Syntax error in regular expression"},
-        {"a\\", RegExpSyntax, "Syntax error in regular expression"},
-        {"(ab", RegExpExpectedParenthesis, "Expected ')' in regular expression"},
-        {"*a", RegExpUnexpectedQuantifier, "Unexpected quantifier"},
-        {"[ab", RegExpExpectedBracket, "Expected ']' in regular expression"},
-        {"[b-a]", RegExpInvalidRange, "Invalid range in character set"},
+        {"(?<=a)b", kRegExpSyntax, "Syntax error in regular expression"},
+        {"(?<name>a)", kRegExpSyntax, "Syntax error in regular expression"},
+        {"a\\", kRegExpSyntax, "Syntax error in regular expression"},
+        {"(ab", kRegExpExpectedParenthesis, "Expected ')' in regular expression"},
+        {"*a", kRegExpUnexpectedQuantifier, "Unexpected quantifier"},
+        {"[ab", kRegExpExpectedBracket, "Expected ']' in regular expression"},
+        {"[b-a]", kRegExpInvalidRange, "Invalid range in character set"},
     };
     for (const auto &row : rows) {
         const ObjectRef re = regExp(row.pattern);

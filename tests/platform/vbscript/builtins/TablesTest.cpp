@@ -126,7 +126,7 @@ TEST(BuiltinTables, FunctionsAreUniqueAndComplete) {
     for (const char *name : {"eval", "execute", "executeglobal", "getref", "erase", "msgbox", "inputbox",
                              "createobject", "getobject", "err"})
         EXPECT_FALSE(names.count(QString::fromLatin1(name))) << name;
-    EXPECT_EQ(call("Len", {}).error, automation::errc::WrongArgumentCount);
+    EXPECT_EQ(call("Len", {}).error, automation::errc::kWrongArgumentCount);
     EXPECT_EQ(find(QStringLiteral("ARRAY"))->minArgs, 0);
 }
 

@@ -62,12 +62,12 @@ TEST_F(ComboBoxScriptTest, EveryMemberSetsAndShows) {
         {"TypeName", "", "TypeName(Combo1)", "ComboBox", nullptr},
     });
     check({
-        {"x = Combo1.List(0)", errc::InvalidPropertyArrayIndex},
-        {"Combo1.RemoveItem 0", errc::InvalidProcedureCall},
-        {"Combo1.ListIndex = 0", errc::InvalidPropertyValue},
-        {"Combo1.Sorted = True", errc::SetNotSupportedAtRuntime},
-        {"x = Combo1.Selected(0)", errc::MemberNotSupported},
-        {"Combo1.ListIndex = \"first\"", errc::TypeMismatch},
+        {"x = Combo1.List(0)", errc::kInvalidPropertyArrayIndex},
+        {"Combo1.RemoveItem 0", errc::kInvalidProcedureCall},
+        {"Combo1.ListIndex = 0", errc::kInvalidPropertyValue},
+        {"Combo1.Sorted = True", errc::kSetNotSupportedAtRuntime},
+        {"x = Combo1.Selected(0)", errc::kMemberNotSupported},
+        {"Combo1.ListIndex = \"first\"", errc::kTypeMismatch},
     });
 }
 

@@ -151,14 +151,14 @@ TEST_F(ControlKindsTest, ATextBoxTakesAndShowsItsText) {
             {"", "TypeName(TextBoxObject(1))", "TextBox", nullptr},
         });
     checkErrors({
-        {"TextBoxObject(1).MultiLine = True", automation::errc::SetNotSupportedAtRuntime},
-        {"TextBoxObject(1).Alignment = 3", automation::errc::InvalidPropertyValue},
-        {"TextBoxObject(1).SelStart = -1", automation::errc::InvalidPropertyValue},
-        {"TextBoxObject(1).SelLength = -1", automation::errc::InvalidPropertyValue},
-        {"TextBoxObject(1).MaxLength = -1", automation::errc::InvalidPropertyValue},
-        {"TextBoxObject(1).MaxLength = \"long\"", automation::errc::TypeMismatch},
-        {"TextBoxObject(1).ListCount = 1", automation::errc::MemberNotSupported},
-        {"x = TextBoxObject(2).Text", automation::errc::ControlArrayElementMissing},
+        {"TextBoxObject(1).MultiLine = True", automation::errc::kSetNotSupportedAtRuntime},
+        {"TextBoxObject(1).Alignment = 3", automation::errc::kInvalidPropertyValue},
+        {"TextBoxObject(1).SelStart = -1", automation::errc::kInvalidPropertyValue},
+        {"TextBoxObject(1).SelLength = -1", automation::errc::kInvalidPropertyValue},
+        {"TextBoxObject(1).MaxLength = -1", automation::errc::kInvalidPropertyValue},
+        {"TextBoxObject(1).MaxLength = \"long\"", automation::errc::kTypeMismatch},
+        {"TextBoxObject(1).ListCount = 1", automation::errc::kMemberNotSupported},
+        {"x = TextBoxObject(2).Text", automation::errc::kControlArrayElementMissing},
     });
 }
 
@@ -189,11 +189,11 @@ TEST_F(ControlKindsTest, ACheckBoxTakesAndShowsItsValue) {
                                {"", "TypeName(CheckBoxObject(1))", "CheckBox", nullptr},
                            });
     checkErrors({
-        {"CheckBoxObject(1).Value = 3", automation::errc::InvalidPropertyValue},
-        {"CheckBoxObject(1).Value = \"on\"", automation::errc::TypeMismatch},
-        {"CheckBoxObject(1).Alignment = 2", automation::errc::InvalidPropertyValue},
-        {"CheckBoxObject(1).Text = \"x\"", automation::errc::MemberNotSupported},
-        {"CheckBoxObject(3).Value = 1", automation::errc::ControlArrayElementMissing},
+        {"CheckBoxObject(1).Value = 3", automation::errc::kInvalidPropertyValue},
+        {"CheckBoxObject(1).Value = \"on\"", automation::errc::kTypeMismatch},
+        {"CheckBoxObject(1).Alignment = 2", automation::errc::kInvalidPropertyValue},
+        {"CheckBoxObject(1).Text = \"x\"", automation::errc::kMemberNotSupported},
+        {"CheckBoxObject(3).Value = 1", automation::errc::kControlArrayElementMissing},
     });
 }
 
@@ -257,19 +257,19 @@ TEST_F(ControlKindsTest, AListBoxHoldsItsItemsAndShowsTheSelection) {
         });
     run("ListBoxObject(1).AddItem \"Only\"");
     checkErrors({
-        {"x = ListBoxObject(1).List(1)", automation::errc::InvalidPropertyArrayIndex},
-        {"ListBoxObject(1).List(-2) = \"x\"", automation::errc::InvalidPropertyArrayIndex},
-        {"x = ListBoxObject(1).ItemData(5)", automation::errc::InvalidPropertyArrayIndex},
-        {"x = ListBoxObject(1).Selected(1)", automation::errc::InvalidPropertyArrayIndex},
-        {"ListBoxObject(1).RemoveItem 1", automation::errc::InvalidProcedureCall},
-        {"ListBoxObject(1).AddItem \"x\", 3", automation::errc::InvalidProcedureCall},
-        {"ListBoxObject(1).ListIndex = 1", automation::errc::InvalidPropertyValue},
-        {"ListBoxObject(1).ListIndex = -2", automation::errc::InvalidPropertyValue},
-        {"ListBoxObject(1).TopIndex = 4", automation::errc::InvalidPropertyValue},
-        {"ListBoxObject(1).Sorted = True", automation::errc::SetNotSupportedAtRuntime},
-        {"ListBoxObject(1).ItemData(0) = \"many\"", automation::errc::TypeMismatch},
-        {"ListBoxObject(1).Pattern = \"*.*\"", automation::errc::MemberNotSupported},
-        {"ListBoxObject(2).AddItem \"x\"", automation::errc::ControlArrayElementMissing},
+        {"x = ListBoxObject(1).List(1)", automation::errc::kInvalidPropertyArrayIndex},
+        {"ListBoxObject(1).List(-2) = \"x\"", automation::errc::kInvalidPropertyArrayIndex},
+        {"x = ListBoxObject(1).ItemData(5)", automation::errc::kInvalidPropertyArrayIndex},
+        {"x = ListBoxObject(1).Selected(1)", automation::errc::kInvalidPropertyArrayIndex},
+        {"ListBoxObject(1).RemoveItem 1", automation::errc::kInvalidProcedureCall},
+        {"ListBoxObject(1).AddItem \"x\", 3", automation::errc::kInvalidProcedureCall},
+        {"ListBoxObject(1).ListIndex = 1", automation::errc::kInvalidPropertyValue},
+        {"ListBoxObject(1).ListIndex = -2", automation::errc::kInvalidPropertyValue},
+        {"ListBoxObject(1).TopIndex = 4", automation::errc::kInvalidPropertyValue},
+        {"ListBoxObject(1).Sorted = True", automation::errc::kSetNotSupportedAtRuntime},
+        {"ListBoxObject(1).ItemData(0) = \"many\"", automation::errc::kTypeMismatch},
+        {"ListBoxObject(1).Pattern = \"*.*\"", automation::errc::kMemberNotSupported},
+        {"ListBoxObject(2).AddItem \"x\"", automation::errc::kControlArrayElementMissing},
     });
 }
 
@@ -327,13 +327,13 @@ TEST_F(ControlKindsTest, AShapeIsDrawnAsItsMembersSay) {
                    {"", "TypeName(ShapeObject(1))", "Shape", nullptr},
                });
     checkErrors({
-        {"ShapeObject(1).Shape = 6", automation::errc::InvalidPropertyValue},
-        {"ShapeObject(1).FillStyle = 8", automation::errc::InvalidPropertyValue},
-        {"ShapeObject(1).BorderStyle = 7", automation::errc::InvalidPropertyValue},
-        {"ShapeObject(1).BorderWidth = 0", automation::errc::InvalidPropertyValue},
-        {"ShapeObject(1).FillColor = \"red\"", automation::errc::TypeMismatch},
-        {"ShapeObject(1).X1 = 0", automation::errc::MemberNotSupported},
-        {"x = ShapeObject(4).Shape", automation::errc::ControlArrayElementMissing},
+        {"ShapeObject(1).Shape = 6", automation::errc::kInvalidPropertyValue},
+        {"ShapeObject(1).FillStyle = 8", automation::errc::kInvalidPropertyValue},
+        {"ShapeObject(1).BorderStyle = 7", automation::errc::kInvalidPropertyValue},
+        {"ShapeObject(1).BorderWidth = 0", automation::errc::kInvalidPropertyValue},
+        {"ShapeObject(1).FillColor = \"red\"", automation::errc::kTypeMismatch},
+        {"ShapeObject(1).X1 = 0", automation::errc::kMemberNotSupported},
+        {"x = ShapeObject(4).Shape", automation::errc::kControlArrayElementMissing},
     });
 }
 
@@ -371,11 +371,11 @@ TEST_F(ControlKindsTest, ALineIsDrawnBetweenItsEnds) {
                               {"", "TypeName(LineObject(1))", "Line", nullptr},
                           });
     checkErrors({
-        {"LineObject(1).BorderStyle = 7", automation::errc::InvalidPropertyValue},
-        {"LineObject(1).BorderWidth = 0", automation::errc::InvalidPropertyValue},
-        {"LineObject(1).X1 = \"left\"", automation::errc::TypeMismatch},
-        {"LineObject(1).Shape = 1", automation::errc::MemberNotSupported},
-        {"LineObject(2).X1 = 1", automation::errc::ControlArrayElementMissing},
+        {"LineObject(1).BorderStyle = 7", automation::errc::kInvalidPropertyValue},
+        {"LineObject(1).BorderWidth = 0", automation::errc::kInvalidPropertyValue},
+        {"LineObject(1).X1 = \"left\"", automation::errc::kTypeMismatch},
+        {"LineObject(1).Shape = 1", automation::errc::kMemberNotSupported},
+        {"LineObject(2).X1 = 1", automation::errc::kControlArrayElementMissing},
     });
 }
 
@@ -423,14 +423,14 @@ TEST_F(ControlKindsTest, AFileListShowsTheFilesOfAGameFolder) {
             {"", "TypeName(FileBoxObject(1))", "FileListBox", nullptr},
         });
     checkErrors({
-        {"FileBoxObject(1).Path = \"Nowhere\"", automation::errc::PathNotFound},
+        {"FileBoxObject(1).Path = \"Nowhere\"", automation::errc::kPathNotFound},
         // A folder outside the game's folders is not found.
-        {"FileBoxObject(1).Path = \"..\"", automation::errc::PathNotFound},
-        {"FileBoxObject(1).Path = \"/etc\"", automation::errc::PathNotFound},
-        {"x = FileBoxObject(1).List(7)", automation::errc::InvalidPropertyArrayIndex},
-        {"FileBoxObject(1).ListIndex = 7", automation::errc::InvalidPropertyValue},
-        {"FileBoxObject(1).AddItem \"x\"", automation::errc::MemberNotSupported},
-        {"FileBoxObject(1).Drive = \"c:\"", automation::errc::MemberNotSupported},
+        {"FileBoxObject(1).Path = \"..\"", automation::errc::kPathNotFound},
+        {"FileBoxObject(1).Path = \"/etc\"", automation::errc::kPathNotFound},
+        {"x = FileBoxObject(1).List(7)", automation::errc::kInvalidPropertyArrayIndex},
+        {"FileBoxObject(1).ListIndex = 7", automation::errc::kInvalidPropertyValue},
+        {"FileBoxObject(1).AddItem \"x\"", automation::errc::kMemberNotSupported},
+        {"FileBoxObject(1).Drive = \"c:\"", automation::errc::kMemberNotSupported},
     });
     EXPECT_EQ(files.Path(), logs);
 }
@@ -466,10 +466,10 @@ TEST_F(ControlKindsTest, AFolderListShowsTheFoldersOfTheGame) {
                  });
     checkErrors({
         // Nothing above the game folder is listed or reached.
-        {"x = DirBoxObject(1).List(-4)", automation::errc::InvalidPropertyArrayIndex},
-        {"DirBoxObject(1).Path = \"..\\..\\..\"", automation::errc::PathNotFound},
-        {"DirBoxObject(1).ListIndex = 0", automation::errc::InvalidPropertyValue},
-        {"DirBoxObject(1).Pattern = \"*\"", automation::errc::MemberNotSupported},
+        {"x = DirBoxObject(1).List(-4)", automation::errc::kInvalidPropertyArrayIndex},
+        {"DirBoxObject(1).Path = \"..\\..\\..\"", automation::errc::kPathNotFound},
+        {"DirBoxObject(1).ListIndex = 0", automation::errc::kInvalidPropertyValue},
+        {"DirBoxObject(1).Pattern = \"*\"", automation::errc::kMemberNotSupported},
     });
 }
 
@@ -488,10 +488,10 @@ TEST_F(ControlKindsTest, ADriveListOffersOnlyTheDrivesThePlayerLends) {
                                 {"", "TypeName(DriveBoxObject(1))", "DriveListBox", nullptr},
                             });
     checkErrors({
-        {"DriveBoxObject(1).Drive = \"c:\"", automation::errc::DeviceUnavailable},
-        {"x = DriveBoxObject(1).List(2)", automation::errc::InvalidPropertyArrayIndex},
-        {"DriveBoxObject(1).AddItem \"f:\"", automation::errc::MemberNotSupported},
-        {"DriveBoxObject(1).Path = \"x\"", automation::errc::MemberNotSupported},
+        {"DriveBoxObject(1).Drive = \"c:\"", automation::errc::kDeviceUnavailable},
+        {"x = DriveBoxObject(1).List(2)", automation::errc::kInvalidPropertyArrayIndex},
+        {"DriveBoxObject(1).AddItem \"f:\"", automation::errc::kMemberNotSupported},
+        {"DriveBoxObject(1).Path = \"x\"", automation::errc::kMemberNotSupported},
     });
 }
 

@@ -55,10 +55,10 @@ TEST_F(FrameScriptTest, EveryMemberSetsAndShows) {
 
 TEST_F(FrameScriptTest, WrongUsesRaiseTheToolkitsErrors) {
     check({
-        {"Frame1.Cls", errc::MemberNotSupported},
-        {"Set Frame1.Picture = Nothing", errc::MemberNotSupported},
-        {"Frame1.Print \"x\"", errc::MemberNotSupported},
-        {"Frame1.BackColor = -5", errc::InvalidPropertyValue},
+        {"Frame1.Cls", errc::kMemberNotSupported},
+        {"Set Frame1.Picture = Nothing", errc::kMemberNotSupported},
+        {"Frame1.Print \"x\"", errc::kMemberNotSupported},
+        {"Frame1.BackColor = -5", errc::kInvalidPropertyValue},
     });
 }
 

@@ -56,13 +56,13 @@ TEST_F(ImageScriptTest, EveryMemberSetsAndShows) {
 
 TEST_F(ImageScriptTest, WrongUsesRaiseTheToolkitsErrors) {
     check({
-        {"Image1.Caption = \"x\"", errc::MemberNotSupported},
-        {"Image1.BackColor = 0", errc::MemberNotSupported},
-        {"x = Image1.Font", errc::MemberNotSupported},
-        {"Image1.Cls", errc::MemberNotSupported},
-        {"Image1.SetFocus", errc::MemberNotSupported},
-        {"Image1.BorderStyle = 3", errc::InvalidPropertyValue},
-        {"Set Image1.Picture = Image1", errc::TypeMismatch},
+        {"Image1.Caption = \"x\"", errc::kMemberNotSupported},
+        {"Image1.BackColor = 0", errc::kMemberNotSupported},
+        {"x = Image1.Font", errc::kMemberNotSupported},
+        {"Image1.Cls", errc::kMemberNotSupported},
+        {"Image1.SetFocus", errc::kMemberNotSupported},
+        {"Image1.BorderStyle = 3", errc::kInvalidPropertyValue},
+        {"Set Image1.Picture = Image1", errc::kTypeMismatch},
     });
 }
 

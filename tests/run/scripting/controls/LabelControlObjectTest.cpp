@@ -127,20 +127,20 @@ TEST_F(LabelScriptTest, ZOrderStaysAmongWindowlessControls) {
 
 TEST_F(LabelScriptTest, WrongUsesRaiseTheToolkitsErrors) {
     check({
-        {"Label1.Picture = Nothing", errc::MemberNotSupported},
-        {"x = Label1.Cls", errc::MemberNotSupported},
-        {"x = Label1.hWnd", errc::MemberNotSupported},
-        {"Label1.SetFocus", errc::MemberNotSupported},
-        {"Label1.BackColor = &H1000000", errc::InvalidPropertyValue},
-        {"Label1.ForeColor = &H80000020", errc::InvalidPropertyValue},
-        {"Label1.Alignment = 3", errc::InvalidPropertyValue},
-        {"Label1.BackStyle = 2", errc::InvalidPropertyValue},
-        {"Label1.FontSize = 0", errc::InvalidPropertyValue},
-        {"Label1.Width = -15", errc::InvalidPropertyValue},
-        {"Label1.Left = \"left\"", errc::TypeMismatch},
-        {"Label1.FontBold = \"very\"", errc::TypeMismatch},
-        {"Set Label1.Font = Nothing", errc::InvalidPropertyValue},
-        {"Label1.MousePointer = 16", errc::InvalidPropertyValue},
+        {"Label1.Picture = Nothing", errc::kMemberNotSupported},
+        {"x = Label1.Cls", errc::kMemberNotSupported},
+        {"x = Label1.hWnd", errc::kMemberNotSupported},
+        {"Label1.SetFocus", errc::kMemberNotSupported},
+        {"Label1.BackColor = &H1000000", errc::kInvalidPropertyValue},
+        {"Label1.ForeColor = &H80000020", errc::kInvalidPropertyValue},
+        {"Label1.Alignment = 3", errc::kInvalidPropertyValue},
+        {"Label1.BackStyle = 2", errc::kInvalidPropertyValue},
+        {"Label1.FontSize = 0", errc::kInvalidPropertyValue},
+        {"Label1.Width = -15", errc::kInvalidPropertyValue},
+        {"Label1.Left = \"left\"", errc::kTypeMismatch},
+        {"Label1.FontBold = \"very\"", errc::kTypeMismatch},
+        {"Set Label1.Font = Nothing", errc::kInvalidPropertyValue},
+        {"Label1.MousePointer = 16", errc::kInvalidPropertyValue},
         // A label that is no element of a control array.
         {"x = Label1.Index", kObjectNotAnArray},
     });
@@ -160,9 +160,9 @@ TEST_F(LabelScriptTest, SettingTheContainerMovesTheLabelIntoIt) {
     EXPECT_FALSE(label.isHidden());
     EXPECT_EQ(read("Label1.Container.Name"), "Frame1");
     check({
-        {"Set Label1.Container = Label1", errc::InvalidPropertyValue},
-        {"Set Frame1.Container = Frame1", errc::InvalidPropertyValue},
-        {"Set Label1.Container = Nothing", errc::InvalidPropertyValue},
+        {"Set Label1.Container = Label1", errc::kInvalidPropertyValue},
+        {"Set Frame1.Container = Frame1", errc::kInvalidPropertyValue},
+        {"Set Label1.Container = Nothing", errc::kInvalidPropertyValue},
     });
 }
 
@@ -174,7 +174,7 @@ TEST_F(LabelScriptTest, ArrayElementsAreLabelsLoadedOrNot) {
     forms::ControlArray<forms::LabelControl> labels(templateLabel);
     script->AddObject(QStringLiteral("Text"), ControlArrayObject::of(labels));
     EXPECT_EQ(read("TypeName(Text(2))"), "Label");
-    EXPECT_EQ(errorOfStatement("Text(2).Caption = \"two\""), errc::ControlArrayElementMissing);
+    EXPECT_EQ(errorOfStatement("Text(2).Caption = \"two\""), errc::kControlArrayElementMissing);
     labels.load(2);
     run("Text(2).Caption = \"two\" : Text(2).ForeColor = vbBlue");
     EXPECT_EQ(labels.at(2).Caption(), "two");

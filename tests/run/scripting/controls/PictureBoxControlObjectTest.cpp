@@ -139,27 +139,27 @@ TEST_F(PictureBoxScriptTest, TabIndexNumbersTheWindowsControls) {
     run("Picture2.TabIndex = 0");
     EXPECT_EQ(read("Picture2.TabIndex & Picture1.TabIndex & Picture3.TabIndex"), "023");
     EXPECT_EQ(area.property("TabIndex").toInt(), 1);
-    EXPECT_EQ(errorOfStatement("Picture3.TabIndex = -1"), errc::InvalidPropertyValue);
+    EXPECT_EQ(errorOfStatement("Picture3.TabIndex = -1"), errc::kInvalidPropertyValue);
 }
 
 TEST_F(PictureBoxScriptTest, WrongUsesRaiseTheToolkitsErrors) {
     check({
-        {"Picture1.Caption = \"x\"", errc::MemberNotSupported},
-        {"x = Picture1.Stretch", errc::MemberNotSupported},
-        {"x = Picture1.BackStyle", errc::MemberNotSupported},
-        {"Picture1.ScaleMode = 8", errc::InvalidPropertyValue},
-        {"Picture1.ScaleWidth = 0", errc::InvalidPropertyValue},
-        {"Picture1.DrawWidth = 0", errc::InvalidPropertyValue},
-        {"Picture1.DrawStyle = 7", errc::InvalidPropertyValue},
-        {"Picture1.DrawMode = 0", errc::InvalidPropertyValue},
-        {"Picture1.FillStyle = 8", errc::InvalidPropertyValue},
-        {"Picture1.BorderStyle = 2", errc::InvalidPropertyValue},
-        {"Picture1.PaintPicture Nothing, 0, 0", errc::InvalidPicture},
-        {"Picture1.PaintPicture Red, 0, 0, , , , , , , 12345", errc::InvalidProcedureCall},
-        {"Picture1.PaintPicture Picture1, 0, 0", errc::TypeMismatch},
-        {"x = Picture1.Point(\"a\", 0)", errc::TypeMismatch},
-        {"x = Picture1.ScaleX(1, 11)", errc::InvalidPropertyValue},
-        {"Picture1.Visible = False : Picture1.SetFocus", errc::InvalidProcedureCall},
+        {"Picture1.Caption = \"x\"", errc::kMemberNotSupported},
+        {"x = Picture1.Stretch", errc::kMemberNotSupported},
+        {"x = Picture1.BackStyle", errc::kMemberNotSupported},
+        {"Picture1.ScaleMode = 8", errc::kInvalidPropertyValue},
+        {"Picture1.ScaleWidth = 0", errc::kInvalidPropertyValue},
+        {"Picture1.DrawWidth = 0", errc::kInvalidPropertyValue},
+        {"Picture1.DrawStyle = 7", errc::kInvalidPropertyValue},
+        {"Picture1.DrawMode = 0", errc::kInvalidPropertyValue},
+        {"Picture1.FillStyle = 8", errc::kInvalidPropertyValue},
+        {"Picture1.BorderStyle = 2", errc::kInvalidPropertyValue},
+        {"Picture1.PaintPicture Nothing, 0, 0", errc::kInvalidPicture},
+        {"Picture1.PaintPicture Red, 0, 0, , , , , , , 12345", errc::kInvalidProcedureCall},
+        {"Picture1.PaintPicture Picture1, 0, 0", errc::kTypeMismatch},
+        {"x = Picture1.Point(\"a\", 0)", errc::kTypeMismatch},
+        {"x = Picture1.ScaleX(1, 11)", errc::kInvalidPropertyValue},
+        {"Picture1.Visible = False : Picture1.SetFocus", errc::kInvalidProcedureCall},
     });
 }
 

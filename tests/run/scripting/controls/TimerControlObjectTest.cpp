@@ -42,14 +42,14 @@ TEST_F(TimerScriptTest, EveryMemberSetsAndShows) {
 
 TEST_F(TimerScriptTest, WrongUsesRaiseTheToolkitsErrors) {
     check({
-        {"TimerObject(1).Interval = 65536", errc::InvalidPropertyValue},
-        {"TimerObject(1).Interval = -1", errc::InvalidPropertyValue},
-        {"x = TimerObject(1).Left", errc::MemberNotSupported},
-        {"TimerObject(1).Visible = True", errc::MemberNotSupported},
-        {"x = TimerObject(1).ToolTipText", errc::MemberNotSupported},
-        {"TimerObject(1).Move 0, 0", errc::MemberNotSupported},
-        {"TimerObject(1).Interval = \"soon\"", errc::TypeMismatch},
-        {"TimerObject(2).Interval = 5", errc::ControlArrayElementMissing},
+        {"TimerObject(1).Interval = 65536", errc::kInvalidPropertyValue},
+        {"TimerObject(1).Interval = -1", errc::kInvalidPropertyValue},
+        {"x = TimerObject(1).Left", errc::kMemberNotSupported},
+        {"TimerObject(1).Visible = True", errc::kMemberNotSupported},
+        {"x = TimerObject(1).ToolTipText", errc::kMemberNotSupported},
+        {"TimerObject(1).Move 0, 0", errc::kMemberNotSupported},
+        {"TimerObject(1).Interval = \"soon\"", errc::kTypeMismatch},
+        {"TimerObject(2).Interval = 5", errc::kControlArrayElementMissing},
     });
 }
 
