@@ -12,7 +12,7 @@ namespace panorama {
 // it) it stops the frame loop of the main control it was given. It holds
 // that control through a guarded reference, so a main control that went
 // first is simply not there any more. Hosts create it by this name.
-class EventMonitor_ID7 : public QWidget { // NOLINT(readability-identifier-naming)
+class EventMonitor_ID7 : public QWidget {
     Q_OBJECT
 public:
     explicit EventMonitor_ID7(QWidget *parent = nullptr) : QWidget(parent) {}

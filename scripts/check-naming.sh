@@ -9,8 +9,8 @@ build=${1:-build}
 # What is not renamed yet, left out of the findings until it is; both lists
 # only shrink. Places are folders or files; kinds are clang-tidy's words for
 # a kind of name.
-not_yet_named_places=(run/ tests/ panorama/MainControl.h)
-not_yet_named_kinds=('global constant')
+not_yet_named_places=(tests/run/)
+not_yet_named_kinds=()
 
 skipped=()
 for place in "${not_yet_named_places[@]}"; do

@@ -31,6 +31,7 @@ protected:
     // Mouse movement that turns the view to yaw pi at 0.002 radians a count.
     static QPoint halfTurn() { return {1571, 0}; }
 
+public:
     forms::ScopedTwipsPerPixel twips{15};
     automation::Ref<FakeImageArray> images;
     automation::Ref<FakeTimer> timer;

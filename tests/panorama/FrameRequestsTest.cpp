@@ -18,6 +18,8 @@ protected:
         loadCoordinatePicture();
     }
     int pointerShown() const { return control->picMain()->MousePointer(); }
+
+public:
     automation::Ref<FakeImageArray> images;
 };
 

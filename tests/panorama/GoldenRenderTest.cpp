@@ -117,6 +117,8 @@ class GoldenRender : public PanoramaTest {
 protected:
     GoldenRender() { loadCoordinatePicture(kTextureWidth, kTextureHeight); }
     QImage frame() const { return control->picMain()->presentedFrame(); }
+
+public:
     const double maximumPitch = std::atan(3.5) - 0.54;
 };
 

@@ -24,6 +24,8 @@ protected:
         call("PassHotspotsReference", {Variant::byRef(&imagesRef)});
     }
     QRgb centrePixel() const { return control->picMain()->presentedFrame().pixel(160, 120); }
+
+public:
     automation::Ref<FakeImageArray> images;
 };
 

@@ -50,6 +50,7 @@ protected:
     // loop has ended. A step may destroy the control.
     void runFrames(std::vector<std::function<void()>> steps);
 
+public:
     ScopedFakePointer pointer;
     forms::MessageBoxRecorder boxes;
     std::unique_ptr<QWidget> host;

@@ -11,7 +11,7 @@ namespace {
 using automation::Variant;
 
 class Textures : public PanoramaTest {
-protected:
+public:
     forms::ScopedTwipsPerPixel twips{15};
 
     Variant solidBox(int width, int height, QRgb color) {

@@ -34,6 +34,7 @@ protected:
         return list;
     }
 
+public:
     fixture::GameFolderBuilder game;
     forms::MessageBoxRecorder boxes;
 };

@@ -33,6 +33,7 @@ protected:
         }
     }
 
+public:
     int sockets[2] = {-1, -1};
     const QByteArray request = QByteArray("restore the desktop's mode", 24);
 };

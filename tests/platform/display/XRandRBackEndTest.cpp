@@ -37,6 +37,7 @@ protected:
         return {width, height};
     }
 
+public:
     XvfbServer server;
     std::unique_ptr<XRandRBackEnd> backEnd;
 };

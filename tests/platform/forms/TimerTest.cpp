@@ -16,7 +16,7 @@ namespace {
 
 // Timers count down on a clock the test moves; nothing here waits for real time.
 class Timer : public testing::Test {
-protected:
+public:
     ManualClock clock;
 };
 

@@ -20,6 +20,8 @@ protected:
     // The game's own way of writing paths: the program folder, then Windows text.
     QString game(const QString &windows) const { return root.path() + u'/' + windows; }
     QString real(const QString &relative) const { return relative.isEmpty() ? QString() : root.at(relative); }
+
+public:
     TempFolder root;
 };
 

@@ -44,6 +44,7 @@ protected:
         UserClicked = false;
     }
 
+public:
     RecordingGame window;
 };
 

@@ -26,7 +26,7 @@ Variant script(automation::Object &o, const char *member, std::vector<Variant> a
 // members scripts use.
 template <class Collection>
 class KeyedCollection : public ::testing::Test {
-protected:
+public:
     automation::Ref<Collection> list = automation::makeRef<Collection>();
 
     Variant add(const char *name, int16_t value, const char *key = nullptr) {

@@ -166,6 +166,7 @@ protected:
         game().show();
     }
 
+public:
     std::unique_ptr<render::PointerBackend> previousPointer;
 };
 

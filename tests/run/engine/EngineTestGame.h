@@ -62,6 +62,7 @@ protected:
     void writeColourFrame(const QString &frame, int colour = 0, bool timerOn = false,
                           const fixture::Value &delay = 0, const QString &target = {});
 
+public:
     std::unique_ptr<fixture::GameFolderBuilder> builder;
     std::unique_ptr<forms::MessageBoxRecorder> boxes;
     fixture::GeneralFile general;
