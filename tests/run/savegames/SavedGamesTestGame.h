@@ -16,16 +16,19 @@ protected:
         EngineTest::SetUp();
         documents = std::make_unique<QTemporaryDir>();
         const QString folder = documents->path();
-        previousDocuments = SetDocumentsFolderSource([folder] { return folder; });
+        previousDocuments_ = SetDocumentsFolderSource([folder] { return folder; });
     }
     void TearDown() override {
-        SetDocumentsFolderSource(std::move(previousDocuments));
+        SetDocumentsFolderSource(std::move(previousDocuments_));
         documents.reset();
         EngineTest::TearDown();
     }
 
     QString documentsFolder() const { return documents->path() + QLatin1Char('/'); }
 
+public:
     std::unique_ptr<QTemporaryDir> documents;
-    DocumentsFolderSource previousDocuments;
+
+private:
+    DocumentsFolderSource previousDocuments_;
 };
