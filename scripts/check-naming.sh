@@ -6,18 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-# What is not renamed yet, left out of the findings until it is; both lists
-# only shrink. Places are folders or files; kinds are clang-tidy's words for
-# a kind of name.
-not_yet_named_places=(tests/run/)
-not_yet_named_kinds=()
-
-skipped=()
-for place in "${not_yet_named_places[@]}"; do
-    skipped+=(":(exclude)$place")
-done
 checked=()
-for file in $(git ls-files -- ':(glob)**/*.cpp' "${skipped[@]}"); do
+for file in $(git ls-files -- ':(glob)**/*.cpp'); do
     if grep -q "\"file\": \"$PWD/$file\"" "$build/compile_commands.json"; then
         checked+=("$file")
     fi
@@ -30,14 +20,8 @@ findings=$(printf '%s\0' "${checked[@]}" |
     grep -E '^/[^ ]+:[0-9]+:[0-9]+: (warning|error): ' || true)
 # A header read through an include view is named by its place in the tree.
 findings=$(while IFS=: read -r path rest; do
-    [[ -n $path ]] && echo "$(realpath --relative-to=. "$path"):$rest"
+    if [[ -n $path ]]; then echo "$(realpath --relative-to=. "$path"):$rest"; fi
 done <<<"$findings" | sort -u)
-for place in "${not_yet_named_places[@]}"; do
-    findings=$(grep -v "^$place" <<<"$findings" || true)
-done
-for kind in "${not_yet_named_kinds[@]}"; do
-    findings=$(grep -v "for $kind '" <<<"$findings" || true)
-done
 if [[ -n $findings ]]; then
     echo "$findings"
     echo "$(wc -l <<<"$findings") names break the rules of .clang-tidy"

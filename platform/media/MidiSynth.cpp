@@ -19,17 +19,17 @@ constexpr int kSampleRate = 44100;
 // FluidSynth's gain at full volume; its own default (0.2) is much quieter
 // than the sampled sounds that play beside the music.
 constexpr double kFullVolumeGain = 0.5;
-constexpr int MidiChannels = 16;
+constexpr int kMidiChannels = 16;
 
 // The controllers a channel starts with, put back when a file is unloaded
 // (number, value): all controllers reset, bank 0, volume, pan, reverb and
 // chorus at the synthesizer's own defaults.
-constexpr int ResetAllControllers = 121;
-constexpr int ChannelDefaults[][2] = {
-    {ResetAllControllers, 0}, {0, 0}, {32, 0}, {7, 100}, {10, 64}, {91, 40}, {93, 0},
+constexpr int kResetAllControllers = 121;
+constexpr int kChannelDefaults[][2] = {
+    {kResetAllControllers, 0}, {0, 0}, {32, 0}, {7, 100}, {10, 64}, {91, 40}, {93, 0},
 };
 
-const char *const SoundFonts[] = {
+const char *const kSoundFonts[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf3/default-GM.sf3",
@@ -38,7 +38,7 @@ const char *const SoundFonts[] = {
 QString findSoundFont() {
     const QString chosen = qEnvironmentVariable("PLAYER_MIDI_SOUNDFONT");
     if (!chosen.isEmpty()) return chosen;
-    for (const char *path : SoundFonts)
+    for (const char *path : kSoundFonts)
         if (QFileInfo(QString::fromLatin1(path)).isFile()) return QString::fromLatin1(path);
     return {};
 }
@@ -63,7 +63,7 @@ MidiSynth::MidiSynth(QObject *parent) : QObject(parent) {
     renderTimer_.setInterval(20);
     connect(&renderTimer_, &QTimer::timeout, this, &MidiSynth::renderSilently);
     idleRelease_.setEnabled(false);
-    idleRelease_.setInterval(SynthKeptIdleMs);
+    idleRelease_.setInterval(kSynthKeptIdleMs);
     idleRelease_.onTimer([this] { releaseSynth(); });
 }
 
@@ -158,7 +158,7 @@ void MidiSynth::load(const QString &path, int repeats) {
     QFile file(path);
     const auto onDefault =
         ChannelsOnDefaultProgram(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    for (int channel = 0; channel < MidiChannels; ++channel)
+    for (int channel = 0; channel < kMidiChannels; ++channel)
         if (!onDefault || onDefault->test(channel)) fluid_synth_program_change(synth_, channel, 0);
     // Repeats are counted here: FluidSynth's own looping waits seconds after
     // the last event before it starts again.
@@ -189,8 +189,8 @@ void MidiSynth::unload() {
     // Notes still sounding, the file's controller settings and the
     // instruments it chose go; the instruments' samples are freed with them.
     fluid_synth_all_sounds_off(synth_, -1);
-    for (int channel = 0; channel < MidiChannels; ++channel) {
-        for (const auto &[controller, value] : ChannelDefaults)
+    for (int channel = 0; channel < kMidiChannels; ++channel) {
+        for (const auto &[controller, value] : kChannelDefaults)
             fluid_synth_cc(synth_, channel, controller, value);
         fluid_synth_unset_program(synth_, channel);
     }

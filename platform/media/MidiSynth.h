@@ -23,7 +23,7 @@ namespace media {
 //
 // The synthesizer with its soundfont (some thirty megabytes of instruments)
 // is made when a file is loaded and given back once no file has played for
-// `SynthKeptIdleMs`: a game changing its music from frame to frame keeps it,
+// `kSynthKeptIdleMs`: a game changing its music from frame to frame keeps it,
 // a game that has stopped its music does not hold it on.
 class MidiSynth : public QObject {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     void setRepeats(int repeats);
 
     // How long the synthesizer is kept after the last file stopped or ended.
-    static constexpr int SynthKeptIdleMs = 10000;
+    static constexpr int kSynthKeptIdleMs = 10000;
     // True while the synthesizer and its soundfont are in memory.
     bool hasSynth() const { return synth_ != nullptr; }
 

@@ -8,5 +8,5 @@ bool IsSeparatorOrEOFNext(sys::ValueFileReader &file) {
     const qint64 at = file.position();
     const automation::Variant next = file.readValue();
     file.seek(at);
-    return next.toString() == RecordSeparator;
+    return next.toString() == kRecordSeparator;
 }

@@ -3,7 +3,7 @@
 #include <QLatin1String>
 
 // The line that ends every record of the hotspot and similar record files.
-inline constexpr QLatin1String RecordSeparator("----- SEPARATOR -----");
+inline constexpr QLatin1String kRecordSeparator("----- SEPARATOR -----");
 
 namespace sys {
 class ValueFileReader;

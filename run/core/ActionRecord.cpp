@@ -180,6 +180,6 @@ ActionRecord ReadActionRecord(sys::ValueFileReader &file, ActionRecordEffects &e
 void SkipPastSeparator(sys::ValueFileReader &file, bool stopAtEnd) {
     while (!(stopAtEnd && file.atEnd())) {
         const Variant value = file.readValue();
-        if (value.isString() && value.toString() == RecordSeparator) return;
+        if (value.isString() && value.toString() == kRecordSeparator) return;
     }
 }

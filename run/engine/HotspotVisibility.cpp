@@ -25,7 +25,7 @@ void SkipToEndOfRecord(sys::ValueFileReader &file) {
         file.readValue();
         return;
     }
-    while (file.readValue().toString() != RecordSeparator) {
+    while (file.readValue().toString() != kRecordSeparator) {
     }
 }
 

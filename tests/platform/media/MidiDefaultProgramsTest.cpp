@@ -40,7 +40,7 @@ void PrintTo(const Case &c, std::ostream *os) {
     *os << c.name;
 }
 
-const Case Cases[] = {
+const Case kCases[] = {
     {"instrument chosen before the notes",
      {"00C015"
       "00903E50"
@@ -86,7 +86,7 @@ TEST_P(DefaultPrograms, ChannelsThatSoundBeforeChoosingAnInstrument) {
     EXPECT_EQ(channels->to_string(), GetParam().channels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DefaultPrograms, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Files, DefaultPrograms, testing::ValuesIn(kCases));
 
 TEST(DefaultPrograms, AFileThatCannotBeReadHasNoAnswer) {
     const QByteArray good = midiFile({"00903C64"});

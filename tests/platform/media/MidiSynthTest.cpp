@@ -25,15 +25,15 @@ TEST(MidiSynth, TheSynthesizerIsGivenBackWhenIdleAndMadeAgainOnTheNextLoad) {
     synth.load(file, 1);
     synth.start();
     synth.unload();
-    clock.advance(milliseconds(MidiSynth::SynthKeptIdleMs - 1));
+    clock.advance(milliseconds(MidiSynth::kSynthKeptIdleMs - 1));
     EXPECT_TRUE(synth.hasSynth());
     // A load before the time is up keeps it, and the countdown starts anew
     // from the next stop.
     synth.load(file, 1);
-    clock.advance(milliseconds(MidiSynth::SynthKeptIdleMs * 3));
+    clock.advance(milliseconds(MidiSynth::kSynthKeptIdleMs * 3));
     EXPECT_TRUE(synth.hasSynth());
     synth.unload();
-    clock.advance(milliseconds(MidiSynth::SynthKeptIdleMs - 1));
+    clock.advance(milliseconds(MidiSynth::kSynthKeptIdleMs - 1));
     EXPECT_TRUE(synth.hasSynth());
     clock.advance(milliseconds(1));
     EXPECT_FALSE(synth.hasSynth());
@@ -53,7 +53,7 @@ TEST(MidiSynth, AFileThatEndedLeavesTheSynthesizerIdle) {
     synth.load(mediafixtures::midi250ms(), 1);
     synth.start();
     ASSERT_TRUE(mediatest::waitUntil([&ended] { return ended; }));
-    clock.advance(milliseconds(MidiSynth::SynthKeptIdleMs - 1));
+    clock.advance(milliseconds(MidiSynth::kSynthKeptIdleMs - 1));
     EXPECT_TRUE(synth.hasSynth());
     clock.advance(milliseconds(1));
     EXPECT_FALSE(synth.hasSynth());

@@ -27,7 +27,7 @@ namespace {
 const QColor kAsked(120, 120, 120);
 
 class QuestionClickTest : public EngineTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
         builder->writeVariables({}, {"Log"});

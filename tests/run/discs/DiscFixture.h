@@ -15,7 +15,7 @@
 // iso9660 mount in a mount table of the test's own. "Inserting" a disc
 // writes that disc's files into the folder.
 class DiscTest : public EngineTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
         fixture::GeneralFile project;

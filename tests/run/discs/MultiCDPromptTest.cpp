@@ -25,7 +25,7 @@ const QString kHallOnDisc = kFrames + "hall.340";
 const QString kKeyOnDisc = kAreas + "key.368";
 
 class MultiCDPromptTest : public DiscTest {
-protected:
+public:
     void SetUp() override {
         DiscTest::SetUp();
         makeMultiCDGame();

@@ -44,7 +44,7 @@ double QuarterTurnMs(int speed) {
 }
 
 class RipplingWaterTest : public EngineTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
         game().show();

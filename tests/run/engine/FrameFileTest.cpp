@@ -34,7 +34,7 @@ Values GroupG(int k, int n, std::initializer_list<Values> entries, Value fade = 
 }
 
 class FrameFileTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         SoundChannels = SoundChannelArray{};
         for (int16_t i = 1; i <= 7; ++i)

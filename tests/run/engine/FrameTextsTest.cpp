@@ -17,7 +17,7 @@ namespace {
 using fixture::TextLabelValues;
 
 class FrameTextsTest : public StartupTest {
-protected:
+public:
     FrameTextsTest() : twips(15) {
         window.resize(640, 480);
         area = new forms::PictureBox(&window);

@@ -25,7 +25,7 @@ using automation::Variant;
 namespace {
 
 class GameWindowTest : public ScriptProbeTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
         declareProbe();

@@ -12,7 +12,7 @@
 namespace {
 
 class MessageStripTest : public ::testing::Test {
-protected:
+public:
     MessageStripTest() : twips(15) {
         window.resize(800, 600);
         area = new forms::PictureBox(&window);

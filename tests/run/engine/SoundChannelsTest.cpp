@@ -22,7 +22,7 @@ constexpr int kLevel8 = -800;
 constexpr int kLevel6 = -1600;
 constexpr int kLevel5 = -2000;
 constexpr int kLevel4 = -2400;
-constexpr int kLevel1_5 = -3400;
+constexpr int kLevelOneAndAHalf = -3400;
 constexpr int kSilentLevel = -4000;
 
 constexpr int kStopped = 0;
@@ -114,7 +114,7 @@ TEST_F(SoundChannelsTest, EntriesPlayFadeAndSwapPlayersAsTheyAsk) {
          {{1, "a.wav"}},
          {{1, 0, true, 8, 6, "b.wav"}},
          {0.25},
-         {{2, "b.wav", kPlaying, kLevel1_5}, {1, "a.wav", kPlaying, kLevel6}},
+         {{2, "b.wav", kPlaying, kLevelOneAndAHalf}, {1, "a.wav", kPlaying, kLevel6}},
          {2, 1, 3, 4, 5, 6, 7}},
         {"at its end the cross-fade stops the old player",
          {{1, "a.wav"}},

@@ -16,7 +16,7 @@ class ImageControl;
 // icon of one colour. The player's clock advances a millisecond each time it
 // is read, so a slide takes a few hundred steps whatever the machine.
 class InventoryTest : public EngineTest {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 

@@ -35,7 +35,7 @@ QString Joined(const QStringList &lines) {
 }
 
 class VariablesStatusTest : public MenusTest {
-protected:
+public:
     VariablesCollection integers;
     VariantCollection variants;
 };

@@ -22,7 +22,7 @@
 namespace {
 
 class ScriptPointerTest : public ScriptProbeTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
         // As the player does at its start.

@@ -39,7 +39,7 @@ const QColor kHalfBlend(127, 0, 128);
 const QPoint kLeft(160, 240), kRight(480, 240), kTop(320, 120), kBottom(320, 360);
 
 class TransitionsTest : public EngineTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
         game().show();

@@ -71,7 +71,7 @@ TEST(TextDecipher, OverflowRaisesToTheCaller) {
 }
 
 class ProjectProceduresTest : public StartupTest {
-protected:
+public:
     ProjectProceduresTest() { ProjectInformation.ProjectName = "Castle"; }
     const QStringList lines{"Sub A()", "  x = \"a|b\"", "", "End Sub"};
     const QString joined = QStringLiteral("Sub A()\r\n  x = \"a|b\"\r\n\r\nEnd Sub");

@@ -19,7 +19,7 @@ QString changeError(const QString &name) {
 }
 
 class ProjectVariablesTest : public StartupTest {
-protected:
+public:
     QStringList integerNames() {
         QStringList names;
         for (int i = 1; i <= Variables.Count(); ++i)

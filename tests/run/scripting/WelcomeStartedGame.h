@@ -13,7 +13,7 @@
 // The fixture game folder played as a player starts it: the welcome window
 // is loaded from the folder and its Start button pressed.
 class WelcomeStartedGameTest : public EngineTest {
-protected:
+public:
     // Starts the game from the welcome window of the fixture game.
     void startFromWelcome() {
         ClearProjectFolders();

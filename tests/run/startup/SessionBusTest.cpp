@@ -14,7 +14,7 @@ namespace {
 
 // A place for a runtime folder and for folders that may hold a dbus-launch.
 class SessionBusTest : public ::testing::Test {
-protected:
+public:
     QString folder(const QString &name) {
         QDir(root.path()).mkpath(name);
         return root.filePath(name);

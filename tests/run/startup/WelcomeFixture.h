@@ -17,7 +17,7 @@
 // Runs the program's start-up on a fixture game: the welcome window loaded,
 // the hand-overs and the mode change recorded instead of done.
 class WelcomeTest : public StartupTest {
-protected:
+public:
     WelcomeTest() {
         general.ProjectName = uniqueProjectName();
         StartNewGameHandover = [this](frmWelcome &) { ++startHandovers; };

@@ -17,7 +17,7 @@ QColor textColour(const QWidget *control) {
 }
 
 class WelcomeLayoutTest : public WelcomeTest {
-protected:
+public:
     WelcomeLayoutTest() : scale(15) {}
     forms::ScopedTwipsPerPixel scale;
 };

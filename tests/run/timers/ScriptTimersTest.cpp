@@ -177,11 +177,11 @@ public:
         ++consequences;
         return true;
     }
-    void AreaClick(int16_t AreaIndex, int16_t Button) override { clicks.append({AreaIndex, Button}); }
-    bool ExecuteVBScript(const QString &sText, bool bResetLastClickPosition) override {
-        runs.append(sText);
+    void AreaClick(int16_t areaIndex, int16_t button) override { clicks.append({areaIndex, button}); }
+    bool ExecuteVBScript(const QString &text, bool resetLastClickPosition) override {
+        runs.append(text);
         requestsSeen.append(requests_.sFrameToLoad);
-        resetsClickPosition.append(bResetLastClickPosition);
+        resetsClickPosition.append(resetLastClickPosition);
         return false;
     }
     bool ExecuteVBScriptAndConsequences(const QString &, bool) override { return false; }

@@ -13,7 +13,7 @@
 namespace {
 
 class AnimatedPicturesTest : public EngineTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
         game().show();

@@ -29,21 +29,21 @@ public:
     void setEnableContextMenu(bool on) override { record(QStringLiteral("EnableContextMenu=") + text(on)); }
     void setFileName(const QString &path) override {
         record(QStringLiteral("FileName=") + QFileInfo(path).fileName());
-        loaded = false;
+        loaded_ = false;
         state = media::Stopped;
         if (!QFileInfo(path).isFile()) throw automation::VbError(automation::errc::kFileNotFound);
         if (refuseFiles)
             throw automation::VbError(automation::errc::kInvalidFileFormat,
                                       QStringLiteral("Invalid file format"));
-        loaded = true;
+        loaded_ = true;
     }
     int imageSourceWidth() const override {
         record(QStringLiteral("ImageSourceWidth"));
-        return loaded ? sourceSize.width() : 0;
+        return loaded_ ? sourceSize.width() : 0;
     }
     int imageSourceHeight() const override {
         record(QStringLiteral("ImageSourceHeight"));
-        return loaded ? sourceSize.height() : 0;
+        return loaded_ ? sourceSize.height() : 0;
     }
     void setCurrentPosition(double seconds) override {
         record(QStringLiteral("CurrentPosition=") + QString::number(seconds));
@@ -51,7 +51,7 @@ public:
     int playState() const override { return state; }
     void play() override {
         record(QStringLiteral("Play"));
-        if (loaded) state = media::Playing;
+        if (loaded_) state = media::Playing;
     }
     void stop() override {
         record(QStringLiteral("Stop"));
@@ -73,5 +73,5 @@ private:
     }
 
     QWidget *widget_;
-    bool loaded = false;
+    bool loaded_ = false;
 };

@@ -12,7 +12,7 @@
 // The engine's fixture game with a recording control in place of the one-time
 // video player; the real player comes back after each test.
 class VideoTest : public EngineTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
         auto control = std::make_unique<RecordingVideoControl>(video().fmeVideoContainer);

@@ -29,7 +29,7 @@ using fixture::ActionRecordValues;
 constexpr int kGiveUpTicks = 1000;
 
 class VideoWaitsTest : public VideoTest {
-protected:
+public:
     void SetUp() override {
         VideoTest::SetUp();
         builder->writeBytes("Frames\\intro.avi", "a video");

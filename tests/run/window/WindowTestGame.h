@@ -13,7 +13,7 @@
 // the desktop mode saved from it as at program start, and the settling pause
 // after a mode change recorded instead of waited.
 class WindowTest : public EngineTest {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 

@@ -12,7 +12,7 @@ using namespace controltest;
 namespace errc = automation::errc;
 
 class ComboBoxScriptTest : public ControlScriptTest {
-protected:
+public:
     ComboBoxScriptTest() : combo(&area) {
         combo.setObjectName(QStringLiteral("Combo1"));
         combo.setGeometry(10, 10, 120, 24);

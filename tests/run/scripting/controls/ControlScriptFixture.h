@@ -39,7 +39,7 @@ struct ErrorCase {
 // A form with a game area (a picture box) holding the controls under test,
 // and a script engine that reaches them by name. Twips are 15 a pixel.
 class ControlScriptTest : public ::testing::Test {
-protected:
+public:
     ControlScriptTest() : area(&window), script(new vbscript::ScriptControl(&window)) {
         window.resize(400, 300);
         area.setObjectName(QStringLiteral("GameArea"));

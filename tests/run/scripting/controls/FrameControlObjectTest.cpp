@@ -11,7 +11,7 @@ using namespace controltest;
 namespace errc = automation::errc;
 
 class FrameScriptTest : public ControlScriptTest {
-protected:
+public:
     FrameScriptTest() : frame(&area), inside(&frame) {
         frame.setObjectName(QStringLiteral("Frame1"));
         frame.setGeometry(10, 10, 120, 60);

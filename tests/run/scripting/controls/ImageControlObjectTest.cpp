@@ -9,7 +9,7 @@ using namespace controltest;
 namespace errc = automation::errc;
 
 class ImageScriptTest : public ControlScriptTest {
-protected:
+public:
     ImageScriptTest() : image(&area) {
         image.setObjectName(QStringLiteral("Image1"));
         image.setGeometry(10, 10, 40, 20);

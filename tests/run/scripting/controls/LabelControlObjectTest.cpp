@@ -16,7 +16,7 @@ namespace errc = automation::errc;
 constexpr int kObjectNotAnArray = 343;
 
 class LabelScriptTest : public ControlScriptTest {
-protected:
+public:
     LabelScriptTest() : label(&area) {
         label.setObjectName(QStringLiteral("Label1"));
         label.setGeometry(10, 10, 200, 40);

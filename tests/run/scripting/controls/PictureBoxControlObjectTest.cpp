@@ -10,7 +10,7 @@ using namespace controltest;
 namespace errc = automation::errc;
 
 class PictureBoxScriptTest : public ControlScriptTest {
-protected:
+public:
     PictureBoxScriptTest() : box(&area) {
         box.setObjectName(QStringLiteral("Picture1"));
         box.setBorderStyle(0);

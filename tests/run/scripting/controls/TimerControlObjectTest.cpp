@@ -10,7 +10,7 @@ using namespace controltest;
 namespace errc = automation::errc;
 
 class TimerScriptTest : public ControlScriptTest {
-protected:
+public:
     TimerScriptTest() {
         auto *first = new forms::Timer(&window);
         first->setObjectName(QStringLiteral("TimerObject"));
