@@ -49,11 +49,13 @@ public:
     PrivateXServer(const PrivateXServer &) = delete;
     PrivateXServer &operator=(const PrivateXServer &) = delete;
 
-    bool running() const { return !display_.empty(); }
-    // Printed when the server could not be started, before the program ends.
-    static void reportMissing() {
+    // True once the server accepts clients; otherwise says why none of the
+    // benchmarks can run, for the program to end before it makes any.
+    bool readyOrExplained() const {
+        if (!display_.empty()) return true;
         std::fprintf(stderr, "These benchmarks measure pictures sent to an X server and need Xvfb "
                              "(package xvfb) on the PATH; none was started, so none ran.\n");
+        return false;
     }
 
 private:

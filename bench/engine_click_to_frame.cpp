@@ -159,10 +159,7 @@ BENCHMARK(BM_ClickToNewFramePainted)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv) {
     bench::PrivateXServer server;
-    if (!server.running()) {
-        bench::PrivateXServer::reportMissing();
-        return 1;
-    }
+    if (!server.readyOrExplained()) return 1;
     QApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

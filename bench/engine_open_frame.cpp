@@ -92,10 +92,7 @@ BENCHMARK(BM_OpenFrameWithFiftyHotspots)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     bench::PrivateXServer server;
-    if (!server.running()) {
-        bench::PrivateXServer::reportMissing();
-        return 1;
-    }
+    if (!server.readyOrExplained()) return 1;
     QApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

@@ -237,10 +237,7 @@ BENCHMARK(BM_SampleGameEveryFrameAndFilm)->Unit(benchmark::kSecond)->Iterations(
 int main(int argc, char **argv) {
     if (argc > 1 && qstrcmp(argv[1], kTourArgument) == 0) return tourTheGame(argc, argv);
     bench::PrivateXServer server;
-    if (!server.running()) {
-        bench::PrivateXServer::reportMissing();
-        return 1;
-    }
+    if (!server.readyOrExplained()) return 1;
     QCoreApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

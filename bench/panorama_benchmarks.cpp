@@ -189,10 +189,7 @@ BENCHMARK(engineLoop)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv) {
     bench::PrivateXServer server;
-    if (!server.running()) {
-        bench::PrivateXServer::reportMissing();
-        return 1;
-    }
+    if (!server.readyOrExplained()) return 1;
     QApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

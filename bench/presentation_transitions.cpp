@@ -326,10 +326,7 @@ BENCHMARK(BM_FadeTickSevenChannels)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
     bench::PrivateXServer server;
-    if (!server.running()) {
-        bench::PrivateXServer::reportMissing();
-        return 1;
-    }
+    if (!server.readyOrExplained()) return 1;
     // The sound players play on a null output: no sound card is needed.
     qputenv("PLAYER_MEDIA_NULL_OUTPUT", "1");
     // The game writes per-user settings: keep them away from the user's.

@@ -259,10 +259,7 @@ BENCHMARK(BM_RunToWelcomeWindowWithSessionBus)
 
 int main(int argc, char **argv) {
     bench::PrivateXServer server;
-    if (!server.running()) {
-        bench::PrivateXServer::reportMissing();
-        return 1;
-    }
+    if (!server.readyOrExplained()) return 1;
     QCoreApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }
