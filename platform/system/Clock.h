@@ -49,7 +49,8 @@ private:
     Clock *previous_;
 };
 
-// Seconds on the clock in use: the unit of the slides, transitions and waits.
+// Seconds on the clock in use, for code that counts its time in seconds (the
+// inventory slide).
 double clockSeconds();
 
 } // namespace sys
