@@ -6,7 +6,7 @@ bash scripts/setup-debian.sh
 bash scripts/check-format.sh
 # The naming check reads only the compile commands: it runs beside the build.
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++
-bash scripts/check-naming.sh build &
+python3 scripts/check-naming.py build &
 naming_check=$!
 bash scripts/build.sh build
 wait "$naming_check"
