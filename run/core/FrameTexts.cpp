@@ -3,6 +3,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "core/TextLabelRecord.h"
+#include "forms/ChildrenShownTogether.h"
 #include "forms/Colors.h"
 #include "forms/ControlArray.h"
 #include "forms/FontMap.h"
@@ -39,7 +40,7 @@ int ScaledTwips(const automation::Variant &stored) {
 } // namespace
 
 FrameTexts::FrameTexts(QWidget *gameArea, QWidget *window, std::function<void(forms::LabelControl &)> wire)
-    : window_(window) {
+    : gameArea_(gameArea), window_(window) {
     auto *textTemplate = new forms::LabelControl(gameArea);
     textTemplate->setObjectName(QStringLiteral("Text"));
     textTemplate->setBackStyle(0);
@@ -75,6 +76,8 @@ void FrameTexts::LoadTexts(const QString &frameName) {
         return;
     }
     sys::ValueFileReader &file = *opened;
+    // Reading the records opens no box, so the labels may show together.
+    const forms::ChildrenShownTogether shownTogether(*gameArea_);
     for (int i = 1; !file.atEnd(); ++i) {
         if (EverythingStopped) return;
         const int n = text_->ubound() + 1;

@@ -10,6 +10,7 @@
 #include "core/AniGifElements.h"
 #include "core/GameVariables.h"
 #include "core/HotspotRecord.h"
+#include "forms/ChildrenShownTogether.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -36,6 +37,8 @@ void FrameHotspots::ShowOrNotShowAreas() {
     if (path.isEmpty()) return;
     try {
         sys::ValueFileReader file(path);
+        // The box of a failure opens once the hotspots read so far are shown.
+        const forms::ChildrenShownTogether shownTogether(gameArea_);
         int i = 0;
         while (!file.atEnd()) {
             if (EverythingStopped) return;
