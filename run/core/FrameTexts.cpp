@@ -93,10 +93,18 @@ void FrameTexts::MakeLabel(int n, const TextLabelRecord &record) {
     forms::LabelControl &label = text_->load(n);
     label.hide();
     label.setAutoSize(true);
-    Apply(record.Caption, [&](const automation::Variant &v) {
-        const QString caption = v.toString();
-        label.setCaption(caption.toLower() == QLatin1String("[empty]") ? QString() : caption);
-    });
+    auto applyCaption = [&] {
+        Apply(record.Caption, [&](const automation::Variant &v) {
+            const QString caption = v.toString();
+            label.setCaption(caption.toLower() == QLatin1String("[empty]") ? QString() : caption);
+        });
+    };
+    // A label that grows to the right keeps its left edge, so where it ends
+    // depends on its caption in its own font only: the caption is measured
+    // once, after the font is set. One that keeps its right edge or centre
+    // ends where the caption set first, in the template's font, put it.
+    const bool growsRightwards = label.Alignment() == forms::vbLeftJustify;
+    if (!growsRightwards) applyCaption();
     Apply(record.Left, [&](const automation::Variant &v) {
         forms::moveTwips(&label, ScaledTwips(v), forms::topTwips(&label));
     });
@@ -117,6 +125,7 @@ void FrameTexts::MakeLabel(int n, const TextLabelRecord &record) {
     Apply(record.Strikethrough, [&](const automation::Variant &v) { font.setStrikeOut(v.toBool()); });
     Apply(record.Underline, [&](const automation::Variant &v) { font.setUnderline(v.toBool()); });
     label.setFont(font);
+    if (growsRightwards) applyCaption();
     Apply(record.Color,
           [&](const automation::Variant &v) { label.setForeColor(forms::colorFromNumber(v.toInt32())); });
     label.show();
