@@ -147,9 +147,12 @@ void BM_ClickToNewFramePainted(benchmark::State &state) {
     state.counters["processor_ms"] =
         benchmark::Counter((processorSeconds() - processorStart) * 1000, benchmark::Counter::kAvgIterations);
     // What the X server holds under the game area's free corner must be the
-    // background of the frame the last click opened.
+    // background of the frame the last click opened. It is read through the
+    // game window: asking the game area for a window id of its own would make
+    // it a native window for the runs that follow, as no game area is.
+    const QPoint corner = game.PictureBox->mapTo(&game, QPoint(620, 470));
     const QColor shown =
-        game.screen()->grabWindow(game.PictureBox->winId(), 620, 470, 1, 1).toImage().pixelColor(0, 0);
+        game.screen()->grabWindow(game.winId(), corner.x(), corner.y(), 1, 1).toImage().pixelColor(0, 0);
     const QColor expected = CurrentFrameName == "East" ? QColor(Qt::darkCyan) : QColor(Qt::darkMagenta);
     if (shown != expected) state.SkipWithError("the X server does not show the new frame's background");
 }

@@ -3,6 +3,7 @@
 #include "common/ErrorBox.h"
 #include "common/GlobalFlags.h"
 #include "core/TextLabelRecord.h"
+#include "forms/ChildrenShownTogether.h"
 #include "forms/Colors.h"
 #include "forms/ControlArray.h"
 #include "forms/FontMap.h"
@@ -39,7 +40,7 @@ int ScaledTwips(const automation::Variant &stored) {
 } // namespace
 
 FrameTexts::FrameTexts(QWidget *gameArea, QWidget *window, std::function<void(forms::LabelControl &)> wire)
-    : window_(window) {
+    : gameArea_(gameArea), window_(window) {
     auto *textTemplate = new forms::LabelControl(gameArea);
     textTemplate->setObjectName(QStringLiteral("Text"));
     textTemplate->setBackStyle(0);
@@ -75,6 +76,8 @@ void FrameTexts::LoadTexts(const QString &frameName) {
         return;
     }
     sys::ValueFileReader &file = *opened;
+    // Reading the records opens no box, so the labels may show together.
+    const forms::ChildrenShownTogether shownTogether(*gameArea_);
     for (int i = 1; !file.atEnd(); ++i) {
         if (EverythingStopped) return;
         const int n = text_->ubound() + 1;
@@ -90,10 +93,18 @@ void FrameTexts::MakeLabel(int n, const TextLabelRecord &record) {
     forms::LabelControl &label = text_->load(n);
     label.hide();
     label.setAutoSize(true);
-    Apply(record.Caption, [&](const automation::Variant &v) {
-        const QString caption = v.toString();
-        label.setCaption(caption.toLower() == QLatin1String("[empty]") ? QString() : caption);
-    });
+    auto applyCaption = [&] {
+        Apply(record.Caption, [&](const automation::Variant &v) {
+            const QString caption = v.toString();
+            label.setCaption(caption.toLower() == QLatin1String("[empty]") ? QString() : caption);
+        });
+    };
+    // A label that grows to the right keeps its left edge, so where it ends
+    // depends on its caption in its own font only: the caption is measured
+    // once, after the font is set. One that keeps its right edge or centre
+    // ends where the caption set first, in the template's font, put it.
+    const bool growsRightwards = label.Alignment() == forms::vbLeftJustify;
+    if (!growsRightwards) applyCaption();
     Apply(record.Left, [&](const automation::Variant &v) {
         forms::moveTwips(&label, ScaledTwips(v), forms::topTwips(&label));
     });
@@ -114,6 +125,7 @@ void FrameTexts::MakeLabel(int n, const TextLabelRecord &record) {
     Apply(record.Strikethrough, [&](const automation::Variant &v) { font.setStrikeOut(v.toBool()); });
     Apply(record.Underline, [&](const automation::Variant &v) { font.setUnderline(v.toBool()); });
     label.setFont(font);
+    if (growsRightwards) applyCaption();
     Apply(record.Color,
           [&](const automation::Variant &v) { label.setForeColor(forms::colorFromNumber(v.toInt32())); });
     label.show();

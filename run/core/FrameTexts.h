@@ -44,6 +44,7 @@ public:
 private:
     void MakeLabel(int n, const TextLabelRecord &record);
 
+    QWidget *gameArea_;
     QWidget *window_;
     std::unique_ptr<forms::ControlArray<forms::LabelControl>> text_;
 };

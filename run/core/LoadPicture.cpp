@@ -3,20 +3,40 @@
 #include "automation/VbError.h"
 #include "system/PathResolver.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
+// A file as last seen: when it changed and how long it is. Read straight
+// from the file system: a time in the toolkit's form is converted to local
+// time on every reading, which cost more than the rest of a cached load.
+struct FileStamp {
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    qint64 size = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of a regular file (a link is followed), or none.
+std::optional<FileStamp> StampOf(const QString &real) {
+    struct stat status {};
+    if (real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileStamp{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
+}
+
 // Decoded pictures by real path. Frames reopen the same backgrounds and
 // hotspot pictures again and again; a file changed on disk is read anew.
 struct CachedPicture {
-    QDateTime modified;
-    qint64 size = 0;
+    FileStamp stamp;
     QImage picture;
     quint64 lastUse = 0;
 };
@@ -66,11 +86,11 @@ void TrimUnusedPictures(const QString &justRead) {
 
 QImage LoadPicture(const QString &path) {
     const QString real = sys::resolveExisting(path);
-    const QFileInfo file(real);
-    if (real.isEmpty() || !file.isFile()) throw automation::VbError(automation::errc::kFileNotFound);
+    const std::optional<FileStamp> stamp = StampOf(real);
+    if (!stamp) throw automation::VbError(automation::errc::kFileNotFound);
     auto &cache = Cache();
     const auto found = cache.find(real);
-    if (found != cache.end() && found->modified == file.lastModified() && found->size == file.size()) {
+    if (found != cache.end() && found->stamp == *stamp) {
         found->lastUse = NextUse();
         return found->picture;
     }
@@ -78,7 +98,7 @@ QImage LoadPicture(const QString &path) {
     if (picture.isNull()) throw automation::VbError(automation::errc::kInvalidPicture);
     // A stale entry of this file is replaced; the picture a caller still
     // holds of it stays whole.
-    cache.insert(real, CachedPicture{file.lastModified(), file.size(), picture, NextUse()});
+    cache.insert(real, CachedPicture{*stamp, picture, NextUse()});
     TrimUnusedPictures(real);
     return picture;
 }

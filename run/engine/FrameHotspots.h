@@ -77,6 +77,10 @@ private:
     void LoadAnimatedHotspot(int i, const HotspotRecord &record);
     void LoadPlainHotspot(int i, const HotspotRecord &record);
     void LoadLoopingVideo(int i, const HotspotRecord &record);
+    // Appends each hotspot's visibility (removed, or its conditions failing,
+    // hides it), read from the hotspots file at `path`.
+    void ReadHotspotVisibilities(const QString &path, std::vector<bool> &visibilities);
+    void ApplyHotspotVisibilities(const std::vector<bool> &visibilities);
     void ApplyHotspotVisibility(int i, bool visible);
     bool RemovedFromThisFrame(int i);
     media::VideoPlayer *LoopingVideo(int i) const;

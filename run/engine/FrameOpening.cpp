@@ -254,15 +254,14 @@ void FrameOpening::PaintBackground() {
             if (CurrentFrameTiled) {
                 PaintTiledBackground();
             } else {
+                // Setting the colour clears the box, as setting the picture does.
                 gameArea->setBackColor(Qt::black);
-                gameArea->Cls();
                 gameArea->setPicture(
                     LoadPicture(ResolveMediaFile(ProjectFolders.FramesFolder + CurrentFrameBackground)));
             }
             break;
         case kColourBackground: {
             gameArea->setPicture(QImage());
-            gameArea->Cls();
             // A colour is a Long: a number beyond it overflows and fails the frame.
             const QColor color = forms::colorFromNumber(
                 automation::Variant::fromDouble(LeadingNumber(CurrentFrameBackground)).toInt32());

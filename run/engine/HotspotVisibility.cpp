@@ -10,6 +10,7 @@
 #include "core/AniGifElements.h"
 #include "core/GameVariables.h"
 #include "core/HotspotRecord.h"
+#include "forms/ChildrenShownTogether.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -17,6 +18,9 @@
 #include "project/FrameDescriptions.h"
 #include "project/ProjectVariables.h"
 #include "system/ValueFile.h"
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -34,37 +38,66 @@ void SkipToEndOfRecord(sys::ValueFileReader &file) {
 void FrameHotspots::ShowOrNotShowAreas() {
     const QString path = HotspotsFileOf(CurrentFrameName);
     if (path.isEmpty()) return;
+    // Every hotspot's visibility is read first and then applied: the file
+    // read fully while no control changes, those read before a failure are
+    // applied before its box.
+    std::vector<bool> visibilities;
+    QString readFailure;
     try {
-        sys::ValueFileReader file(path);
-        int i = 0;
-        while (!file.atEnd()) {
-            if (EverythingStopped) return;
-            ++i;
-            SkipToHotspotRectangle(file);
-            bool visible = !RemovedFromThisFrame(i);
-            if (visible) {
-                SkipToDisplayConditions(file);
-                const bool conditionsOn = file.readValue().toDouble() != 0;
-                if (conditionsOn) {
-                    // A variable that does not exist never hides the hotspot.
-                    auto holds = [this, &file](int16_t wanted) {
-                        const int count = file.readValue().toInt32();
-                        for (int n = 1; n <= count; ++n) {
-                            const int16_t v = variables_.GetVariableValue(file.readValue().toString());
-                            if (v != wanted && v != kNoSuchVariableValue) return false;
-                        }
-                        return true;
-                    };
-                    visible = holds(0) && holds(1);
-                }
-            }
-            SkipToEndOfRecord(file);
-            ApplyHotspotVisibility(i, visible);
-        }
+        ReadHotspotVisibilities(path, visibilities);
     } catch (const std::exception &error) {
-        if (!EverythingStopped)
-            ShowErrorBox(QStringLiteral(" Unable to set hotspots visibility. ") + ErrorDescription(error));
+        readFailure = ErrorDescription(error);
     }
+    try {
+        ApplyHotspotVisibilities(visibilities);
+    } catch (const std::exception &error) {
+        readFailure = ErrorDescription(error);
+    }
+    if (!readFailure.isNull() && !EverythingStopped)
+        ShowErrorBox(QStringLiteral(" Unable to set hotspots visibility. ") + readFailure);
+}
+
+void FrameHotspots::ReadHotspotVisibilities(const QString &path, std::vector<bool> &visibilities) {
+    sys::ValueFileReader file(path);
+    int i = 0;
+    while (!file.atEnd()) {
+        if (EverythingStopped) return;
+        ++i;
+        SkipToHotspotRectangle(file);
+        bool visible = !RemovedFromThisFrame(i);
+        if (visible) {
+            SkipToDisplayConditions(file);
+            const bool conditionsOn = file.readValue().toDouble() != 0;
+            if (conditionsOn) {
+                // A variable that does not exist never hides the hotspot.
+                auto holds = [this, &file](int16_t wanted) {
+                    const int count = file.readValue().toInt32();
+                    for (int n = 1; n <= count; ++n) {
+                        const int16_t v = variables_.GetVariableValue(file.readValue().toString());
+                        if (v != wanted && v != kNoSuchVariableValue) return false;
+                    }
+                    return true;
+                };
+                visible = holds(0) && holds(1);
+            }
+        }
+        SkipToEndOfRecord(file);
+        visibilities.push_back(visible);
+    }
+}
+
+void FrameHotspots::ApplyHotspotVisibilities(const std::vector<bool> &visibilities) {
+    // A refresh that shows no hidden hotspot (a script's after a change of
+    // variables, mostly) leaves the game area as it is.
+    bool showsAny = false;
+    for (std::size_t n = 0; n < visibilities.size() && !showsAny; ++n) {
+        const forms::ImageControl *area = Area->find(static_cast<int>(n) + 1);
+        showsAny = visibilities[n] && area && area->isHidden();
+    }
+    std::optional<forms::ChildrenShownTogether> shownTogether;
+    if (showsAny) shownTogether.emplace(gameArea_);
+    for (std::size_t n = 0; n < visibilities.size(); ++n)
+        ApplyHotspotVisibility(static_cast<int>(n) + 1, visibilities[n]);
 }
 
 bool FrameHotspots::RemovedFromThisFrame(int i) {

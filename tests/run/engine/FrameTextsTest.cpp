@@ -10,7 +10,10 @@
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 
+#include <QFontMetrics>
 #include <QImage>
+
+#include <functional>
 
 namespace {
 
@@ -114,6 +117,46 @@ TEST_F(FrameTextsTest, PlacesAndSizesAsStoredForFifteenTwipsAPixel) {
         EXPECT_EQ(text(1).font().pixelSize(), 16);
         EXPECT_TRUE(text(1).font().bold());
         EXPECT_EQ(text(1).font().family(), "Liberation Serif");
+    }
+}
+
+// A label sized to its caption keeps the edge its alignment names: its left
+// edge where the record puts it, or the right edge or centre its caption had
+// in the template's font when the record moved it there.
+TEST_F(FrameTextsTest, SizesToItsCaptionInItsFontFromTheEdgeItsAlignmentKeeps) {
+    const QString caption = "A wide caption";
+    TextLabelValues l = label(0, "A wide caption");
+    l.left = 1500; // 100 pixels
+    l.fontSize = 24;
+    fixture::writeFrameTexts(game, "Room", {l});
+    // Measured as a label measures its caption: on one line in a very wide
+    // box, aligned as it is, "&" marking a shortcut.
+    auto width = [&](const QFont &font, int alignment) {
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), alignment | Qt::AlignTop | Qt::TextShowMnemonic,
+                          caption)
+            .width();
+    };
+    const struct {
+        int alignment;
+        int flag;
+        std::function<int(int, int)> left; // from the widths in the template's and the label's font
+    } cases[] = {
+        {forms::vbLeftJustify, Qt::AlignLeft, [](int, int) { return 100; }},
+        {forms::vbRightJustify, Qt::AlignRight, [](int first, int own) { return 100 + first - own; }},
+        {forms::vbCenter, Qt::AlignHCenter, [](int first, int own) { return 100 + (first - own) / 2; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.alignment);
+        text(0).setAlignment(c.alignment);
+        texts->ResetFrameTexts();
+        texts->LoadTexts("Room");
+        const int first = width(text(0).font(), c.flag);
+        const int own = width(text(1).font(), c.flag);
+        ASSERT_NE(own, first);
+        EXPECT_EQ(text(1).Caption(), caption);
+        EXPECT_EQ(text(1).width(), own);
+        EXPECT_EQ(text(1).x(), c.left(first, own));
     }
 }
 

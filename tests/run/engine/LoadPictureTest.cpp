@@ -76,6 +76,7 @@ TEST(LoadPicture, MissingAndUnreadableFilesRaiseTheirErrors) {
         int number;
     } cases[] = {
         {"missing", game.path("Frames\\Missing.bmp"), automation::errc::kFileNotFound},
+        {"a folder", game.path("Frames"), automation::errc::kFileNotFound},
         {"not a picture", game.path("Frames\\Text.bmp"), automation::errc::kInvalidPicture},
     };
     for (const auto &c : cases) {
