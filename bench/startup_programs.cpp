@@ -1,9 +1,10 @@
 // Start-up of the programs as a user starts them, from exec: the `vbs` runner
 // on an empty script (to its exit), and the player `run` in the sample game's
 // folder to its welcome window painted on a private X server, without and
-// with a session bus. This program watches the server as a client of its
-// own: the welcome window counts as painted once the server holds the same
-// picture of it that a settled start shows.
+// with a session bus; beside them, a bare Qt Widgets program to its one
+// window painted, the floor that the toolkit alone costs. This program
+// watches the server as a client of its own: a window counts as painted once
+// the server holds the same picture of it that a settled start shows.
 #include "RunBenchmarks.h"
 #include "XServer.h"
 
@@ -130,22 +131,23 @@ QProcessEnvironment playerEnvironment(const QTemporaryDir &home) {
     return environment;
 }
 
-void startPlayer(QProcess &run, const QProcessEnvironment &environment) {
+void startProgram(QProcess &run, const QString &program, const QProcessEnvironment &environment) {
     run.setProcessEnvironment(environment);
     run.setWorkingDirectory(QDir::tempPath());
-    run.start(QStringLiteral(SAMPLE_GAME_DIR "/run"), {});
+    run.start(program, {});
 }
 
-void stopPlayer(QProcess &run) {
+void stopProgram(QProcess &run) {
     run.kill();
     run.waitForFinished();
 }
 
-// The welcome window's picture once a start has settled; empty when no
-// window settled before the deadline.
-QByteArray settledWelcomePicture(const ScreenWatcher &screen, const QProcessEnvironment &environment) {
+// The shown window's picture once a start of `program` has settled; empty
+// when no window settled before the deadline.
+QByteArray settledWindowPicture(const ScreenWatcher &screen, const QString &program,
+                                const QProcessEnvironment &environment) {
     QProcess run;
-    startPlayer(run, environment);
+    startProgram(run, program, environment);
     QElapsedTimer clock, unchanged;
     clock.start();
     QByteArray picture;
@@ -155,12 +157,12 @@ QByteArray settledWelcomePicture(const ScreenWatcher &screen, const QProcessEnvi
             picture = now;
             unchanged.start();
         } else if (unchanged.elapsed() >= kSettledMs) {
-            stopPlayer(run);
+            stopProgram(run);
             return picture;
         }
         QThread::msleep(10);
     }
-    stopPlayer(run);
+    stopProgram(run);
     return {};
 }
 
@@ -190,50 +192,55 @@ private:
     QString address_;
 };
 
-// Starts `run` in `environment` again and again, from exec to its welcome
+// Starts `program` in `environment` again and again, from exec to its
 // window's picture held by the X server.
-void measureRunToWelcomeWindow(benchmark::State &state, const QProcessEnvironment &environment) {
+void measureStartToPaintedWindow(benchmark::State &state, const QString &program,
+                                 const QProcessEnvironment &environment) {
     const ScreenWatcher screen;
     if (!screen.connected()) {
         state.SkipWithError("no X server to watch");
         return;
     }
-    const QByteArray welcome = settledWelcomePicture(screen, environment);
-    if (welcome.isEmpty()) {
-        state.SkipWithError("run did not show its welcome window");
+    const QByteArray settled = settledWindowPicture(screen, program, environment);
+    if (settled.isEmpty()) {
+        state.SkipWithError("the program did not show its window");
         return;
     }
-    double playerProcessor = 0;
+    double processor = 0;
     for (auto _ : state) {
         const double processorBefore = childrenProcessorSeconds();
         QProcess run;
         QElapsedTimer clock;
         clock.start();
-        startPlayer(run, environment);
+        startProgram(run, program, environment);
         bool painted = false;
         while (!painted && run.state() != QProcess::NotRunning && clock.elapsed() < kStartDeadlineMs) {
-            painted = screen.shownPicture() == welcome;
+            painted = screen.shownPicture() == settled;
             if (!painted) QThread::usleep(kPollMicroseconds);
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        stopPlayer(run);
-        playerProcessor += childrenProcessorSeconds() - processorBefore;
+        stopProgram(run);
+        processor += childrenProcessorSeconds() - processorBefore;
         if (!painted) {
-            state.SkipWithError("run did not paint its welcome window");
+            state.SkipWithError("the program did not paint its window");
             break;
         }
     }
-    // The player's own processor time (with any program it started), up to
+    // The program's own processor time (with any program it started), up to
     // its end right after the paint: steadier than the wall time on a busy
     // machine.
-    state.counters["player_processor_ms"] =
-        benchmark::Counter(playerProcessor * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["processor_ms"] = benchmark::Counter(processor * 1000, benchmark::Counter::kAvgIterations);
+}
+
+const QString &playerProgram() {
+    static const QString program = QStringLiteral(SAMPLE_GAME_DIR "/run");
+    return program;
 }
 
 // No session bus, as in a bare X session or a build machine.
 void BM_RunToWelcomeWindow(benchmark::State &state) {
     QTemporaryDir home;
-    measureRunToWelcomeWindow(state, playerEnvironment(home));
+    measureStartToPaintedWindow(state, playerProgram(), playerEnvironment(home));
 }
 BENCHMARK(BM_RunToWelcomeWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
@@ -248,12 +255,25 @@ void BM_RunToWelcomeWindowWithSessionBus(benchmark::State &state) {
     QTemporaryDir home;
     QProcessEnvironment environment = playerEnvironment(home);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    measureRunToWelcomeWindow(state, environment);
+    measureStartToPaintedWindow(state, playerProgram(), environment);
 }
 BENCHMARK(BM_RunToWelcomeWindowWithSessionBus)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);
+
+// The floor under BM_RunToWelcomeWindow: a Qt Widgets program that only
+// shows a window with a line of text, in the same environment. Its bus
+// address is refused at once, as `run` makes the toolkit's look for a bus
+// fail when none can be reached, so that neither waits for a launcher.
+void BM_BareWidgetsWindow(benchmark::State &state) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = playerEnvironment(home);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    measureStartToPaintedWindow(
+        state, QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window"), environment);
+}
+BENCHMARK(BM_BareWidgetsWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 } // namespace
 
