@@ -28,10 +28,10 @@ LoadedObjects loadedObjects() {
 
 // Gives back the pages that loading the objects not in `before` read from
 // their files: the symbol tables, relocations and start-up code of libmpv's
-// two hundred libraries are read once, at load, and held some twenty
-// megabytes until the program ends. The kernel drops only the clean pages no
-// other process maps; a page needed later is read again from the file.
-// Written segments (relocated data) are left alone.
+// two hundred libraries are read once, at load, and would stay resident (some
+// fifteen megabytes) until the program ends. The kernel drops only the clean
+// pages no other process maps; a page needed later is read again from the
+// file. Written segments (relocated data) are left alone.
 void releaseLoaderPages(const LoadedObjects &before) {
 #ifdef MADV_PAGEOUT
     struct Walk {
