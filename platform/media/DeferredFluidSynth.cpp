@@ -53,6 +53,24 @@ int fluid_synth_sfload(fluid_synth_t *synth, const char *filename, int resetPres
     return FLUID(fluid_synth_sfload)(synth, filename, resetPresets);
 }
 
+int fluid_synth_sfunload(fluid_synth_t *synth, int id, int resetPresets) {
+    return FLUID(fluid_synth_sfunload)(synth, id, resetPresets);
+}
+
+fluid_sfloader_t *new_fluid_defsfloader(fluid_settings_t *settings) {
+    return FLUID(new_fluid_defsfloader)(settings);
+}
+
+int fluid_sfloader_set_callbacks(fluid_sfloader_t *loader, fluid_sfloader_callback_open_t open,
+                                 fluid_sfloader_callback_read_t read, fluid_sfloader_callback_seek_t seek,
+                                 fluid_sfloader_callback_tell_t tell, fluid_sfloader_callback_close_t close) {
+    return FLUID(fluid_sfloader_set_callbacks)(loader, open, read, seek, tell, close);
+}
+
+void fluid_synth_add_sfloader(fluid_synth_t *synth, fluid_sfloader_t *loader) {
+    FLUID(fluid_synth_add_sfloader)(synth, loader);
+}
+
 void fluid_synth_set_gain(fluid_synth_t *synth, float gain) {
     FLUID(fluid_synth_set_gain)(synth, gain);
 }

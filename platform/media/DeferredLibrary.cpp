@@ -3,13 +3,69 @@
 #include <QtGlobal>
 
 #include <dlfcn.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <set>
 
 namespace media {
+namespace {
+
+using LoadedObjects = std::set<ElfW(Addr)>;
+
+// The shared objects in the process, each by the address it was loaded at.
+LoadedObjects loadedObjects() {
+    LoadedObjects objects;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *found) {
+            static_cast<LoadedObjects *>(found)->insert(info->dlpi_addr);
+            return 0;
+        },
+        &objects);
+    return objects;
+}
+
+// Gives back the pages that loading the objects not in `before` read from
+// their files: the symbol tables, relocations and start-up code of libmpv's
+// two hundred libraries are read once, at load, and would stay resident (some
+// fifteen megabytes) until the program ends. The kernel drops only the clean
+// pages no other process maps; a page needed later is read again from the
+// file. Written segments (relocated data) are left alone.
+void releaseLoaderPages(const LoadedObjects &before) {
+#ifdef MADV_PAGEOUT
+    struct Walk {
+        const LoadedObjects &before;
+        uintptr_t pageMask;
+    } walk{before, ~(static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)) - 1)};
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *context) {
+            const auto &walk = *static_cast<Walk *>(context);
+            if (walk.before.count(info->dlpi_addr)) return 0;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr) &segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
+                const uintptr_t start = (info->dlpi_addr + segment.p_vaddr) & walk.pageMask;
+                const uintptr_t end = info->dlpi_addr + segment.p_vaddr + segment.p_memsz;
+                // Only advice: a kernel without it changes nothing.
+                madvise(reinterpret_cast<void *>(start), end - start, MADV_PAGEOUT);
+            }
+            return 0;
+        },
+        &walk);
+#else
+    (void)before;
+#endif
+}
+
+} // namespace
 
 void *DeferredLibrary::symbol(const char *name) {
     std::call_once(opened_, [this] {
+        const LoadedObjects before = loadedObjects();
         handle_ = dlopen(fileName_, RTLD_NOW | RTLD_LOCAL);
         if (!handle_) qFatal("cannot load %s: %s", fileName_, dlerror());
+        releaseLoaderPages(before);
     });
     void *function = dlsym(handle_, name);
     if (!function) qFatal("%s has no function %s", fileName_, name);

@@ -67,6 +67,8 @@ std::uint32_t bigEndian(const QByteArray &bytes, int at, int size) {
 struct FirstEvents {
     std::array<EventOrder, kChannels> note;
     std::array<EventOrder, kChannels> program;
+    // Every program chosen, first or later.
+    std::bitset<128> programsChosen;
     FirstEvents() {
         note.fill(kNever);
         program.fill(kNever);
@@ -74,7 +76,8 @@ struct FirstEvents {
 };
 
 // Reads one track's events, noting each channel's first sounding note and
-// first instrument choice. False when the track is malformed.
+// first instrument choice, and every instrument chosen. False when the track
+// is malformed.
 bool ReadTrack(Reader track, int trackIndex, FirstEvents &first) {
     std::int64_t tick = 0;
     std::uint8_t status = 0;
@@ -110,14 +113,17 @@ bool ReadTrack(Reader track, int trackIndex, FirstEvents &first) {
             if (!track.take(data[i])) return false;
         const EventOrder order{tick, trackIndex, index};
         if (kind == kNoteOn && data[1] > 0 && order < first.note[channel]) first.note[channel] = order;
-        if (kind == kProgramChange && order < first.program[channel]) first.program[channel] = order;
+        if (kind == kProgramChange) {
+            if (order < first.program[channel]) first.program[channel] = order;
+            first.programsChosen[data[0] & 0x7F] = true;
+        }
     }
     return true;
 }
 
-} // namespace
-
-std::optional<std::bitset<16>> ChannelsOnDefaultProgram(const QByteArray &file) {
+// The first events of every track of a Standard MIDI File; empty when the
+// file cannot be read as one.
+std::optional<FirstEvents> ReadFile(const QByteArray &file) {
     constexpr int kHeaderSize = 14;
     if (file.size() < kHeaderSize || !file.startsWith("MThd") || bigEndian(file, 4, 4) != 6) return {};
     const int tracks = int(bigEndian(file, 10, 2));
@@ -132,10 +138,24 @@ std::optional<std::bitset<16>> ChannelsOnDefaultProgram(const QByteArray &file) 
             return {};
         at += 8 + int(size);
     }
+    return first;
+}
+
+} // namespace
+
+std::optional<std::bitset<16>> ChannelsOnDefaultProgram(const QByteArray &file) {
+    const auto first = ReadFile(file);
+    if (!first) return {};
     std::bitset<16> channels;
     for (int channel = 0; channel < kChannels; ++channel)
-        channels[channel] = first.note[channel] != kNever && first.note[channel] < first.program[channel];
+        channels[channel] = first->note[channel] != kNever && first->note[channel] < first->program[channel];
     return channels;
+}
+
+std::optional<std::bitset<128>> ProgramsChosen(const QByteArray &file) {
+    const auto first = ReadFile(file);
+    if (!first) return {};
+    return first->programsChosen;
 }
 
 } // namespace media

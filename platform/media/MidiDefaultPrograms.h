@@ -14,4 +14,8 @@ namespace media {
 // file cannot be read as a Standard MIDI File.
 std::optional<std::bitset<16>> ChannelsOnDefaultProgram(const QByteArray &file);
 
+// The programs (instrument numbers) that the file's program changes choose,
+// on any channel. Empty when the file cannot be read as a Standard MIDI File.
+std::optional<std::bitset<128>> ProgramsChosen(const QByteArray &file);
+
 } // namespace media

@@ -4,6 +4,7 @@
 #include "forms/HandlerGuard.h"
 #include "media/MidiDefaultPrograms.h"
 #include "media/NullOutputs.h"
+#include "media/SoundFontFiles.h"
 #include "media/VolumeScale.h"
 
 #include <QFile>
@@ -82,6 +83,8 @@ void MidiSynth::releaseSynth() {
     driver_ = nullptr;
     synth_ = nullptr;
     settings_ = nullptr;
+    fontId_ = -1;
+    fontPrograms_.reset();
     // The soundfont's many small blocks lie in the shared heap: its pages go
     // back to the system only when asked for.
     if (held) malloc_trim(0);
@@ -103,8 +106,8 @@ bool MidiSynth::isMidiFile(const QString &path) {
 void MidiSynth::ensureSynth() {
     if (synth_) return;
     quietFluidLogging();
-    const QString soundFont = findSoundFont();
-    if (soundFont.isEmpty())
+    soundFont_ = findSoundFont();
+    if (soundFont_.isEmpty())
         throw automation::VbError(
             automation::errc::kFileNotFound,
             QStringLiteral("No General MIDI soundfont found (package fluid-soundfont-gm)."));
@@ -118,12 +121,10 @@ void MidiSynth::ensureSynth() {
     // silent rendering alike.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     synth_ = new_fluid_synth(settings_);
-    // No instrument is chosen for the channels here: each file chooses the
-    // ones it plays (load), so only their samples are read.
-    if (!synth_ || fluid_synth_sfload(synth_, soundFont.toLocal8Bit().constData(), 0) == FLUID_FAILED)
-        throw automation::VbError(
-            automation::errc::kCannotCreateObject,
-            QStringLiteral("The MIDI synthesizer could not load \"%1\".").arg(soundFont));
+    if (!synth_)
+        throw automation::VbError(automation::errc::kCannotCreateObject,
+                                  QStringLiteral("The MIDI synthesizer could not be started."));
+    addSoundFontSubsetLoader(synth_, settings_);
     setVolume(volume_);
     if (nullOutputs()) return;
     // PulseAudio first: desktops run it or PipeWire's stand-in for it.
@@ -133,6 +134,24 @@ void MidiSynth::ensureSynth() {
         driver_ = new_fluid_audio_driver(settings_, synth_);
         if (driver_) break;
     }
+}
+
+void MidiSynth::ensurePrograms(const MidiPrograms &programs) {
+    if (fontId_ >= 0 && (programs & ~fontPrograms_).none()) return;
+    const MidiPrograms wanted = fontPrograms_ | programs;
+    // No channel holds a preset of the old soundfont now (unload).
+    if (fontId_ >= 0) fluid_synth_sfunload(synth_, fontId_, 0);
+    // No instrument is chosen for the channels here: each file chooses the
+    // ones it plays (load), so only their samples are read.
+    fontId_ = fluid_synth_sfload(synth_, soundFontSubsetName(soundFont_, wanted).c_str(), 0);
+    if (fontId_ == FLUID_FAILED) {
+        fontId_ = -1;
+        fontPrograms_.reset();
+        throw automation::VbError(
+            automation::errc::kCannotCreateObject,
+            QStringLiteral("The MIDI synthesizer could not load \"%1\".").arg(soundFont_));
+    }
+    fontPrograms_ = wanted;
 }
 
 void MidiSynth::load(const QString &path, int repeats) {
@@ -145,7 +164,14 @@ void MidiSynth::load(const QString &path, int repeats) {
         throw automation::VbError(
             automation::errc::kInvalidFileFormat,
             QStringLiteral("Cannot play the media file \"%1\": not a MIDI file.").arg(path));
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     ensureSynth();
+    // The programs the file chooses, and the default one (0) every channel
+    // starts on; every program when the file cannot be scanned.
+    MidiPrograms programs = ProgramsChosen(bytes).value_or(MidiPrograms().set());
+    programs.set(0);
+    ensurePrograms(programs);
     player_ = new_fluid_player(synth_);
     if (!player_ || fluid_player_add(player_, path.toLocal8Bit().constData()) != FLUID_OK) {
         unload();
@@ -155,9 +181,7 @@ void MidiSynth::load(const QString &path, int repeats) {
     // Channels that sound before the file names their instrument play the
     // default one (piano, or the drum kit on channel 10); a file that cannot
     // be scanned gets it on every channel.
-    QFile file(path);
-    const auto onDefault =
-        ChannelsOnDefaultProgram(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    const auto onDefault = ChannelsOnDefaultProgram(bytes);
     for (int channel = 0; channel < kMidiChannels; ++channel)
         if (!onDefault || onDefault->test(channel)) fluid_synth_program_change(synth_, channel, 0);
     // Repeats are counted here: FluidSynth's own looping waits seconds after

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "forms/Timer.h"
+#include "media/SoundFontSubset.h"
 
 #include <vector>
 
@@ -21,10 +22,11 @@ namespace media {
 // card (or with null outputs) the synthesizer is rendered in real time into
 // nothing, so the file still takes its time and ends.
 //
-// The synthesizer with its soundfont (some thirty megabytes of instruments)
-// is made when a file is loaded and given back once no file has played for
-// `kSynthKeptIdleMs`: a game changing its music from frame to frame keeps it,
-// a game that has stopped its music does not hold it on.
+// The synthesizer is made when a file is loaded, with the soundfont's presets
+// of the programs the file chooses (and of the files before it), and given
+// back once no file has played for `kSynthKeptIdleMs`: a game changing its
+// music from frame to frame keeps it, a game that has stopped its music does
+// not hold it on.
 class MidiSynth : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +60,9 @@ signals:
 
 private:
     void ensureSynth();
+    // Loads the soundfont again when the programs are not all in the
+    // presets loaded.
+    void ensurePrograms(const MidiPrograms &programs);
     // Frees the synthesizer, its soundfont and its audio driver; the next
     // load makes them again.
     void releaseSynth();
@@ -69,6 +74,11 @@ private:
     _fluid_synth_t *synth_ = nullptr;
     _fluid_audio_driver_t *driver_ = nullptr;
     _fluid_player_t *player_ = nullptr;
+    QString soundFont_;
+    // The soundfont loaded (its FluidSynth number, -1 = none) and the
+    // programs whose presets it holds.
+    int fontId_ = -1;
+    MidiPrograms fontPrograms_;
     int volume_ = 0;
     int repeats_ = 1; // 0 = without end
     int playsLeft_ = 1;

@@ -105,7 +105,7 @@ MpvHandle::~MpvHandle() {
     if (mpv_) mpv_terminate_destroy(mpv_);
 }
 
-void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
+void MpvHandle::load(const QString &path, int repeats, double startSeconds, int timeoutMs) {
     unload();
     if (!QFileInfo(path).isFile())
         throw automation::VbError(automation::errc::kFileNotFound,
@@ -113,7 +113,9 @@ void MpvHandle::load(const QString &path, int repeats, int timeoutMs) {
 
     setRepeats(repeats);
     const QByteArray file = path.toUtf8();
-    const char *command[] = {"loadfile", file.constData(), "replace", nullptr};
+    // The start is an option of this file alone.
+    const QByteArray options = "start=" + QByteArray::number(startSeconds, 'f', 3);
+    const char *command[] = {"loadfile", file.constData(), "replace", options.constData(), nullptr};
     mpv_node result;
     if (mpv_command_ret(mpv_, command, &result) < 0)
         throw automation::VbError(automation::errc::kInvalidFileFormat,

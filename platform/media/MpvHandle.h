@@ -26,8 +26,8 @@ public:
     // Opens the file and waits, at most `timeoutMs`, until mpv has either
     // opened it or given up; it plays at once unless "pause" is set. Throws automation::VbError (53 for a
     // file that does not exist, 321 for one mpv cannot play) and leaves nothing loaded. `repeats` is the
-    // number of plays, 0 without end.
-    void load(const QString &path, int repeats, int timeoutMs = 8000);
+    // number of plays, 0 without end; the file opens at `startSeconds`.
+    void load(const QString &path, int repeats, double startSeconds = 0.0, int timeoutMs = 8000);
     // Unloads the file; no end is reported for it.
     void unload();
     bool isLoaded() const { return entry_ != 0; }

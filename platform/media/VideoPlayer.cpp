@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace media {
 namespace {
@@ -39,8 +40,36 @@ bool VideoPlayer::isLoaded() const {
     return mpv_ && mpv_->isLoaded();
 }
 
+void VideoPlayer::releaseWhenIdle() {
+    // From the event loop: a stop may come from inside a handler of the
+    // handle's own end report.
+    QTimer::singleShot(0, this, [this] {
+        if (!isLoaded() || state_ != Stopped || isVisible()) return;
+        // A rewind at the end may not have reached the decoder yet.
+        releasedAt_ = rewound_ ? 0.0 : mpv_->getDouble("time-pos", 0.0);
+        releasedAtEnd_ = !rewound_ && mpv_->getFlag("eof-reached");
+        // The renderer must let go of the handle first.
+        renderer_.reset();
+        mpv_.reset();
+    });
+}
+
+void VideoPlayer::reopen() {
+    if (mpv_ || fileName_.isEmpty()) return;
+    ensureHandle();
+    mpv_->setPaused(true);
+    // A file that had played to its end starts again from the beginning,
+    // as play() does with a file still open at its end.
+    mpv_->load(confinedMediaFile(fileName_), playCount_, releasedAtEnd_ ? 0.0 : releasedAt_);
+    releasedAt_ = 0.0;
+    releasedAtEnd_ = false;
+}
+
 void VideoPlayer::setFileName(const QString &path) {
     unload();
+    releasedAt_ = 0.0;
+    releasedAtEnd_ = false;
+    rewound_ = false;
     fileName_ = path;
     if (path.isEmpty()) return;
     const QString file = confinedMediaFile(path);
@@ -62,10 +91,13 @@ void VideoPlayer::unload() {
 }
 
 double VideoPlayer::currentPosition() const {
+    if (!mpv_) return releasedAt_;
     return isLoaded() ? mpv_->getDouble("time-pos", 0.0) : 0.0;
 }
 
 void VideoPlayer::setCurrentPosition(double seconds) {
+    reopen();
+    rewound_ = false;
     if (isLoaded()) mpv_->seekTo(qMax(0.0, seconds));
 }
 
@@ -83,7 +115,10 @@ void VideoPlayer::setPlayCount(int count) {
 }
 
 void VideoPlayer::play() {
-    if (!isLoaded() || state_ == Playing) return;
+    if (state_ == Playing) return;
+    reopen();
+    if (!isLoaded()) return;
+    rewound_ = false;
     if (mpv_->getFlag("eof-reached")) {
         // The repeats were used up by the last run.
         mpv_->setRepeats(playCount_);
@@ -102,6 +137,7 @@ void VideoPlayer::pause() {
 void VideoPlayer::stop() {
     if (isLoaded()) mpv_->setPaused(true);
     setState(Stopped);
+    releaseWhenIdle();
 }
 
 void VideoPlayer::onEndReached() {
@@ -110,6 +146,7 @@ void VideoPlayer::onEndReached() {
         mpv_->setRepeats(playCount_);
         mpv_->seekTo(0.0);
     }
+    rewound_ = autoRewind_;
     setState(Stopped);
     emit playbackEnded();
 }
@@ -157,6 +194,10 @@ void VideoPlayer::mousePressEvent(QMouseEvent *event) {
 
 void VideoPlayer::resizeEvent(QResizeEvent *) {
     renderFrame(true);
+}
+
+void VideoPlayer::hideEvent(QHideEvent *) {
+    releaseWhenIdle();
 }
 
 } // namespace media

@@ -66,6 +66,12 @@ public:
     // The last picture drawn, at the widget's size (null before the first).
     QImage currentFrame() const { return frame_; }
 
+    // True while libmpv's player (its threads, decoder and buffers) is held.
+    // A stopped player out of sight lets it go, keeping its file, position
+    // and last picture, and opens the file again when it is next asked to
+    // play or seek: a game's films mostly play once, then stay stopped.
+    bool holdsPlayer() const { return mpv_ != nullptr; }
+
 signals:
     void playStateChanged(int state);
     // The file played to its end (after all its repeats).
@@ -75,6 +81,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void ensureHandle();
@@ -83,6 +90,10 @@ private:
     void onEndReached();
     void renderFrame(bool evenIfUnchanged);
     void unload();
+    // Lets the player go when stopped out of sight (holdsPlayer).
+    void releaseWhenIdle();
+    // Opens the file of a player let go, paused where it was.
+    void reopen();
 
     QString fileName_;
     QSize sourceSize_{0, 0};
@@ -97,6 +108,12 @@ private:
     bool hasPicture_ = false;
     std::unique_ptr<MpvFrameRenderer> renderer_;
     std::unique_ptr<MpvHandle> mpv_;
+    // Where a player let go stood, and whether its file had played to its
+    // end (the next play then starts from the beginning).
+    double releasedAt_ = 0.0;
+    bool releasedAtEnd_ = false;
+    // The file played to its end and was sent back to its beginning.
+    bool rewound_ = false;
 };
 
 } // namespace media

@@ -88,6 +88,25 @@ TEST_P(DefaultPrograms, ChannelsThatSoundBeforeChoosingAnInstrument) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DefaultPrograms, testing::ValuesIn(kCases));
 
+// Every program chosen on any channel and track, first or later, with
+// running status and after the notes.
+TEST(DefaultPrograms, TheProgramsAFileChooses) {
+    const auto chosen = media::ProgramsChosen(midiFile({"00903C64"
+                                                        "00C015"
+                                                        "6030"
+                                                        "00C97F",
+                                                        "00F0037E7FF7"
+                                                        "60C300"
+                                                        "00CF15"}));
+    ASSERT_TRUE(chosen.has_value());
+    std::bitset<128> expected;
+    for (int program : {0x00, 0x15, 0x30, 0x7F})
+        expected.set(program);
+    EXPECT_EQ(*chosen, expected);
+    EXPECT_TRUE(media::ProgramsChosen(midiFile({"00903C64"}))->none());
+    EXPECT_FALSE(media::ProgramsChosen(midiFile({"003C64"})).has_value());
+}
+
 TEST(DefaultPrograms, AFileThatCannotBeReadHasNoAnswer) {
     const QByteArray good = midiFile({"00903C64"});
     EXPECT_FALSE(media::ChannelsOnDefaultProgram(QByteArray()).has_value());

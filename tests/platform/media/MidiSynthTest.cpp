@@ -59,4 +59,31 @@ TEST(MidiSynth, AFileThatEndedLeavesTheSynthesizerIdle) {
     EXPECT_FALSE(synth.hasSynth());
 }
 
+// One quarter note on `program`, 96 ticks a quarter note at 120 beats a
+// minute: a quarter of a second.
+QString writeNoteOnProgram(int program) {
+    QByteArray events = QByteArray::fromHex("00C0");
+    events += char(program);
+    events += QByteArray::fromHex("00903C646080 3C00 00FF2F00");
+    const QByteArray file = QByteArray::fromHex("4D546864 00000006 0000 0001 0060 4D54726B 000000") +
+                            char(events.size()) + events;
+    return mediafixtures::writeBytes(QStringLiteral("program%1.mid").arg(program), file);
+}
+
+// The synthesizer holds the presets of the programs its files chose: a later
+// file choosing others has them loaded, and plays to its end.
+TEST(MidiSynth, ALaterFileChoosingOtherProgramsPlays) {
+    (void)mediatest::kNullOutputsOn;
+    MidiSynth synth;
+    int ends = 0;
+    QObject::connect(&synth, &MidiSynth::endReached, [&ends] { ++ends; });
+    for (int program : {21, 40, 21}) {
+        synth.load(writeNoteOnProgram(program), 1);
+        ASSERT_TRUE(synth.isLoaded());
+        synth.start();
+        const int before = ends;
+        ASSERT_TRUE(mediatest::waitUntil([&] { return ends > before; })) << "program " << program;
+    }
+}
+
 } // namespace

@@ -90,6 +90,78 @@ TEST(VideoPlayer, DrawsTheFirstPictureIntoACapture) {
     EXPECT_TRUE(near(capture.pixelColor(32, 24), Qt::red)) << capture.pixelColor(32, 24).name().toStdString();
 }
 
+// A film played to its end, then stopped out of sight, lets go of libmpv's
+// player but keeps its file, size, place and picture; it plays again from the
+// beginning, and another film plays after it.
+TEST(VideoPlayer, AStoppedPlayerOutOfSightLetsGoAndPlaysAgain) {
+    QWidget container;
+    container.resize(64, 48);
+    auto *player = new VideoPlayer(&container);
+    player->resize(64, 48);
+    container.show();
+    player->setAutoStart(false);
+    player->setAutoRewind(false);
+    QSignalSpy ended(player, &VideoPlayer::playbackEnded);
+    const QString red = mediafixtures::aviRed400ms();
+    player->setFileName(red);
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return ended.count() == 1; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(player->holdsPlayer()) << "kept while in sight";
+
+    container.hide();
+    player->stop();
+    ASSERT_TRUE(waitUntil([&] { return !player->holdsPlayer(); }));
+    EXPECT_EQ(player->fileName(), red);
+    EXPECT_EQ(player->imageSourceWidth(), 32);
+    EXPECT_GT(player->currentPosition(), 0.2) << "at its end";
+    EXPECT_FALSE(player->currentFrame().isNull());
+
+    container.show();
+    player->play();
+    EXPECT_EQ(player->playState(), media::Playing);
+    EXPECT_TRUE(player->holdsPlayer());
+    ASSERT_TRUE(waitUntil([&] { return ended.count() == 2; }, 5000)) << "played again";
+
+    container.hide();
+    player->stop();
+    ASSERT_TRUE(waitUntil([&] { return !player->holdsPlayer(); }));
+    container.show();
+    player->setFileName(mediafixtures::mpgBlue400ms());
+    EXPECT_EQ(player->imageSourceWidth(), 48);
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return ended.count() == 3; }, 5000)) << "a second film";
+    const QImage capture = player->grab().toImage();
+    EXPECT_TRUE(near(capture.pixelColor(32, 24), Qt::blue))
+        << capture.pixelColor(32, 24).name().toStdString();
+}
+
+// A film stopped out of sight part of the way through goes on from there.
+TEST(VideoPlayer, AStoppedPlayerLetGoGoesOnFromWhereItStood) {
+    QWidget container;
+    auto *player = new VideoPlayer(&container);
+    player->resize(48, 32);
+    container.show();
+    player->setAutoStart(false);
+    player->setFileName(mediafixtures::mpgBlue400ms());
+    player->setCurrentPosition(0.2);
+    ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > 0.1; }));
+    const double stood = player->currentPosition();
+    container.hide();
+    player->stop();
+    ASSERT_TRUE(waitUntil([&] { return !player->holdsPlayer(); }));
+    // The seek lands on a picture near the time asked for.
+    EXPECT_NEAR(player->currentPosition(), stood, 0.06);
+
+    container.show();
+    player->play();
+    player->pause();
+    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() >= 0.1; })) << "not from the beginning";
+    QSignalSpy ended(player, &VideoPlayer::playbackEnded);
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return ended.count() == 1; }, 5000));
+}
+
 // Repeats, rewinding at the end and restarting from position 0.
 TEST(VideoPlayer, RepeatsRewindsAndRestarts) {
     VideoPlayer player;
