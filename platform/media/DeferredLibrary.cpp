@@ -27,11 +27,12 @@ LoadedObjects loadedObjects() {
 }
 
 // Gives back the pages that loading the objects not in `before` read from
-// their files: the symbol tables, relocations and start-up code of libmpv's
-// two hundred libraries are read once, at load, and would stay resident (some
-// fifteen megabytes) until the program ends. The kernel drops only the clean
-// pages no other process maps; a page needed later is read again from the
-// file. Written segments (relocated data) are left alone.
+// their files: the symbol tables and relocations of libmpv's two hundred
+// libraries are read once, at load, and would stay resident until the
+// program ends. The kernel drops only the clean pages no other process maps;
+// a page needed later is read again from the file. Code is left alone, so
+// that a film's first frames do not wait on the disk for the decoders, and
+// so are written segments (relocated data).
 void releaseLoaderPages(const LoadedObjects &before) {
 #ifdef MADV_PAGEOUT
     struct Walk {
@@ -44,7 +45,7 @@ void releaseLoaderPages(const LoadedObjects &before) {
             if (walk.before.count(info->dlpi_addr)) return 0;
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr) &segment = info->dlpi_phdr[i];
-                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
+                if (segment.p_type != PT_LOAD || (segment.p_flags & (PF_W | PF_X))) continue;
                 const uintptr_t start = (info->dlpi_addr + segment.p_vaddr) & walk.pageMask;
                 const uintptr_t end = info->dlpi_addr + segment.p_vaddr + segment.p_memsz;
                 // Only advice: a kernel without it changes nothing.
