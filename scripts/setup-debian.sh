@@ -4,7 +4,7 @@ set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends \
-  ca-certificates cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
+  ca-certificates cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config \
   qt6-base-dev qt6-base-dev-tools libxcb-randr0-dev \
   libmpv-dev libfluidsynth-dev fluid-soundfont-gm \
   libgtest-dev libgmock-dev libbenchmark-dev \

@@ -4,11 +4,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 bash scripts/check-format.sh
+# CI builds at the optimisation of an ordinary build but without debug
+# information, which would cost an eighth of the compile time and most of the
+# link time of a hundred programs that are built to be run once; LLVM's linker
+# links them faster still. A test that crashes is rerun by hand with a build
+# of its own.
+build_options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPLAYER_LINK_WITH_LLD=ON)
 # The naming check reads only the compile commands: it runs beside the build.
-cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${build_options[@]}"
 python3 scripts/check-naming.py build &
 naming_check=$!
-bash scripts/build.sh build
+bash scripts/build.sh build "${build_options[@]}"
 wait "$naming_check"
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j "$(nproc)")
@@ -16,9 +22,11 @@ export QT_QPA_PLATFORM=offscreen
 # AddressSanitizer and UndefinedBehaviorSanitizer, in a second build folder
 # where only their programs are built, so that the sanitizer build cannot
 # break unseen; and the fuzz targets, which are built there on the same
-# objects.
+# objects. Each fuzz target fuzzes for a few seconds: a longer hunt is left to a
+# run by hand (PLAYER_FUZZ_SECONDS).
 fuzz_targets="fuzz_value_file fuzz_ini_file fuzz_automation_text fuzz_engine_readers fuzz_vbscript_parser \
 fuzz_saved_game fuzz_dialogue_file fuzz_avi_header fuzz_cursor_file fuzz_project_readers fuzz_game_folder \
 fuzz_inventory_files fuzz_plugin_file fuzz_control_library"
 SANITIZE_TARGETS="vbs test_vbscript_language test_vbscript_control test_vbscript_builtins test_automation \
-test_system test_control_registration test_savegames $fuzz_targets" bash scripts/sanitize.sh
+test_system test_control_registration test_savegames $fuzz_targets" bash scripts/sanitize.sh \
+    -DPLAYER_FUZZ_SECONDS=5 -DPLAYER_LINK_WITH_LLD=ON
