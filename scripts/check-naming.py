@@ -171,7 +171,7 @@ def main():
     groups = groups_of_same_flags(entries, tracked_sources())
     units_folder.mkdir(exist_ok=True)
     numbers = itertools.count()
-    jobs = int(os.environ.get("CHECK_JOBS", os.cpu_count()))
+    jobs = int(os.environ.get("CHECK_JOBS", len(os.sched_getaffinity(0))))
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         results = [done.result() for done in [
             pool.submit(check, flags, unit, numbers)
