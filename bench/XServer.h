@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +24,14 @@ public:
         if (pipe(pipeEnds) != 0) return;
         // The server writes its display number to the pipe once it accepts clients.
         const std::string displayFd = std::to_string(pipeEnds[1]);
+        const pid_t benchmark = getpid();
         pid_ = fork();
         if (pid_ == 0) {
             close(pipeEnds[0]);
+            // The server ends with the benchmark, however that ends: one left
+            // behind would hold the caller's output open.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != benchmark) _exit(0);
             execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", "1280x1024x24",
                    "-nolisten", "tcp", "-br", static_cast<char *>(nullptr));
             _exit(127);
