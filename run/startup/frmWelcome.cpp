@@ -129,6 +129,16 @@ void setCheckValue(QCheckBox *box, int value) {
     box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
 
+// The per-user setting "Path" := the program folder. A folder the store
+// already holds is not written again: a write replaces the settings file
+// under a lock and waits for the disk, at every start, for the same value.
+void RecordProgramFolder() {
+    const QString key = QStringLiteral("Path");
+    if (!ProjectInformation.ProjectName.isEmpty() && GetUserSetting(key) == ProjectFolders.ProgramFolder)
+        return;
+    SaveUserSetting(key, ProjectFolders.ProgramFolder);
+}
+
 // Sets a label's text and fits its height to the text, the width kept.
 void setTextSized(QLabel *label, const QString &text) {
     label->setText(text);
@@ -248,7 +258,7 @@ void frmWelcome::Form_Load() {
     // Without a project name from a Config\General that failed (already
     // reported) there is nowhere to keep the folder.
     if (ProjectInformationRead() || !ProjectInformation.ProjectName.isEmpty())
-        step([] { SaveUserSetting(QStringLiteral("Path"), ProjectFolders.ProgramFolder); });
+        step([] { RecordProgramFolder(); });
     if (ProjectInformation.SkipWelcomeScreen) {
         hide();
         ClickButton(0);

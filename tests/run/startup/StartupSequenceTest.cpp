@@ -4,6 +4,9 @@
 #include "forms/MessageBox.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -54,6 +57,40 @@ TEST_F(StartupSequenceTest, ShowsTheWelcomeScreenOrStartsAtOnce) {
     }
     EXPECT_EQ(ProjectFolders.ProgramFolder, game.folder());
     EXPECT_EQ(ProjectFolders.FramesFolder, game.folder() + "Frames\\");
+}
+
+// Every start leaves the program folder in the setting "Path"; a store that
+// already holds it keeps its file as it is, unwritten.
+TEST_F(StartupSequenceTest, TheProgramFolderIsWrittenWhereTheStoreHoldsAnother) {
+    struct Case {
+        const char *name;
+        QString stored; // "" leaves the setting absent
+        bool rewritten;
+    };
+    const QString folder = game.folder();
+    const Case cases[] = {
+        {"absent", "", true},
+        {"another folder", "/elsewhere/", true},
+        {"another letter case", folder.toUpper(), true},
+        {"the same folder", folder, false},
+    };
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        general.ProjectName = uniqueProjectName() + QString::fromLatin1(c.name).replace(' ', '_');
+        // Another value beside it, so that the file exists in every case.
+        sys::saveSetting("Software", general.ProjectName, "ChangeResolution", "1");
+        if (!c.stored.isEmpty()) sys::saveSetting("Software", general.ProjectName, "Path", c.stored);
+        {
+            QFile store(sys::userSettingsFile());
+            ASSERT_TRUE(store.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(store.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        loadWithGeneral();
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(setting("Path"), folder);
+        EXPECT_EQ(QFileInfo(sys::userSettingsFile()).lastModified() != longAgo, c.rewritten);
+    }
 }
 
 TEST_F(StartupSequenceTest, ProgramFolderInTheRoot) {
