@@ -1,5 +1,6 @@
 // Reading a frame's hotspot file and resolving game paths against the cached
-// directory listings: the two file-system costs paid on every frame change.
+// directory listings: the two file-system costs paid on every frame change;
+// and the game folder's confinement set at start.
 #include "common/RecordFiles.h"
 
 #include "automation/Variant.h"
@@ -73,6 +74,24 @@ void ResolveCachedPaths(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * paths.size());
 }
 BENCHMARK(ResolveCachedPaths)->Unit(benchmark::kMillisecond);
+
+// The confinement set at start: the game folder below a home folder of 3,000
+// entries, spelt as on disk (as the player's own folder is), and spelt in
+// other letter case, which has every folder on the way read.
+void AllowGameFolder(benchmark::State &state, bool exactSpelling) {
+    QTemporaryDir home;
+    for (int i = 0; i < 3000; ++i)
+        QFile(home.path() + QString("/.entry%1").arg(i)).open(QIODevice::WriteOnly);
+    QDir(home.path()).mkpath("Games/Sample Game");
+    const QString game = home.path() + (exactSpelling ? "/Games/Sample Game" : "/GAMES/sample game");
+    for (auto _ : state) {
+        sys::clearPathCache();
+        sys::setAllowedFolders({game});
+    }
+    sys::setAllowedFolders({});
+}
+BENCHMARK_CAPTURE(AllowGameFolder, SpeltAsOnDisk, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AllowGameFolder, SpeltInOtherCase, false)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

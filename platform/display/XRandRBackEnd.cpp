@@ -49,18 +49,13 @@ xcb_connection_t *open(const QString &displayName) {
 std::unique_ptr<XRandRBackEnd> XRandRBackEnd::connect(const QString &displayName) {
     xcb_connection_t *connection = open(displayName);
     if (!connection) return nullptr;
-    xcb_connection_t *emergency = open(displayName);
-    if (!emergency) {
-        xcb_disconnect(connection);
-        return nullptr;
-    }
-    std::unique_ptr<XRandRBackEnd> backEnd(new XRandRBackEnd(connection, emergency));
+    std::unique_ptr<XRandRBackEnd> backEnd(new XRandRBackEnd(connection, displayName));
     if (backEnd->opening_.width <= 0) return nullptr;
     return backEnd;
 }
 
-XRandRBackEnd::XRandRBackEnd(xcb_connection_t *connection, xcb_connection_t *emergency)
-    : connection_(connection), emergency_(emergency) {
+XRandRBackEnd::XRandRBackEnd(xcb_connection_t *connection, const QString &displayName)
+    : connection_(connection), displayName_(displayName) {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     root_ = screen->root;
     depth_ = screen->root_depth;
@@ -76,7 +71,7 @@ XRandRBackEnd::~XRandRBackEnd() {
     // The emergency connection goes with the back end: nothing may write to
     // a closed socket any more.
     disarmEmergencyRestore();
-    xcb_disconnect(emergency_);
+    if (emergency_) xcb_disconnect(emergency_);
     xcb_disconnect(connection_);
 }
 
@@ -136,6 +131,15 @@ ChangeResult XRandRBackEnd::apply(const DisplayModeRecord &record, uint32_t fiel
     if (fields & DisplayFrequency)
         for (const uint16_t offered : state->sizes[sizeId].rates)
             if (offered == record.frequency) rate = offered;
+    const bool backToOpening = record.width == opening_.width && record.height == opening_.height &&
+                               (rate == 0 || rate == opening_.frequency);
+    // A mode the program sets must be one it can put back however it ends;
+    // the connection for that is opened with the first change away from the
+    // desktop's mode, as most runs never change it.
+    if (!backToOpening && !emergency_) {
+        emergency_ = open(displayName_);
+        if (!emergency_) return ChangeResult::Failed;
+    }
     const uint16_t rotation = sizeId == state->sizeId ? state->rotation : openingRotation_;
     auto reply = own(xcb_randr_set_screen_config_reply(
         connection_,
@@ -143,8 +147,6 @@ ChangeResult XRandRBackEnd::apply(const DisplayModeRecord &record, uint32_t fiel
                                     static_cast<uint16_t>(sizeId), rotation, rate),
         nullptr));
     if (!reply || reply->status != XCB_RANDR_SET_CONFIG_SUCCESS) return ChangeResult::Failed;
-    const bool backToOpening = record.width == opening_.width && record.height == opening_.height &&
-                               (rate == 0 || rate == opening_.frequency);
     if (backToOpening)
         disarmEmergencyRestore();
     else

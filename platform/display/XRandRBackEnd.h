@@ -25,9 +25,11 @@ namespace display {
 // back is prepared for the program's emergency exits (EmergencyRestore.h).
 class XRandRBackEnd : public DisplayBackEnd {
 public:
-    // Connects to `displayName` (the DISPLAY variable when empty) twice: once
-    // for the work, once held idle for the emergency restore. Nothing when the
-    // server cannot be reached or has no RandR 1.1.
+    // Connects to `displayName` (the DISPLAY variable when empty). A second
+    // connection, held idle for the emergency restore, is opened with the
+    // first change away from the desktop's mode; a change for which it cannot
+    // be opened is refused. Nothing when the server cannot be reached or has
+    // no RandR 1.1.
     static std::unique_ptr<XRandRBackEnd> connect(const QString &displayName = {});
     ~XRandRBackEnd() override;
 
@@ -50,13 +52,14 @@ private:
         std::vector<Size> sizes;
     };
 
-    XRandRBackEnd(xcb_connection_t *connection, xcb_connection_t *emergency);
+    XRandRBackEnd(xcb_connection_t *connection, const QString &displayName);
     static std::optional<ScreenState> screenState(xcb_connection_t *connection, uint32_t root);
     std::vector<DisplayModeRecord> modes();
     void prepareEmergencyRestore();
 
     xcb_connection_t *connection_;
-    xcb_connection_t *emergency_;
+    QString displayName_;
+    xcb_connection_t *emergency_ = nullptr;
     uint32_t root_ = 0;
     uint8_t depth_ = 0;
     uint8_t randrOpcode_ = 0;

@@ -100,14 +100,61 @@ bool find(const Listing &listing, const QString &name, Entry *found) {
     return true;
 }
 
-// Looks `name` up in `folder`, reading the folder again when it changed.
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The same name in other letter case, or the name itself when none of its
+// letters has a case.
+QString otherCase(const QString &name) {
+    const QString upper = name.toUpper();
+    return upper != name ? upper : name.toLower();
+}
+
+// Finds an entry spelt exactly `name` without reading the folder: the folders
+// above a game folder (the home folder among them) may hold thousands of
+// entries, and the exact spelling is the common case. False leaves the answer
+// to the listing: for a name missing as given, a name the file system's
+// encoding would change, and a folder whose file system ignores letter case,
+// where the entry's own spelling is only in the listing.
+bool lookupExactName(const QString &folder, const QString &name, Entry *found) {
+    if (name.contains(QChar(u'\0'))) return false;
+    const QByteArray encoded = QFile::encodeName(name);
+    if (QFile::decodeName(encoded) != name) return false;
+    const QByteArray prefix = QFile::encodeName(folder) + '/';
+    struct stat exact {};
+    if (::lstat((prefix + encoded).constData(), &exact) != 0) return false;
+    // Where case is ignored, the name in other letter case is the same entry;
+    // where it is kept, that name is missing or another entry.
+    const QString other = otherCase(name);
+    if (other != name) {
+        struct stat differing {};
+        if (::lstat((prefix + QFile::encodeName(other)).constData(), &differing) == 0 &&
+            sameFile(exact, differing))
+            return false;
+    }
+    bool isDir = S_ISDIR(exact.st_mode);
+    const bool isLink = S_ISLNK(exact.st_mode);
+    if (isLink) {
+        struct stat target {};
+        isDir = ::stat((prefix + encoded).constData(), &target) == 0 && S_ISDIR(target.st_mode);
+    }
+    *found = Entry{name, isDir, isLink};
+    return true;
+}
+
+// Looks `name` up in `folder`, reading the folder again when it changed. A
+// folder not read yet is read only when the name is not there as given.
 bool lookup(const QString &folder, const QString &name, Entry *found) {
     const auto now = std::chrono::steady_clock::now();
+    bool listed = false;
     {
         std::lock_guard lock(cacheMutex);
         auto it = cache.constFind(folder);
         if (it != cache.cend() && now - it->checked < kTrustedFor && find(*it, name, found)) return true;
+        listed = it != cache.cend();
     }
+    if (!listed && lookupExactName(folder, name, found)) return true;
     timespec changed{};
     if (!folderStamp(folder, &changed)) return false;
     std::lock_guard lock(cacheMutex);

@@ -46,8 +46,10 @@ void UseDisplayBackEnd(std::unique_ptr<display::DisplayBackEnd> backEnd) {
 }
 
 void SaveDisplayMode() {
-    SavedDisplayWidth = GetDesktopWidth();
-    SavedDisplayHeight = GetDesktopHeight();
+    // Both edges from one question to the display server.
+    const QSize desktop = DisplayModesBackEnd().desktopSize();
+    SavedDisplayWidth = desktop.width();
+    SavedDisplayHeight = desktop.height();
     if (const auto stored = DisplayModesBackEnd().storedSettings()) SavedRefreshRate = stored->frequency;
 }
 

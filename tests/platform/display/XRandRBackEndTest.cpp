@@ -4,6 +4,8 @@
 #include "display/EmergencyRestore.h"
 #include "display/XRandRBackEnd.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -31,6 +33,11 @@ protected:
     }
     void TearDown() override { backEnd.reset(); }
 
+    // The descriptors this process holds open, its connections among them.
+    static int openFiles() {
+        return static_cast<int>(
+            QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+    }
     QSize serverScreen() {
         uint16_t width = 0, height = 0;
         EXPECT_TRUE(server.screenSize(width, height));
@@ -67,6 +74,29 @@ TEST_F(XRandRBackEndTest, ChangesToAnOfferedModeAndBack) {
     EXPECT_EQ(backEnd->apply(opening, display::kWidthHeightAndFrequency), ChangeResult::Successful);
     EXPECT_EQ(serverScreen(), QSize(1024, 768));
     EXPECT_FALSE(display::emergencyRestoreArmed());
+}
+
+// A run that never changes the mode holds one connection to the display
+// server; the one for the emergency restore comes with the first change.
+TEST_F(XRandRBackEndTest, TheEmergencyConnectionOpensWithTheFirstChange) {
+    backEnd.reset();
+    const int before = openFiles();
+    backEnd = XRandRBackEnd::connect(server.display());
+    ASSERT_TRUE(backEnd);
+    const DisplayModeRecord opening = *backEnd->storedSettings();
+    EXPECT_EQ(openFiles(), before + 1);
+    EXPECT_EQ(backEnd->apply(opening, display::kWidthHeightAndFrequency), ChangeResult::Successful);
+    EXPECT_EQ(openFiles(), before + 1);
+
+    for (int change = 0; change < 2; ++change) {
+        ASSERT_EQ(backEnd->apply({800, 600, 24, 0}, display::kWidthAndHeight), ChangeResult::Successful);
+        EXPECT_EQ(openFiles(), before + 2);
+        EXPECT_TRUE(display::emergencyRestoreArmed());
+        ASSERT_EQ(backEnd->apply(opening, display::kWidthHeightAndFrequency), ChangeResult::Successful);
+        EXPECT_EQ(openFiles(), before + 2);
+    }
+    backEnd.reset();
+    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(XRandRBackEndTest, AModeNotOfferedIsRefusedAndTheDesktopKeepsItsMode) {

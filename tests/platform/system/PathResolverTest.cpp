@@ -57,6 +57,47 @@ TEST_F(PathResolverTest, ResolvesGamePathsWithoutRegardToLetterCase) {
     EXPECT_EQ(sys::resolveExisting(QString()), QString());
 }
 
+// A name spelt as on disk is found without reading its folder; the answer
+// is the one the folder's listing gives, whether or not the folder was read
+// before.
+TEST_F(PathResolverTest, ExactNamesResolveAsTheListingResolvesThem) {
+    root.write("Frames/Real/Hall.JPG", "r");
+    ASSERT_TRUE(QFile::link(root.at("Frames/Real"), root.at("Frames/Linked")));
+    ASSERT_TRUE(QFile::link(root.at("Frames/Missing.jpg"), root.at("Frames/Dangling.jpg")));
+    // What the file system makes of a name with a lone surrogate in it.
+    const QString unpaired = QStringLiteral("Odd") + QChar(0xD800);
+    root.write(QFile::decodeName(QFile::encodeName(unpaired)), "o");
+    const PathCase cases[] = {
+        {"Frames/Hall.JPG", "Frames/Hall.JPG", "Frames/Hall.JPG"},
+        {"Frames/hall.jpg", "Frames/hall.jpg", "Frames/hall.jpg"},
+        {"Frames/Linked/", "Frames/Linked/", "Frames/Linked/"},
+        {"Frames/Linked/hall.jpg", "Frames/Linked/Hall.JPG", "Frames/Linked/Hall.JPG"},
+        {"Frames/Linked/Hall.JPG", "Frames/Linked/Hall.JPG", "Frames/Linked/Hall.JPG"},
+        {"Frames/Linked/Hall.JPG/", "", "Frames/Linked/Hall.JPG/"},
+        // A link to nothing is an entry, not a file.
+        {"Frames/Dangling.jpg", "Frames/Dangling.jpg", "Frames/Dangling.jpg"},
+        {"Frames/Dangling.jpg/", "", "Frames/Dangling.jpg/"},
+    };
+    for (const bool listedBefore : {false, true}) {
+        for (const PathCase &c : cases) {
+            SCOPED_TRACE(std::string(c.input) + (listedBefore ? " (listed)" : " (not listed)"));
+            sys::clearPathCache();
+            // A name missing from a folder has the folder read.
+            if (listedBefore)
+                for (const char *folder : {"", "Frames/", "Frames/Linked/"})
+                    sys::resolveExisting(game(QString::fromLatin1(folder) + "Nothing"));
+            EXPECT_EQ(sys::resolveExisting(game(c.input)), real(c.existing));
+            EXPECT_EQ(sys::resolveForWrite(game(c.input)), real(c.forWrite));
+        }
+        EXPECT_FALSE(sys::fileExists(game("Frames/Dangling.jpg")));
+        // Names the file system cannot hold as they are never stand for another.
+        sys::clearPathCache();
+        EXPECT_EQ(sys::resolveExisting(game("Config/General") + QChar(0) + u'x'), QString());
+        sys::clearPathCache();
+        EXPECT_EQ(sys::resolveExisting(game(unpaired)), QString());
+    }
+}
+
 TEST_F(PathResolverTest, TellsFilesFromFolders) {
     struct Case {
         const char *input;
