@@ -240,6 +240,50 @@ Variant valueOf(const Field &field) {
     return Variant::fromString(field.text);
 }
 
+// A bare text this long or shorter without an exponent is no number too large
+// for a Double: it has at most this many digits.
+constexpr qint64 kLongestBareWithoutOverflow = 308;
+
+// Moves past one value as readValue would, without converting what cannot
+// fail: the game's record files are read mostly by skipping values, and a
+// conversion costs many times the scan. A value whose reading could raise an
+// error (a #...# form, a bare text that may be a number too large) is read
+// in full.
+void skipField(ValueFileReader::State &s) {
+    checkOpen(s);
+    skipBlanks(s);
+    if (s.pos >= s.data.size()) throw VbError(errc::kInputPastEndOfFile);
+    const QByteArray &d = s.data;
+    const char c = d[s.pos];
+    if (isLineEnd(c)) {
+        consumeLineEnd(s);
+        return;
+    }
+    if (c == ',') {
+        ++s.pos;
+        return;
+    }
+    if (c == '"') {
+        const qint64 close = d.indexOf('"', s.pos + 1);
+        s.pos = close < 0 ? d.size() : close + 1;
+        skipToDelimiter(s);
+        return;
+    }
+    qint64 end = s.pos;
+    bool exponent = false;
+    while (end < d.size() && d[end] != ',' && !isLineEnd(d[end])) {
+        const char e = d[end];
+        exponent = exponent || e == 'e' || e == 'E' || e == 'd' || e == 'D';
+        ++end;
+    }
+    if (c == '#' || exponent || end - s.pos > kLongestBareWithoutOverflow) {
+        valueOf(readField(s));
+        return;
+    }
+    s.pos = end;
+    skipToDelimiter(s);
+}
+
 } // namespace
 
 ValueFileReader::ValueFileReader() : d_(std::make_unique<State>()) {
@@ -292,7 +336,7 @@ Variant ValueFileReader::readValue() {
 
 void ValueFileReader::skipValues(int count) {
     for (int n = 0; n < count; ++n)
-        valueOf(readField(*d_));
+        skipField(*d_);
 }
 
 QString ValueFileReader::readString() {

@@ -158,6 +158,35 @@ TEST(ValueFileReader, SkipsValuesAsReadingThemWould) {
     EXPECT_EQ(overflowing.readInteger(), 5);
 }
 
+TEST(ValueFileReader, SkippingEndsWhereReadingEnds) {
+    // Each text is skipped by one reader and read by another, value by value:
+    // both raise the same error (0 for none) and then stand at the same place.
+    const QByteArray hugeNumber = '2' + QByteArray(308, '0'); // 2E+308, above any Double
+    const QByteArray longestFinite = '9' + QByteArray(307, '9');
+    const std::vector<QByteArray> texts = {
+        "\"open quote, never closed",
+        "\"quoted\" trailing words,next",
+        "#TRUE#junk,#NULL#\r\n#2001-02-03#,#not special#,#ERROR 5#",
+        "  Door ,\t12 \r\n-3.5,,\r\n\r\nTree",
+        "1D400,2",
+        "1e5,4E-2",
+        hugeNumber + ",1",
+        longestFinite + ",1",
+    };
+    for (const QByteArray &text : texts) {
+        for (int count = 1;; ++count) {
+            SCOPED_TRACE(text.left(40).toStdString() + " values " + std::to_string(count));
+            auto skipped = sys::ValueFileReader::fromBytes(text);
+            auto read = sys::ValueFileReader::fromBytes(text);
+            for (int n = 0; n < count; ++n)
+                EXPECT_EQ(errorOf([&] { skipped.skipValues(1); }), errorOf([&] { read.readValue(); }));
+            ASSERT_EQ(skipped.atEnd(), read.atEnd());
+            if (read.atEnd()) break;
+            EXPECT_EQ(skipped.lineInput(), read.lineInput());
+        }
+    }
+}
+
 TEST(ValueFileReader, OpensFilesByGamePathAndClosesUnderTheReader) {
     TempFolder root;
     root.write("FramesData/Hall.fm2", "\"Door\",1\r\n");
