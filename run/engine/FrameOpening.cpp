@@ -18,6 +18,7 @@
 #include "effects/RipplingWater.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameTimer.h"
+#include "forms/ChildrenShownTogether.h"
 #include "forms/Colors.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
@@ -120,9 +121,7 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     }
     SetFrameSounds(frame);
     StopCheck();
-    subsystems_.texts.ResetFrameTexts();
-    StopCheck();
-    subsystems_.hotspots.ResetFrameAreas();
+    RemoveFrameElements();
     previousAreasRemoved = true;
     StopCheck();
     PaintBackground();
@@ -245,6 +244,18 @@ void FrameOpening::PlayOldFormatSounds() {
     if (!sys::fileExists(path)) return;
     sys::ValueFileReader file(path);
     subsystems_.sound.PlaySoundChannels(file);
+}
+
+void FrameOpening::RemoveFrameElements() {
+    // The old frame's labels and hotspots go while the game area is hidden:
+    // a control hidden inside a visible window marks its place for painting
+    // and tells the pointer and accessibility tools that it went, once a
+    // control, where the hidden area does nothing until it shows again.
+    // Removing them opens no box.
+    const forms::ChildrenShownTogether removedTogether(subsystems_.gameArea);
+    subsystems_.texts.ResetFrameTexts();
+    StopCheck();
+    subsystems_.hotspots.ResetFrameAreas();
 }
 
 void FrameOpening::PaintBackground() {
