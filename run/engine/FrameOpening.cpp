@@ -267,8 +267,7 @@ void FrameOpening::PaintBackground() {
             } else {
                 // Setting the colour clears the box, as setting the picture does.
                 gameArea->setBackColor(Qt::black);
-                gameArea->setPicture(
-                    LoadPicture(ResolveMediaFile(ProjectFolders.FramesFolder + CurrentFrameBackground)));
+                gameArea->setPicture(LoadMediaPicture(ProjectFolders.FramesFolder + CurrentFrameBackground));
             }
             break;
         case kColourBackground: {
@@ -288,7 +287,7 @@ void FrameOpening::PaintBackground() {
 void FrameOpening::PaintTiledBackground() {
     forms::PictureBox *gameArea = &subsystems_.gameArea;
     gameArea->setPicture(QImage());
-    const QImage tile = LoadPicture(ResolveMediaFile(ProjectFolders.FramesFolder + CurrentFrameBackground));
+    const QImage tile = LoadMediaPicture(ProjectFolders.FramesFolder + CurrentFrameBackground);
     // The tiling is counted in 16-bit twips: a game area or tile beyond 32767
     // twips overflows the count and fails the frame.
     auto counted = [](qint64 twips) {
