@@ -240,6 +240,47 @@ Variant valueOf(const Field &field) {
     return Variant::fromString(field.text);
 }
 
+// The most digits a bare whole number read straight from the bytes may have:
+// every number of ten digits fits a 64-bit sum.
+constexpr qint64 kMostDirectDigits = 10;
+
+// A bare whole number that fits 32 bits, read straight from the bytes
+// without the text conversions readField and valueOf make: most values of
+// the game's record files are such numbers. It gives what valueOf gives for
+// them (Integer when it fits 16 bits, else Long); any other value is left
+// unread for readField.
+std::optional<Variant> readWholeNumber(ValueFileReader::State &s) {
+    checkOpen(s);
+    const QByteArray &d = s.data;
+    qint64 p = s.pos;
+    while (p < d.size() && (d[p] == ' ' || d[p] == '\t'))
+        ++p;
+    const bool negative = p < d.size() && d[p] == '-';
+    if (p < d.size() && (d[p] == '+' || d[p] == '-')) ++p;
+    const qint64 firstDigit = p;
+    qint64 number = 0;
+    while (p < d.size() && d[p] >= '0' && d[p] <= '9' && p - firstDigit < kMostDirectDigits) {
+        number = number * 10 + (d[p] - '0');
+        ++p;
+    }
+    if (p == firstDigit) return std::nullopt;
+    while (p < d.size() && (d[p] == ' ' || d[p] == '\t'))
+        ++p;
+    if (p < d.size() && d[p] != ',' && !isLineEnd(d[p])) return std::nullopt;
+    if (negative) number = -number;
+    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    s.pos = p;
+    skipToDelimiter(s);
+    if (number >= INT16_MIN && number <= INT16_MAX) return Variant::fromInt16(int16_t(number));
+    return Variant::fromInt32(int32_t(number));
+}
+
+// The next value as readValue gives it.
+Variant nextValue(ValueFileReader::State &s) {
+    if (std::optional<Variant> number = readWholeNumber(s)) return *number;
+    return valueOf(readField(s));
+}
+
 // A bare text this long or shorter without an exponent is no number too large
 // for a Double: it has at most this many digits.
 constexpr qint64 kLongestBareWithoutOverflow = 308;
@@ -331,7 +372,7 @@ bool ValueFileReader::atEnd() const {
 }
 
 Variant ValueFileReader::readValue() {
-    return valueOf(readField(*d_));
+    return nextValue(*d_);
 }
 
 void ValueFileReader::skipValues(int count) {
@@ -346,22 +387,22 @@ QString ValueFileReader::readString() {
 }
 
 int16_t ValueFileReader::readInteger() {
-    return valueOf(readField(*d_)).toInt16();
+    return nextValue(*d_).toInt16();
 }
 int32_t ValueFileReader::readLong() {
-    return valueOf(readField(*d_)).toInt32();
+    return nextValue(*d_).toInt32();
 }
 float ValueFileReader::readSingle() {
-    return valueOf(readField(*d_)).toSingle();
+    return nextValue(*d_).toSingle();
 }
 double ValueFileReader::readDouble() {
-    return valueOf(readField(*d_)).toDouble();
+    return nextValue(*d_).toDouble();
 }
 bool ValueFileReader::readBoolean() {
-    return valueOf(readField(*d_)).toBool();
+    return nextValue(*d_).toBool();
 }
 uint8_t ValueFileReader::readByte() {
-    return valueOf(readField(*d_)).toByte();
+    return nextValue(*d_).toByte();
 }
 
 QString ValueFileReader::lineInput() {

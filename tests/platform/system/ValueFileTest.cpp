@@ -56,6 +56,11 @@ TEST(ValueFileReader, ReadsEveryValueFormIntoVariants) {
         {"----- SEPARATOR -----\r\n", {"String:----- SEPARATOR -----"}},
         {"#not special#,#ERROR#\n", {"String:#not special#", "String:#ERROR#"}},
         {"\"lf only\"\n\"cr only\"\r5", {"String:lf only", "String:cr only", "Integer:5"}},
+        {" +7 , -32768,32768,\t-2147483648,2147483647,-2147483649,12345678901,0012\t\r\n-0",
+         {"Integer:7", "Integer:-32768", "Long:32768", "Long:-2147483648", "Long:2147483647",
+          "Double:-2147483649", "Double:12345678901", "Integer:12", "Integer:0"}},
+        {"1 2,12a,-,+,- 3,3.,--4\r\n",
+         {"String:1 2", "String:12a", "String:-", "String:+", "String:- 3", "Double:3", "String:--4"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
