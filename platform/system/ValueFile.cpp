@@ -157,22 +157,27 @@ void checkOpen(const ValueFileReader::State &s) {
     if (s.closed) throw VbError(errc::kBadFileNameOrNumber);
 }
 
+// The scans below read the bytes through a constant reference: the
+// writable one checks for sharing at every byte.
 void skipBlanks(ValueFileReader::State &s) {
-    while (s.pos < s.data.size() && (s.data[s.pos] == ' ' || s.data[s.pos] == '\t'))
+    const QByteArray &d = s.data;
+    while (s.pos < d.size() && (d[s.pos] == ' ' || d[s.pos] == '\t'))
         ++s.pos;
 }
 
 void consumeLineEnd(ValueFileReader::State &s) {
-    if (s.pos < s.data.size() && s.data[s.pos] == '\r') ++s.pos;
-    if (s.pos < s.data.size() && s.data[s.pos] == '\n') ++s.pos;
+    const QByteArray &d = s.data;
+    if (s.pos < d.size() && d[s.pos] == '\r') ++s.pos;
+    if (s.pos < d.size() && d[s.pos] == '\n') ++s.pos;
 }
 
 // After a quoted or #...# value: whatever follows up to the next comma or
 // line break is dropped, and that delimiter is consumed.
 void skipToDelimiter(ValueFileReader::State &s) {
-    while (s.pos < s.data.size() && s.data[s.pos] != ',' && !isLineEnd(s.data[s.pos]))
+    const QByteArray &d = s.data;
+    while (s.pos < d.size() && d[s.pos] != ',' && !isLineEnd(d[s.pos]))
         ++s.pos;
-    if (s.pos < s.data.size() && s.data[s.pos] == ',')
+    if (s.pos < d.size() && d[s.pos] == ',')
         ++s.pos;
     else
         consumeLineEnd(s);
