@@ -166,14 +166,8 @@ QString findFirstFile(const QString &path) {
     const QString folder = slash < 0 ? QStringLiteral(".") : normal.left(slash + 1);
     const QString name = normal.mid(slash + 1);
     if (!name.contains(u'*') && !name.contains(u'?') && !name.isEmpty()) {
-        // The resolved path is checked as it stands: resolving it again
-        // would only walk the same folders a second time.
         const QString real = resolveExisting(path);
-        struct stat status {};
-        const bool isFile = !real.isEmpty() && !real.endsWith(u'/') &&
-                            ::stat(QFile::encodeName(real).constData(), &status) == 0 &&
-                            !S_ISDIR(status.st_mode);
-        return isFile ? real.mid(real.lastIndexOf(u'/') + 1) : QString();
+        return isRealFile(real) ? real.mid(real.lastIndexOf(u'/') + 1) : QString();
     }
     const QString like = likePatternOfWildcards(name.isEmpty() ? QStringLiteral("*") : name);
     // "*.*" and its kin also match names without an extension.

@@ -339,7 +339,7 @@ ValueFileReader::ValueFileReader() : d_(std::make_unique<State>()) {
 
 ValueFileReader::ValueFileReader(const QString &gamePath) : ValueFileReader() {
     const QString real = resolveExisting(gamePath);
-    if (real.isEmpty() || !fileExists(real)) throw VbError(errc::kFileNotFound);
+    if (!isRealFile(real)) throw VbError(errc::kFileNotFound);
     QFile file(real);
     if (!file.open(QIODevice::ReadOnly)) throw VbError(errc::kPathFileAccessError);
     d_->data = file.readAll();

@@ -11,10 +11,6 @@
 #include "system/PathResolver.h"
 #include "system/Text1252.h"
 
-#include <QFile>
-
-#include <sys/stat.h>
-
 #include <cstdlib>
 
 namespace {
@@ -41,10 +37,7 @@ bool exists(const QString &path, QString *real) {
     if (path.isEmpty()) return false;
     if (!namesOneFile(path)) return !SafeDir(path).isEmpty();
     const QString resolved = sys::resolveExisting(path);
-    struct stat status {};
-    if (resolved.isEmpty() || resolved.endsWith(u'/') ||
-        ::stat(QFile::encodeName(resolved).constData(), &status) != 0 || S_ISDIR(status.st_mode))
-        return false;
+    if (!sys::isRealFile(resolved)) return false;
     *real = resolved;
     return true;
 }
