@@ -20,11 +20,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
 
 #include <chrono>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +80,23 @@ void MakeGame(const fixture::GameFolderBuilder &game) {
     SaveItemPictures(game.folder(), kHotspots);
     MakeFrame(game, "East", "West", Qt::darkCyan);
     MakeFrame(game, "West", "East", Qt::darkMagenta);
+}
+
+// Sets the game's folders back an hour, as an installed game's are: they
+// last changed long before play. A folder changed within the file system's
+// clock step of a look could still change unseen, so the player reads its
+// listing again at each name it lacks (a frame's merged-file variants, its
+// inventory file); left as the benchmark just wrote them, the folders would
+// be read again on every click of the measurement.
+void SetFoldersAnHourBack(const QString &folder) {
+    const timespec anHourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    QStringList folders{folder};
+    QDirIterator inside(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (inside.hasNext())
+        folders << inside.next();
+    for (const QString &each : folders)
+        ::utimensat(AT_FDCWD, QFile::encodeName(each).constData(), times, 0);
 }
 
 // Notes when the new frame's pixels are held by the X server: a one-pixel
@@ -126,6 +149,7 @@ void BM_ClickToNewFramePainted(benchmark::State &state) {
     game.OpenFrame("East", false, 0, 0);
     QCoreApplication::processEvents();
     QGuiApplication::sync();
+    SetFoldersAnHourBack(folder.folder());
     auto *watch = new ShownMarker(game.PictureBox);
     watch->setGeometry(0, 0, 1, 1);
     watch->show();

@@ -167,7 +167,7 @@ QString findFirstFile(const QString &path) {
     const QString name = normal.mid(slash + 1);
     if (!name.contains(u'*') && !name.contains(u'?') && !name.isEmpty()) {
         const QString real = resolveExisting(path);
-        return fileExists(real) ? real.mid(real.lastIndexOf(u'/') + 1) : QString();
+        return isRealFile(real) ? real.mid(real.lastIndexOf(u'/') + 1) : QString();
     }
     const QString like = likePatternOfWildcards(name.isEmpty() ? QStringLiteral("*") : name);
     // "*.*" and its kin also match names without an extension.

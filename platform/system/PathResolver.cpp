@@ -352,7 +352,10 @@ void allowFolder(const QString &folder) {
 }
 
 bool fileExists(const QString &path) {
-    const QString real = resolveExisting(path);
+    return isRealFile(resolveExisting(path));
+}
+
+bool isRealFile(const QString &real) {
     if (real.isEmpty() || real.endsWith(u'/')) return false;
     struct stat st {};
     return ::stat(QFile::encodeName(real).constData(), &st) == 0 && !S_ISDIR(st.st_mode);

@@ -33,6 +33,9 @@ void setAllowedFolders(const QStringList &folders);
 void allowFolder(const QString &folder);
 
 bool fileExists(const QString &path);
+// Whether a real path, as resolveExisting gives it, names a file rather than
+// a folder; checked as it stands, without walking its folders again.
+bool isRealFile(const QString &real);
 bool folderExists(const QString &path);
 
 // Directory listings are cached. Every write of our own calls this with the

@@ -157,22 +157,27 @@ void checkOpen(const ValueFileReader::State &s) {
     if (s.closed) throw VbError(errc::kBadFileNameOrNumber);
 }
 
+// The scans below read the bytes through a constant reference: the
+// writable one checks for sharing at every byte.
 void skipBlanks(ValueFileReader::State &s) {
-    while (s.pos < s.data.size() && (s.data[s.pos] == ' ' || s.data[s.pos] == '\t'))
+    const QByteArray &d = s.data;
+    while (s.pos < d.size() && (d[s.pos] == ' ' || d[s.pos] == '\t'))
         ++s.pos;
 }
 
 void consumeLineEnd(ValueFileReader::State &s) {
-    if (s.pos < s.data.size() && s.data[s.pos] == '\r') ++s.pos;
-    if (s.pos < s.data.size() && s.data[s.pos] == '\n') ++s.pos;
+    const QByteArray &d = s.data;
+    if (s.pos < d.size() && d[s.pos] == '\r') ++s.pos;
+    if (s.pos < d.size() && d[s.pos] == '\n') ++s.pos;
 }
 
 // After a quoted or #...# value: whatever follows up to the next comma or
 // line break is dropped, and that delimiter is consumed.
 void skipToDelimiter(ValueFileReader::State &s) {
-    while (s.pos < s.data.size() && s.data[s.pos] != ',' && !isLineEnd(s.data[s.pos]))
+    const QByteArray &d = s.data;
+    while (s.pos < d.size() && d[s.pos] != ',' && !isLineEnd(d[s.pos]))
         ++s.pos;
-    if (s.pos < s.data.size() && s.data[s.pos] == ',')
+    if (s.pos < d.size() && d[s.pos] == ',')
         ++s.pos;
     else
         consumeLineEnd(s);
@@ -240,6 +245,91 @@ Variant valueOf(const Field &field) {
     return Variant::fromString(field.text);
 }
 
+// The most digits a bare whole number read straight from the bytes may have:
+// every number of ten digits fits a 64-bit sum.
+constexpr qint64 kMostDirectDigits = 10;
+
+// A bare whole number that fits 32 bits, read straight from the bytes
+// without the text conversions readField and valueOf make: most values of
+// the game's record files are such numbers. It gives what valueOf gives for
+// them (Integer when it fits 16 bits, else Long); any other value is left
+// unread for readField.
+std::optional<Variant> readWholeNumber(ValueFileReader::State &s) {
+    checkOpen(s);
+    const QByteArray &d = s.data;
+    qint64 p = s.pos;
+    while (p < d.size() && (d[p] == ' ' || d[p] == '\t'))
+        ++p;
+    const bool negative = p < d.size() && d[p] == '-';
+    if (p < d.size() && (d[p] == '+' || d[p] == '-')) ++p;
+    const qint64 firstDigit = p;
+    qint64 number = 0;
+    while (p < d.size() && d[p] >= '0' && d[p] <= '9' && p - firstDigit < kMostDirectDigits) {
+        number = number * 10 + (d[p] - '0');
+        ++p;
+    }
+    if (p == firstDigit) return std::nullopt;
+    while (p < d.size() && (d[p] == ' ' || d[p] == '\t'))
+        ++p;
+    if (p < d.size() && d[p] != ',' && !isLineEnd(d[p])) return std::nullopt;
+    if (negative) number = -number;
+    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    s.pos = p;
+    skipToDelimiter(s);
+    if (number >= INT16_MIN && number <= INT16_MAX) return Variant::fromInt16(int16_t(number));
+    return Variant::fromInt32(int32_t(number));
+}
+
+// The next value as readValue gives it.
+Variant nextValue(ValueFileReader::State &s) {
+    if (std::optional<Variant> number = readWholeNumber(s)) return *number;
+    return valueOf(readField(s));
+}
+
+// A bare text this long or shorter without an exponent is no number too large
+// for a Double: it has at most this many digits.
+constexpr qint64 kLongestBareWithoutOverflow = 308;
+
+// Moves past one value as readValue would, without converting what cannot
+// fail: the game's record files are read mostly by skipping values, and a
+// conversion costs many times the scan. A value whose reading could raise an
+// error (a #...# form, a bare text that may be a number too large) is read
+// in full.
+void skipField(ValueFileReader::State &s) {
+    checkOpen(s);
+    skipBlanks(s);
+    if (s.pos >= s.data.size()) throw VbError(errc::kInputPastEndOfFile);
+    const QByteArray &d = s.data;
+    const char c = d[s.pos];
+    if (isLineEnd(c)) {
+        consumeLineEnd(s);
+        return;
+    }
+    if (c == ',') {
+        ++s.pos;
+        return;
+    }
+    if (c == '"') {
+        const qint64 close = d.indexOf('"', s.pos + 1);
+        s.pos = close < 0 ? d.size() : close + 1;
+        skipToDelimiter(s);
+        return;
+    }
+    qint64 end = s.pos;
+    bool exponent = false;
+    while (end < d.size() && d[end] != ',' && !isLineEnd(d[end])) {
+        const char e = d[end];
+        exponent = exponent || e == 'e' || e == 'E' || e == 'd' || e == 'D';
+        ++end;
+    }
+    if (c == '#' || exponent || end - s.pos > kLongestBareWithoutOverflow) {
+        valueOf(readField(s));
+        return;
+    }
+    s.pos = end;
+    skipToDelimiter(s);
+}
+
 } // namespace
 
 ValueFileReader::ValueFileReader() : d_(std::make_unique<State>()) {
@@ -249,7 +339,7 @@ ValueFileReader::ValueFileReader() : d_(std::make_unique<State>()) {
 
 ValueFileReader::ValueFileReader(const QString &gamePath) : ValueFileReader() {
     const QString real = resolveExisting(gamePath);
-    if (real.isEmpty() || !fileExists(real)) throw VbError(errc::kFileNotFound);
+    if (!isRealFile(real)) throw VbError(errc::kFileNotFound);
     QFile file(real);
     if (!file.open(QIODevice::ReadOnly)) throw VbError(errc::kPathFileAccessError);
     d_->data = file.readAll();
@@ -287,12 +377,12 @@ bool ValueFileReader::atEnd() const {
 }
 
 Variant ValueFileReader::readValue() {
-    return valueOf(readField(*d_));
+    return nextValue(*d_);
 }
 
 void ValueFileReader::skipValues(int count) {
     for (int n = 0; n < count; ++n)
-        valueOf(readField(*d_));
+        skipField(*d_);
 }
 
 QString ValueFileReader::readString() {
@@ -302,22 +392,22 @@ QString ValueFileReader::readString() {
 }
 
 int16_t ValueFileReader::readInteger() {
-    return valueOf(readField(*d_)).toInt16();
+    return nextValue(*d_).toInt16();
 }
 int32_t ValueFileReader::readLong() {
-    return valueOf(readField(*d_)).toInt32();
+    return nextValue(*d_).toInt32();
 }
 float ValueFileReader::readSingle() {
-    return valueOf(readField(*d_)).toSingle();
+    return nextValue(*d_).toSingle();
 }
 double ValueFileReader::readDouble() {
-    return valueOf(readField(*d_)).toDouble();
+    return nextValue(*d_).toDouble();
 }
 bool ValueFileReader::readBoolean() {
-    return valueOf(readField(*d_)).toBool();
+    return nextValue(*d_).toBool();
 }
 uint8_t ValueFileReader::readByte() {
-    return valueOf(readField(*d_)).toByte();
+    return nextValue(*d_).toByte();
 }
 
 QString ValueFileReader::lineInput() {

@@ -1,6 +1,7 @@
 #include "core/LoadPicture.h"
 
 #include "automation/VbError.h"
+#include "project/MediaFiles.h"
 #include "system/PathResolver.h"
 
 #include <QFile>
@@ -82,10 +83,9 @@ void TrimUnusedPictures(const QString &justRead) {
         Cache().remove(real);
 }
 
-} // namespace
-
-QImage LoadPicture(const QString &path) {
-    const QString real = sys::resolveExisting(path);
+// The picture in a file by its real path, from the cache while the file is
+// unchanged.
+QImage PictureOfRealPath(const QString &real) {
     const std::optional<FileStamp> stamp = StampOf(real);
     if (!stamp) throw automation::VbError(automation::errc::kFileNotFound);
     auto &cache = Cache();
@@ -101,6 +101,17 @@ QImage LoadPicture(const QString &path) {
     cache.insert(real, CachedPicture{*stamp, picture, NextUse()});
     TrimUnusedPictures(real);
     return picture;
+}
+
+} // namespace
+
+QImage LoadPicture(const QString &path) {
+    return PictureOfRealPath(sys::resolveExisting(path));
+}
+
+QImage LoadMediaPicture(const QString &path) {
+    const MediaFile found = FindMediaFile(path);
+    return found.real.isEmpty() ? LoadPicture(found.path) : PictureOfRealPath(found.real);
 }
 
 qint64 UnusedCachedPictureBytes() {

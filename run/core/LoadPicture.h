@@ -10,6 +10,10 @@
 // `kUnusedPicturesLimitBytes` (about three 640x480 frame backgrounds).
 QImage LoadPicture(const QString &path);
 
+// The picture of a media file: LoadPicture of what ResolveMediaFile finds for
+// the path (its warning included), with the file's path resolved once.
+QImage LoadMediaPicture(const QString &path);
+
 constexpr qint64 kUnusedPicturesLimitBytes = 4 * 1024 * 1024;
 
 // The bytes of the cached pictures that only the cache holds.

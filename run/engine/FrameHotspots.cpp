@@ -171,9 +171,9 @@ void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
                                 record.Height.toDouble(), forms::TwipsPerPixel());
     forms::placeTwips(&area, r.left, r.top, r.width, r.height);
     area.setStretch(record.Stretch.toDouble() == 1);
-    area.setPicture(record.PictureOn.toBool() ? LoadPicture(ResolveMediaFile(ProjectFolders.AreasFolder +
-                                                                             record.PictureFile.toString()))
-                                              : QImage());
+    area.setPicture(record.PictureOn.toBool()
+                        ? LoadMediaPicture(ProjectFolders.AreasFolder + record.PictureFile.toString())
+                        : QImage());
     if (EverythingStopped) return;
     const QString cursor = record.Cursor.toString();
     if (HasCustomCursor(cursor))

@@ -18,6 +18,7 @@
 #include "effects/RipplingWater.h"
 #include "engine/FrameHotspots.h"
 #include "engine/FrameTimer.h"
+#include "forms/ChildrenShownTogether.h"
 #include "forms/Colors.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
@@ -120,9 +121,7 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     }
     SetFrameSounds(frame);
     StopCheck();
-    subsystems_.texts.ResetFrameTexts();
-    StopCheck();
-    subsystems_.hotspots.ResetFrameAreas();
+    RemoveFrameElements();
     previousAreasRemoved = true;
     StopCheck();
     PaintBackground();
@@ -247,6 +246,18 @@ void FrameOpening::PlayOldFormatSounds() {
     subsystems_.sound.PlaySoundChannels(file);
 }
 
+void FrameOpening::RemoveFrameElements() {
+    // The old frame's labels and hotspots go while the game area is hidden:
+    // a control hidden inside a visible window marks its place for painting
+    // and tells the pointer and accessibility tools that it went, once a
+    // control, where the hidden area does nothing until it shows again.
+    // Removing them opens no box.
+    const forms::ChildrenShownTogether removedTogether(subsystems_.gameArea);
+    subsystems_.texts.ResetFrameTexts();
+    StopCheck();
+    subsystems_.hotspots.ResetFrameAreas();
+}
+
 void FrameOpening::PaintBackground() {
     forms::PictureBox *gameArea = &subsystems_.gameArea;
     switch (CurrentFrameBackgroundKind) {
@@ -256,8 +267,7 @@ void FrameOpening::PaintBackground() {
             } else {
                 // Setting the colour clears the box, as setting the picture does.
                 gameArea->setBackColor(Qt::black);
-                gameArea->setPicture(
-                    LoadPicture(ResolveMediaFile(ProjectFolders.FramesFolder + CurrentFrameBackground)));
+                gameArea->setPicture(LoadMediaPicture(ProjectFolders.FramesFolder + CurrentFrameBackground));
             }
             break;
         case kColourBackground: {
@@ -277,7 +287,7 @@ void FrameOpening::PaintBackground() {
 void FrameOpening::PaintTiledBackground() {
     forms::PictureBox *gameArea = &subsystems_.gameArea;
     gameArea->setPicture(QImage());
-    const QImage tile = LoadPicture(ResolveMediaFile(ProjectFolders.FramesFolder + CurrentFrameBackground));
+    const QImage tile = LoadMediaPicture(ProjectFolders.FramesFolder + CurrentFrameBackground);
     // The tiling is counted in 16-bit twips: a game area or tile beyond 32767
     // twips overflows the count and fails the frame.
     auto counted = [](qint64 twips) {

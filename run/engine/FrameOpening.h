@@ -96,6 +96,7 @@ private:
     void SetFrameSounds(const FrameFileValues &frame);
     void SetUpRipplingWater();
     void PlayOldFormatSounds();
+    void RemoveFrameElements();
     void PaintBackground();
     void PaintTiledBackground();
     void RunOnLoadScript(const FrameFileValues &frame);

@@ -24,11 +24,9 @@
 
 namespace {
 
+// Reads on through the record's separator. A file that ends before it
+// raises what reading past the end raises, as the separator's own read would.
 void SkipToEndOfRecord(sys::ValueFileReader &file) {
-    if (IsSeparatorOrEOFNext(file)) {
-        file.readValue();
-        return;
-    }
     while (file.readValue().toString() != kRecordSeparator) {
     }
 }

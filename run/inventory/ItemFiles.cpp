@@ -1,10 +1,10 @@
 #include "inventory/ItemFiles.h"
 
 #include "automation/Variant.h"
+#include "automation/VbError.h"
 #include "common/GlobalFlags.h"
 #include "core/ActionRecord.h"
 #include "project/ProjectFolders.h"
-#include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
 namespace {
@@ -24,9 +24,16 @@ QString ReadItemIconName(const QString &itemName) {
 }
 
 std::optional<QString> ReadHotspotItem(const QString &frameName, int16_t areaIndex) {
-    const QString path = ProjectFolders.FramesDataFolder + frameName + QStringLiteral(".fm4");
-    if (!sys::fileExists(path)) return std::nullopt;
-    sys::ValueFileReader file(path);
+    // Opened at once: a frame without the file is told by the reader, which
+    // looks the path up once where a check before it would look it up twice.
+    std::optional<sys::ValueFileReader> opened;
+    try {
+        opened.emplace(ProjectFolders.FramesDataFolder + frameName + QStringLiteral(".fm4"));
+    } catch (const automation::VbError &error) {
+        if (error.number() == automation::errc::kFileNotFound) return std::nullopt;
+        throw;
+    }
+    sys::ValueFileReader &file = *opened;
     while (!file.atEnd() && !EverythingStopped) {
         file.readValue();
         if (file.readInteger() != areaIndex) {

@@ -8,6 +8,7 @@
 #include "project/UiStrings.h"
 
 #include "forms/MessageBox.h"
+#include "system/PathResolver.h"
 #include "system/Text1252.h"
 
 #include <cstdlib>
@@ -18,8 +19,27 @@ int lowerCode(QChar c) {
     return static_cast<unsigned char>(sys::toWindows1252(QString(c).toLower()).at(0));
 }
 
-bool exists(const QString &path) {
-    return !path.isEmpty() && !SafeDir(path).isEmpty();
+// Whether a folder search takes the path as one file's name: it refuses
+// control characters, "|" and '"', and takes "*" and "?" in the name as
+// wildcards.
+bool namesOneFile(const QString &path) {
+    for (const QChar c : path)
+        if (c < u' ' || c == u'|' || c == u'"') return false;
+    const QString name = FileNameOf(path);
+    return !name.isEmpty() && !name.contains(u'*') && !name.contains(u'?');
+}
+
+// Whether a file exists under the path, as a folder search finds it. A path
+// that names one file is resolved once, and its real path kept in `real` for
+// the caller to open without resolving it again.
+bool exists(const QString &path, QString *real) {
+    real->clear();
+    if (path.isEmpty()) return false;
+    if (!namesOneFile(path)) return !SafeDir(path).isEmpty();
+    const QString resolved = sys::resolveExisting(path);
+    if (!sys::isRealFile(resolved)) return false;
+    *real = resolved;
+    return true;
 }
 
 } // namespace
@@ -39,20 +59,24 @@ QString MakeEncryptedFileName(const QString &path, bool bNoMix, bool bMedia) {
            QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0'));
 }
 
-QString ResolveMediaFile(const QString &path) {
-    if (exists(path)) return path;
-    QString candidate = path;
+MediaFile FindMediaFile(const QString &path) {
+    MediaFile found{path, {}};
+    if (exists(path, &found.real)) return found;
     if (path.size() > 4) {
         for (const auto &[noMix, media] : {std::pair{false, false}, {false, true}, {true, false}}) {
-            candidate = MakeEncryptedFileName(path, noMix, media);
-            if (exists(candidate)) return candidate;
+            found.path = MakeEncryptedFileName(path, noMix, media);
+            if (exists(found.path, &found.real)) return found;
         }
-        candidate = LocateOnCD(path);
-        if (exists(candidate)) return candidate;
+        found.path = LocateOnCD(path);
+        if (exists(found.path, &found.real)) return found;
     }
     if (!EverythingStopped)
-        forms::MsgBox(UiStrings[UiText::kFileMissing] + QLatin1Char('\n') + ShownFileName(candidate) +
+        forms::MsgBox(UiStrings[UiText::kFileMissing] + QLatin1Char('\n') + ShownFileName(found.path) +
                           QStringLiteral("\n\n") + UiStrings[UiText::kFileMayHaveMoved],
                       forms::vbExclamation, UiStrings[UiText::kErrorTitle]);
-    return candidate;
+    return found;
+}
+
+QString ResolveMediaFile(const QString &path) {
+    return FindMediaFile(path).path;
 }

@@ -12,3 +12,12 @@ QString MakeEncryptedFileName(const QString &path, bool bNoMix, bool bMedia);
 // under which a file exists; else the last candidate, after the missing-file
 // warning (not shown while EverythingStopped).
 QString ResolveMediaFile(const QString &path);
+
+// What ResolveMediaFile finds (the same candidates, the same warning): the
+// game path in `path`, and in `real` the file's real path when that path
+// names the file directly (not through a wildcard); "" otherwise.
+struct MediaFile {
+    QString path;
+    QString real;
+};
+MediaFile FindMediaFile(const QString &path);

@@ -56,6 +56,11 @@ TEST(ValueFileReader, ReadsEveryValueFormIntoVariants) {
         {"----- SEPARATOR -----\r\n", {"String:----- SEPARATOR -----"}},
         {"#not special#,#ERROR#\n", {"String:#not special#", "String:#ERROR#"}},
         {"\"lf only\"\n\"cr only\"\r5", {"String:lf only", "String:cr only", "Integer:5"}},
+        {" +7 , -32768,32768,\t-2147483648,2147483647,-2147483649,12345678901,0012\t\r\n-0",
+         {"Integer:7", "Integer:-32768", "Long:32768", "Long:-2147483648", "Long:2147483647",
+          "Double:-2147483649", "Double:12345678901", "Integer:12", "Integer:0"}},
+        {"1 2,12a,-,+,- 3,3.,--4\r\n",
+         {"String:1 2", "String:12a", "String:-", "String:+", "String:- 3", "Double:3", "String:--4"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
@@ -156,6 +161,35 @@ TEST(ValueFileReader, SkipsValuesAsReadingThemWould) {
     auto overflowing = sys::ValueFileReader::fromBytes("1e999,5");
     EXPECT_EQ(errorOf([&] { overflowing.skipValues(1); }), automation::errc::kOverflow);
     EXPECT_EQ(overflowing.readInteger(), 5);
+}
+
+TEST(ValueFileReader, SkippingEndsWhereReadingEnds) {
+    // Each text is skipped by one reader and read by another, value by value:
+    // both raise the same error (0 for none) and then stand at the same place.
+    const QByteArray hugeNumber = '2' + QByteArray(308, '0'); // 2E+308, above any Double
+    const QByteArray longestFinite = '9' + QByteArray(307, '9');
+    const std::vector<QByteArray> texts = {
+        "\"open quote, never closed",
+        "\"quoted\" trailing words,next",
+        "#TRUE#junk,#NULL#\r\n#2001-02-03#,#not special#,#ERROR 5#",
+        "  Door ,\t12 \r\n-3.5,,\r\n\r\nTree",
+        "1D400,2",
+        "1e5,4E-2",
+        hugeNumber + ",1",
+        longestFinite + ",1",
+    };
+    for (const QByteArray &text : texts) {
+        for (int count = 1;; ++count) {
+            SCOPED_TRACE(text.left(40).toStdString() + " values " + std::to_string(count));
+            auto skipped = sys::ValueFileReader::fromBytes(text);
+            auto read = sys::ValueFileReader::fromBytes(text);
+            for (int n = 0; n < count; ++n)
+                EXPECT_EQ(errorOf([&] { skipped.skipValues(1); }), errorOf([&] { read.readValue(); }));
+            ASSERT_EQ(skipped.atEnd(), read.atEnd());
+            if (read.atEnd()) break;
+            EXPECT_EQ(skipped.lineInput(), read.lineInput());
+        }
+    }
 }
 
 TEST(ValueFileReader, OpensFilesByGamePathAndClosesUnderTheReader) {

@@ -1,6 +1,7 @@
 #include "EngineTestGame.h"
 
 #include "automation/VbError.h"
+#include "common/FileServices.h"
 #include "core/AniGifElements.h"
 #include "core/GameGlobals.h"
 #include "core/HotspotGeometry.h"
@@ -10,6 +11,7 @@
 #include "forms/Twips.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
+#include "project/MediaFiles.h"
 
 using fixture::Values;
 
@@ -181,6 +183,47 @@ TEST_F(HotspotsTest, OpeningTheNextFrameRemovesTheElementsOfThePrevious) {
     EXPECT_EQ(game().Area().ubound(), 1);
     EXPECT_EQ(game().AniGif().ubound(), 0);
     EXPECT_EQ(game().AniGifBox().ubound(), 0);
+}
+
+// A hotspot shows its picture file as it is when the frame opens: a file
+// replaced between two visits shows anew, whether the record names it
+// exactly, in another letter case or by the name it is scrambled under.
+TEST_F(HotspotsTest, APictureReplacedBetweenVisitsShowsAnew) {
+    struct Case {
+        QString file;
+        QString named;
+        const char *format;
+    };
+    const std::vector<Case> cases = {
+        {"door1.png", "door1.png", "png"},
+        {"DOOR2.PNG", "door2.png", "png"},
+        {FileNameOf(MakeEncryptedFileName("Areas\\door3.bmp", false, false)), "door3.bmp", "bmp"},
+    };
+    std::vector<Hotspot> hotspots;
+    for (const Case &c : cases) {
+        builder->writePicture("Areas\\" + c.file, QSize(20, 10), Qt::red, c.format);
+        Hotspot hotspot;
+        hotspot.left = static_cast<int>(hotspots.size()) * 600, hotspot.width = 450, hotspot.height = 300;
+        hotspot.picture = true, hotspot.pictureFile = c.named;
+        hotspots.push_back(hotspot);
+    }
+    writeHotspots("F", hotspots);
+    writeColourFrame("G");
+    game().OpenFrame("F", false, 0, 0);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(area(i).grab().toImage().pixelColor(3, 3), QColor(Qt::red)) << i;
+
+    game().OpenFrame("G", false, 0, 0);
+    for (const Case &c : cases)
+        builder->writePicture("Areas\\" + c.file, QSize(24, 12), Qt::blue, c.format);
+    game().OpenFrame("F", false, 0, 0);
+
+    ASSERT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(area(i).Picture().size(), QSize(24, 12));
+        EXPECT_EQ(area(i).grab().toImage().pixelColor(3, 3), QColor(Qt::blue));
+    }
 }
 
 // An animated picture that cannot be read gets one box naming its file with

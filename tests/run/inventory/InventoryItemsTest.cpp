@@ -16,6 +16,7 @@
 #include "savegames/SavedGames.h"
 
 #include <QDate>
+#include <QFile>
 
 namespace {
 
@@ -157,6 +158,32 @@ TEST_F(InventoryItemsTest, AFrameWithoutItemFileGivesNothing) {
     CurrentFrameName = "Bare";
     game().PickOrNotPickObject(1);
     EXPECT_EQ(game().ObjectsCount, 0);
+    EXPECT_TRUE(errorSentences().isEmpty());
+}
+
+// The item file is looked for at every click: one written while the game
+// runs gives its item at the next click, one removed gives nothing again,
+// and a folder under its name is no item file.
+TEST_F(InventoryItemsTest, AnItemFileWrittenOrRemovedMidGameCountsFromTheNextClick) {
+    writeItem("feather", Qt::white);
+    CurrentFrameName = "Room";
+    game().PickOrNotPickObject(1);
+    EXPECT_EQ(game().ObjectsCount, 0);
+
+    Values record = {"item", 1};
+    record.insert(record.end(), 8, Value(0));
+    record.push_back(1);
+    record.push_back("feather");
+    builder->writeRecords("FramesData\\Room.fm4", {record});
+    game().PickOrNotPickObject(1);
+    EXPECT_EQ(names(), QStringList({"feather"}));
+
+    ASSERT_TRUE(QFile::remove(builder->path("FramesData\\Room.fm4")));
+    builder->makeFolder("FramesData\\Hall.fm4");
+    game().PickOrNotPickObject(1);
+    CurrentFrameName = "Hall";
+    game().PickOrNotPickObject(1);
+    EXPECT_EQ(names(), QStringList({"feather"}));
     EXPECT_TRUE(errorSentences().isEmpty());
 }
 
