@@ -32,11 +32,17 @@ struct Entry {
 // A listing whose stamp was checked moments ago answers found names without
 // a new check, so resolving many paths in a row costs no system calls; a name
 // it lacks is always checked against the folder again.
+// A folder not read whole ("complete" false) holds only the names found as
+// spelt, one by one: the folders above a game folder (the home folder among
+// them) may hold thousands of entries, and the exact spelling is the common
+// case. Such a listing answers only those names; for any other the folder is
+// looked at again.
 struct Listing {
     QHash<QString, Entry> exact;
     QHash<QString, Entry> folded;
     timespec changed{};
     bool racy = true;
+    bool complete = true;
     std::chrono::steady_clock::time_point checked;
 };
 
@@ -94,6 +100,7 @@ bool find(const Listing &listing, const QString &name, Entry *found) {
         *found = *exact;
         return true;
     }
+    if (!listing.complete) return false;
     auto folded = listing.folded.constFind(name.toCaseFolded());
     if (folded == listing.folded.cend()) return false;
     *found = *folded;
@@ -111,12 +118,10 @@ QString otherCase(const QString &name) {
     return upper != name ? upper : name.toLower();
 }
 
-// Finds an entry spelt exactly `name` without reading the folder: the folders
-// above a game folder (the home folder among them) may hold thousands of
-// entries, and the exact spelling is the common case. False leaves the answer
-// to the listing: for a name missing as given, a name the file system's
-// encoding would change, and a folder whose file system ignores letter case,
-// where the entry's own spelling is only in the listing.
+// Finds an entry spelt exactly `name` without reading the folder. False
+// leaves the answer to the listing: for a name missing as given, a name the
+// file system's encoding would change, and a folder whose file system ignores
+// letter case, where the entry's own spelling is only in the listing.
 bool lookupExactName(const QString &folder, const QString &name, Entry *found) {
     if (name.contains(QChar(u'\0'))) return false;
     const QByteArray encoded = QFile::encodeName(name);
@@ -143,27 +148,49 @@ bool lookupExactName(const QString &folder, const QString &name, Entry *found) {
     return true;
 }
 
+// Keeps an entry found under its exact name for as long as its folder keeps
+// the stamp `changed`, unless the folder has been read whole meanwhile.
+void rememberExactName(const QString &folder, const timespec &changed, const Entry &entry,
+                       std::chrono::steady_clock::time_point now) {
+    std::lock_guard lock(cacheMutex);
+    auto it = cache.find(folder);
+    if (it == cache.end() || !sameTime(it->changed, changed)) {
+        Listing names;
+        names.complete = false;
+        names.changed = changed;
+        it = cache.insert(folder, std::move(names));
+    }
+    if (!it->complete) it->exact.insert(entry.name, entry);
+    it->checked = now;
+}
+
 // Looks `name` up in `folder`, reading the folder again when it changed. A
-// folder not read yet is read only when the name is not there as given.
+// folder not read whole is read only when the name is not there as given.
 bool lookup(const QString &folder, const QString &name, Entry *found) {
     const auto now = std::chrono::steady_clock::now();
-    bool listed = false;
     {
         std::lock_guard lock(cacheMutex);
         auto it = cache.constFind(folder);
         if (it != cache.cend() && now - it->checked < kTrustedFor && find(*it, name, found)) return true;
-        listed = it != cache.cend();
     }
-    if (!listed && lookupExactName(folder, name, found)) return true;
     timespec changed{};
     if (!folderStamp(folder, &changed)) return false;
-    std::lock_guard lock(cacheMutex);
-    auto it = cache.find(folder);
-    if (it != cache.end() && sameTime(it->changed, changed)) {
-        it->checked = now;
-        if (find(*it, name, found)) return true;
-        if (!it->racy) return false;
+    bool readWhole = false;
+    {
+        std::lock_guard lock(cacheMutex);
+        auto it = cache.find(folder);
+        if (it != cache.end() && sameTime(it->changed, changed)) {
+            it->checked = now;
+            if (find(*it, name, found)) return true;
+            if (it->complete && !it->racy) return false;
+            readWhole = it->complete;
+        }
     }
+    if (!readWhole && lookupExactName(folder, name, found)) {
+        rememberExactName(folder, changed, *found, now);
+        return true;
+    }
+    std::lock_guard lock(cacheMutex);
     Listing listing;
     listing.changed = changed;
     listing.racy = isRacy(changed);
@@ -172,7 +199,7 @@ bool lookup(const QString &folder, const QString &name, Entry *found) {
         cache.remove(folder);
         return false;
     }
-    it = cache.insert(folder, std::move(listing));
+    auto it = cache.insert(folder, std::move(listing));
     return find(*it, name, found);
 }
 
