@@ -11,6 +11,7 @@
 #include "RunBenchmarks.h"
 #include "XServer.h"
 
+#include "common/PlayerApplication.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -187,6 +188,6 @@ BENCHMARK(BM_ClickToNewFramePainted)->UseManualTime()->Unit(benchmark::kMillisec
 int main(int argc, char **argv) {
     bench::PrivateXServer server;
     if (!server.readyOrExplained()) return 1;
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

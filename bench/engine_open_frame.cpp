@@ -5,6 +5,7 @@
 #include "RunBenchmarks.h"
 #include "XServer.h"
 
+#include "common/PlayerApplication.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 
@@ -93,6 +94,6 @@ BENCHMARK(BM_OpenFrameWithFiftyHotspots)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     bench::PrivateXServer server;
     if (!server.readyOrExplained()) return 1;
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // complexity estimate below, for n from 1,000 to 10,000).
 #include "BenchGame.h"
 #include "RunBenchmarks.h"
+#include "common/PlayerApplication.h"
 #include "game/GameParts.h"
 
 #include "inventory/Inventory.h"
@@ -42,6 +43,6 @@ BENCHMARK(BM_AddItems)
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "XServer.h"
 
 #include "common/MemoryAllocator.h"
+#include "common/PlayerApplication.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureObject.h"
 #include "game/Game.h"
@@ -119,7 +120,7 @@ void printFigures(qint64 visitRss, int boxes, qsizetype frames) {
 // a frame that runs a loop of its own (the panorama) is left from inside it.
 int tourTheGame(int argc, char **argv) {
     TuneMemoryAllocator();
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     int boxes = 0;
     forms::setMessageBoxPresenter([&boxes](const forms::MessageBoxRequest &request) {

@@ -4,6 +4,7 @@
 #include "BenchGame.h"
 #include "RunBenchmarks.h"
 #include "SteppedClock.h"
+#include "common/PlayerApplication.h"
 #include "game/GameParts.h"
 
 #include "effects/RipplingWater.h"
@@ -73,6 +74,6 @@ BENCHMARK(BM_RipplingWaterTick640x200)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

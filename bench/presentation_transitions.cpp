@@ -13,6 +13,7 @@
 #include "RunBenchmarks.h"
 #include "SteppedClock.h"
 #include "XServer.h"
+#include "common/PlayerApplication.h"
 #include "core/ChannelPlayers.h"
 #include "core/GameGlobals.h"
 #include "forms/AlphaBlend.h"
@@ -333,6 +334,6 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

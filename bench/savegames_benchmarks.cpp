@@ -5,6 +5,7 @@
 // state, with the resume lookup.
 #include "RunBenchmarks.h"
 #include "automation/Variant.h"
+#include "common/PlayerApplication.h"
 #include "common/VariablesCollection.h"
 #include "forms/MessageBox.h"
 #include "game/Game.h"
@@ -97,6 +98,6 @@ BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

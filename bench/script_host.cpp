@@ -7,6 +7,7 @@
 #include "BenchGame.h"
 #include "GameFolderBuilder.h"
 #include "RunBenchmarks.h"
+#include "common/PlayerApplication.h"
 #include "forms/Control.h"
 #include "forms/MessageBox.h"
 #include "forms/Twips.h"
@@ -133,7 +134,7 @@ BENCHMARK(BM_PrepareEngineWithNamedObjectsAndProcedures)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     forms::overrideTwipsPerPixel(15);
     return RunBenchmarks(argc, argv);
 }

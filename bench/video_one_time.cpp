@@ -7,6 +7,7 @@
 #include "ProcessorTime.h"
 #include "RunBenchmarks.h"
 
+#include "common/PlayerApplication.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
@@ -55,6 +56,6 @@ BENCHMARK(oneTimeVideo800x600ProcessorShare)->UseManualTime()->Iterations(1)->Un
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     media::setNullOutputs(true);
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "common/MemoryAllocator.h"
+#include "common/PlayerApplication.h"
 #include "forms/PictureObject.h"
 #include "game/GameWindowHandover.h"
 #include "media/MediaControls.h"
@@ -12,7 +13,7 @@
 // whole start-up. No command-line argument is read.
 int main(int argc, char *argv[]) {
     TuneMemoryAllocator();
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     LookUpSessionBus();
     // The program ends when the welcome window unloads, not when its last
     // window closes: the welcome window hides while the game window shows.

@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "common/PlayerApplication.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ int main(int argc, char **argv) {
     qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
     // Sound and video players open null outputs: no test needs a sound card.
     qputenv("PLAYER_MEDIA_NULL_OUTPUT", "1");
-    QApplication app(argc, argv);
+    PlayerApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
