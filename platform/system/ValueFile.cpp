@@ -183,12 +183,17 @@ void skipToDelimiter(ValueFileReader::State &s) {
         consumeLineEnd(s);
 }
 
-Field readField(ValueFileReader::State &s) {
+// The first character of the next value, the blanks before it passed.
+char firstOfField(ValueFileReader::State &s) {
     checkOpen(s);
     skipBlanks(s);
     if (s.pos >= s.data.size()) throw VbError(errc::kInputPastEndOfFile);
+    return s.data[s.pos];
+}
+
+Field readField(ValueFileReader::State &s) {
+    const char c = firstOfField(s);
     const QByteArray &d = s.data;
-    const char c = d[s.pos];
     Field field;
     if (isLineEnd(c)) {
         consumeLineEnd(s);
@@ -296,11 +301,8 @@ constexpr qint64 kLongestBareWithoutOverflow = 308;
 // error (a #...# form, a bare text that may be a number too large) is read
 // in full.
 void skipField(ValueFileReader::State &s) {
-    checkOpen(s);
-    skipBlanks(s);
-    if (s.pos >= s.data.size()) throw VbError(errc::kInputPastEndOfFile);
+    const char c = firstOfField(s);
     const QByteArray &d = s.data;
-    const char c = d[s.pos];
     if (isLineEnd(c)) {
         consumeLineEnd(s);
         return;
