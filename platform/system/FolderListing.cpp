@@ -156,7 +156,7 @@ QStringList listFolderFiles(const QString &folder) {
     return names;
 }
 
-QString findFirstFile(const QString &path) {
+FirstFile findFirst(const QString &path) {
     for (const QChar c : path)
         if (c < u' ' || c == u'|' || c == u'"')
             throw automation::VbError(automation::errc::kBadFileNameOrNumber);
@@ -167,7 +167,8 @@ QString findFirstFile(const QString &path) {
     const QString name = normal.mid(slash + 1);
     if (!name.contains(u'*') && !name.contains(u'?') && !name.isEmpty()) {
         const QString real = resolveExisting(path);
-        return isRealFile(real) ? real.mid(real.lastIndexOf(u'/') + 1) : QString();
+        if (!isRealFile(real)) return {};
+        return {real.mid(real.lastIndexOf(u'/') + 1), real};
     }
     const QString like = likePatternOfWildcards(name.isEmpty() ? QStringLiteral("*") : name);
     // "*.*" and its kin also match names without an extension.
@@ -175,9 +176,13 @@ QString findFirstFile(const QString &path) {
     for (const QString &candidate : listFolderFiles(folder)) {
         const QString lower = candidate.toLower();
         if (likeMatch(lower, like) || (!withoutDotStar.isEmpty() && likeMatch(lower, withoutDotStar)))
-            return candidate;
+            return {candidate, {}};
     }
     return {};
+}
+
+QString findFirstFile(const QString &path) {
+    return findFirst(path).name;
 }
 
 } // namespace sys

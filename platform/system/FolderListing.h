@@ -25,4 +25,13 @@ bool likeMatch(const QString &name, const QString &pattern);
 // A path with characters no file name can hold raises automation::VbError 52.
 QString findFirstFile(const QString &path);
 
+// What findFirstFile finds, with the file's real path (as resolveExisting
+// gives it) when `path` names the file itself rather than a pattern, so that
+// the caller opens it without resolving the path again; "" otherwise.
+struct FirstFile {
+    QString name;
+    QString real;
+};
+FirstFile findFirst(const QString &path);
+
 } // namespace sys

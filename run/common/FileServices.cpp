@@ -13,8 +13,12 @@ void KillFileIfExists(const QString &sFile) {
 }
 
 QString SafeDir(const QString &sPath) {
+    return SafeFindFile(sPath).name;
+}
+
+sys::FirstFile SafeFindFile(const QString &sPath) {
     try {
-        return sys::findFirstFile(sPath);
+        return sys::findFirst(sPath);
     } catch (...) {
         return {};
     }

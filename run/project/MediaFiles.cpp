@@ -8,7 +8,6 @@
 #include "project/UiStrings.h"
 
 #include "forms/MessageBox.h"
-#include "system/PathResolver.h"
 #include "system/Text1252.h"
 
 #include <cstdlib>
@@ -19,27 +18,13 @@ int lowerCode(QChar c) {
     return static_cast<unsigned char>(sys::toWindows1252(QString(c).toLower()).at(0));
 }
 
-// Whether a folder search takes the path as one file's name: it refuses
-// control characters, "|" and '"', and takes "*" and "?" in the name as
-// wildcards.
-bool namesOneFile(const QString &path) {
-    for (const QChar c : path)
-        if (c < u' ' || c == u'|' || c == u'"') return false;
-    const QString name = FileNameOf(path);
-    return !name.isEmpty() && !name.contains(u'*') && !name.contains(u'?');
-}
-
-// Whether a file exists under the path, as a folder search finds it. A path
-// that names one file is resolved once, and its real path kept in `real` for
-// the caller to open without resolving it again.
+// Whether a file exists under the path, as a folder search finds it; the
+// real path of a file the path names itself goes to `real`, for the caller to
+// open without resolving the path again.
 bool exists(const QString &path, QString *real) {
-    real->clear();
-    if (path.isEmpty()) return false;
-    if (!namesOneFile(path)) return !SafeDir(path).isEmpty();
-    const QString resolved = sys::resolveExisting(path);
-    if (!sys::isRealFile(resolved)) return false;
-    *real = resolved;
-    return true;
+    const sys::FirstFile found = path.isEmpty() ? sys::FirstFile{} : SafeFindFile(path);
+    *real = found.real;
+    return !found.name.isEmpty();
 }
 
 } // namespace

@@ -73,16 +73,29 @@ TEST(FolderListing, FindFirstFileIsTheDirectoryLookup) {
     root.write("Frames/Readme", "");
     root.mkdir("Frames/Sub.jpg");
     const QString frames = root.path() + "/frames\\";
+    // The real path comes with a file the path names itself, not with a
+    // pattern's match.
     struct Case {
         const char *path;
         const char *found;
+        const char *real;
     } const cases[] = {
-        {"HALL.JPG", "Hall.jpg"}, {"hall.bmp", ""},  {"Sub.jpg", ""},    {"*.jpg", "Hall.jpg"},
-        {"k*", "Kitchen.JPG"},    {"?????.JPG", ""}, {"r*.*", "Readme"}, {"", "Hall.jpg"},
+        {"HALL.JPG", "Hall.jpg", "Frames/Hall.jpg"},
+        {"hall.bmp", "", ""},
+        {"Sub.jpg", "", ""},
+        {"*.jpg", "Hall.jpg", ""},
+        {"k*", "Kitchen.JPG", ""},
+        {"?????.JPG", "", ""},
+        {"r*.*", "Readme", ""},
+        {"", "Hall.jpg", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(sys::findFirstFile(frames + QString::fromUtf8(c.path)), QString::fromUtf8(c.found));
+        const QString path = frames + QString::fromUtf8(c.path);
+        EXPECT_EQ(sys::findFirstFile(path), QString::fromUtf8(c.found));
+        const sys::FirstFile first = sys::findFirst(path);
+        EXPECT_EQ(first.name, QString::fromUtf8(c.found));
+        EXPECT_EQ(first.real, *c.real ? root.path() + '/' + QString::fromUtf8(c.real) : QString());
     }
     EXPECT_EQ(sys::findFirstFile(root.path() + "/Missing\\Hall.jpg"), QString());
     EXPECT_EQ(errorOf([&] { sys::findFirstFile(frames + "a|b"); }), automation::errc::kBadFileNameOrNumber);
