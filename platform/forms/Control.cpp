@@ -59,6 +59,13 @@ void Control::copyControlSettings(const Control &from) {
     // that an element without them follows its container as the template does.
     if (from.self_->testAttribute(Qt::WA_SetCursor)) self_->setCursor(from.self_->cursor());
     if (from.self_->testAttribute(Qt::WA_SetFont)) self_->setFont(from.self_->font());
+    // A windowless control joining a shown container is made at once (it is
+    // restacked below the windowed controls), and a pointer given to a made
+    // control has Qt send the window's pointer to the X server again, which
+    // builds a new X cursor from a picture pointer each time: for every
+    // hotspot and label of every new frame. Such copies are made outside the
+    // container and join it here, once their pointer is set.
+    if (self_->parentWidget() != from.self_->parentWidget()) self_->setParent(from.self_->parentWidget());
     self_->setToolTip(from.self_->toolTip());
     self_->setEnabled(from.self_->isEnabled());
     self_->setGeometry(from.self_->geometry());

@@ -68,7 +68,8 @@ public:
     QWidget *widget() const { return self_; }
 
     // Copies the settings a loaded control-array element takes from its
-    // template (handlers are wired by the owner, not copied).
+    // template (handlers are wired by the owner, not copied), and places an
+    // element made outside any container in the template's.
     void copyControlSettings(const Control &from);
 
 protected:

@@ -33,7 +33,8 @@ void ImageControl::fitToPicture() {
 }
 
 ImageControl *ImageControl::cloneSettings() const {
-    auto *copy = new ImageControl(parentWidget());
+    // Made outside the container: copyControlSettings places it there.
+    auto *copy = new ImageControl;
     copy->copyControlSettings(*this);
     copy->stretch_ = stretch_;
     copy->borderStyle_ = borderStyle_;

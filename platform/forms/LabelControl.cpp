@@ -101,7 +101,8 @@ void LabelControl::fitToCaption() {
 }
 
 LabelControl *LabelControl::cloneSettings() const {
-    auto *copy = new LabelControl(parentWidget());
+    // Made outside the container: copyControlSettings places it there.
+    auto *copy = new LabelControl;
     copy->copyControlSettings(*this);
     copy->foreColor_ = foreColor_;
     copy->backColor_ = backColor_;

@@ -33,7 +33,8 @@ void LineControl::fitToEnds() {
 }
 
 LineControl *LineControl::cloneSettings() const {
-    auto *copy = new LineControl(parentWidget());
+    // Made outside the container: copyControlSettings places it there.
+    auto *copy = new LineControl;
     copy->copyControlSettings(*this);
     copy->border_ = border_;
     copy->setEnds(x1_, y1_, x2_, y2_);

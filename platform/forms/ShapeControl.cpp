@@ -49,7 +49,8 @@ void ShapeControl::setBorder(const BorderSettings &border) {
 }
 
 ShapeControl *ShapeControl::cloneSettings() const {
-    auto *copy = new ShapeControl(parentWidget());
+    // Made outside the container: copyControlSettings places it there.
+    auto *copy = new ShapeControl;
     copy->copyControlSettings(*this);
     copy->shape_ = shape_;
     copy->fillColor_ = fillColor_;

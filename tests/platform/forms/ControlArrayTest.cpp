@@ -6,9 +6,11 @@
 #include "forms/LabelControl.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,58 @@ TEST(ControlArray, LoadedElementCopiesTheTemplateAndStartsHidden) {
     forms::LabelControl &second = fixture.labels.load(2);
     EXPECT_EQ(second.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(second.font().bold());
+}
+
+// Counts the pointer changes the window sends to the display.
+class WindowPointerChanges : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::CursorChange) ++count;
+        return false;
+    }
+};
+
+// A frame's hotspots and labels are loaded from templates that carry the
+// game's picture pointer, while the pointer rests on a windowed control that
+// shows it too. Loading them must leave the window's pointer alone: each
+// change sends the picture to the display as a new cursor.
+template <typename Element>
+void expectLoadingLeavesTheWindowPointer() {
+    QWidget container;
+    container.resize(200, 200);
+    auto *templateElement = new Element(&container);
+    auto *windowed = new QWidget(&container);
+    windowed->setGeometry(150, 150, 20, 20);
+    QPixmap picture(32, 32);
+    picture.fill(Qt::green);
+    const QCursor gamePointer(picture, 2, 2);
+    templateElement->setCursor(gamePointer);
+    windowed->setCursor(gamePointer);
+    templateElement->setGeometry(10, 20, 30, 40);
+    templateElement->hide();
+    forms::ControlArray<Element> elements{templateElement};
+    container.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    QCursor::setPos(windowed->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(formstest::pumpUntil([&] { return windowed->underMouse(); }));
+    WindowPointerChanges changes;
+    container.windowHandle()->installEventFilter(&changes);
+    for (int index = 1; index <= 20; ++index)
+        elements.load(index);
+    EXPECT_EQ(changes.count, 0);
+    const Element &last = elements.at(20);
+    EXPECT_EQ(last.parentWidget(), &container);
+    EXPECT_EQ(last.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(last.cursor().pixmap().cacheKey(), gamePointer.pixmap().cacheKey());
+    EXPECT_EQ(last.geometry(), QRect(10, 20, 30, 40));
+}
+
+TEST(ControlArray, LoadingElementsWithAPicturePointerLeavesTheWindowPointer) {
+    expectLoadingLeavesTheWindowPointer<forms::ImageControl>();
+    expectLoadingLeavesTheWindowPointer<forms::LabelControl>();
 }
 
 TEST(ControlArray, Errors) {
