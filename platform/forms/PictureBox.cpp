@@ -1,6 +1,7 @@
 #include "forms/PictureBox.h"
 
 #include "forms/AlphaBlend.h"
+#include "forms/LentControls.h"
 #include "forms/SurfaceSize.h"
 #include "forms/Twips.h"
 
@@ -17,6 +18,10 @@ PictureBox::PictureBox(QWidget *parent)
     setMouseTracking(true);
     image_ = QImage(innerRect().size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     paintBackground(image_, image_.rect());
+}
+
+PictureBox::~PictureBox() {
+    returnLentControls(*this);
 }
 
 QRect PictureBox::innerRect() const {

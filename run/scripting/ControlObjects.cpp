@@ -5,6 +5,7 @@
 #include "forms/Control.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
+#include "forms/LentControls.h"
 #include "forms/PictureBox.h"
 #include "forms/PictureObject.h"
 #include "forms/Timer.h"
@@ -80,6 +81,8 @@ QWidget &ControlObject::widget() const {
 void ControlObject::Load() {
     if (!array_) throw VbError(automation::errc::kMemberNotSupported);
     array_->load(index_);
+    // The script's own control: it goes with any container it is put in.
+    forms::markLoadedByScript(*array_->find(index_));
 }
 
 void ControlObject::Unload() {
@@ -118,11 +121,7 @@ void MoveIntoContainer(QWidget &control, const automation::ObjectRef &container)
     auto *box = qobject_cast<forms::PictureBox *>(&target->control());
     if (!box || box == &control || control.isAncestorOf(box))
         throw VbError(automation::errc::kInvalidPropertyValue);
-    const bool hidden = control.isHidden();
-    const QPoint position = control.pos();
-    control.setParent(box);
-    control.move(position);
-    control.setVisible(!hidden);
+    forms::moveIntoContainer(control, *box);
 }
 
 namespace {
