@@ -1,6 +1,7 @@
 #include "forms/PictureBox.h"
 
 #include "forms/AlphaBlend.h"
+#include "forms/ControlText.h"
 #include "forms/LentControls.h"
 #include "forms/SurfaceSize.h"
 #include "forms/Twips.h"
@@ -202,7 +203,7 @@ void PictureBox::Print(const QString &line) {
     QPainter painter(&surface());
     painter.setFont(font());
     painter.setPen(foreColor_);
-    painter.drawText(toPixel(CurrentX, CurrentY) + QPoint(0, metrics.ascent()), line);
+    painter.drawText(toPixel(CurrentX, CurrentY) + QPoint(0, metrics.ascent()), takenText(line));
     CurrentX = scaleLeft_;
     CurrentY += metrics.height() * unitsPerPixel(Qt::Vertical);
     update();

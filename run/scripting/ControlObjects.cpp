@@ -3,6 +3,7 @@
 #include "automation/ListEnumerator.h"
 #include "automation/Variant.h"
 #include "forms/Control.h"
+#include "forms/ControlText.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/LentControls.h"
@@ -191,7 +192,7 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                 })
             .property(
                 "ToolTipText", [](C &c) { return c.widget().toolTip(); },
-                [](C &c, const QString &v) { c.widget().setToolTip(v); })
+                [](C &c, const QString &v) { c.widget().setToolTip(forms::takenText(v)); })
             // The pointer over the control as scripts and hosted controls set
             // and read it; the pointer itself is the mouse-pointer code's.
             .property(
