@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/LentControls.h"
+
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -59,14 +61,16 @@ public:
     }
 
     // Errors: 362 "Can't unload controls created at design time" for index 0,
-    // 340 for an element that does not exist.
+    // 340 for an element that does not exist. The controls a script lent the
+    // element go back to their homes at once (LentControls.h).
     void unload(int index) {
         if (index == 0) detail::throwCantUnloadTemplate();
         T &element = at(index);
         elements_.erase(index);
-        if constexpr (std::is_base_of_v<QWidget, T>)
+        if constexpr (std::is_base_of_v<QWidget, T>) {
+            returnLentControls(element);
             element.hide();
-        else if constexpr (requires { element.setEnabled(false); })
+        } else if constexpr (requires { element.setEnabled(false); })
             element.setEnabled(false);
         element.blockSignals(true);
         element.setProperty("Index", QVariant());

@@ -1,5 +1,7 @@
 #include "forms/FrameControl.h"
 
+#include "forms/ControlText.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -15,7 +17,7 @@ constexpr int kCaptionMargin = 2;
 FrameControl::FrameControl(QWidget *parent) : PictureBox(parent) {}
 
 void FrameControl::setCaption(const QString &caption) {
-    caption_ = caption;
+    caption_ = takenText(caption, kMostCaptionText);
     update();
 }
 

@@ -1,5 +1,7 @@
 #include "forms/LabelControl.h"
 
+#include "forms/ControlText.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,7 +19,7 @@ LabelControl::LabelControl(QWidget *parent) : WindowlessControl(parent) {
 }
 
 void LabelControl::setCaption(const QString &caption) {
-    caption_ = caption;
+    caption_ = takenText(caption);
     fitToCaption();
     update();
 }

@@ -1,6 +1,7 @@
 #include "forms/ListItems.h"
 
 #include "automation/VbError.h"
+#include "forms/ControlText.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -31,7 +32,7 @@ QString ListItems::List(int index) const {
 }
 
 void ListItems::setList(int index, const QString &text) {
-    itemModel().setData(itemModel().index(checkedItem(index), 0), text, Qt::DisplayRole);
+    itemModel().setData(itemModel().index(checkedItem(index), 0), takenText(text), Qt::DisplayRole);
 }
 
 void ListItems::AddItem(const QString &item, std::optional<int> index) {
@@ -43,7 +44,7 @@ void ListItems::AddItem(const QString &item, std::optional<int> index) {
     if (count >= kMostItems) throw VbError(errc::kOutOfMemory);
     const int current = chosenItem();
     itemModel().insertRow(at);
-    itemModel().setData(itemModel().index(at, 0), item, Qt::DisplayRole);
+    itemModel().setData(itemModel().index(at, 0), takenText(item), Qt::DisplayRole);
     itemModel().setData(itemModel().index(at, 0), 0, Qt::UserRole);
     // An item added above the selected one moves it down; adding never
     // selects an item by itself.

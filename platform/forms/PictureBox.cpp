@@ -1,6 +1,8 @@
 #include "forms/PictureBox.h"
 
 #include "forms/AlphaBlend.h"
+#include "forms/ControlText.h"
+#include "forms/LentControls.h"
 #include "forms/SurfaceSize.h"
 #include "forms/Twips.h"
 
@@ -17,6 +19,10 @@ PictureBox::PictureBox(QWidget *parent)
     setMouseTracking(true);
     image_ = QImage(innerRect().size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     paintBackground(image_, image_.rect());
+}
+
+PictureBox::~PictureBox() {
+    returnLentControls(*this);
 }
 
 QRect PictureBox::innerRect() const {
@@ -197,7 +203,7 @@ void PictureBox::Print(const QString &line) {
     QPainter painter(&surface());
     painter.setFont(font());
     painter.setPen(foreColor_);
-    painter.drawText(toPixel(CurrentX, CurrentY) + QPoint(0, metrics.ascent()), line);
+    painter.drawText(toPixel(CurrentX, CurrentY) + QPoint(0, metrics.ascent()), takenText(line));
     CurrentX = scaleLeft_;
     CurrentY += metrics.height() * unitsPerPixel(Qt::Vertical);
     update();

@@ -42,6 +42,9 @@ class PictureBox : public QWidget, public Control {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
+    // Gives the controls a script lent it back to their homes
+    // (LentControls.h), however the box goes.
+    ~PictureBox() override;
 
     const QImage &Picture() const { return picture_; }
     void setPicture(const QImage &picture); // clears drawings, as Cls

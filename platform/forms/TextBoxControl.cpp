@@ -1,15 +1,13 @@
 #include "forms/TextBoxControl.h"
 
+#include "forms/ControlText.h"
 #include "forms/LabelControl.h"
 
 #include <QProxyStyle>
 
-namespace forms {
+#include <algorithm>
 
-namespace {
-// Qt's own limit of a line edit, which stands for "no limit".
-constexpr int kNoLengthLimit = 32767;
-} // namespace
+namespace forms {
 
 // Qt asks the style for the character a password field shows; this style
 // answers the text box's own.
@@ -27,18 +25,19 @@ private:
 };
 
 TextBoxControl::TextBoxControl(QWidget *parent) : QLineEdit(parent), Control(this) {
-    QLineEdit::setMaxLength(kNoLengthLimit);
+    QLineEdit::setMaxLength(int(kMostControlText));
 }
 
 TextBoxControl::~TextBoxControl() = default;
 
 int TextBoxControl::MaxLength() const {
-    const int length = QLineEdit::maxLength();
-    return length >= kNoLengthLimit ? 0 : length;
+    return maxLength_;
 }
 
 void TextBoxControl::setMaxLength(int length) {
-    QLineEdit::setMaxLength(length <= 0 ? kNoLengthLimit : length);
+    maxLength_ = std::max(length, 0);
+    QLineEdit::setMaxLength(
+        int(maxLength_ == 0 ? kMostControlText : std::min<qsizetype>(maxLength_, kMostControlText)));
 }
 
 void TextBoxControl::setPasswordChar(QChar character) {

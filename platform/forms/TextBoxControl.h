@@ -12,7 +12,8 @@ class PasswordCharStyle;
 // The text box: one line of editable text. Locked makes it read-only to the
 // player while scripts may still change it; a PasswordChar shows that
 // character in place of each one typed; Alignment places the text left (0),
-// right (1) or centred (2). MaxLength 0 means no limit. A text box is
+// right (1) or centred (2). MaxLength 0 means no limit but the most any
+// control takes (ControlText.h), which also bounds a larger one. A text box is
 // single-line as the game window's template was made; MultiLine only reports
 // that, as BorderStyle and Appearance report its border.
 class TextBoxControl : public QLineEdit, public Control {
@@ -42,6 +43,7 @@ public:
 private:
     QChar passwordChar_;
     int alignment_ = 0;
+    int maxLength_ = 0;
     PasswordCharStyle *passwordStyle_ = nullptr;
 };
 

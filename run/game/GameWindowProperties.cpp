@@ -2,6 +2,7 @@
 
 #include "automation/Variant.h"
 #include "forms/Colors.h"
+#include "forms/ControlText.h"
 #include "forms/MousePointer.h"
 #include "forms/PictureBox.h"
 #include "forms/PictureObject.h"
@@ -77,7 +78,9 @@ void AddWindowProperties(automation::MemberTable<GameObject> &table) {
     table.property("Name", [](G &) { return window().objectName(); })
         .property(
             "Caption", [](G &) { return window().windowTitle(); },
-            [](G &, const QString &caption) { window().setWindowTitle(caption); })
+            [](G &, const QString &caption) {
+                window().setWindowTitle(forms::takenText(caption, forms::kMostCaptionText));
+            })
         .property(
             "Left", [](G &) { return int32_t(forms::pixelsToTwips(OuterPixels().x())); },
             [](G &, int32_t v) {

@@ -1,6 +1,7 @@
 #include "menus/MenuItemObject.h"
 
 #include "automation/VbError.h"
+#include "forms/ControlText.h"
 #include "menus/GameMenus.h"
 
 #include <QAction>
@@ -37,7 +38,9 @@ const automation::MemberTable<MenuItemObject> &MenuItemObject::members() {
             .property("Name", [](M &m) { return m.item().objectName(); })
             .property(
                 "Caption", [](M &m) { return m.item().text(); },
-                [](M &m, const QString &caption) { m.item().setText(caption); })
+                [](M &m, const QString &caption) {
+                    m.item().setText(forms::takenText(caption, forms::kMostCaptionText));
+                })
             .property(
                 "Visible", [](M &m) { return m.item().isVisible(); },
                 [](M &m, bool visible) { m.menus().SetItemVisible(&m.item(), visible); })

@@ -3,8 +3,10 @@
 #include "automation/ListEnumerator.h"
 #include "automation/Variant.h"
 #include "forms/Control.h"
+#include "forms/ControlText.h"
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
+#include "forms/LentControls.h"
 #include "forms/PictureBox.h"
 #include "forms/PictureObject.h"
 #include "forms/Timer.h"
@@ -80,6 +82,8 @@ QWidget &ControlObject::widget() const {
 void ControlObject::Load() {
     if (!array_) throw VbError(automation::errc::kMemberNotSupported);
     array_->load(index_);
+    // The script's own control: it goes with any container it is put in.
+    forms::markLoadedByScript(*array_->find(index_));
 }
 
 void ControlObject::Unload() {
@@ -118,11 +122,7 @@ void MoveIntoContainer(QWidget &control, const automation::ObjectRef &container)
     auto *box = qobject_cast<forms::PictureBox *>(&target->control());
     if (!box || box == &control || control.isAncestorOf(box))
         throw VbError(automation::errc::kInvalidPropertyValue);
-    const bool hidden = control.isHidden();
-    const QPoint position = control.pos();
-    control.setParent(box);
-    control.move(position);
-    control.setVisible(!hidden);
+    forms::moveIntoContainer(control, *box);
 }
 
 namespace {
@@ -192,7 +192,7 @@ const automation::MemberTable<ControlObject> &ControlObject::members() {
                 })
             .property(
                 "ToolTipText", [](C &c) { return c.widget().toolTip(); },
-                [](C &c, const QString &v) { c.widget().setToolTip(v); })
+                [](C &c, const QString &v) { c.widget().setToolTip(forms::takenText(v)); })
             // The pointer over the control as scripts and hosted controls set
             // and read it; the pointer itself is the mouse-pointer code's.
             .property(

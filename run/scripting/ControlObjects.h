@@ -108,6 +108,8 @@ automation::ObjectRef ContainerObjectOf(QWidget &control);
 // Sets a control's Container: moves it into the picture box `container`
 // stands for, where it keeps its Left and Top, now within the picture box,
 // and its visibility. 380 for anything else, or for a picture box inside it.
+// A control the script did not load is only lent to the box: unloading the
+// box gives it back to the window (forms/LentControls.h).
 void MoveIntoContainer(QWidget &control, const automation::ObjectRef &container);
 
 // A control array: Item(index) (the default member) hands out the element's

@@ -1,6 +1,7 @@
 #include "scripting/controls/CheckBoxControlObject.h"
 
 #include "forms/CheckBoxControl.h"
+#include "forms/ControlText.h"
 #include "scripting/controls/ControlMembers.h"
 #include "scripting/controls/KindValues.h"
 
@@ -20,7 +21,7 @@ const automation::MemberTable<CheckBoxControlObject> &CheckBoxControlObject::mem
             .asDefault()
             .property(
                 "Caption", [](C &c) { return Box(c).text(); },
-                [](C &c, const QString &v) { Box(c).setText(v); })
+                [](C &c, const QString &v) { Box(c).setText(forms::takenText(v, forms::kMostCaptionText)); })
             .property(
                 "Alignment", [](C &c) { return int16_t(Box(c).Alignment()); },
                 [](C &c, int16_t v) { Box(c).setAlignment(controls::checkedStyle(v, 1)); }));

@@ -1,5 +1,6 @@
 #include "scripting/controls/TextBoxControlObject.h"
 
+#include "forms/ControlText.h"
 #include "forms/LabelControl.h"
 #include "forms/TextBoxControl.h"
 #include "scripting/controls/ControlMembers.h"
@@ -49,8 +50,9 @@ const automation::MemberTable<TextBoxControlObject> &TextBoxControlObject::membe
                     forms::TextBoxControl &box = Box(t);
                     const int start = SelStart(box);
                     const QString text = box.text();
-                    box.setText(text.left(start) + v + text.mid(start + box.selectedText().size()));
-                    box.setCursorPosition(start + v.size());
+                    const QString inserted = forms::takenText(v);
+                    box.setText(text.left(start) + inserted + text.mid(start + box.selectedText().size()));
+                    box.setCursorPosition(int(start + inserted.size()));
                 })
             .property(
                 "MaxLength", [](T &t) { return int32_t(Box(t).MaxLength()); },

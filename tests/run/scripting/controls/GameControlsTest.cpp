@@ -10,6 +10,7 @@
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
+#include "menus/GameMenus.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -89,6 +90,40 @@ TEST_F(GameControlsTest, AHotspotsToolTipShowsOverIt) {
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "The door");
     QToolTip::hideText();
+}
+
+// The window's own texts that scripts set take the start of a text of fifty
+// million characters, as every control does: the message strip as much as
+// a label, the window's title and a menu item's caption 255 characters.
+TEST_F(GameControlsTest, TheWindowsOwnTextsTakeTheStartOfAHugeText) {
+    struct Row {
+        const char *statement;
+        const char *length;
+        const char *expected;
+        std::function<bool()> shows;
+    };
+    MessageStrip &strip = GameParts::messageStrip(game());
+    const std::vector<Row> rows = {
+        {"Action.Message Huge", "Len(MessageObject.Caption)", "65535",
+         [&] {
+             return strip.LabelMessageBox->Caption().startsWith("Wi ") && !strip.FrameMessageBox->isHidden();
+         }},
+        {"MessageObject.Caption = Huge", "Len(MessageObject.Caption)", "65535",
+         [&] { return strip.LabelMessageBox->Caption().startsWith("Wi "); }},
+        {"WindowObject.Caption = Huge", "Len(WindowObject.Caption)", "255",
+         [&] { return game().windowTitle().startsWith("Wi "); }},
+        {"ExitMenuObject.Caption = Huge", "Len(ExitMenuObject.Caption)", "255",
+         [&] { return GameParts::menus(game()).mnuExit->text().startsWith("Wi "); }},
+        // The window's canvas prints the start and moves to the next line.
+        {"WindowObject.CurrentY = 0 : WindowObject.Print Huge", "WindowObject.CurrentY > 0", "True", nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.statement);
+        EXPECT_EQ(ranTo(QStringLiteral("Huge = \"Wi\" & Space(49999998)\r\n%1\r\nAction.sFrameToLoad = %2")
+                            .arg(QString::fromLatin1(row.statement), QString::fromLatin1(row.length))),
+                  row.expected);
+        if (row.shows) EXPECT_TRUE(row.shows());
+    }
 }
 
 } // namespace
