@@ -25,9 +25,10 @@ struct GameWindowState;
 
 // The game window's one set of menus in two forms: the menu bar (Exit,
 // Options, Load game, Save game and the hidden Debug menu) and the popup menu
-// that the inventory bar's menu button opens at the mouse. Each popup item is
-// an action of its own that only calls the handler of its menu-bar twin; the
-// items with a check mark show the same mark in both forms. In a window the
+// that the inventory bar's menu button opens at the mouse. Both forms are
+// built from one table of items. Each popup item is an action of its own that
+// only calls the handler of its menu-bar twin; the items with a check mark
+// show the same mark in both forms. In a window the
 // bar stays; in full screen it appears on demand and goes at the next click
 // or frame change. The project may hide single commands, disable the menus,
 // or run a script of its own in their place.
