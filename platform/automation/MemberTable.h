@@ -173,6 +173,12 @@ template <class First, class... Rest>
 struct DropFirst<std::tuple<First, Rest...>> {
     using type = std::tuple<Rest...>;
 };
+// A member function without parameters is named too: the alternative that
+// drops the object is formed for it, though not taken.
+template <>
+struct DropFirst<std::tuple<>> {
+    using type = std::tuple<>;
+};
 
 // The script parameters of a callable: a member function's own parameters,
 // or those after the object for a lambda or free function.

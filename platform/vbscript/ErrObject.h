@@ -6,11 +6,14 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace vbscript {
 
 // The script's Err object: the last error that On Error Resume Next let
 // through, and Raise to throw one.
-class ErrObject final : public automation::Object {
+class ErrObject final : public automation::Scriptable<ErrObject> {
 public:
     int number = 0;
     QString description;
@@ -21,10 +24,14 @@ public:
     void clear();
     void set(const automation::VbError &e);
 
-    QString typeName() const override { return QStringLiteral("ErrObject"); }
-    int dispatchIdOf(const QString &name) override;
-    automation::Variant invokeById(int dispId, automation::InvokeKind kind,
-                                   std::span<automation::Variant> args) override;
+    // Raises the error `number` (a language number or a 32-bit error code);
+    // what is not given comes from the properties still set, then from the
+    // number.
+    [[noreturn]] void raise(std::optional<int32_t> givenNumber, std::optional<QString> givenSource,
+                            std::optional<QString> givenDescription, std::optional<QString> givenHelpFile,
+                            std::optional<int32_t> givenHelpContext);
+
+    static const automation::MemberTable<ErrObject> &members();
 };
 
 } // namespace vbscript

@@ -2,6 +2,7 @@
 
 #include "SafeObjects.h"
 
+#include "automation/MemberTable.h"
 #include "automation/Object.h"
 #include "automation/Variant.h"
 
@@ -43,7 +44,7 @@ struct ProcedureInfo {
 // The control is itself a script-visible object, so scripts may call its
 // members (Language, Timeout, Reset, AddObject, AddCode, Run, Eval,
 // ExecuteStatement, Procedures, Error).
-class ScriptControl : public automation::Object {
+class ScriptControl : public automation::Scriptable<ScriptControl> {
 public:
     explicit ScriptControl(QWidget *parentWindow = nullptr);
     ~ScriptControl() override;
@@ -85,11 +86,9 @@ public:
     // one it makes the safe objects.
     void setObjectFactory(ObjectFactory factory);
 
-    // automation::Object
+    // What scripts see of the control.
+    static const automation::MemberTable<ScriptControl> &members();
     QString typeName() const override;
-    int dispatchIdOf(const QString &name) override;
-    automation::Variant invokeById(int dispId, automation::InvokeKind kind,
-                                   std::span<automation::Variant> args) override;
 
 private:
     std::unique_ptr<Engine> engine_;

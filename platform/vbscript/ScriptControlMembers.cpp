@@ -5,198 +5,131 @@
 #include "automation/ListEnumerator.h"
 #include "automation/VbError.h"
 
-#include <QHash>
-
 namespace vbscript {
 
-using automation::InvokeKind;
 using automation::ObjectRef;
 using automation::Variant;
 using automation::VbError;
 
 namespace {
 
-enum Member {
-    MLanguage = 1,
-    MTimeout,
-    MReset,
-    MAddObject,
-    MAddCode,
-    MRun,
-    MEval,
-    MExecuteStatement,
-    MProcedures,
-    MError
-};
-
-bool isPut(InvokeKind kind) {
-    return kind == InvokeKind::Let || kind == InvokeKind::Set;
-}
-
-void needArgs(std::span<Variant> args, size_t minArgs, size_t maxArgs) {
-    if (args.size() < minArgs || args.size() > maxArgs) throw VbError(automation::errc::kWrongArgumentCount);
-}
-
 // One procedure of the list: Name, NumArgs, HasReturnValue.
-class ProcedureItem final : public automation::Object {
+class ProcedureItem final : public automation::Scriptable<ProcedureItem> {
 public:
     explicit ProcedureItem(ProcedureInfo info) : info_(std::move(info)) {}
-    QString typeName() const override { return QStringLiteral("Procedure"); }
-    int dispatchIdOf(const QString &name) override {
-        static const QHash<QString, int> ids = {{"name", 0}, {"numargs", 1}, {"hasreturnvalue", 2}};
-        return ids.value(name.toLower(), automation::kDispIdUnknown);
-    }
-    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
-        if (isPut(kind) || !args.empty()) throw VbError(automation::errc::kWrongArgumentCount);
-        switch (id) {
-            case 0: return Variant::fromString(info_.Name);
-            case 1: return Variant::fromInt32(info_.NumArgs);
-            case 2: return Variant::fromBool(info_.HasReturnValue);
-        }
-        throw VbError(automation::errc::kMemberNotSupported);
+
+    static const automation::MemberTable<ProcedureItem> &members() {
+        using P = ProcedureItem;
+        static const auto table =
+            automation::MemberTable<P>(QStringLiteral("Procedure"))
+                .property("Name", [](const P &p) { return p.info_.Name; })
+                .asDefault()
+                .property("NumArgs", [](const P &p) { return int32_t(p.info_.NumArgs); })
+                .property("HasReturnValue", [](const P &p) { return p.info_.HasReturnValue; });
+        return table;
     }
 
 private:
     ProcedureInfo info_;
 };
 
-// The procedure list: Count, Item(1-based index or name), For Each.
-class ProcedureList final : public automation::Object {
+ObjectRef ItemOf(const ProcedureInfo &procedure) {
+    return ObjectRef(new ProcedureItem(procedure));
+}
+
+// The procedure list: Item(1-based index or name), the default member;
+// Count; For Each.
+class ProcedureList final : public automation::Scriptable<ProcedureList> {
 public:
     explicit ProcedureList(QList<ProcedureInfo> list) : list_(std::move(list)) {}
-    QString typeName() const override { return QStringLiteral("Procedures"); }
-    int dispatchIdOf(const QString &name) override {
-        if (name.compare(QLatin1String("Item"), Qt::CaseInsensitive) == 0) return 0;
-        if (name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0) return 1;
-        return automation::kDispIdUnknown;
+
+    static const automation::MemberTable<ProcedureList> &members() {
+        using L = ProcedureList;
+        static const auto table = automation::MemberTable<L>(QStringLiteral("Procedures"))
+                                      .property("Item", &L::item)
+                                      .asDefault()
+                                      .property("Count", [](const L &l) { return int32_t(l.list_.size()); });
+        return table;
     }
-    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
-        if (isPut(kind)) throw VbError(automation::errc::kWrongArgumentCount);
-        if (id == 1) {
-            needArgs(args, 0, 0);
-            return Variant::fromInt32(int32_t(list_.size()));
-        }
-        if (id == automation::kDispIdNewEnum) {
-            std::vector<Variant> items;
-            for (const ProcedureInfo &p : list_)
-                items.push_back(Variant::fromObject(ObjectRef(new ProcedureItem(p))));
-            return Variant::fromObject(ObjectRef(new automation::ListEnumerator(std::move(items))));
-        }
-        if (id != 0) throw VbError(automation::errc::kMemberNotSupported);
-        needArgs(args, 1, 1);
-        const Variant &key = args[0].deref();
+
+    automation::Ref<automation::Enumerator> newEnum() override {
+        std::vector<Variant> items;
+        for (const ProcedureInfo &procedure : list_)
+            items.push_back(Variant::fromObject(ItemOf(procedure)));
+        return automation::makeRef<automation::ListEnumerator>(std::move(items));
+    }
+
+private:
+    ObjectRef item(const Variant &key) const {
         if (key.isString()) {
-            for (const ProcedureInfo &p : list_) {
-                if (p.Name.compare(key.stringValue(), Qt::CaseInsensitive) == 0)
-                    return Variant::fromObject(ObjectRef(new ProcedureItem(p)));
-            }
+            for (const ProcedureInfo &procedure : list_)
+                if (procedure.Name.compare(key.stringValue(), Qt::CaseInsensitive) == 0)
+                    return ItemOf(procedure);
             throw VbError(automation::errc::kInvalidProcedureCall);
         }
         const int index = key.toInt32();
         if (index < 1 || index > list_.size()) throw VbError(automation::errc::kSubscriptOutOfRange);
-        return Variant::fromObject(ObjectRef(new ProcedureItem(list_[index - 1])));
+        return ItemOf(list_[index - 1]);
     }
 
-private:
     QList<ProcedureInfo> list_;
 };
 
 // The last error: Number, Description, Source, Text, Line, Column, Clear.
-class ErrorInfo final : public automation::Object {
+class ErrorInfo final : public automation::Scriptable<ErrorInfo> {
 public:
     explicit ErrorInfo(ScriptControl *control) : control_(control) { control_->addRef(); }
     ~ErrorInfo() override { control_->release(); }
-    QString typeName() const override { return QStringLiteral("Error"); }
-    int dispatchIdOf(const QString &name) override {
-        static const QHash<QString, int> ids = {{"number", 0}, {"description", 1}, {"source", 2}, {"text", 3},
-                                                {"line", 4},   {"column", 5},      {"clear", 6}};
-        return ids.value(name.toLower(), automation::kDispIdUnknown);
-    }
-    Variant invokeById(int id, InvokeKind kind, std::span<Variant> args) override {
-        if (isPut(kind) || !args.empty()) throw VbError(automation::errc::kWrongArgumentCount);
-        const ScriptError &e = control_->Error();
-        switch (id) {
-            case 0: return Variant::fromInt32(e.Number);
-            case 1: return Variant::fromString(e.Description);
-            case 2: return Variant::fromString(e.Source);
-            case 3: return Variant::fromString(e.Text);
-            case 4: return Variant::fromInt32(e.Line);
-            case 5: return Variant::fromInt32(e.Column);
-            case 6: control_->clearError(); return {};
-        }
-        throw VbError(automation::errc::kMemberNotSupported);
+    ErrorInfo(const ErrorInfo &) = delete;
+    ErrorInfo &operator=(const ErrorInfo &) = delete;
+
+    static const automation::MemberTable<ErrorInfo> &members() {
+        using E = ErrorInfo;
+        static const auto table =
+            automation::MemberTable<E>(QStringLiteral("Error"))
+                .property("Number", [](const E &e) { return int32_t(e.error().Number); })
+                .asDefault()
+                .property("Description", [](const E &e) { return e.error().Description; })
+                .property("Source", [](const E &e) { return e.error().Source; })
+                .property("Text", [](const E &e) { return e.error().Text; })
+                .property("Line", [](const E &e) { return int32_t(e.error().Line); })
+                .property("Column", [](const E &e) { return int32_t(e.error().Column); })
+                .method("Clear", [](E &e) { e.control_->clearError(); });
+        return table;
     }
 
 private:
+    const ScriptError &error() const { return control_->Error(); }
+
     ScriptControl *control_;
 };
 
 } // namespace
 
-int ScriptControl::dispatchIdOf(const QString &name) {
-    static const QHash<QString, int> ids = {
-        {"language", MLanguage},
-        {"timeout", MTimeout},
-        {"reset", MReset},
-        {"addobject", MAddObject},
-        {"addcode", MAddCode},
-        {"run", MRun},
-        {"eval", MEval},
-        {"executestatement", MExecuteStatement},
-        {"procedures", MProcedures},
-        {"error", MError},
-    };
-    return ids.value(name.toLower(), automation::kDispIdUnknown);
-}
-
-Variant ScriptControl::invokeById(int dispId, InvokeKind kind, std::span<Variant> args) {
-    auto text = [&](size_t i) { return args[i].deref().toString(); };
-    switch (dispId) {
-        case MLanguage:
-            if (isPut(kind)) {
-                needArgs(args, 1, 1);
-                setLanguage(text(0));
-                return {};
-            }
-            needArgs(args, 0, 0);
-            return Variant::fromString(this->Language());
-        case MTimeout:
-            if (isPut(kind)) {
-                needArgs(args, 1, 1);
-                setTimeout(args[0].deref().toInt32());
-                return {};
-            }
-            needArgs(args, 0, 0);
-            return Variant::fromInt32(this->Timeout());
-        case MReset:
-            needArgs(args, 0, 0);
-            this->Reset();
-            return {};
-        case MAddObject:
-            needArgs(args, 2, 3);
-            this->AddObject(text(0), args[1].deref().toObject(),
-                            args.size() > 2 && !args[2].isMissing() && args[2].deref().toBool());
-            return {};
-        case MAddCode:
-            needArgs(args, 1, 1);
-            this->AddCode(text(0));
-            return {};
-        case MRun: {
-            if (args.empty()) throw VbError(automation::errc::kWrongArgumentCount);
-            return this->Run(text(0), args.subspan(1));
-        }
-        case MEval: needArgs(args, 1, 1); return this->Eval(text(0));
-        case MExecuteStatement:
-            needArgs(args, 1, 1);
-            this->ExecuteStatement(text(0));
-            return {};
-        case MProcedures:
-            needArgs(args, 0, 0);
-            return Variant::fromObject(ObjectRef(new ProcedureList(this->Procedures())));
-        case MError: needArgs(args, 0, 0); return Variant::fromObject(ObjectRef(new ErrorInfo(this)));
-        default: break;
-    }
-    throw VbError(automation::errc::kMemberNotSupported);
+const automation::MemberTable<ScriptControl> &ScriptControl::members() {
+    using C = ScriptControl;
+    static const auto table =
+        automation::MemberTable<C>()
+            .property("Language", &C::Language, &C::setLanguage)
+            .property(
+                "Timeout", [](const C &c) { return int32_t(c.Timeout()); },
+                [](C &c, int32_t milliseconds) { c.setTimeout(milliseconds); })
+            .method("Reset", &C::Reset)
+            .method("AddObject",
+                    [](C &c, const QString &name, ObjectRef object, std::optional<bool> addMembers) {
+                        c.AddObject(name, object, addMembers.value_or(false));
+                    })
+            .method("AddCode", &C::AddCode)
+            .method("Run",
+                    [](C &c, const QString &name, std::span<Variant> args) { return c.Run(name, args); })
+            .method("Eval", &C::Eval)
+            .method("ExecuteStatement", &C::ExecuteStatement)
+            // The list and the error are made afresh at each call, which
+            // takes no arguments: they are not indexed through.
+            .method("Procedures",
+                    [](C &c) { return Variant::fromObject(ObjectRef(new ProcedureList(c.Procedures()))); })
+            .method("Error", [](C &c) { return Variant::fromObject(ObjectRef(new ErrorInfo(&c))); });
+    return table;
 }
 
 } // namespace vbscript

@@ -1,5 +1,6 @@
 #include "discs/frmRunFromCD.h"
 
+#include "common/DialogControls.h"
 #include "common/DriveTable.h"
 #include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
@@ -22,11 +23,21 @@ namespace {
 constexpr int kClientWidth = 5304;
 constexpr int kClientHeight = 2028;
 
-QFont Arial() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    return font;
-}
+using W = frmRunFromCD;
+// All but the frame stand in the frame.
+const DialogControl<frmRunFromCD> kControls[] = {
+    {ControlIn<&W::Frame1>, "Frame1", 120, 0, 5055, 1935},
+    {ControlIn<&W::lblMessage>, "lblMessage", 840, 360, 3375, 1050, kSmallArial | kWordWrap | kTopLeft,
+     std::nullopt, nullptr, nullptr, "Frame1"},
+    {ControlIn<&W::lblDrive>, "lblDrive", 240, 1200, 1215, 225, kSmallArial, UiText::kCdDrive, nullptr,
+     nullptr, "Frame1"},
+    {ControlIn<&W::Combo1>, "Combo1", 240, 1440, 1935, 315, kFreeText, std::nullopt, nullptr, nullptr,
+     "Frame1"},
+    {ControlIn<&W::Command3>, "Command3", 2520, 1320, 1095, 375, kDefaultButton, std::nullopt,
+     &W::Command3_Click, nullptr, "Frame1", "OK"},
+    {ControlIn<&W::Command4>, "Command4", 3720, 1320, 1095, 375, kPlainControl, UiText::kCancel,
+     &W::Command4_Click, nullptr, "Frame1"},
+};
 
 // The caption of a drive type in the list; types without one are not listed.
 QString DriveCaption(int type) {
@@ -48,35 +59,7 @@ frmRunFromCD::frmRunFromCD(QWidget *parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(forms::twipsToPixels(kClientWidth), forms::twipsToPixels(kClientHeight));
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    forms::placeTwips(Frame1, 120, 0, 5055, 1935);
-    lblMessage = new QLabel(Frame1);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setFont(Arial());
-    lblMessage->setWordWrap(true);
-    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    forms::placeTwips(lblMessage, 840, 360, 3375, 1050);
-    lblDrive = new QLabel(Frame1);
-    lblDrive->setObjectName(QStringLiteral("lblDrive"));
-    lblDrive->setFont(Arial());
-    forms::placeTwips(lblDrive, 240, 1200, 1215, 225);
-    Combo1 = new QComboBox(Frame1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    forms::placeTwips(Combo1, 240, 1440, 1935, 315);
-    Command3 = new QPushButton(QStringLiteral("OK"), Frame1);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setDefault(true);
-    forms::placeTwips(Command3, 2520, 1320, 1095, 375);
-    Command4 = new QPushButton(Frame1);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    forms::placeTwips(Command4, 3720, 1320, 1095, 375);
-
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { forms::guardHandler("frmRunFromCD.Command3_Click", [this] { Command3_Click(); }); });
-    connect(Command4, &QPushButton::clicked, this,
-            [this] { forms::guardHandler("frmRunFromCD.Command4_Click", [this] { Command4_Click(); }); });
+    BuildDialogControls<frmRunFromCD>(*this, kControls);
     // The window's body drags it: the frame and the two labels.
     for (QWidget *body : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(lblDrive),
                           static_cast<QWidget *>(lblMessage)})
@@ -87,8 +70,7 @@ frmRunFromCD::frmRunFromCD(QWidget *parent) : QDialog(parent) {
 void frmRunFromCD::Form_Load() {
     forms::moveTwips(this, (ScreenWidthTwips() - kClientWidth) / 2,
                      (ScreenHeightTwips() - kClientHeight) / 2);
-    lblDrive->setText(UiStrings[UiText::kCdDrive]);
-    Command4->setText(UiStrings[UiText::kCancel]);
+    ApplyDialogCaptions<frmRunFromCD>(*this, kControls);
     Combo1->clear();
     for (const DriveEntry &drive : ReadDriveTable()) {
         const QString caption = DriveCaption(drive.Type);

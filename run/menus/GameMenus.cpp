@@ -24,37 +24,31 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace {
 
 // A frame file's name ends in ".fme": shorter names hold no frame name.
 constexpr int kFrameFileExtensionLength = 4;
 
-QAction *AddItem(QWidget *menu, const char *name, const QString &caption) {
+// An item or a menu is made in the menu that holds it and added to it
+// separately, so that a form may order its top items its own way.
+QAction *NewItem(QWidget *menu, const QByteArray &name, const QString &caption) {
     auto *item = new QAction(caption, menu);
     item->setObjectName(QLatin1String(name));
-    menu->addAction(item);
     return item;
 }
 
-QAction *AddCheckItem(QWidget *menu, const char *name, const QString &caption) {
-    QAction *item = AddItem(menu, name, caption);
-    item->setCheckable(true);
-    return item;
-}
-
-// A plain line: a separator with a text would show it as a section heading.
-QAction *AddSeparator(QWidget *menu, const char *name) {
-    QAction *item = AddItem(menu, name, QString());
-    item->setSeparator(true);
-    return item;
-}
-
-QMenu *AddMenu(QWidget *parent, const char *name, const QString &caption) {
+QMenu *NewMenu(QWidget *parent, const QByteArray &name, const QString &caption) {
     auto *menu = new QMenu(caption, parent);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
-    parent->addAction(menu->menuAction());
     return menu;
+}
+
+// The name the window's handler of an item goes by in error reports.
+QByteArray HandlerName(const QByteArray &itemName) {
+    return QByteArrayLiteral("Game.") + itemName + QByteArrayLiteral("_Click");
 }
 
 // The shown text of a frame's name: "&" is shown as itself, not taken as a
@@ -77,19 +71,60 @@ void UseDesktopColours(QWidget *menu) {
 
 } // namespace
 
-GameMenus::GameMenus(Services services) : services_(services) {
-    BuildMenuBar();
-    BuildPopupMenu();
-    ForwardPopupItems();
-    checkMarks_ = {
-        {mnuDisableTransitions, mnuPopupDisableTransitions,
-         [this] { return services_.transitions.TransitionsDisabled; },
-         [this] { services_.transitions.EnableOrDisableTransitions(); }},
-        {mnuDisableEffects, mnuPopupDisableEffects, [this] { return services_.links.EffectsMenuChecked(); },
-         [this] { services_.links.EnableOrDisableEffects(); }},
-        {mnuInterceptCode, mnuPopupInterceptCode, [this] { return interceptCode_; },
-         [this] { interceptCode_ = !interceptCode_; }},
+const std::vector<GameMenus::Item> &GameMenus::Items() {
+    using G = GameMenus;
+    using enum ItemKind;
+    using enum ShownBy;
+    // The bar's order; the popup holds the same items with its top ones in
+    // the order of their popup place. Stem, holding menu, kind, caption and
+    // the interface text replacing it, popup place, what ShowMenus makes of
+    // it, the members holding its two forms, its command, the switch behind
+    // a check mark, and a popup caption of its own.
+    static const std::vector<Item> items = {
+        {"Exit", nullptr, Command, "Exit", UiText::kExitMenu, 4, Always, Twins(&G::mnuExit, &G::mnuPopupExit),
+         &G::mnuExit_Click},
+        {"Options", nullptr, Menu, "Options", UiText::kOptions, 2, OptionsMenu,
+         Twins(&G::mnuOptions, &G::mnuPopupOptions), &G::mnuOptions_Click},
+        {"DisableTransitions", "Options", CheckItem, "Disable Transitions", UiText::kDisableTransitions, 0,
+         OptionsSwitch, Twins(&G::mnuDisableTransitions, &G::mnuPopupDisableTransitions),
+         &G::mnuDisableTransitions_Click,
+         [](const G &m) { return m.services_.transitions.TransitionsDisabled; },
+         [](G &m) { m.services_.transitions.EnableOrDisableTransitions(); }},
+        {"DisableEffects", "Options", CheckItem, "Disable Real-Time Effects", UiText::kDisableEffects, 0,
+         OptionsSwitch, Twins(&G::mnuDisableEffects, &G::mnuPopupDisableEffects), &G::mnuDisableEffects_Click,
+         [](const G &m) { return m.services_.links.EffectsMenuChecked(); },
+         [](G &m) { m.services_.links.EnableOrDisableEffects(); }},
+        {"ToggleFullScreen", "Options", Command, "Toggle Full-Screen / Windowed Mode",
+         UiText::kToggleFullScreen, 0, FullScreenToggle,
+         Twins(&G::mnuToggleFullScreen, &G::mnuPopupToggleFullScreen), &G::mnuToggleFullScreen_Click},
+        {"LoadGame", nullptr, Command, "Load game...", UiText::kLoadGame, 0, LoadGame,
+         Twins(&G::mnuLoadGame, &G::mnuPopupLoadGame), &G::mnuLoadGame_Click},
+        {"SaveGame", nullptr, Command, "Save game...", UiText::kSaveGame, 1, SaveGame,
+         Twins(&G::mnuSaveGame, &G::mnuPopupSaveGame), &G::mnuSaveGame_Click},
+        {"Debug", nullptr, Menu, "Debug", std::nullopt, 3, Never, Twins(&G::mnuDebug, &G::mnuPopupDebug),
+         &G::mnuDebug_Click},
+        {"GoToFrame", "Debug", Menu, "Go to another frame", std::nullopt, 0, Untouched,
+         Twins(&G::mnuGoToFrame, &G::mnuPopupGoToFrame), nullptr, nullptr, nullptr, "Go to another frame..."},
+        {"Cancel", "GoToFrame", Command, "Cancel", std::nullopt, 0, Untouched,
+         Twins(&G::mnuCancel, &G::mnuPopupCancel), &G::mnuCancel_Click},
+        {"None", "GoToFrame", Separator, nullptr, std::nullopt, 0, Untouched,
+         Twins(&G::mnuNone, &G::mnuPopupNone)},
+        {"ViewVariables", "Debug", Command, "View variables status...", std::nullopt, 0, Untouched,
+         Twins(&G::mnuViewVariables, &G::mnuPopupViewVariables), &G::mnuViewVariables_Click},
+        {"ExecuteVBScript", "Debug", Command, "Execute VBS code...", std::nullopt, 0, Untouched,
+         Twins(&G::mnuExecuteVBScript, &G::mnuPopupExecuteVBScript), &G::mnuExecuteVBScript_Click},
+        {"EditProcedures", "Debug", Command, "Edit procedures...", std::nullopt, 0, Untouched,
+         Twins(&G::mnuEditProcedures, &G::mnuPopupEditProcedures), &G::mnuEditProcedures_Click},
+        {"InterceptCode", "Debug", CheckItem, "Intercept the next code execution", std::nullopt, 0, Untouched,
+         Twins(&G::mnuInterceptCode, &G::mnuPopupInterceptCode), &G::mnuInterceptCode_Click,
+         [](const G &m) { return m.interceptCode_; }, [](G &m) { m.interceptCode_ = !m.interceptCode_; }},
     };
+    return items;
+}
+
+GameMenus::GameMenus(Services services) : services_(services) {
+    BuildForm(Form::Bar);
+    BuildForm(Form::Popup);
     UseDesktopColours(MenuBar);
     for (QMenu *menu : services_.gameWindow.findChildren<QMenu *>())
         UseDesktopColours(menu);
@@ -106,132 +141,110 @@ bool GameMenus::eventFilter(QObject *watched, QEvent *event) {
 // Runs a menu handler as the window runs its handlers: an error stays inside
 // it, and the window does not unload under it.
 template <typename Handler>
-void GameMenus::OnTriggered(QAction *item, const char *where, Handler handler) {
+void GameMenus::OnTriggered(QAction *item, QByteArray where, Handler handler) {
     QObject::connect(item, &QAction::triggered, this, [this, where, handler] {
         HandlerScope running(services_.runningHandlers);
-        forms::guardHandler(where, handler);
+        forms::guardHandler(where.constData(), handler);
     });
 }
 
-void GameMenus::BuildMenuBar() {
-    MenuBar = new QMenuBar(&services_.gameWindow);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    mnuExit = AddItem(MenuBar, "mnuExit", QStringLiteral("Exit"));
-    mnuOptions = AddMenu(MenuBar, "mnuOptions", QStringLiteral("Options"));
-    mnuDisableTransitions =
-        AddCheckItem(mnuOptions, "mnuDisableTransitions", QStringLiteral("Disable Transitions"));
-    mnuDisableEffects =
-        AddCheckItem(mnuOptions, "mnuDisableEffects", QStringLiteral("Disable Real-Time Effects"));
-    mnuToggleFullScreen =
-        AddItem(mnuOptions, "mnuToggleFullScreen", QStringLiteral("Toggle Full-Screen / Windowed Mode"));
-    mnuLoadGame = AddItem(MenuBar, "mnuLoadGame", QStringLiteral("Load game..."));
-    mnuSaveGame = AddItem(MenuBar, "mnuSaveGame", QStringLiteral("Save game..."));
-    mnuDebug = AddMenu(MenuBar, "mnuDebug", QStringLiteral("Debug"));
-    mnuDebug->menuAction()->setVisible(false);
-    mnuGoToFrame = AddMenu(mnuDebug, "mnuGoToFrame", QStringLiteral("Go to another frame"));
-    mnuCancel = AddItem(mnuGoToFrame, "mnuCancel", QStringLiteral("Cancel"));
-    mnuNone = AddSeparator(mnuGoToFrame, "mnuNone");
-    mnuViewVariables = AddItem(mnuDebug, "mnuViewVariables", QStringLiteral("View variables status..."));
-    mnuExecuteVBScript = AddItem(mnuDebug, "mnuExecuteVBScript", QStringLiteral("Execute VBS code..."));
-    mnuEditProcedures = AddItem(mnuDebug, "mnuEditProcedures", QStringLiteral("Edit procedures..."));
-    mnuInterceptCode =
-        AddCheckItem(mnuDebug, "mnuInterceptCode", QStringLiteral("Intercept the next code execution"));
-
-    OnTriggered(mnuExit, "Game.mnuExit_Click", [this] { mnuExit_Click(); });
-    QObject::connect(mnuOptions, &QMenu::aboutToShow, this, [this] {
-        forms::guardHandler("Game.mnuOptions_Click", [this] { mnuOptions_Click(); });
-    });
-    OnTriggered(mnuDisableTransitions, "Game.mnuDisableTransitions_Click",
-                [this] { mnuDisableTransitions_Click(); });
-    OnTriggered(mnuDisableEffects, "Game.mnuDisableEffects_Click", [this] { mnuDisableEffects_Click(); });
-    OnTriggered(mnuToggleFullScreen, "Game.mnuToggleFullScreen_Click",
-                [this] { mnuToggleFullScreen_Click(); });
-    OnTriggered(mnuLoadGame, "Game.mnuLoadGame_Click", [this] { mnuLoadGame_Click(); });
-    OnTriggered(mnuSaveGame, "Game.mnuSaveGame_Click", [this] { mnuSaveGame_Click(); });
-    QObject::connect(mnuDebug, &QMenu::aboutToShow, this,
-                     [this] { forms::guardHandler("Game.mnuDebug_Click", [this] { mnuDebug_Click(); }); });
-    OnTriggered(mnuCancel, "Game.mnuCancel_Click", [this] { mnuCancel_Click(); });
-    OnTriggered(mnuViewVariables, "Game.mnuViewVariables_Click", [this] { mnuViewVariables_Click(); });
-    OnTriggered(mnuExecuteVBScript, "Game.mnuExecuteVBScript_Click", [this] { mnuExecuteVBScript_Click(); });
-    OnTriggered(mnuEditProcedures, "Game.mnuEditProcedures_Click", [this] { mnuEditProcedures_Click(); });
-    OnTriggered(mnuInterceptCode, "Game.mnuInterceptCode_Click", [this] { mnuInterceptCode_Click(); });
+QByteArray GameMenus::NameIn(Form form, const char *stem) {
+    return QByteArrayLiteral("mnu") + (form == Form::Popup ? QByteArrayLiteral("Popup") : QByteArray()) +
+           stem;
 }
 
-void GameMenus::BuildPopupMenu() {
-    mnuPopupMenu = new QMenu(QStringLiteral("PopupMenu"), &services_.gameWindow);
-    mnuPopupMenu->setObjectName(QStringLiteral("mnuPopupMenu"));
-    mnuPopupLoadGame = AddItem(mnuPopupMenu, "mnuPopupLoadGame", QStringLiteral("Load game..."));
-    mnuPopupSaveGame = AddItem(mnuPopupMenu, "mnuPopupSaveGame", QStringLiteral("Save game..."));
-    mnuPopupOptions = AddMenu(mnuPopupMenu, "mnuPopupOptions", QStringLiteral("Options"));
-    mnuPopupDisableTransitions =
-        AddCheckItem(mnuPopupOptions, "mnuPopupDisableTransitions", QStringLiteral("Disable Transitions"));
-    mnuPopupDisableEffects =
-        AddCheckItem(mnuPopupOptions, "mnuPopupDisableEffects", QStringLiteral("Disable Real-Time Effects"));
-    mnuPopupToggleFullScreen = AddItem(mnuPopupOptions, "mnuPopupToggleFullScreen",
-                                       QStringLiteral("Toggle Full-Screen / Windowed Mode"));
-    mnuPopupDebug = AddMenu(mnuPopupMenu, "mnuPopupDebug", QStringLiteral("Debug"));
-    mnuPopupGoToFrame = AddMenu(mnuPopupDebug, "mnuPopupGoToFrame", QStringLiteral("Go to another frame..."));
-    mnuPopupCancel = AddItem(mnuPopupGoToFrame, "mnuPopupCancel", QStringLiteral("Cancel"));
-    mnuPopupNone = AddSeparator(mnuPopupGoToFrame, "mnuPopupNone");
-    mnuPopupViewVariables =
-        AddItem(mnuPopupDebug, "mnuPopupViewVariables", QStringLiteral("View variables status..."));
-    mnuPopupExecuteVBScript =
-        AddItem(mnuPopupDebug, "mnuPopupExecuteVBScript", QStringLiteral("Execute VBS code..."));
-    mnuPopupEditProcedures =
-        AddItem(mnuPopupDebug, "mnuPopupEditProcedures", QStringLiteral("Edit procedures..."));
-    mnuPopupInterceptCode = AddCheckItem(mnuPopupDebug, "mnuPopupInterceptCode",
-                                         QStringLiteral("Intercept the next code execution"));
-    mnuPopupExit = AddItem(mnuPopupMenu, "mnuPopupExit", QStringLiteral("Exit"));
+QAction *GameMenus::ItemIn(const Item &item, Form form) const {
+    if (const auto *menus = std::get_if<Twins<QMenu *>>(&item.forms))
+        return (this->*menus->in(form))->menuAction();
+    return this->*std::get<Twins<QAction *>>(item.forms).in(form);
 }
 
-void GameMenus::ForwardPopupItems() {
-    // Each popup item calls its twin's handler itself: the twin on the bar
-    // may be hidden, and a hidden item cannot be triggered.
-    const std::tuple<QAction *, const char *, void (GameMenus::*)()> twins[] = {
-        {mnuPopupExit, "Game.mnuPopupExit_Click", &GameMenus::mnuExit_Click},
-        {mnuPopupLoadGame, "Game.mnuPopupLoadGame_Click", &GameMenus::mnuLoadGame_Click},
-        {mnuPopupSaveGame, "Game.mnuPopupSaveGame_Click", &GameMenus::mnuSaveGame_Click},
-        {mnuPopupDisableTransitions, "Game.mnuPopupDisableTransitions_Click",
-         &GameMenus::mnuDisableTransitions_Click},
-        {mnuPopupDisableEffects, "Game.mnuPopupDisableEffects_Click", &GameMenus::mnuDisableEffects_Click},
-        {mnuPopupToggleFullScreen, "Game.mnuPopupToggleFullScreen_Click",
-         &GameMenus::mnuToggleFullScreen_Click},
-        {mnuPopupCancel, "Game.mnuPopupCancel_Click", &GameMenus::mnuCancel_Click},
-        {mnuPopupViewVariables, "Game.mnuPopupViewVariables_Click", &GameMenus::mnuViewVariables_Click},
-        {mnuPopupExecuteVBScript, "Game.mnuPopupExecuteVBScript_Click", &GameMenus::mnuExecuteVBScript_Click},
-        {mnuPopupEditProcedures, "Game.mnuPopupEditProcedures_Click", &GameMenus::mnuEditProcedures_Click},
-        {mnuPopupInterceptCode, "Game.mnuPopupInterceptCode_Click", &GameMenus::mnuInterceptCode_Click},
-    };
-    for (const auto &[popupItem, where, handler] : twins)
-        OnTriggered(popupItem, where, [this, h = handler] { (this->*h)(); });
-    // The popup's check marks are read afresh each time it opens, since
-    // scripts may flip the switches behind them.
-    QObject::connect(mnuPopupOptions, &QMenu::aboutToShow, this, [this] { SyncCheckMarks(); });
-    QObject::connect(mnuPopupDebug, &QMenu::aboutToShow, this, [this] { SyncCheckMarks(); });
+void GameMenus::BuildForm(Form form) {
+    QWidget *top = nullptr;
+    if (form == Form::Bar) {
+        MenuBar = new QMenuBar(&services_.gameWindow);
+        MenuBar->setObjectName(QStringLiteral("MenuBar"));
+        top = MenuBar;
+    } else {
+        mnuPopupMenu = new QMenu(QStringLiteral("PopupMenu"), &services_.gameWindow);
+        mnuPopupMenu->setObjectName(QStringLiteral("mnuPopupMenu"));
+        top = mnuPopupMenu;
+    }
+    std::map<QByteArray, QMenu *> menus;
+    std::vector<std::pair<int, QAction *>> topItems;
+    for (const Item &item : Items()) {
+        const QByteArray name = NameIn(form, item.stem);
+        // A separator has no caption: with one it would show as a heading.
+        const QString caption =
+            QString::fromUtf8(form == Form::Popup && item.popupCaption ? item.popupCaption : item.caption);
+        // Each menu holds its items in table order; the top ones are placed
+        // once all are built, since the popup orders them its own way.
+        QWidget *parent = item.parent ? menus.at(item.parent) : top;
+        QAction *action = nullptr;
+        QMenu *menu = nullptr;
+        if (item.kind == ItemKind::Menu) {
+            menu = NewMenu(parent, name, caption);
+            this->*std::get<Twins<QMenu *>>(item.forms).in(form) = menu;
+            menus[item.stem] = menu;
+            action = menu->menuAction();
+        } else {
+            action = NewItem(parent, name, caption);
+            action->setCheckable(item.kind == ItemKind::CheckItem);
+            action->setSeparator(item.kind == ItemKind::Separator);
+            this->*std::get<Twins<QAction *>>(item.forms).in(form) = action;
+        }
+        if (item.parent)
+            parent->addAction(action);
+        else
+            topItems.emplace_back(form == Form::Popup ? item.popupPlace : int(topItems.size()), action);
+        if (!item.command) continue;
+        const QByteArray where = HandlerName(name);
+        const auto command = item.command;
+        if (item.kind != ItemKind::Menu) {
+            // A popup item calls its twin's handler itself: the twin on the
+            // bar may be hidden, and a hidden item cannot be triggered.
+            OnTriggered(action, where, [this, command] { (this->*command)(); });
+        } else if (form == Form::Bar) {
+            QObject::connect(menu, &QMenu::aboutToShow, this, [this, where, command] {
+                forms::guardHandler(where.constData(), [this, command] { (this->*command)(); });
+            });
+        } else {
+            // The popup's check marks are read afresh each time it opens,
+            // since scripts may flip the switches behind them.
+            QObject::connect(menu, &QMenu::aboutToShow, this, [this] { SyncCheckMarks(); });
+        }
+    }
+    std::stable_sort(topItems.begin(), topItems.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[place, action] : topItems)
+        top->addAction(action);
+    // The Debug menu waits for the hidden key sequence.
+    if (form == Form::Bar) mnuDebug->menuAction()->setVisible(false);
 }
 
 // --- Showing and hiding ------------------------------------------------------
 
-GameMenus::MenuForm GameMenus::BarForm() const {
-    return {mnuExit,
-            mnuSaveGame,
-            mnuLoadGame,
-            mnuOptions->menuAction(),
-            mnuDisableTransitions,
-            mnuDisableEffects,
-            mnuToggleFullScreen,
-            mnuDebug->menuAction()};
-}
-
-GameMenus::MenuForm GameMenus::PopupForm() const {
-    return {mnuPopupExit,
-            mnuPopupSaveGame,
-            mnuPopupLoadGame,
-            mnuPopupOptions->menuAction(),
-            mnuPopupDisableTransitions,
-            mnuPopupDisableEffects,
-            mnuPopupToggleFullScreen,
-            mnuPopupDebug->menuAction()};
+// Exit shows; Save and Load unless the project hides them; Options when it
+// has an item to show: its two switches unless the project hides the
+// options, the full-screen item when the project offers it, and the items of
+// a hidden Options menu keep what they had; Debug goes.
+std::optional<bool> GameMenus::ShownByShowMenus(ShownBy rule) {
+    const bool optionsShown = !ProjectInformation.HideOptionsMenu || ProjectInformation.ShowFullScreenToggle;
+    switch (rule) {
+        case ShownBy::Untouched: return std::nullopt;
+        case ShownBy::Always: return true;
+        case ShownBy::Never: return false;
+        case ShownBy::SaveGame: return !ProjectInformation.HideSaveGame;
+        case ShownBy::LoadGame: return !ProjectInformation.HideLoadGame;
+        case ShownBy::OptionsMenu: return optionsShown;
+        case ShownBy::OptionsSwitch:
+            if (!optionsShown) return std::nullopt;
+            return !ProjectInformation.HideOptionsMenu;
+        case ShownBy::FullScreenToggle:
+            if (!optionsShown) return std::nullopt;
+            return ProjectInformation.ShowFullScreenToggle;
+    }
+    return std::nullopt;
 }
 
 void GameMenus::ShowMenus(bool showPopupMenu) {
@@ -244,19 +257,10 @@ void GameMenus::ShowMenus(bool showPopupMenu) {
         services_.scripts.ExecuteVBScriptAndConsequences(ProjectInformation.CustomMenuScript, true);
         return;
     }
-    const MenuForm form = showPopupMenu ? PopupForm() : BarForm();
-    form.exit->setVisible(true);
-    form.save->setVisible(!ProjectInformation.HideSaveGame);
-    form.load->setVisible(!ProjectInformation.HideLoadGame);
-    if (!ProjectInformation.HideOptionsMenu || ProjectInformation.ShowFullScreenToggle) {
-        form.options->setVisible(true);
-        form.transitions->setVisible(!ProjectInformation.HideOptionsMenu);
-        form.effects->setVisible(!ProjectInformation.HideOptionsMenu);
-        form.fullScreen->setVisible(ProjectInformation.ShowFullScreenToggle);
-    } else {
-        form.options->setVisible(false);
-    }
-    form.debug->setVisible(false);
+    const Form form = showPopupMenu ? Form::Popup : Form::Bar;
+    for (const Item &item : Items())
+        if (const std::optional<bool> shown = ShownByShowMenus(item.shownBy))
+            ItemIn(item, form)->setVisible(*shown);
     services_.state.MenuOpened = false;
     SyncCheckMarks();
     if (showPopupMenu) {
@@ -268,8 +272,7 @@ void GameMenus::ShowMenus(bool showPopupMenu) {
 
 void GameMenus::HideMenus() {
     if (!ProjectInformation.WindowedMode && !EverythingStopped) {
-        for (QAction *item :
-             {mnuExit, mnuSaveGame, mnuLoadGame, mnuOptions->menuAction(), mnuDebug->menuAction()})
+        for (QAction *item : MenuBar->actions())
             if (item->isVisible()) item->setVisible(false);
         UpdateMenuBarShown();
     }
@@ -334,19 +337,10 @@ void GameMenus::Load() {
 }
 
 void GameMenus::ApplyMenuCaptions() {
-    const std::tuple<std::size_t, QAction *, QAction *> captions[] = {
-        {UiText::kLoadGame, mnuLoadGame, mnuPopupLoadGame},
-        {UiText::kSaveGame, mnuSaveGame, mnuPopupSaveGame},
-        {UiText::kExitMenu, mnuExit, mnuPopupExit},
-        {UiText::kOptions, mnuOptions->menuAction(), mnuPopupOptions->menuAction()},
-        {UiText::kDisableTransitions, mnuDisableTransitions, mnuPopupDisableTransitions},
-        {UiText::kDisableEffects, mnuDisableEffects, mnuPopupDisableEffects},
-        {UiText::kToggleFullScreen, mnuToggleFullScreen, mnuPopupToggleFullScreen},
-    };
-    for (const auto &[entry, item, twin] : captions) {
-        if (UiStrings[entry].isEmpty()) continue;
-        item->setText(UiStrings[entry]);
-        twin->setText(UiStrings[entry]);
+    for (const Item &item : Items()) {
+        if (!item.captionKey || UiStrings[*item.captionKey].isEmpty()) continue;
+        for (const Form form : {Form::Bar, Form::Popup})
+            ItemIn(item, form)->setText(UiStrings[*item.captionKey]);
     }
 }
 
@@ -374,38 +368,43 @@ void GameMenus::RemoveFrameItems() {
 }
 
 void GameMenus::AddFrameItem(int index, const QString &frameName) {
-    QAction *item = AddItem(mnuGoToFrame, "mnuFrameName", FrameCaption(frameName));
-    item->setData(frameName);
-    OnTriggered(item, "Game.mnuFrameName_Click", [this, index] { mnuFrameName_Click(index); });
-    mnuFrameName[index] = item;
-    QAction *twin = AddItem(mnuPopupGoToFrame, "mnuPopupFrameName", FrameCaption(frameName));
-    twin->setData(frameName);
-    OnTriggered(twin, "Game.mnuPopupFrameName_Click", [this, index] { mnuFrameName_Click(index); });
-    mnuPopupFrameName[index] = twin;
-}
-
-void GameMenus::SyncCheckMarks() {
-    for (const CheckMark &mark : checkMarks_) {
-        const bool checked = mark.checked();
-        mark.item->setChecked(checked);
-        mark.twin->setChecked(checked);
+    static const Twins goToFrame(&GameMenus::mnuGoToFrame, &GameMenus::mnuPopupGoToFrame);
+    static const Twins frameItems(&GameMenus::mnuFrameName, &GameMenus::mnuPopupFrameName);
+    for (const Form form : {Form::Bar, Form::Popup}) {
+        const QByteArray name = NameIn(form, "FrameName");
+        QMenu *menu = this->*goToFrame.in(form);
+        QAction *item = NewItem(menu, name, FrameCaption(frameName));
+        menu->addAction(item);
+        item->setData(frameName);
+        OnTriggered(item, HandlerName(name), [this, index] { mnuFrameName_Click(index); });
+        (this->*frameItems.in(form))[index] = item;
     }
 }
 
-const GameMenus::CheckMark *GameMenus::CheckMarkOf(QAction *item) const {
-    for (const CheckMark &mark : checkMarks_)
-        if (mark.item == item || mark.twin == item) return &mark;
+void GameMenus::SyncCheckMarks() {
+    for (const Item &item : Items()) {
+        if (!item.checked) continue;
+        const bool checked = item.checked(*this);
+        for (const Form form : {Form::Bar, Form::Popup})
+            ItemIn(item, form)->setChecked(checked);
+    }
+}
+
+const GameMenus::Item *GameMenus::CheckItemOf(QAction *action) const {
+    for (const Item &item : Items())
+        if (item.checked && (ItemIn(item, Form::Bar) == action || ItemIn(item, Form::Popup) == action))
+            return &item;
     return nullptr;
 }
 
 bool GameMenus::IsChecked(QAction *item) const {
-    const CheckMark *mark = CheckMarkOf(item);
-    return mark ? mark->checked() : item->isChecked();
+    const Item *checkItem = CheckItemOf(item);
+    return checkItem ? checkItem->checked(*this) : item->isChecked();
 }
 
 void GameMenus::SetChecked(QAction *item, bool checked) {
-    if (const CheckMark *mark = CheckMarkOf(item)) {
-        if (mark->checked() != checked) mark->flip();
+    if (const Item *checkItem = CheckItemOf(item)) {
+        if (checkItem->checked(*this) != checked) checkItem->flip(*this);
         SyncCheckMarks();
         return;
     }
@@ -414,7 +413,7 @@ void GameMenus::SetChecked(QAction *item, bool checked) {
 }
 
 void GameMenus::FlipCheckMark(QAction *item) {
-    CheckMarkOf(item)->flip();
+    CheckItemOf(item)->flip(*this);
     SyncCheckMarks();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <optional>
+#include <variant>
 #include <vector>
 
 class FrameNavigator;
@@ -23,9 +25,10 @@ struct GameWindowState;
 
 // The game window's one set of menus in two forms: the menu bar (Exit,
 // Options, Load game, Save game and the hidden Debug menu) and the popup menu
-// that the inventory bar's menu button opens at the mouse. Each popup item is
-// an action of its own that only calls the handler of its menu-bar twin; the
-// items with a check mark show the same mark in both forms. In a window the
+// that the inventory bar's menu button opens at the mouse. Both forms are
+// built from one table of items. Each popup item is an action of its own that
+// only calls the handler of its menu-bar twin; the items with a check mark
+// show the same mark in both forms. In a window the
 // bar stays; in full screen it appears on demand and goes at the next click
 // or frame change. The project may hide single commands, disable the menus,
 // or run a script of its own in their place.
@@ -114,77 +117,96 @@ public:
     void mnuInterceptCode_Click();
 
     QMenuBar *MenuBar = nullptr;
-    QAction *mnuExit = nullptr;
-    QMenu *mnuOptions = nullptr;
-    QAction *mnuDisableTransitions = nullptr;
-    QAction *mnuDisableEffects = nullptr;
-    QAction *mnuToggleFullScreen = nullptr;
-    QAction *mnuLoadGame = nullptr;
-    QAction *mnuSaveGame = nullptr;
-    QMenu *mnuDebug = nullptr;
-    QMenu *mnuGoToFrame = nullptr;
-    QAction *mnuCancel = nullptr;
-    QAction *mnuNone = nullptr;
+    QMenu *mnuPopupMenu = nullptr;
+    // Each item in its two forms, on the bar and in the popup.
+    QAction *mnuExit = nullptr, *mnuPopupExit = nullptr;
+    QMenu *mnuOptions = nullptr, *mnuPopupOptions = nullptr;
+    QAction *mnuDisableTransitions = nullptr, *mnuPopupDisableTransitions = nullptr;
+    QAction *mnuDisableEffects = nullptr, *mnuPopupDisableEffects = nullptr;
+    QAction *mnuToggleFullScreen = nullptr, *mnuPopupToggleFullScreen = nullptr;
+    QAction *mnuLoadGame = nullptr, *mnuPopupLoadGame = nullptr;
+    QAction *mnuSaveGame = nullptr, *mnuPopupSaveGame = nullptr;
+    QMenu *mnuDebug = nullptr, *mnuPopupDebug = nullptr;
+    QMenu *mnuGoToFrame = nullptr, *mnuPopupGoToFrame = nullptr;
+    QAction *mnuCancel = nullptr, *mnuPopupCancel = nullptr;
+    QAction *mnuNone = nullptr, *mnuPopupNone = nullptr;
     // The go-to-frame items by index from 1; the frame's name is each
     // action's data, since "&" in a caption marks a mnemonic.
-    std::map<int, QAction *> mnuFrameName;
-    QAction *mnuViewVariables = nullptr;
-    QAction *mnuExecuteVBScript = nullptr;
-    QAction *mnuEditProcedures = nullptr;
-    QAction *mnuInterceptCode = nullptr;
-
-    QMenu *mnuPopupMenu = nullptr;
-    QAction *mnuPopupLoadGame = nullptr;
-    QAction *mnuPopupSaveGame = nullptr;
-    QMenu *mnuPopupOptions = nullptr;
-    QAction *mnuPopupDisableTransitions = nullptr;
-    QAction *mnuPopupDisableEffects = nullptr;
-    QAction *mnuPopupToggleFullScreen = nullptr;
-    QMenu *mnuPopupDebug = nullptr;
-    QMenu *mnuPopupGoToFrame = nullptr;
-    QAction *mnuPopupCancel = nullptr;
-    QAction *mnuPopupNone = nullptr;
-    std::map<int, QAction *> mnuPopupFrameName;
-    QAction *mnuPopupViewVariables = nullptr;
-    QAction *mnuPopupExecuteVBScript = nullptr;
-    QAction *mnuPopupEditProcedures = nullptr;
-    QAction *mnuPopupInterceptCode = nullptr;
-    QAction *mnuPopupExit = nullptr;
+    std::map<int, QAction *> mnuFrameName, mnuPopupFrameName;
+    QAction *mnuViewVariables = nullptr, *mnuPopupViewVariables = nullptr;
+    QAction *mnuExecuteVBScript = nullptr, *mnuPopupExecuteVBScript = nullptr;
+    QAction *mnuEditProcedures = nullptr, *mnuPopupEditProcedures = nullptr;
+    QAction *mnuInterceptCode = nullptr, *mnuPopupInterceptCode = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The items that showing the menus sets, in the bar or in the popup.
-    struct MenuForm {
-        QAction *exit, *save, *load, *options, *transitions, *effects, *fullScreen, *debug;
+    // The two forms every item is built in.
+    enum class Form { Bar, Popup };
+    // A member of this class that holds one item in each form.
+    template <typename T>
+    struct Twins {
+        Twins(T GameMenus::*barMember, T GameMenus::*popupMember) : bar(barMember), popup(popupMember) {}
+        T GameMenus::*in(Form form) const { return form == Form::Bar ? bar : popup; }
+        T GameMenus::*bar;
+        T GameMenus::*popup;
     };
-    // A check mark shown on a menu-bar item and its popup twin, read from
-    // the switch it stands for and flipped through it.
-    struct CheckMark {
-        QAction *item;
-        QAction *twin;
-        std::function<bool()> checked;
-        std::function<void()> flip;
+    enum class ItemKind { Command, CheckItem, Separator, Menu };
+    // What ShowMenus makes of an item's visibility.
+    enum class ShownBy {
+        Untouched,
+        Always,
+        Never,
+        SaveGame,
+        LoadGame,
+        OptionsMenu,
+        OptionsSwitch,
+        FullScreenToggle
     };
+    // One item of the menus, from which both forms are built, wired,
+    // captioned and shown.
+    struct Item {
+        // The name without "mnu": "LoadGame" is mnuLoadGame on the bar and
+        // mnuPopupLoadGame in the popup; its handler is named after it.
+        const char *stem;
+        // The stem of the menu holding it; none for the top items.
+        const char *parent;
+        ItemKind kind;
+        const char *caption;
+        // The interface text that replaces the caption at load, if any.
+        std::optional<std::size_t> captionKey;
+        // Where a top item stands in the popup; the bar keeps table order.
+        int popupPlace;
+        ShownBy shownBy;
+        // The members holding its two forms: actions, or menus.
+        std::variant<Twins<QAction *>, Twins<QMenu *>> forms;
+        // A command runs when the item is chosen; a menu's command runs when
+        // the bar's menu opens (the popup's menus refresh their check marks).
+        void (GameMenus::*command)() = nullptr;
+        // The switch behind a check mark: read, and flipped.
+        bool (*checked)(const GameMenus &) = nullptr;
+        void (*flip)(GameMenus &) = nullptr;
+        // The popup's caption where it differs from the bar's.
+        const char *popupCaption = nullptr;
+    };
+    static const std::vector<Item> &Items();
+    static QByteArray NameIn(Form form, const char *stem);
+    static std::optional<bool> ShownByShowMenus(ShownBy rule);
 
     template <typename Handler>
-    void OnTriggered(QAction *item, const char *where, Handler handler);
-    void BuildMenuBar();
-    void BuildPopupMenu();
-    void ForwardPopupItems();
+    void OnTriggered(QAction *item, QByteArray where, Handler handler);
+    void BuildForm(Form form);
+    QAction *ItemIn(const Item &item, Form form) const;
     void RemoveFrameItems();
     void AddFrameItem(int index, const QString &frameName);
-    MenuForm BarForm() const;
-    MenuForm PopupForm() const;
     // The bar shows exactly while one of its menus is visible; the window's
     // layout follows when that changes.
     void UpdateMenuBarShown();
-    const CheckMark *CheckMarkOf(QAction *item) const;
+    const Item *CheckItemOf(QAction *item) const;
     // Flips the switch behind a check item and shows its new mark.
     void FlipCheckMark(QAction *item);
 
     Services services_;
-    std::vector<CheckMark> checkMarks_;
     bool interceptCode_ = false;
 };

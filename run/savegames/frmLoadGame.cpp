@@ -1,16 +1,15 @@
 #include "savegames/frmLoadGame.h"
 
+#include "common/DialogControls.h"
 #include "common/ErrorBox.h"
 #include "common/WaitSeconds.h"
 #include "core/FrameNavigator.h"
 #include "core/GameGlobals.h"
 #include "core/MenuDisplay.h"
 #include "forms/BusyPointer.h"
-#include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
-#include "forms/Twips.h"
 #include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -19,7 +18,6 @@
 #include "savegames/SavedGamesFolder.h"
 #include "window/DisplayModes.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,6 +38,17 @@ namespace {
 
 constexpr int kClientWidth = 4080;
 constexpr int kClientHeight = 3852;
+
+using W = frmLoadGame;
+const DialogControl<frmLoadGame> kControls[] = {
+    {ControlIn<&W::List1>, "List1", 120, 120, 3855, 2736, kPlainControl, std::nullopt, nullptr,
+     &W::List1_DblClick},
+    {ControlIn<&W::Label1>, "Label1", 120, 3000, 3855, 495, kWordWrap, UiText::kLoadInstruction},
+    {ControlIn<&W::Command2>, "Command2", 1680, 3360, 1095, 375, kDefaultButton, UiText::kLoadButton,
+     &W::Command2_Click},
+    {ControlIn<&W::Command1>, "Command1", 2880, 3360, 1095, 375, kPlainControl, UiText::kCancel,
+     &W::Command1_Click},
+};
 
 // The pauses of a load, in seconds: the screen settles between its steps.
 constexpr double kAfterHidingTheGame = 0.3;
@@ -91,37 +100,15 @@ void ContinueLoadedGame(const SavedGames::Services &game, const QString &resumeF
 frmLoadGame::frmLoadGame(const SavedGames::Services &game, QWidget *parent) : QDialog(parent), game_(game) {
     setObjectName(QStringLiteral("frmLoadGame"));
     setModal(true);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    forms::placeTwips(List1, 120, 120, 3855, 2736);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    forms::placeTwips(Label1, 120, 3000, 3855, 495);
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setDefault(true);
-    forms::placeTwips(Command2, 1680, 3360, 1095, 375);
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    forms::placeTwips(Command1, 2880, 3360, 1095, 375);
+    BuildDialogControls<frmLoadGame>(*this, kControls);
     MakeSavedGameToolWindow(*this, kClientWidth, kClientHeight);
-
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { forms::guardHandler("frmLoadGame.Command2_Click", [this] { Command2_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { forms::guardHandler("frmLoadGame.Command1_Click", [this] { Command1_Click(); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this] { forms::guardHandler("frmLoadGame.List1_DblClick", [this] { List1_DblClick(); }); });
 }
 
 frmLoadGame::~frmLoadGame() = default;
 
 void frmLoadGame::Form_Load() {
     setWindowTitle(UiStrings[UiText::kLoadTitle]);
-    Label1->setText(UiStrings[UiText::kLoadInstruction]);
-    Command2->setText(UiStrings[UiText::kLoadButton]);
-    Command1->setText(UiStrings[UiText::kCancel]);
+    ApplyDialogCaptions<frmLoadGame>(*this, kControls);
     entries_ = FillSavedGamesList(*List1);
 }
 

@@ -1,9 +1,8 @@
 #include "savegames/frmSaveGame.h"
 
+#include "common/DialogControls.h"
 #include "common/ErrorBox.h"
-#include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
-#include "forms/Twips.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/SavedGameFile.h"
@@ -54,10 +53,20 @@ QString NameTooLongSentence(const QString &path) {
            QStringLiteral("'.\nThe name of the file or of its folder is too long for the file system.");
 }
 
-template <typename Handler>
-void Guarded(const char *where, Handler handler) {
-    forms::guardHandler(where, handler);
-}
+using W = frmSaveGame;
+const DialogControl<frmSaveGame> kControls[] = {
+    {ControlIn<&W::List1>, "List1", 120, 120, 3855, 1968, kPlainControl, std::nullopt, &W::List1_Click,
+     &W::List1_DblClick},
+    {ControlIn<&W::Command3>, "Command3", 2160, 2160, 1815, 375, kNoAutoDefault, UiText::kRemoveSelected,
+     &W::Command3_Click},
+    {ControlIn<&W::Label2>, "Label2", 120, 2640, 3855, 255, kPlainControl, UiText::kEnterName},
+    {ControlIn<&W::Text1>, "Text1", 120, 2880, 3855, 285, kPlainControl, std::nullopt, nullptr, nullptr,
+     nullptr, nullptr, kMaxNameLength},
+    {ControlIn<&W::Command2>, "Command2", 1680, 3360, 1095, 375, kDefaultButton, UiText::kSaveButton,
+     &W::Command2_Click},
+    {ControlIn<&W::Command1>, "Command1", 2880, 3360, 1095, 375, kNoAutoDefault, UiText::kCancel,
+     &W::Command1_Click},
+};
 
 } // namespace
 
@@ -70,48 +79,13 @@ int CheckSaveName(const QString &name) {
 frmSaveGame::frmSaveGame(const SavedGameParts &game, QWidget *parent) : QDialog(parent), parts_(game) {
     setObjectName(QStringLiteral("frmSaveGame"));
     setModal(true);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    forms::placeTwips(List1, 120, 120, 3855, 1968);
-    Command3 = new QPushButton(this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setAutoDefault(false);
-    forms::placeTwips(Command3, 2160, 2160, 1815, 375);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    forms::placeTwips(Label2, 120, 2640, 3855, 255);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(kMaxNameLength);
-    forms::placeTwips(Text1, 120, 2880, 3855, 285);
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setDefault(true);
-    forms::placeTwips(Command2, 1680, 3360, 1095, 375);
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    forms::placeTwips(Command1, 2880, 3360, 1095, 375);
+    BuildDialogControls<frmSaveGame>(*this, kControls);
     MakeSavedGameToolWindow(*this, kClientWidth, kClientHeight);
-
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { Guarded("frmSaveGame.Command2_Click", [this] { Command2_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Guarded("frmSaveGame.Command1_Click", [this] { Command1_Click(); }); });
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { Guarded("frmSaveGame.Command3_Click", [this] { Command3_Click(); }); });
-    connect(List1, &QListWidget::itemClicked, this,
-            [this] { Guarded("frmSaveGame.List1_Click", [this] { List1_Click(); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this] { Guarded("frmSaveGame.List1_DblClick", [this] { List1_DblClick(); }); });
 }
 
 void frmSaveGame::Form_Load() {
     setWindowTitle(UiStrings[UiText::kSaveTitle]);
-    Command3->setText(UiStrings[UiText::kRemoveSelected]);
-    Label2->setText(UiStrings[UiText::kEnterName]);
-    Command2->setText(UiStrings[UiText::kSaveButton]);
-    Command1->setText(UiStrings[UiText::kCancel]);
+    ApplyDialogCaptions<frmSaveGame>(*this, kControls);
     FillList();
 }
 

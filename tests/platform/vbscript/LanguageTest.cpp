@@ -256,7 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RaiseTakesTheSetProperties",
              "On Error Resume Next\nErr.Source = \"Mine\"\nErr.Description = \"My text\"\nErr.Raise 6\n"
              "r = Err.Description & \"|\" & Err.Source",
-             "My text|Mine"}),
+             "My text|Mine"},
+        Case{"RaiseKeepsTheHelpAndErrReadsAsItsNumber",
+             "On Error Resume Next\nErr.Raise 5, \"src\", \"text\", \"game.hlp\", 7\n"
+             "r = Err.HelpFile & \"|\" & Err.HelpContext & \"|\" & Err",
+             "game.hlp|7|5"}),
     [](const testing::TestParamInfo<Case> &info) { return info.param.label; });
 
 int errorOf(const char *code) {

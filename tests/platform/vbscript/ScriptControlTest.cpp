@@ -409,6 +409,50 @@ TEST(ScriptControl, ScriptsCallTheControlItself) {
     sc->Reset(); // the control resets after its own scripts called it
 }
 
+// A script reaches another control's procedure list (1-based, by index or
+// by name in any letter case) and its last error, as the control's
+// documentation gives them.
+TEST(ScriptControl, ScriptsReadAnotherControlsProceduresAndLastError) {
+    auto target = newControl();
+    target->AddCode("Sub Start()\nEnd Sub\nFunction door_click(params)\nEnd Function\n"
+                    "Sub Fail()\n Dim a\n a = 1 / 0\nEnd Sub");
+    EXPECT_EQ(errorOf([&] { target->Run("Fail"); }), codes::kDivisionByZero);
+    auto reader = newControl();
+    reader->AddObject("Control", target, false);
+
+    struct Case {
+        const char *expression;
+        QString value;
+        int error;
+    };
+    const Case cases[] = {
+        {"Control.Language", "VBScript", 0},
+        {"Control.Procedures.Count", "3", 0},
+        {"Control.Procedures.Item(2).Name", "door_click", 0},
+        {"Control.Procedures(\"DOOR_CLICK\").NumArgs", {}, codes::kWrongArgumentCount},
+        {"Control.Procedures.Item(\"DOOR_CLICK\").NumArgs", "1", 0},
+        {"Control.Procedures.Item(\"door_click\").HasReturnValue", "True", 0},
+        {"Control.Procedures.Item(1).HasReturnValue", "False", 0},
+        {"Control.Procedures.Item(4).Name", {}, codes::kSubscriptOutOfRange},
+        {"Control.Procedures.Item(\"Nobody\").Name", {}, codes::kInvalidProcedureCall},
+        {"Control.Error", "11", 0},
+        {"Control.Error.Description", "Division by zero", 0},
+        {"Control.Error.Line", "7", 0},
+        {"Control.Error.Number(1)", {}, codes::kWrongArgumentCount},
+    };
+    for (const Case &c : cases) {
+        QString value;
+        EXPECT_EQ(errorOf([&] { value = reader->Eval(c.expression).toString(); }), c.error) << c.expression;
+        EXPECT_EQ(value, c.value) << c.expression;
+    }
+
+    reader->ExecuteStatement("For Each p In Control.Procedures : names = names & p & \" \" : Next");
+    EXPECT_EQ(reader->Eval("names").toString(), "Start door_click Fail ");
+    reader->ExecuteStatement("Control.Timeout = 20 : Control.Error.Clear");
+    EXPECT_EQ(target->Timeout(), 20);
+    EXPECT_EQ(target->Error().Number, 0);
+}
+
 // A control that tells when it is gone.
 class WatchedControl final : public ScriptControl {
 public:

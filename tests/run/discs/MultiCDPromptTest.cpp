@@ -1,3 +1,4 @@
+#include "DesignedControls.h"
 #include "DiscFixture.h"
 #include "ModalWindowDriver.h"
 
@@ -12,6 +13,7 @@
 #include "project/UiStrings.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,6 +48,28 @@ public:
     QString lampOnDisc;
     QStringList disc1, disc2;
 };
+
+TEST_F(MultiCDPromptTest, ThePromptsControlsStandInItsFrameAsDesigned) {
+    frmRunFromCD prompt;
+    prompt.Form_Load();
+    fixture::ExpectDesignedControls(prompt, {{"Frame1", "QGroupBox", {120, 0, 5055, 1935}}});
+    fixture::ExpectDesignedControls(*prompt.Frame1, {{"lblMessage", "QLabel", {840, 360, 3375, 1050}},
+                                                     {"lblDrive", "QLabel", {240, 1200, 1215, 225}},
+                                                     {"Combo1", "QComboBox", {240, 1440, 1935, 315}},
+                                                     {"Command3", "QPushButton", {2520, 1320, 1095, 375}},
+                                                     {"Command4", "QPushButton", {3720, 1320, 1095, 375}}});
+    for (const QLabel *label : {prompt.lblMessage, prompt.lblDrive}) {
+        EXPECT_EQ(label->font().family(), "Arial");
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+    }
+    EXPECT_TRUE(prompt.lblMessage->wordWrap());
+    EXPECT_EQ(prompt.lblMessage->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_TRUE(prompt.Combo1->isEditable());
+    EXPECT_EQ(prompt.Command3->text(), "OK");
+    EXPECT_TRUE(prompt.Command3->isDefault());
+    EXPECT_EQ(prompt.lblDrive->text(), UiStrings[UiText::kCdDrive]);
+    EXPECT_EQ(prompt.Command4->text(), UiStrings[UiText::kCancel]);
+}
 
 TEST_F(MultiCDPromptTest, TheDiscIsTriedDirectlyInItsFramesFolderThenThroughTheIndex) {
     insertDisc(disc2 + QStringList{kFrames + MakeEncryptedFileName("chest.bmp", false, false),

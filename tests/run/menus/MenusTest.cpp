@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -257,6 +258,49 @@ TEST_F(MenusTest, ThePopupTwinsFollowTheMenuBarOrder) {
     for (QAction *item : menus().MenuBar->actions())
         bar << item->objectName();
     EXPECT_EQ(bar, QStringList({"mnuExit", "mnuOptions", "mnuLoadGame", "mnuSaveGame", "mnuDebug"}));
+}
+
+// Every item of the bar, however deep, has a popup twin in the twin of its
+// menu, of the same kind and caption, and the popup holds nothing more; the
+// go-to-frame submenu alone has a caption of its own in the popup.
+TEST_F(MenusTest, EveryItemOfTheBarHasItsTwinInThePopup) {
+    struct Shape {
+        QString menu, caption;
+        bool checkable, separator, submenu;
+        bool operator==(const Shape &) const = default;
+    };
+    using Tree = std::map<QString, Shape>;
+    const auto twinName = [](QString name) { return name.replace(QLatin1String("mnuPopup"), "mnu"); };
+    std::function<void(const QList<QAction *> &, const QString &, Tree &)> walk =
+        [&](const QList<QAction *> &items, const QString &menu, Tree &tree) {
+            for (QAction *item : items) {
+                const QString name = twinName(item->objectName());
+                ASSERT_FALSE(tree.contains(name)) << name.toStdString();
+                tree[name] = {menu, item->text(), item->isCheckable(), item->isSeparator(),
+                              item->menu() != nullptr};
+                if (auto *submenu = item->menu<QMenu *>()) walk(submenu->actions(), name, tree);
+            }
+        };
+    Tree bar, popup;
+    walk(menus().MenuBar->actions(), "", bar);
+    walk(menus().mnuPopupMenu->actions(), "", popup);
+
+    ASSERT_EQ(bar.size(), 15u);
+    EXPECT_EQ(popup.at("mnuGoToFrame").caption, "Go to another frame...");
+    popup.at("mnuGoToFrame").caption = bar.at("mnuGoToFrame").caption;
+    for (const auto &[name, shape] : bar) {
+        ASSERT_TRUE(popup.contains(name)) << name.toStdString();
+        const Shape &twin = popup.at(name);
+        EXPECT_EQ(twin.menu, shape.menu) << name.toStdString();
+        EXPECT_EQ(twin.caption, shape.caption) << name.toStdString();
+        EXPECT_EQ(twin.checkable, shape.checkable) << name.toStdString();
+        EXPECT_EQ(twin.separator, shape.separator) << name.toStdString();
+        EXPECT_EQ(twin.submenu, shape.submenu) << name.toStdString();
+    }
+    EXPECT_EQ(popup.size(), bar.size());
+    EXPECT_TRUE(bar.at("mnuInterceptCode").checkable);
+    EXPECT_TRUE(bar.at("mnuNone").separator);
+    EXPECT_EQ(bar.at("mnuCancel").menu, "mnuGoToFrame");
 }
 
 TEST_F(MenusTest, TransitionsCheckMarksAgreeInBothFormsAndAreKept) {

@@ -1,6 +1,7 @@
 // The load and save windows under the offscreen platform: every button, the
 // questions and messages they ask, Escape and the close box, and the frame
 // timer around them.
+#include "DesignedControls.h"
 #include "ModalWindowDriver.h"
 #include "SavedGamesTestGame.h"
 
@@ -105,6 +106,26 @@ TEST_F(SavedGameWindowsTest, WindowsHaveTheirCaptionsAndGeometry) {
     EXPECT_EQ(load.Command1->text(), UiStrings[UiText::kCancel]);
     EXPECT_EQ(load.size(), QSize(forms::twipsToPixels(4080), forms::twipsToPixels(3852)));
     EXPECT_EQ(load.Command2->geometry().topLeft(), QPoint(112, 224));
+}
+
+TEST_F(SavedGameWindowsTest, EveryControlStandsWhereTheDesignPutsItInTabOrder) {
+    frmLoadGame load(GameParts::savedGames(game()).services());
+    fixture::ExpectDesignedControls(load, {{"List1", "QListWidget", {120, 120, 3855, 2736}},
+                                           {"Label1", "QLabel", {120, 3000, 3855, 495}},
+                                           {"Command2", "QPushButton", {1680, 3360, 1095, 375}},
+                                           {"Command1", "QPushButton", {2880, 3360, 1095, 375}}});
+    EXPECT_TRUE(load.Label1->wordWrap());
+    EXPECT_TRUE(load.Command2->isDefault());
+
+    frmSaveGame save(GameParts::savedGames(game()).Parts());
+    fixture::ExpectDesignedControls(save, {{"List1", "QListWidget", {120, 120, 3855, 1968}},
+                                           {"Command3", "QPushButton", {2160, 2160, 1815, 375}},
+                                           {"Label2", "QLabel", {120, 2640, 3855, 255}},
+                                           {"Text1", "QLineEdit", {120, 2880, 3855, 285}},
+                                           {"Command2", "QPushButton", {1680, 3360, 1095, 375}},
+                                           {"Command1", "QPushButton", {2880, 3360, 1095, 375}}});
+    EXPECT_FALSE(save.Command1->autoDefault()) << "the focus on Cancel leaves Enter to SAVE";
+    EXPECT_FALSE(save.Command3->autoDefault());
 }
 
 TEST_F(SavedGameWindowsTest, SaveWritesTheGameAndGivesTheFrameTimerBack) {
