@@ -27,7 +27,7 @@ void KeepQtPluginsToTheSystem() {
     // (SystemQtConfiguration.conf.in); Qt reads it before any file beside
     // the program.
     Q_INIT_RESOURCE(SystemQtConfiguration);
-    const QString programFolder = QDir(RunningProgramFolder()).canonicalPath();
+    const QString programFolder = RunningProgramFolder();
     if (programFolder.isEmpty() || userNamesFolder(programFolder)) return;
     // Building the application object adds the program's folder to the
     // plug-in folders and then takes out again what was taken out of the

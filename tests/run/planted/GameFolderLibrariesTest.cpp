@@ -16,6 +16,8 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace {
 
 const char *const kMarkerVariable = "PLANTED_MARKER_FILE";
@@ -107,6 +109,11 @@ QString systemQtFolder(const char *key) {
 
 QString systemPluginFolder() {
     return systemQtFolder("QT_INSTALL_PLUGINS");
+}
+
+// Folders one a line, as a failed check shows them.
+std::string lines(const QStringList &folders) {
+    return folders.join(u'\n').toStdString();
 }
 
 struct PlantedCase {
@@ -210,8 +217,8 @@ TEST(GameFolderLibrariesTest, QtFoldersAreTheUsersAndTheSystems) {
         if (line.startsWith(QLatin1String("plug-ins "))) pluginFolders << line.mid(9);
         if (line.startsWith(QLatin1String("qt "))) qtFolders << line.mid(3);
     }
-    EXPECT_EQ(pluginFolders,
-              QStringList({QDir(userPlugins.path()).canonicalPath(), QDir(systemPlugins).canonicalPath()}));
+    EXPECT_EQ(lines(pluginFolders),
+              lines({QDir(userPlugins.path()).canonicalPath(), QDir(systemPlugins).canonicalPath()}));
     // Qt's folders from the prefix to the tests', as the system's Qt reports
     // them.
     QStringList systemFolders;
@@ -220,7 +227,7 @@ TEST(GameFolderLibrariesTest, QtFoldersAreTheUsersAndTheSystems) {
                             "QT_INSTALL_ARCHDATA", "QT_INSTALL_DATA", "QT_INSTALL_TRANSLATIONS",
                             "QT_INSTALL_EXAMPLES", "QT_INSTALL_TESTS"})
         systemFolders << systemQtFolder(key);
-    EXPECT_EQ(qtFolders, systemFolders);
+    EXPECT_EQ(lines(qtFolders), lines(systemFolders));
 }
 
 } // namespace
