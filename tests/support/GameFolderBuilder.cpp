@@ -175,9 +175,12 @@ QString GameFolderBuilder::path(const QString &gamePath) const {
 
 void GameFolderBuilder::linkPlayerLibraries() const {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const QString &library : programFolder.entryList({QStringLiteral("libplatform_*.so")}, QDir::Files))
+    for (const QString &library :
+         programFolder.entryList({QStringLiteral("libplatform_*.so")}, QDir::Files)) {
+        QFile::remove(path(library));
         if (!QFile::link(programFolder.filePath(library), path(library)))
             throw std::runtime_error("cannot link " + library.toStdString());
+    }
 }
 
 void GameFolderBuilder::makeFolder(const QString &gamePath) const {
