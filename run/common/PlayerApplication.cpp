@@ -1,14 +1,17 @@
 #include "common/PlayerApplication.h"
 
+#include "common/SystemQtPlugins.h"
+
 namespace {
 
 const char *const kGlibLoopOff = "QT_NO_GLIB";
 bool requestedHere = false;
 
-// Asks for Qt's own loop unless the environment already says which loop to
-// use. The toolkit reads the request while the object is built, so this runs
-// as `argc` is handed over.
-int &RequestingQtEventLoop(int &argc) {
+// Settles what the toolkit reads while the object is built, so this runs as
+// `argc` is handed over: where its plug-ins come from, and its own loop
+// unless the environment already says which loop to use.
+int &PreparingQt(int &argc) {
+    KeepQtPluginsToTheSystem();
     requestedHere = !qEnvironmentVariableIsSet(kGlibLoopOff);
     if (requestedHere) qputenv(kGlibLoopOff, "1");
     return argc;
@@ -16,7 +19,6 @@ int &RequestingQtEventLoop(int &argc) {
 
 } // namespace
 
-PlayerApplication::PlayerApplication(int &argc, char **argv)
-    : QApplication(RequestingQtEventLoop(argc), argv) {
+PlayerApplication::PlayerApplication(int &argc, char **argv) : QApplication(PreparingQt(argc), argv) {
     if (requestedHere) qunsetenv(kGlibLoopOff);
 }

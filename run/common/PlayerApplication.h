@@ -9,7 +9,8 @@
 // millisecond of every click. Nothing the player shows needs GLib's loop (it
 // opens no desktop-native dialogs). A choice the user made in the environment
 // stands, and the request leaves the environment once the object is built, so
-// that programs a game starts do not inherit it.
+// that programs a game starts do not inherit it. Qt's plug-ins and
+// configuration come from the system alone (SystemQtPlugins.h).
 class PlayerApplication : public QApplication {
 public:
     PlayerApplication(int &argc, char **argv);

@@ -1,6 +1,7 @@
 #include "scripting/PrintingLibrary.h"
 
 #include "automation/VbError.h"
+#include "common/ProgramFolder.h"
 #include "scripting/PrinterObjects.h"
 
 #include <QFile>
@@ -89,7 +90,8 @@ automation::ObjectRef PrintingLibrary::printers() {
 PrintingLibrary &PlayerPrintingLibrary() {
     // Never destroyed: its objects are the library's, which outlive every
     // script and are not torn down after the application.
-    static PrintingLibrary *const library = new PrintingLibrary(QStringLiteral(PRINTING_LIBRARY_FILE));
+    static PrintingLibrary *const library =
+        new PrintingLibrary(RunningProgramFolder() + QStringLiteral("/" PRINTING_LIBRARY_FILE));
     return *library;
 }
 

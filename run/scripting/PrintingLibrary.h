@@ -13,7 +13,7 @@ namespace toolkit {
 // opening it.
 class PrintingLibrary {
 public:
-    // The library the loader finds under this file name.
+    // The library at this path.
     explicit PrintingLibrary(QString fileName);
 
     // The library's object makers, opening it on first use. A library that
@@ -34,7 +34,8 @@ private:
     automation::ObjectRef printers_;
 };
 
-// The player's printing library, found beside `run`.
+// The player's printing library: the file beside the running program, opened
+// by that path and never looked for elsewhere.
 PrintingLibrary &PlayerPrintingLibrary();
 
 } // namespace toolkit

@@ -11,8 +11,9 @@
 
 // The built control library, loaded as the player loads it: by path from a
 // game's RADuzi folder, the runtime libraries it needs found in the game
-// folder above it, its marker and registration entry found among its
-// exported symbols.
+// folder above it (links to the ones this program runs, which the loader
+// takes for the same files), its marker and registration entry found among
+// its exported symbols.
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(PanoramaLibrary, IsMarkedRegistersAndCreatesItsControls) {
     QTemporaryDir game;
     const QDir built(QStringLiteral(RUNTIME_LIBRARY_FOLDER));
     for (const QString &runtime : built.entryList({QStringLiteral("libplatform_*.so")}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(built.filePath(runtime), game.filePath(runtime))) << runtime.toStdString();
+        ASSERT_TRUE(QFile::link(built.filePath(runtime), game.filePath(runtime))) << runtime.toStdString();
     ASSERT_TRUE(QDir(game.path()).mkdir(QStringLiteral("RADuzi")));
     const QString copy = game.filePath(QStringLiteral("RADuzi/QZPanoramaPlugin_ID7.ocx"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(PANORAMA_LIBRARY), copy));

@@ -1,24 +1,31 @@
 // Where the shipped program and libraries look for the libraries they need,
-// read from their dynamic sections: a game folder is copied into any folder,
-// so nothing may be looked for around it, and a copy of the build folder's
-// files must not lead back into the build tree.
+// read from their dynamic sections. The game folder they lie in is not
+// trusted: no file carries a search path, so the system's libraries come from
+// the system alone, and the player's own libraries are named by their place
+// beside the file that needs them. A copy of the build folder's files must
+// not lead back into the build tree either.
 #include <elf.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// The run-time search path entries (DT_RUNPATH and DT_RPATH) of a 64-bit ELF
-// file, as written; nothing when the file cannot be read as one.
+// The run-time search path entries (DT_RUNPATH and DT_RPATH) and the needed
+// libraries (DT_NEEDED) of a 64-bit ELF file, as written; nothing when the
+// file cannot be read as one.
 struct SearchPaths {
     std::vector<std::string> runpath;
     std::vector<std::string> rpath;
+    std::vector<std::string> needed;
 };
 
 template <typename T>
@@ -60,34 +67,61 @@ std::optional<SearchPaths> searchPathsOf(const QString &path) {
         const auto entry = readAt<Elf64_Dyn>(image, at);
         if (!entry || entry->d_tag == DT_NULL) break;
         if (entry->d_tag == DT_STRTAB) strings = fileOffset(entry->d_un.d_ptr);
-        if (entry->d_tag == DT_RUNPATH || entry->d_tag == DT_RPATH)
+        if (entry->d_tag == DT_RUNPATH || entry->d_tag == DT_RPATH || entry->d_tag == DT_NEEDED)
             pathEntries.push_back({entry->d_tag, entry->d_un.d_val});
     }
     SearchPaths paths;
     for (const auto &[tag, offset] : pathEntries) {
         if (!strings || *strings + offset >= static_cast<uint64_t>(image.size())) return std::nullopt;
         const std::string text(image.constData() + *strings + offset);
-        (tag == DT_RUNPATH ? paths.runpath : paths.rpath).push_back(text);
+        (tag == DT_RUNPATH ? paths.runpath : tag == DT_RPATH ? paths.rpath : paths.needed).push_back(text);
     }
     return paths;
 }
 
+// Whether `library` is one of the player's own libraries.
+bool isPlayersOwn(const std::string &library) {
+    const std::string name = library.substr(library.rfind('/') + 1);
+    return name.rfind("libplatform_", 0) == 0 || name == "libplayer_printing.so";
+}
+
+TEST(LibrarySearchPathTest, NoBuiltFileCarriesASearchPath) {
+    const QDir built = QFileInfo(QStringLiteral(PLAYER_PROGRAM)).dir();
+    int read = 0;
+    for (const QString &file : built.entryList(QDir::Files)) {
+        const std::optional<SearchPaths> paths = searchPathsOf(built.filePath(file));
+        if (!paths) continue;
+        ++read;
+        EXPECT_TRUE(paths->runpath.empty()) << file.toStdString();
+        EXPECT_TRUE(paths->rpath.empty()) << file.toStdString();
+    }
+    EXPECT_GE(read, 8);
+}
+
 struct Shipped {
     const char *file;
-    const char *searchPath;
+    // Where the player's own libraries it needs lie, from its own folder.
+    const char *place;
 };
 
-TEST(LibrarySearchPathTest, ShippedFilesLookInTheirOwnFolderOnly) {
+TEST(LibrarySearchPathTest, ThePlayersOwnLibrariesAreNamedByTheirPlace) {
     // `run` and the runtime libraries lie in the game folder; the control
     // library in its RADuzi folder, one below them.
-    const Shipped shipped[] = {{PLAYER_PROGRAM, "$ORIGIN"}, {RUNTIME_CORE, "$ORIGIN"},
-                               {RUNTIME_FORMS, "$ORIGIN"},  {RUNTIME_MEDIA, "$ORIGIN"},
-                               {RUNTIME_RENDER, "$ORIGIN"}, {CONTROL_LIBRARY, "$ORIGIN/.."}};
+    const Shipped shipped[] = {{PLAYER_PROGRAM, "$ORIGIN/"},    {RUNTIME_CORE, "$ORIGIN/"},
+                               {RUNTIME_FORMS, "$ORIGIN/"},     {RUNTIME_MEDIA, "$ORIGIN/"},
+                               {RUNTIME_RENDER, "$ORIGIN/"},    {PRINTING_LIBRARY, "$ORIGIN/"},
+                               {CONTROL_LIBRARY, "$ORIGIN/../"}};
     for (const Shipped &s : shipped) {
         const std::optional<SearchPaths> paths = searchPathsOf(QString::fromUtf8(s.file));
         ASSERT_TRUE(paths) << s.file;
-        EXPECT_EQ(paths->runpath, std::vector<std::string>{s.searchPath}) << s.file;
-        EXPECT_TRUE(paths->rpath.empty()) << s.file;
+        for (const std::string &library : paths->needed)
+            if (isPlayersOwn(library))
+                EXPECT_EQ(library, s.place + library.substr(library.rfind('/') + 1)) << s.file;
+    }
+    // The program and the control library do need them.
+    for (const char *file : {PLAYER_PROGRAM, CONTROL_LIBRARY}) {
+        const std::vector<std::string> needed = searchPathsOf(QString::fromUtf8(file))->needed;
+        EXPECT_TRUE(std::any_of(needed.begin(), needed.end(), isPlayersOwn)) << file;
     }
 }
 

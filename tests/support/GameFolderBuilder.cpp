@@ -7,6 +7,7 @@
 #include "system/Text1252.h"
 #include "system/ValueFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,6 +171,16 @@ QString GameFolderBuilder::path(const QString &gamePath) const {
     QString relative = gamePath;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return folder() + relative;
+}
+
+void GameFolderBuilder::linkPlayerLibraries() const {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString &library :
+         programFolder.entryList({QStringLiteral("libplatform_*.so")}, QDir::Files)) {
+        QFile::remove(path(library));
+        if (!QFile::link(programFolder.filePath(library), path(library)))
+            throw std::runtime_error("cannot link " + library.toStdString());
+    }
 }
 
 void GameFolderBuilder::makeFolder(const QString &gamePath) const {

@@ -128,6 +128,11 @@ public:
     // The native path of a game path ("Config\General").
     QString path(const QString &gamePath) const;
 
+    // Links at the top of the folder, where `run` has its own libraries, to
+    // those this program runs: a control library loaded from the game's
+    // RADuzi folder finds them in the folder above its own.
+    void linkPlayerLibraries() const;
+
     // Generic writers; missing folders are created.
     void makeFolder(const QString &gamePath) const;
     void writeBytes(const QString &gamePath, const QByteArray &bytes) const;

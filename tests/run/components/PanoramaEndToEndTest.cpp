@@ -164,6 +164,7 @@ protected:
         QFile library(PANORAMA_LIBRARY);
         ASSERT_TRUE(library.open(QIODevice::ReadOnly));
         builder->writeBytes("RADuzi\\QZPanoramaPlugin_ID7.ocx", library.readAll());
+        builder->linkPlayerLibraries();
         RegisterGameControlLibraries();
         ASSERT_TRUE(game().DoesProgIDExist("QZPanoramaControl.MainControl_ID7"));
 

@@ -168,6 +168,7 @@ void EngineTest::useSampleGame(const QString &sampleGameFolder) {
             ASSERT_TRUE(QFile::copy(from.filePath(name), to)) << name.toStdString();
         }
     }
+    builder->linkPlayerLibraries();
     sys::clearPathCache();
     LoadProjectInformation();
 }

@@ -28,8 +28,9 @@ protected:
     void useProject(const fixture::GeneralFile &general);
     void resetGame();
     // Makes the sample game as its build assembled it (data files, pictures
-    // drawn, pointer, control libraries) the fixture game folder, and reads
-    // its project information; the caller resets the game.
+    // drawn, pointer, control libraries, and links to the player's libraries
+    // above them) the fixture game folder, and reads its project
+    // information; the caller resets the game.
     void useSampleGame(const QString &sampleGameFolder);
 
     // The boxes shown so far, as their sentences after the framing texts.

@@ -19,9 +19,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The fixture libraries are built beside the test program.
+// The fixture libraries are built in a RADuzi folder below the test program,
+// as a game has its control libraries below `run`.
 QString fixtureLibrary(const char *kind) {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/FixtureControl_%1.ocx").arg(kind);
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/RADuzi/FixtureControl_%1.ocx").arg(kind);
 }
 
 const QString kProgId = QStringLiteral("FixtureControl.Registered");
@@ -156,6 +157,7 @@ TEST_F(ControlLibraryRegistrationTest, TheStartUpRegistersEveryOcxOfTheGame) {
     automation::ComponentRegistry::unregisterClass(kProgId);
     QFile library(fixtureLibrary("registers"));
     ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+    game.linkPlayerLibraries();
     game.writeBytes("RADuzi\\Panorama.ocx", library.readAll());
     game.writeBytes("RADuzi\\Broken.ocx", "MZ");
     game.writeGeneral();
@@ -176,6 +178,7 @@ TEST_F(ControlLibraryRegistrationTest, ALibraryWithoutThePlayersMarkIsNeverLoade
 
 TEST_F(ControlLibraryRegistrationTest, TheStartUpSkipsLinksOutOfTheFolderAndAnythingButFiles) {
     automation::ComponentRegistry::unregisterClass(kProgId);
+    game.linkPlayerLibraries();
     game.makeFolder("RADuzi\\Folder.ocx");
     game.makeFolder("RADuzi");
     ASSERT_TRUE(QFile::link(fixtureLibrary("registers"), game.path("RADuzi\\Outside.ocx")));
@@ -190,6 +193,7 @@ TEST_F(ControlLibraryRegistrationTest, TheStartUpSkipsLinksOutOfTheFolderAndAnyt
 TEST_F(ControlLibraryRegistrationTest, TheStartUpSkipsARADuziFolderThatLeadsOutOfTheGame) {
     automation::ComponentRegistry::unregisterClass(kProgId);
     fixture::GameFolderBuilder elsewhere;
+    elsewhere.linkPlayerLibraries();
     elsewhere.writeBytes("Libraries\\Panorama.ocx", fixtureBytes("registers"));
     ASSERT_TRUE(QFile::link(elsewhere.path("Libraries"), game.path("RADuzi")));
     sys::invalidatePathCache(game.path("RADuzi"));
