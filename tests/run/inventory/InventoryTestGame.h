@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../engine/EngineTestGame.h"
+#include "EngineTestGame.h"
 #include "ManualClock.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 // from earlier runs, its project procedures count a visit, keep the count and
 // word the keeper's message, and the door's script uses them on its way to
 // the lighthouse.
-#include "../engine/EngineTestGame.h"
+#include "EngineTestGame.h"
 
 #include "core/MessageStrip.h"
 #include "effects/RipplingWater.h"

@@ -1,4 +1,4 @@
-#include "../engine/EngineTestGame.h"
+#include "EngineTestGame.h"
 
 #include "ModalWindowDriver.h"
 #include "common/GlobalFlags.h"

@@ -1,7 +1,7 @@
 // The toolkit's screen, application, clipboard and printer objects as scripts
 // reach them: what they read matches the machine, and what scripts set shows
 // on the desktop's clipboard and on the game window.
-#include "../engine/ScriptProbeTest.h"
+#include "ScriptProbeTest.h"
 
 #include "automation/Variant.h"
 #include "common/VariantCollection.h"

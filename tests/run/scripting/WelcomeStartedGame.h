@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../engine/EngineTestGame.h"
+#include "EngineTestGame.h"
 
 #include "game/Game.h"
 #include "game/GameWindowHandover.h"

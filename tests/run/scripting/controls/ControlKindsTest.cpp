@@ -2,7 +2,7 @@
 // folder and drive lists as game scripts use them: a script loads an element
 // of the game window's collection, sets and reads each member through the
 // script host, and the control on screen shows it.
-#include "../../engine/EngineTestGame.h"
+#include "EngineTestGame.h"
 
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"

@@ -4,8 +4,8 @@
 // component's extender, the faces of the fonts the frame file and the script
 // name, and the 16-bit counts of lists and control arrays.
 #include "../../components/TestComponent.h"
-#include "../../engine/EngineTestGame.h"
 #include "ActionFixtures.h"
+#include "EngineTestGame.h"
 
 #include "automation/VbError.h"
 #include "common/VariantCollection.h"

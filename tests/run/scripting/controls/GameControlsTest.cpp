@@ -1,7 +1,7 @@
 // The game window's own controls as a game's scripts reach them by their
 // named objects: each has the members of its kind, and what a script sets
 // shows on screen.
-#include "../../engine/EngineTestGame.h"
+#include "EngineTestGame.h"
 
 #include "core/MessageStrip.h"
 #include "forms/ControlArray.h"

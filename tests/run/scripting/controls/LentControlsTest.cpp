@@ -4,8 +4,8 @@
 // with the box.
 #include "../../components/TestComponent.h"
 #include "../../dialogues/DialogueFixtures.h"
-#include "../../engine/EngineTestGame.h"
 #include "ActionFixtures.h"
+#include "EngineTestGame.h"
 
 #include "core/AniGifElements.h"
 #include "core/MessageStrip.h"
