@@ -39,10 +39,10 @@ int LastQuestion(const DialogueContents &contents) {
 
 } // namespace
 
-Dialogues::Dialogues(forms::PictureBox &gameArea, MessageStrip &messageStrip, ScriptRunner &scripts,
-                     HandlerDepth &runningHandlers, Links &links)
-    : gameArea_(gameArea), messageStrip_(messageStrip), scripts_(scripts), runningHandlers_(runningHandlers),
-      links_(links) {
+Dialogues::Dialogues(forms::PictureBox &gameArea, GameState &state, MessageStrip &messageStrip,
+                     ScriptRunner &scripts, HandlerDepth &runningHandlers, Links &links)
+    : gameArea_(gameArea), state_(state), messageStrip_(messageStrip), scripts_(scripts),
+      runningHandlers_(runningHandlers), links_(links) {
     fmeDialogue = new forms::FrameControl(&gameArea);
     fmeDialogue->setObjectName(QStringLiteral("fmeDialogue"));
     fmeDialogue->setBorderStyle(0);

@@ -1,7 +1,7 @@
 #include "discs/frmRunFromCD.h"
 
 #include "common/DriveTable.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/UserSettings.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
@@ -42,7 +42,7 @@ QString DriveCaption(int type) {
 
 } // namespace
 
-frmRunFromCD::frmRunFromCD(QWidget *parent) : QDialog(parent) {
+frmRunFromCD::frmRunFromCD(GameState &state, QWidget *parent) : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("frmRunFromCD"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -116,7 +116,7 @@ void frmRunFromCD::Command3_Click() {
 }
 
 void frmRunFromCD::Command4_Click() {
-    EverythingStopped = true;
+    state_.EverythingStopped = true;
     QDialog::reject();
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/DisplayMessage.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/VariablesCollection.h"
 #include "core/ActionRecord.h"
 #include "core/ChannelPlayers.h"
@@ -98,7 +98,7 @@ class ActionInterpreter::Run {
 public:
     Run(const Services &services, int16_t areaIndex, int16_t objectIndex, bool doNotQuitDialogue)
         : services_(services), areaIndex_(areaIndex), objectIndex_(objectIndex),
-          doNotQuitDialogue_(doNotQuitDialogue), generation_(NewGameGeneration) {}
+          doNotQuitDialogue_(doNotQuitDialogue), generation_(services.window.NewGameGeneration) {}
 
     int16_t result = kDone;
 
@@ -135,7 +135,9 @@ public:
 
 private:
     // The game was halted, or reset or loaded while the action waited.
-    bool Stopped() const { return EverythingStopped || NewGameGeneration != generation_; }
+    bool Stopped() const {
+        return services_.window.EverythingStopped || services_.window.NewGameGeneration != generation_;
+    }
 
     std::optional<sys::ValueFileReader> OpenItemRecord() {
         const QString path = ProjectFolders.FramesDataFolder + CurrentFrameName + QStringLiteral(".fm0");
@@ -326,15 +328,15 @@ void ActionInterpreter::MakeActionAndConsequences(int16_t AreaIndex, int16_t Obj
 
 int16_t ActionInterpreter::MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue) {
     services_.window.StopMovie = true;
-    UserClicked = true;
-    EverythingStopped = false;
+    services_.window.UserClicked = true;
+    services_.window.EverythingStopped = false;
     // Hotspots count from 1: a lower number names no record.
     if (AreaIndex < 1) return kDone;
     Run run(services_, AreaIndex, ObjectIndex, bDoNotQuitDialogue);
     try {
         run.Execute();
     } catch (const std::exception &error) {
-        if (!EverythingStopped)
+        if (!services_.window.EverythingStopped)
             ShowErrorBox(QStringLiteral(" Unable to make the action associated with the hotspot #") +
                          QString::number(AreaIndex) + QStringLiteral(". ") + ErrorDescription(error));
     }

@@ -3,13 +3,12 @@
 #include "automation/Variant.h"
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/LeadingNumber.h"
 #include "core/ChannelPlayers.h"
 #include "core/FrameFile.h"
 #include "core/FrameNavigator.h"
 #include "core/FrameTexts.h"
-#include "core/GameGlobals.h"
 #include "core/GameVariables.h"
 #include "core/LoadPicture.h"
 #include "core/ScriptRequests.h"
@@ -41,12 +40,6 @@ namespace {
 // opening ends quietly, leaving the frame half built.
 struct BuildStopped {};
 
-// Every step that could take long or show something first looks whether the
-// player quit or the game was halted meanwhile.
-void StopCheck() {
-    if (EverythingStopped) throw BuildStopped{};
-}
-
 const QString kLineBreak = QStringLiteral("\r\n");
 
 // Background kinds of a frame description.
@@ -72,6 +65,10 @@ QString FrameFailureSentence(const QString &name, const QString &description) {
 
 FrameOpening::FrameOpening(Subsystems subsystems) : subsystems_(std::move(subsystems)) {}
 
+void FrameOpening::StopCheck() const {
+    if (subsystems_.state.EverythingStopped) throw BuildStopped{};
+}
+
 void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                              double dTransitionDuration) {
     ++OpenedCount;
@@ -96,7 +93,8 @@ void FrameOpening::OpenOrStop(const QString &CurrentFrame, const Transition &tra
         BuildFrame(CurrentFrame, transition, previousAreasRemoved);
     } catch (const BuildStopped &) {
     } catch (const std::exception &error) {
-        if (!EverythingStopped) ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
+        if (!subsystems_.state.EverythingStopped)
+            ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
         // The failed frame is the current one now: a hotspot element of the
         // frame before it would run this frame's action records.
         if (!previousAreasRemoved) subsystems_.hotspots.ResetFrameAreas();

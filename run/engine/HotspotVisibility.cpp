@@ -4,7 +4,7 @@
 
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/RecordFiles.h"
 #include "common/VariablesCollection.h"
 #include "core/AniGifElements.h"
@@ -51,7 +51,7 @@ void FrameHotspots::ShowOrNotShowAreas() {
     } catch (const std::exception &error) {
         readFailure = ErrorDescription(error);
     }
-    if (!readFailure.isNull() && !EverythingStopped)
+    if (!readFailure.isNull() && !state_.EverythingStopped)
         ShowErrorBox(QStringLiteral(" Unable to set hotspots visibility. ") + readFailure);
 }
 
@@ -59,7 +59,7 @@ void FrameHotspots::ReadHotspotVisibilities(const QString &path, std::vector<boo
     sys::ValueFileReader file(path);
     int i = 0;
     while (!file.atEnd()) {
-        if (EverythingStopped) return;
+        if (state_.EverythingStopped) return;
         ++i;
         SkipToHotspotRectangle(file);
         bool visible = !RemovedFromThisFrame(i);

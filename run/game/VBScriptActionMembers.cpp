@@ -11,7 +11,6 @@
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "core/FrameTexts.h"
-#include "core/GameGlobals.h"
 #include "core/LoadPicture.h"
 #include "dialogues/Dialogues.h"
 #include "effects/RipplingWater.h"
@@ -163,7 +162,7 @@ const automation::MemberTable<A> &A::members() {
                 })
             .method("ResetRemovedHotspots", [](A &a) { a.ResetRemovedHotspots(); })
             .method("ResetModule", [](A &a) { a.ResetModule(); })
-            .method("StopEverything", [](A &) { HaltGame(); })
+            .method("StopEverything", [](A &a) { HaltGame(GameOf(a)); })
             .method("Message", [](A &, const QString &text) { DisplayMessage(text, true, false); })
             .method("AddItem",
                     [](A &a, const QString &text, std::optional<bool> doNotPopup) {
@@ -211,7 +210,7 @@ const automation::MemberTable<A> &A::members() {
                         }
                     })
             .method("ChangeDisplayResolutionOnLoadGame",
-                    [](A &, Variant &index) { LoadGameResolutionIndex = index.toInt16(); })
+                    [](A &a, Variant &index) { GameOf(a).LoadGameResolutionIndex = index.toInt16(); })
             .method("GetDisplayResolutionX", [](A &) { return Variant::fromInt32(GetDesktopWidth()); })
             .method("GetDisplayResolutionY", [](A &) { return Variant::fromInt32(GetDesktopHeight()); })
             .method("GetProjectWidth",

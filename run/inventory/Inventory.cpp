@@ -2,7 +2,7 @@
 
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/GameWindowState.h"
 #include "core/LoadPicture.h"
 #include "core/MenuDisplay.h"
@@ -177,10 +177,10 @@ void Inventory::RemovePickedObject(int16_t ObjectIndex) {
 
 void Inventory::PickOrNotPickObject(int16_t AreaIndex) {
     try {
-        if (const std::optional<QString> item = ReadHotspotItem(CurrentFrameName, AreaIndex))
+        if (const std::optional<QString> item = ReadHotspotItem(services_.state, CurrentFrameName, AreaIndex))
             AddPickedObject(*item, false);
     } catch (const std::exception &error) {
-        if (EverythingStopped) return;
+        if (services_.state.EverythingStopped) return;
         ShowErrorBox(QStringLiteral(" Error in the \"PickOrNotPickObject\" procedure.\r\n\r\n") +
                      ErrorDescription(error));
     }

@@ -6,7 +6,6 @@
 // Frames\Start.lks and FramesData\Start.fm2, separated by "\n@@\n".
 #include "FuzzGameFolder.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "project/FrameDescriptions.h"
@@ -37,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // Nothing of this input may tick into the next one.
     game.Timer1()->setEnabled(false);
     game.hide();
-    EverythingStopped = false;
+    game.EverythingStopped = false;
     return 0;
 }

@@ -8,7 +8,6 @@
 // Areas\Rope_on_Hook.drg, separated by "\n@@\n".
 #include "FuzzGameFolder.h"
 
-#include "common/GlobalFlags.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -76,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (game.ObjectsCount >= 2) {
         // The combination's script is the script engine's business, fuzzed
         // on its own: a halted game reads the whole file but runs none.
-        EverythingStopped = true;
+        game.EverythingStopped = true;
         DraggedItemIndex = 1;
         GameParts::inventory(game).PickedObject_DragDrop(2, &game.PickedObject->at(1));
-        EverythingStopped = false;
+        game.EverythingStopped = false;
     }
     if (game.ObjectsCount >= 1) game.RemovePickedObject(1);
     // Nothing of this input may tick into the next one.
@@ -87,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     GameParts::inventory(game).InventoryPoppedUp = false;
     game.Timer1()->setEnabled(false);
     DraggedItemIndex = 0;
-    EverythingStopped = false;
+    game.EverythingStopped = false;
     return 0;
 }

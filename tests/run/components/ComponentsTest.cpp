@@ -4,7 +4,6 @@
 
 #include "automation/SafeArray.h"
 #include "automation/VbError.h"
-#include "common/GlobalFlags.h"
 #include "common/MultiColumnsList.h"
 #include "components/GameComponents.h"
 #include "forms/PictureBox.h"
@@ -246,9 +245,9 @@ TEST_F(ComponentsTest, AComponentRemovedInItsOwnEventGoesAfterTheEvent) {
 
 TEST_F(ComponentsTest, EventsRunWhileTheGameIsHalted) {
     const auto door = add("Door");
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     door->Knock(Variant::fromInt16(1));
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_EQ(game().GetVariableValue("Knocks"), 1);
 }
 

@@ -5,7 +5,6 @@
 #include "EngineTestGame.h"
 
 #include "common/BusyState.h"
-#include "common/GlobalFlags.h"
 #include "common/VariablesCollection.h"
 #include "core/FramesHistory.h"
 #include "core/MessageStrip.h"
@@ -45,7 +44,7 @@ protected:
         // as a new game does.
         if (game().TimerUnloadMe->Enabled()) EndBusy(&game());
         game().TimerUnloadMe->setEnabled(false);
-        EverythingStopped = false;
+        game().EverythingStopped = false;
         GameParts::messageStrip(game()).TimerMessageBox_Timer();
         EngineTest::TearDown();
     }
@@ -137,7 +136,7 @@ TEST_F(ActionInterpreterTest, QuitEndsTheActionBeforeItsScriptAndFrameChange) {
     EXPECT_EQ(game().VBScriptAction.iHotspotNumber, 0) << "no script ran";
     EXPECT_EQ(CurrentFrameName, "Room");
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(game().TimerUnloadMe->Enabled()) << "the game starts unloading";
 }
 

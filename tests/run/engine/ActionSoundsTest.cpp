@@ -6,7 +6,6 @@
 #include "ManualClock.h"
 
 #include "core/ChannelPlayers.h"
-#include "core/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
@@ -100,7 +99,7 @@ TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
     ManualClock clock;
     sys::Clock::Duration started{};
     clock.onEveryReading([&] {
-        if (!TransitionRunning) return;
+        if (!game().TransitionRunning) return;
         // The read before the last pass sees the strip halfway: old on the
         // left, new on the right.
         if (reads == 3)

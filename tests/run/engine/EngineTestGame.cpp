@@ -2,7 +2,6 @@
 
 #include "ActionFixtures.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "game/Game.h"

@@ -1,7 +1,6 @@
 #include "EngineTestGame.h"
 
 #include "common/BusyState.h"
-#include "common/GlobalFlags.h"
 #include "engine/FrameOpening.h"
 #include "engine/FrameTimer.h"
 #include "forms/Timer.h"
@@ -88,7 +87,7 @@ TEST_F(FrameTimerTest, TickOpensTheTargetGoesBackOrQuits) {
 
         EXPECT_EQ(CurrentFrameName, c.expectedFrame) << c.target.toStdString();
         EXPECT_EQ(history(), c.expectedHistory) << c.target.toStdString();
-        EXPECT_EQ(EverythingStopped, c.quits) << c.target.toStdString();
+        EXPECT_EQ(game().EverythingStopped, c.quits) << c.target.toStdString();
         EXPECT_EQ(game().TimerUnloadMe->Enabled(), c.quits);
         game().TimerUnloadMe->setEnabled(false);
         EndBusy(&game());
@@ -119,9 +118,9 @@ TEST_F(FrameTimerTest, TickWaitsWhileTheInventorySlidesAndStopsWhenHalted) {
     EXPECT_EQ(CurrentFrameName, "T");
     EXPECT_EQ(game().Timer1()->Interval(), 1000);
 
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     GameParts::Timer1_Timer(game());
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_EQ(CurrentFrameName, "T");
     EXPECT_FALSE(game().Timer1()->Enabled());
 }

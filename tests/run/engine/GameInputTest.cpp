@@ -4,9 +4,7 @@
 #include "EngineTestGame.h"
 #include "ModalWindowDriver.h"
 
-#include "common/GlobalFlags.h"
 #include "core/AniGifElements.h"
-#include "core/GameGlobals.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -64,12 +62,12 @@ protected:
         game().show();
     }
     void TearDown() override {
-        VideoStarting = false;
+        game().VideoStarting = false;
         game().InventoryMoving = false;
         game().MenuOpened = false;
         game().setEnabled(true);
         debugMenu()->setVisible(false);
-        EverythingStopped = false;
+        game().EverythingStopped = false;
         if (game().PickedObject->exists(1)) game().PickedObject->unload(1);
         EngineTest::TearDown();
     }
@@ -110,12 +108,12 @@ class ClickGuards : public GameInputTest, public ::testing::WithParamInterface<G
 TEST_P(ClickGuards, DecideWhetherThePressRunsTheAction) {
     GetParam().arrange(game());
     game().StopMovie = false;
-    UserClicked = false;
+    game().UserClicked = false;
     game().AreaClick(1, GetParam().button);
     EXPECT_EQ(door(), GetParam().runs);
-    if (!EverythingStopped) {
+    if (!game().EverythingStopped) {
         EXPECT_TRUE(game().StopMovie);
-        EXPECT_TRUE(UserClicked);
+        EXPECT_TRUE(game().UserClicked);
     }
 }
 
@@ -123,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ClickGuards,
     ::testing::Values(
         GuardCase{"LeftPress", [](Game &) {}, forms::vbLeftButton, 1},
-        GuardCase{"Stopped", [](Game &) { EverythingStopped = true; }, forms::vbLeftButton, 0},
-        GuardCase{"VideoStarting", [](Game &) { VideoStarting = true; }, forms::vbLeftButton, 0},
+        GuardCase{"Stopped", [](Game &g) { g.EverythingStopped = true; }, forms::vbLeftButton, 0},
+        GuardCase{"VideoStarting", [](Game &g) { g.VideoStarting = true; }, forms::vbLeftButton, 0},
         GuardCase{"InventoryMoving", [](Game &g) { g.InventoryMoving = true; }, forms::vbLeftButton, 0},
         GuardCase{"MenuOpened", [](Game &g) { g.MenuOpened = true; }, forms::vbLeftButton, 0},
         GuardCase{"RightPress", [](Game &) {}, forms::vbRightButton, 0}),
@@ -173,10 +171,10 @@ TEST_F(GameInputTest, PressesBesideTheHotspotsOnlyStopTheVideo) {
     for (QWidget *target : {static_cast<QWidget *>(game().BackImage),
                             static_cast<QWidget *>(&game().Text().at(1)), static_cast<QWidget *>(&game())}) {
         game().StopMovie = false;
-        UserClicked = false;
+        game().UserClicked = false;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_TRUE(game().StopMovie) << target->objectName().toStdString();
-        EXPECT_TRUE(UserClicked);
+        EXPECT_TRUE(game().UserClicked);
     }
     ProjectInformation.VideosNotSkippable = true;
     game().StopMovie = false;
@@ -277,10 +275,10 @@ TEST_F(GameInputTest, CtrlQAsksBeforeQuittingOnlyWithCtrlAloneAndTheWindowEnable
 TEST_F(GameInputTest, EscapeEndsAVideoAndATransitionEvenWhenTheWindowIsDisabled) {
     game().setEnabled(false);
     game().StopMovie = false;
-    UserClicked = false;
+    game().UserClicked = false;
     QTest::keyClick(&game(), Qt::Key_Escape);
     EXPECT_TRUE(game().StopMovie);
-    EXPECT_TRUE(UserClicked);
+    EXPECT_TRUE(game().UserClicked);
 }
 
 TEST_F(GameInputTest, FourFunctionKeysInOrderRevealTheDebugMenu) {

@@ -3,7 +3,6 @@
 #include "ManualClock.h"
 #include "MediaFixtures.h"
 
-#include "core/GameGlobals.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -147,7 +146,7 @@ TEST_F(LoopingVideoHotspotTest, AVideoShownDuringATransitionStartsAfterIt) {
     std::vector<int> statesDuringTransition;
     ManualClock clock;
     clock.onEveryReading([&] {
-        if (!TransitionRunning) return;
+        if (!game().TransitionRunning) return;
         if (game().LoopingVideoContainer().find(1))
             if (media::VideoPlayer *v = video(1)) statesDuringTransition.push_back(v->playState());
         clock.advance(std::chrono::seconds(2));

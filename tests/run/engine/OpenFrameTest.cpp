@@ -4,7 +4,6 @@
 
 #include "core/ChannelPlayers.h"
 #include "core/FramesHistory.h"
-#include "core/GameGlobals.h"
 #include "engine/FrameOpening.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

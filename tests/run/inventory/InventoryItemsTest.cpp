@@ -3,7 +3,6 @@
 // the items a saved game keeps.
 #include "InventoryTestGame.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -199,9 +198,9 @@ TEST_F(InventoryItemsTest, ARecordCutShortShowsTheProceduresBox) {
 TEST_F(InventoryItemsTest, ARecordCutShortIsQuietOnceTheGameIsHalted) {
     builder->writeValues("FramesData\\Room.fm4", {"item", 1, 0, 0, 0});
     CurrentFrameName = "Room";
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     game().PickOrNotPickObject(1);
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_TRUE(errorSentences().isEmpty());
 }
 

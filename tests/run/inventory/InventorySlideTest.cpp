@@ -4,7 +4,6 @@
 // shows of it.
 #include "InventoryTestGame.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"

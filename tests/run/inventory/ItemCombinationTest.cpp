@@ -3,7 +3,6 @@
 #include "ActionFixtures.h"
 #include "InventoryTestGame.h"
 
-#include "common/GlobalFlags.h"
 #include "engine/GameInput.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
@@ -157,7 +156,7 @@ TEST_F(ItemCombinationTest, AScriptThatHaltsTheGameEndsTheCombinationQuietly) {
     give({"rope", "hook"});
     combine(1, 2);
     // The halt hid the game area.
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     game().PictureBox->show();
     EXPECT_EQ(names(), QStringList({"hook"}));
     EXPECT_TRUE(errorSentences().filter("combine").isEmpty());

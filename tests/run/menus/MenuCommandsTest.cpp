@@ -3,7 +3,6 @@
 
 #include "EventPump.h"
 #include "ModalWindowDriver.h"
-#include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
 #include "core/FramesHistory.h"
 #include "forms/Control.h"
@@ -49,7 +48,7 @@ TEST_F(MenuCommandsTest, ExitAnsweredNoLeavesTheGameRunning) {
     EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kReallyQuit]);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
     EXPECT_EQ(boxes->last().title, "The Fixture Game");
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
     EXPECT_FALSE(game().TimerUnloadMe->Enabled());
 }
 
@@ -58,7 +57,7 @@ TEST_F(MenuCommandsTest, ExitAnsweredYesUnloadsTheGame) {
     boxes->queueButtons({forms::vbYes});
     menus().mnuExit->trigger();
     EXPECT_EQ(boxes->count(), 1);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(game().TimerUnloadMe->Enabled());
     GameParts::TimerUnloadMe_Timer(game());
     EXPECT_FALSE(game().IsLoaded());

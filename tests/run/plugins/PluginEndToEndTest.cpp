@@ -6,7 +6,6 @@
 #include "EngineTestGame.h"
 #include "PluginFileBuilder.h"
 
-#include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"

@@ -107,7 +107,7 @@ TEST_F(SavedGameEndToEndTest, TheLoadedGameEqualsTheSavedOne) {
 
     EXPECT_EQ(state(), saved);
     EXPECT_FALSE(game().Timer1()->Enabled());
-    EXPECT_FALSE(LoadGameCancelled);
+    EXPECT_FALSE(game().LoadGameCancelled);
     EXPECT_TRUE(game().isVisible());
     EXPECT_TRUE(game().PictureBox->isVisibleTo(&game()));
     EXPECT_FALSE(game().Area().at(2).isVisibleTo(&game()));

@@ -279,7 +279,7 @@ TEST_F(SavedGameWindowsTest, LoadWindowClosedWithoutALoadCountsAsCancelled) {
             way(window);
         });
         game().ShowLoadGameWindow(false);
-        EXPECT_TRUE(LoadGameCancelled);
+        EXPECT_TRUE(game().LoadGameCancelled);
         EXPECT_TRUE(game().Timer1()->Enabled());
         EXPECT_EQ(CurrentFrameName, "Start");
     }

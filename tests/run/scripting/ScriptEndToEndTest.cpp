@@ -7,7 +7,6 @@
 #include "ManualClock.h"
 #include "WelcomeStartedGame.h"
 
-#include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
 #include "forms/Control.h"
@@ -109,7 +108,7 @@ TEST_F(ScriptEndToEndTest, CancelInTheScriptErrorBoxHaltsTheGame) {
     boxes->queueButtons({forms::vbCancel});
     EXPECT_TRUE(game().ExecuteVBScriptAndConsequences("GoToFrame \"Second\"\r\nx = 1 / 0"));
     EXPECT_EQ(boxes->count(), 1);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(game().PictureBox->isHidden());
     EXPECT_EQ(CurrentFrameName, "Start");
     // A halted game runs no further script.
@@ -131,7 +130,7 @@ TEST_F(ScriptEndToEndTest, AScriptThatNeverEndsIsStoppedByTheProjectTimeOut) {
     EXPECT_TRUE(boxes->last().prompt.startsWith(
         UiStrings[UiText::kErrorOccurred] + " " + UiStrings[UiText::kErrorDescription] +
         "\n\nError executing script. The Scripting Engine returned the following error message:"));
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
 }
 
 TEST_F(ScriptEndToEndTest, TheDebugCommandRunsTypedCodeWithItsRequestsAndRemembersIt) {

@@ -1,7 +1,6 @@
 #include "../engine/EngineTestGame.h"
 
 #include "ModalWindowDriver.h"
-#include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
 #include "engine/FrameOpening.h"
@@ -98,9 +97,9 @@ TEST_F(ScriptHostTest, ABlankScriptRunsNothingAndLeavesTheClickPosition) {
 }
 
 TEST_F(ScriptHostTest, AHaltedGameRunsNoScriptAndReportsSuccess) {
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     EXPECT_FALSE(g().ExecuteVBScript("Action.sFrameToLoad = \"ran\""));
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "");
 }
 
@@ -202,11 +201,11 @@ TEST_F(ScriptHostTest, ARunErrorShowsItsBoxAndCancelHaltsTheGame) {
     EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, "Division by zero", kContinue}));
     EXPECT_EQ(boxes->last().title, UiStrings[UiText::kErrorTitle]);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbOKCancel + forms::vbCritical);
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
 
     boxes->queueButtons({forms::vbCancel});
     EXPECT_TRUE(g().ExecuteVBScript("Err.Raise 5"));
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(g().PictureBox->isHidden());
 }
 
@@ -350,7 +349,7 @@ TEST_F(ScriptHostTest, AScriptPumpingComponentEventsForeverIsStoppedByTheTimeOut
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, "Script execution timed out", kContinue}));
     EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "");
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
     g().ScriptControl->setTimeout(15000);
 }
 
@@ -371,7 +370,7 @@ TEST_F(ScriptHostTest, ScriptsThatUseUpTheStackOrMemoryGetTheRunErrorBoxAndTheGa
         EXPECT_TRUE(g().ExecuteVBScript(c.script)) << c.script;
         ASSERT_EQ(boxes->count(), 1) << c.script;
         EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, c.description, kContinue})) << c.script;
-        EXPECT_FALSE(EverythingStopped);
+        EXPECT_FALSE(game().EverythingStopped);
         EXPECT_EQ(ranTo("Action.sFrameToLoad = \"next\""), "next");
     }
 }
@@ -399,11 +398,11 @@ TEST_F(ScriptHostTest, TheFrameLoaderHonoursOnlyTheQuitRequestOfTheOnLoadScript)
     EXPECT_EQ(CurrentFrameName, "Hall");
     EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "Cellar");
     EXPECT_TRUE(g().VBScriptAction.bPopupSaveGame);
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
 
     writeFrameWithScript("Tower", "Quit");
     g().OpenFrame("Tower", false, 0, 0);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(g().TimerUnloadMe->Enabled());
     g().TimerUnloadMe->setEnabled(false);
 }
@@ -417,7 +416,7 @@ TEST_F(ScriptRequestsTest, QuitWinsOverAFrameRequest) {
     g().OpenFrame("A", false, 0, 0);
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\" : PopupLoadGame : Quit"));
     EXPECT_EQ(CurrentFrameName, "A");
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(g().TimerUnloadMe->Enabled());
     g().TimerUnloadMe->setEnabled(false);
 }

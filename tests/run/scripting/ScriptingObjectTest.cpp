@@ -1,9 +1,7 @@
 #include "../engine/EngineTestGame.h"
 
 #include "automation/Variant.h"
-#include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
-#include "core/GameGlobals.h"
 #include "engine/FrameOpening.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
@@ -170,7 +168,7 @@ TEST_F(ScriptingObjectTest, EveryMemberAnswersScriptsWithItsResultType) {
     EXPECT_EQ(boxes->boxes().at(0).title, "Unavailable Function");
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(boxes->boxes().at(std::size_t(n)).title, UiStrings[UiText::kErrorTitle]);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(QFile::exists(picture));
 }
 

@@ -8,7 +8,6 @@
 #include "ModalWindowDriver.h"
 
 #include "automation/Variant.h"
-#include "common/GlobalFlags.h"
 #include "core/GameWindowState.h"
 #include "core/ScriptRunner.h"
 #include "forms/ControlArray.h"
@@ -221,9 +220,9 @@ TEST_F(TimedEventsTest, NothingFiresWhileTheLoadWindowIsOpenAndEveryActiveEventC
 
 TEST_F(TimedEventsTest, AHaltedGameFiresNothing) {
     play("CreateTimedEvent 60, \"Ticks.Value = 1\"");
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     events().TimedEvent_Timer(1);
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_EQ(value("Ticks"), 0);
     EXPECT_TRUE(record(1).Active);
 }
@@ -253,7 +252,6 @@ private:
 // with its requests, while the window they are handed counts a running
 // handler, so that a quit asked for meanwhile waits for the tick to return.
 TEST(TimedEventsAloneTest, EventsRunTheirCodeOnTheRunnerTheyAreHanded) {
-    EverythingStopped = false;
     QWidget window;
     GameWindowState state;
     RecordingRunner runner(state);

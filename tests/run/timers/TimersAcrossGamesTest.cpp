@@ -63,7 +63,7 @@ TEST_F(TimersAcrossGamesTest, ALoadedGameStartsWithoutThePreviousGamesTimers) {
         window.Command2->click();
     });
     game().ShowLoadGameWindow(false);
-    ASSERT_FALSE(LoadGameCancelled);
+    ASSERT_FALSE(game().LoadGameCancelled);
     expectNothingTicking();
     EXPECT_EQ(value("Clicks"), 0);
 }

@@ -5,8 +5,6 @@
 
 #include "ActionFixtures.h"
 
-#include "common/GlobalFlags.h"
-#include "core/GameGlobals.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -68,7 +66,7 @@ public:
                 gaveUp = true;
                 recorder->state = media::Stopped;
             }
-            if (recorder->state != media::Playing || VideoStarting || game().StopMovie) return;
+            if (recorder->state != media::Playing || game().VideoStarting || game().StopMovie) return;
             ++ticks;
             whilePlaying();
         });
