@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 #include <cstdint>
 
@@ -23,6 +24,14 @@ struct GameState {
     // compares it before and after: a game reset or loaded meanwhile is a
     // new game, and what the old one was doing must not run on into it.
     unsigned NewGameGeneration = 0;
+
+    // What is known of the frame on screen, from the first values of its
+    // .fme file and from its .lks file (LoadFrameInfo).
+    QString CurrentFrameName;
+    int16_t CurrentFrameBackgroundKind = 0; // 0 plain colour, 1 picture
+    QString CurrentFrameBackground;         // colour number or picture name
+    bool CurrentFrameTiled = false;
+    int16_t CurrentFrameHotspotCount = 0;
 
     // The display resolution a script asked for when a saved game is loaded.
     int16_t LoadGameResolutionIndex = 0;

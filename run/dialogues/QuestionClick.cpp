@@ -15,7 +15,6 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
-#include "project/FrameDescriptions.h"
 
 #include <chrono>
 #include <thread>
@@ -87,7 +86,7 @@ void QuestionHandling::RunScriptAndAction(const QString &script, int16_t hotspot
     if (!script.isEmpty()) scripts_.ExecuteVBScriptAndConsequences(script, true);
     if (NewGameSinceClick()) return;
     // The dialogue stays open when the action changes the frame.
-    if (hotspot > 0 && hotspot <= CurrentFrameHotspotCount)
+    if (hotspot > 0 && hotspot <= state_.CurrentFrameHotspotCount)
         links_.MakeActionAndConsequences(hotspot, 0, true);
 }
 

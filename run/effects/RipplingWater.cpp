@@ -12,7 +12,6 @@
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
 #include "pointer/DefaultPointer.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "system/Clock.h"
 #include "system/PathResolver.h"
@@ -230,8 +229,8 @@ void RipplingWater::EnableOrDisableEffects() {
         StopEffect();
         return;
     }
-    if (CurrentFrameBackgroundKind == kPictureBackground && !CurrentFrameTiled)
-        LoadWaveEffectIfAny(CurrentFrameName);
+    if (state_.CurrentFrameBackgroundKind == kPictureBackground && !state_.CurrentFrameTiled)
+        LoadWaveEffectIfAny(state_.CurrentFrameName);
     StartIfSetUp();
 }
 

@@ -24,7 +24,6 @@
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
 #include "plugins/GamePlugins.h"
-#include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "savegames/SavedGames.h"
@@ -60,7 +59,7 @@ public:
         if (objectIndex_ != 0)
             services_.inventory.RemovePickedObject(objectIndex_);
         else
-            services_.hotspots.Disappear().Add(CurrentFrameName, areaIndex_);
+            services_.hotspots.Disappear().Add(services_.window.CurrentFrameName, areaIndex_);
     }
     void StopMusic() override { services_.sounds.StopMusic(); }
     void StopAllSounds() override { services_.sounds.StopAnyWavOrMP3(); }
@@ -140,7 +139,8 @@ private:
     }
 
     std::optional<sys::ValueFileReader> OpenItemRecord() {
-        const QString path = ProjectFolders.FramesDataFolder + CurrentFrameName + QStringLiteral(".fm0");
+        const QString path =
+            ProjectFolders.FramesDataFolder + services_.window.CurrentFrameName + QStringLiteral(".fm0");
         const QString itemName = services_.items.at(objectIndex_).Tag;
         if (!sys::fileExists(path)) return std::nullopt;
         const QString wanted =
@@ -159,7 +159,7 @@ private:
     }
 
     std::optional<sys::ValueFileReader> OpenHotspotRecord() {
-        const QString path = HotspotActionsFileOf(CurrentFrameName);
+        const QString path = HotspotActionsFileOf(services_.window.CurrentFrameName);
         if (!sys::fileExists(path)) return std::nullopt;
         sys::ValueFileReader file(path);
         for (int n = 1; n < areaIndex_ && !file.atEnd(); ++n)
@@ -219,7 +219,8 @@ private:
     // The older sound format: a block per hotspot in the frame's .fm5 file.
     void PlayHotspotSounds() {
         if (objectIndex_ != 0 || record_.StopAllSounds) return;
-        const QString path = ProjectFolders.FramesDataFolder + CurrentFrameName + QStringLiteral(".fm5");
+        const QString path =
+            ProjectFolders.FramesDataFolder + services_.window.CurrentFrameName + QStringLiteral(".fm5");
         if (!sys::fileExists(path)) return;
         sys::ValueFileReader file(path);
         while (!file.atEnd()) {

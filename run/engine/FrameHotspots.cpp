@@ -23,7 +23,6 @@
 #include "pointer/ControlPointer.h"
 #include "pointer/DefaultPointer.h"
 #include "pointer/PointerFiles.h"
-#include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
@@ -112,7 +111,7 @@ media::VideoPlayer *FrameHotspots::LoopingVideo(int i) const {
 }
 
 void FrameHotspots::LoadAreas() {
-    const QString path = HotspotsFileOf(CurrentFrameName);
+    const QString path = HotspotsFileOf(state_.CurrentFrameName);
     if (path.isEmpty()) return;
     sys::ValueFileReader file(path);
     FirstMergedHotspotIndex = 1;

@@ -124,7 +124,7 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     StopCheck();
     PaintBackground();
     StopCheck();
-    subsystems_.texts.LoadTexts(CurrentFrameName);
+    subsystems_.texts.LoadTexts(subsystems_.state.CurrentFrameName);
     // The hotspot count was read when the frame became current; nothing has
     // run since that could change it, and reading it again would report a bad
     // count file a second time.
@@ -172,8 +172,8 @@ void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
     subsystems_.hotspots.FirstMergedHotspotIndex = 1;
     subsystems_.texts.FirstMergedTextIndex = 1;
     // From here on scripts and saves see the new frame as the current one.
-    ResetCurrentFrameInfo();
-    LoadFrameInfo(CurrentFrame);
+    ResetCurrentFrameInfo(subsystems_.state);
+    LoadFrameInfo(subsystems_.state, CurrentFrame);
 }
 
 void FrameOpening::DecideControlReferencesMode() {
@@ -189,7 +189,8 @@ void FrameOpening::DecideControlReferencesMode() {
 
 FrameFileValues FrameOpening::ReadCurrentFrameFile() {
     SoundChannelPlayers &sound = subsystems_.sound;
-    return ReadFrameFile(ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".fme"),
+    return ReadFrameFile(ProjectFolders.FramesFolder + subsystems_.state.CurrentFrameName +
+                             QStringLiteral(".fme"),
                          {sound.SoundChannels, sound.AudioFadeDuration, subsystems_.frameTimer.Transition});
 }
 
@@ -233,12 +234,14 @@ void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
 void FrameOpening::SetUpRipplingWater() {
     // The water lies on a picture drawn once, never on a colour or tiles.
     if (subsystems_.rippling.EffectsDisabled) return;
-    if (CurrentFrameBackgroundKind == kPictureBackground && !CurrentFrameTiled)
-        subsystems_.rippling.LoadWaveEffectIfAny(CurrentFrameName);
+    if (subsystems_.state.CurrentFrameBackgroundKind == kPictureBackground &&
+        !subsystems_.state.CurrentFrameTiled)
+        subsystems_.rippling.LoadWaveEffectIfAny(subsystems_.state.CurrentFrameName);
 }
 
 void FrameOpening::PlayOldFormatSounds() {
-    const QString path = ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".chn");
+    const QString path =
+        ProjectFolders.FramesFolder + subsystems_.state.CurrentFrameName + QStringLiteral(".chn");
     if (!sys::fileExists(path)) return;
     sys::ValueFileReader file(path);
     subsystems_.sound.PlaySoundChannels(file);
@@ -258,21 +261,23 @@ void FrameOpening::RemoveFrameElements() {
 
 void FrameOpening::PaintBackground() {
     forms::PictureBox *gameArea = &subsystems_.gameArea;
-    switch (CurrentFrameBackgroundKind) {
+    switch (subsystems_.state.CurrentFrameBackgroundKind) {
         case kPictureBackground:
-            if (CurrentFrameTiled) {
+            if (subsystems_.state.CurrentFrameTiled) {
                 PaintTiledBackground();
             } else {
                 // Setting the colour clears the box, as setting the picture does.
                 gameArea->setBackColor(Qt::black);
-                gameArea->setPicture(LoadMediaPicture(ProjectFolders.FramesFolder + CurrentFrameBackground));
+                gameArea->setPicture(
+                    LoadMediaPicture(ProjectFolders.FramesFolder + subsystems_.state.CurrentFrameBackground));
             }
             break;
         case kColourBackground: {
             gameArea->setPicture(QImage());
             // A colour is a Long: a number beyond it overflows and fails the frame.
             const QColor color = forms::colorFromNumber(
-                automation::Variant::fromDouble(LeadingNumber(CurrentFrameBackground)).toInt32());
+                automation::Variant::fromDouble(LeadingNumber(subsystems_.state.CurrentFrameBackground))
+                    .toInt32());
             if (gameArea->BackColor() != color) gameArea->setBackColor(color);
             break;
         }
@@ -285,7 +290,8 @@ void FrameOpening::PaintBackground() {
 void FrameOpening::PaintTiledBackground() {
     forms::PictureBox *gameArea = &subsystems_.gameArea;
     gameArea->setPicture(QImage());
-    const QImage tile = LoadMediaPicture(ProjectFolders.FramesFolder + CurrentFrameBackground);
+    const QImage tile =
+        LoadMediaPicture(ProjectFolders.FramesFolder + subsystems_.state.CurrentFrameBackground);
     // The tiling is counted in 16-bit twips: a game area or tile beyond 32767
     // twips overflows the count and fails the frame.
     auto counted = [](qint64 twips) {

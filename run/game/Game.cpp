@@ -174,7 +174,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     savedGamesLinks_ = std::make_unique<SavedGamesLinks>(*this);
     savedGames_ = std::make_unique<SavedGames>(SavedGames::Services{
         *this, *this, *PictureBox, *frameTimer_->Timer1, *timedEvents_, *scriptTimers_, *links_, *links_,
-        SavedGameParts{*variables_, hotspots_->Disappear(), *inventory_, frameTimer_->FramesHistory,
+        SavedGameParts{*this, *variables_, hotspots_->Disappear(), *inventory_, frameTimer_->FramesHistory,
                        *dialogues_},
         *savedGamesLinks_});
     plugins_ = std::make_unique<GamePlugins>();

@@ -22,7 +22,6 @@
 #include "menus/GameMenus.h"
 #include "plugins/GamePlugins.h"
 #include "presentation/FrameTransitions.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/ProjectProcedures.h"

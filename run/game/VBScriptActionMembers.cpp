@@ -22,7 +22,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "presentation/FrameTransitions.h"
-#include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -231,7 +230,7 @@ const automation::MemberTable<A> &A::members() {
                         GameParts::frameOpening(GameOf(a)).ControlReferencesMode =
                             ControlReferences::EachControlByItsObject;
                     })
-            .method("GetCurrentFrameName", [](A &) { return CurrentFrameName; })
+            .method("GetCurrentFrameName", [](A &a) { return GameOf(a).CurrentFrameName; })
             .method("GetMergedHotspotIndex",
                     [](A &a) {
                         return Variant::fromInt16(GameParts::hotspots(GameOf(a)).FirstMergedHotspotIndex);

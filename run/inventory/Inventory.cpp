@@ -15,7 +15,6 @@
 #include "inventory/InventoryGrid.h"
 #include "inventory/InventoryPictures.h"
 #include "inventory/ItemFiles.h"
-#include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -177,7 +176,8 @@ void Inventory::RemovePickedObject(int16_t ObjectIndex) {
 
 void Inventory::PickOrNotPickObject(int16_t AreaIndex) {
     try {
-        if (const std::optional<QString> item = ReadHotspotItem(services_.state, CurrentFrameName, AreaIndex))
+        if (const std::optional<QString> item =
+                ReadHotspotItem(services_.state, services_.state.CurrentFrameName, AreaIndex))
             AddPickedObject(*item, false);
     } catch (const std::exception &error) {
         if (services_.state.EverythingStopped) return;

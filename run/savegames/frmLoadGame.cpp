@@ -11,7 +11,6 @@
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "forms/Twips.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/SavedGameFile.h"
@@ -68,14 +67,14 @@ void ChangeResolutionForTheLoad(frmLoadGame &window, const GameState &state, Sav
 
 // The steps of a load after its window closed.
 void ContinueLoadedGame(const SavedGames::Services &game, const QString &resumeFrame) {
-    CurrentFrameName = resumeFrame;
+    game.state.CurrentFrameName = resumeFrame;
     Pause(game.state, kBeforeTheStartScript);
     // The game-start script runs again, as at a new game, and already sees
     // the frame the game resumes on.
     game.links.ExecuteOnLoadVBScript();
     game.gameArea.show();
     Pause(game.state, kAfterShowingTheGame);
-    game.frames.OpenFrame(CurrentFrameName, false, 0, 0);
+    game.frames.OpenFrame(game.state.CurrentFrameName, false, 0, 0);
     Pause(game.state, kAfterOpeningTheFrame);
     game.gameWindow.show();
     game.menus.HideMenus();

@@ -1,7 +1,6 @@
 #include "startup/ProjectInitialization.h"
 
 #include "common/ErrorBox.h"
-#include "project/FrameDescriptions.h"
 #include "project/MultiCD.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -40,7 +39,6 @@ bool InitializeProject() {
     ignoringFailure([] {
         if (!sys::fileExists(ProjectFolders.ConfigFolder + QStringLiteral("Texts"))) SetDefaultTexts(false);
     });
-    ignoringFailure(ResetCurrentFrameInfo);
     ignoringFailure(LoadInterfaceTexts);
     const QString general = ProjectFolders.ConfigFolder + QStringLiteral("General");
     if (!sys::fileExists(general)) {

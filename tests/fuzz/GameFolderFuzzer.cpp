@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Game &game = Game::instance();
     game.Load();
     game.ResetAll(false);
-    ResetCurrentFrameInfo();
+    ResetCurrentFrameInfo(game);
     game.OpenFrame(QStringLiteral("Start"), false, 0, 0);
     // Nothing of this input may tick into the next one.
     game.Timer1()->setEnabled(false);

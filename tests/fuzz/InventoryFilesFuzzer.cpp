@@ -15,7 +15,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "inventory/Inventory.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "system/Clock.h"
@@ -68,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Game &game = Game::instance();
     game.Load();
     game.ResetAll(false);
-    CurrentFrameName = QStringLiteral("Start");
+    game.CurrentFrameName = QStringLiteral("Start");
     game.PickOrNotPickObject(1);
     game.AddPickedObject(QStringLiteral("Rope"), true);
     game.AddPickedObject(QStringLiteral("Hook"), false);

@@ -10,7 +10,6 @@
 #include "forms/Twips.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 
 #include <QCoreApplication>
 
@@ -193,7 +192,7 @@ TEST_F(ComponentsTest, AnEventsRequestsAreCarriedOutAfterItsProcedure) {
     game().OpenFrame("Start", false, 0, 0);
     const auto hall = add("Hall");
     hall->Knock(Variant::fromInt16(1));
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(boxes->count(), 0) << errorSentences().join("|").toStdString();
 }
 

@@ -12,7 +12,6 @@
 #include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "presentation/FrameTransitions.h"
-#include "project/FrameDescriptions.h"
 
 #include <QFileInfo>
 
@@ -114,7 +113,7 @@ TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
     game().show();
     game().MakeActionAndConsequences(1, 0, false);
     clock.onEveryReading({});
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
     EXPECT_EQ(reads, 4u);
     EXPECT_EQ(halfway, QColor(0, 0, 255));
     EXPECT_TRUE(transitions.picStart->isHidden());

@@ -74,7 +74,7 @@ void EngineTest::useProject(const fixture::GeneralFile &project) {
 void EngineTest::resetGame() {
     game().Load();
     game().ResetAll(false);
-    ResetCurrentFrameInfo();
+    ResetCurrentFrameInfo(game());
 }
 
 QStringList EngineTest::errorSentences() const {

@@ -6,7 +6,6 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 
 namespace {
 
@@ -85,7 +84,7 @@ TEST_F(FrameTimerTest, TickOpensTheTargetGoesBackOrQuits) {
 
         GameParts::Timer1_Timer(game());
 
-        EXPECT_EQ(CurrentFrameName, c.expectedFrame) << c.target.toStdString();
+        EXPECT_EQ(game().CurrentFrameName, c.expectedFrame) << c.target.toStdString();
         EXPECT_EQ(history(), c.expectedHistory) << c.target.toStdString();
         EXPECT_EQ(game().EverythingStopped, c.quits) << c.target.toStdString();
         EXPECT_EQ(game().TimerUnloadMe->Enabled(), c.quits);
@@ -101,7 +100,7 @@ TEST_F(FrameTimerTest, GoingBackFromTheOnlyVisitedFrameWaitsForTheNextTick) {
 
     GameParts::Timer1_Timer(game());
 
-    EXPECT_EQ(CurrentFrameName, "T");
+    EXPECT_EQ(game().CurrentFrameName, "T");
     EXPECT_EQ(history(), QStringList{"T"});
     EXPECT_EQ(GameParts::frameOpening(game()).OpenedCount, openedBefore) << "no frame is opened";
     EXPECT_TRUE(game().Timer1()->Enabled()) << "the timer ticks again";
@@ -115,13 +114,13 @@ TEST_F(FrameTimerTest, TickWaitsWhileTheInventorySlidesAndStopsWhenHalted) {
     game().InventoryMoving = true;
     GameParts::Timer1_Timer(game());
     game().InventoryMoving = false;
-    EXPECT_EQ(CurrentFrameName, "T");
+    EXPECT_EQ(game().CurrentFrameName, "T");
     EXPECT_EQ(game().Timer1()->Interval(), 1000);
 
     game().EverythingStopped = true;
     GameParts::Timer1_Timer(game());
     game().EverythingStopped = false;
-    EXPECT_EQ(CurrentFrameName, "T");
+    EXPECT_EQ(game().CurrentFrameName, "T");
     EXPECT_FALSE(game().Timer1()->Enabled());
 }
 

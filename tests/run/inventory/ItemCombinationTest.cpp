@@ -10,7 +10,6 @@
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "inventory/Inventory.h"
-#include "project/FrameDescriptions.h"
 
 #include <QTest>
 
@@ -148,7 +147,7 @@ TEST_F(ItemCombinationTest, AScriptsFrameRequestOpensTheFrameAfterIt) {
     writeCombination("rope", "hook", withScript({0, 0, 0, ""}, true, "Action.GoToFrame |Workshop|"));
     give({"rope", "hook"});
     combine(1, 2);
-    EXPECT_EQ(CurrentFrameName, "Workshop");
+    EXPECT_EQ(game().CurrentFrameName, "Workshop");
 }
 
 TEST_F(ItemCombinationTest, AScriptThatHaltsTheGameEndsTheCombinationQuietly) {

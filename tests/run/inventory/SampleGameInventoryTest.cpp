@@ -13,7 +13,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "inventory/Inventory.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 
 namespace {
@@ -42,12 +41,12 @@ protected:
 TEST_F(SampleGameInventoryTest, TheFeatherAndTheShellMakeACharm) {
     ASSERT_TRUE(ProjectInformation.InventoryEnabled);
     game().StartNewGame();
-    ASSERT_EQ(CurrentFrameName, "Shore");
+    ASSERT_EQ(game().CurrentFrameName, "Shore");
     game().AreaClick(kGull, forms::vbLeftButton);
     EXPECT_EQ(names(), QStringList({"Feather"}));
     EXPECT_FALSE(item(1).Picture().isNull());
     game().AreaClick(kRockPool, forms::vbLeftButton);
-    ASSERT_EQ(CurrentFrameName, "Tidepool");
+    ASSERT_EQ(game().CurrentFrameName, "Tidepool");
     game().AreaClick(kShell, forms::vbLeftButton);
     EXPECT_EQ(names(), QStringList({"Feather", "Shell"}));
     EXPECT_TRUE(game().Area().at(kShell).isHidden()) << "the shell is picked up once";

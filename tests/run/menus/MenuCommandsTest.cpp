@@ -12,7 +12,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "menus/GameMenus.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/frmLoadGame.h"
@@ -131,9 +130,9 @@ TEST_F(MenuCommandsTest, TheFrameListHoldsEachFrameByItsOwnName) {
     EXPECT_EQ(listed, QStringList({"Cancel", "", "Room", "Tom&&Jerry"}));
 
     menus().mnuPopupFrameName.at(3)->trigger();
-    EXPECT_EQ(CurrentFrameName, "Tom&Jerry");
+    EXPECT_EQ(game().CurrentFrameName, "Tom&Jerry");
     menus().mnuFrameName.at(2)->trigger();
-    EXPECT_EQ(CurrentFrameName, "Room");
+    EXPECT_EQ(game().CurrentFrameName, "Room");
     EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Tom&Jerry", "Room"}));
 
     writeColourFrame("Attic");
@@ -186,7 +185,7 @@ TEST_F(MenuCommandsTest, TheFrameListFindsFrameFilesWhateverTheLetterCaseOfTheir
     ASSERT_EQ(menus().mnuPopupFrameName.size(), 3u);
     EXPECT_EQ(menus().mnuPopupFrameName.at(1)->data().toString(), "LIGHTHOUSE");
     menus().mnuFrameName.at(1)->trigger();
-    EXPECT_EQ(CurrentFrameName, "LIGHTHOUSE");
+    EXPECT_EQ(game().CurrentFrameName, "LIGHTHOUSE");
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 

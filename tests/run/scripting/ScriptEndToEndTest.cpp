@@ -19,7 +19,6 @@
 #include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/UiStrings.h"
 #include "startup/GameHandover.h"
@@ -63,18 +62,18 @@ protected:
 TEST_F(ScriptEndToEndTest, ScriptsPlayTheGameFromItsStart) {
     writeGame("Visits.Value = Visits.Value + 1 : Greet |Ann| : SaveParameter |Seen|, Visits.Value");
     startFromWelcome();
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_EQ(game().GetVariableValue("Visits"), 11);
     EXPECT_EQ(greeting(), "Hello Ann");
 
     EXPECT_FALSE(game().ExecuteVBScriptAndConsequences(
         "If LoadParameter(\"Seen\", 0) = \"11\" Then GoToFrame \"Second\", 0.5, 3\r\nGreet \"Bob\""));
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Start", "Second"}));
     EXPECT_EQ(greeting(), "Hello Bob");
 
     EXPECT_FALSE(game().ExecuteVBScriptAndConsequences("GoToFrame \"last visited frame\""));
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_EQ(game().GetVariableValue("Visits"), 12);
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
@@ -97,7 +96,7 @@ TEST_F(ScriptEndToEndTest, AHotspotScriptChangesFrameWithItsTransitionAndKeepsWh
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&game().Area()[1], &press);
     EXPECT_EQ(greeting(), "Hello Ann");
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Start", "Second"}));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
@@ -110,7 +109,7 @@ TEST_F(ScriptEndToEndTest, CancelInTheScriptErrorBoxHaltsTheGame) {
     EXPECT_EQ(boxes->count(), 1);
     EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(game().PictureBox->isHidden());
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     // A halted game runs no further script.
     EXPECT_FALSE(game().ExecuteVBScript("Visits.Value = 99"));
     EXPECT_EQ(game().GetVariableValue("Visits"), 1);
@@ -139,7 +138,7 @@ TEST_F(ScriptEndToEndTest, TheDebugCommandRunsTypedCodeWithItsRequestsAndRemembe
     boxes->queueTexts({"Visits.Value = GetClickPositionX + 5 : GoToFrame \"Second\""});
     GameParts::menus(game()).mnuExecuteVBScript_Click();
     EXPECT_EQ(game().GetVariableValue("Visits"), 5);
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().kind, forms::RecordedBox::Kind::Input);
     EXPECT_EQ(boxes->last().title, "Execute VBScript Code (for advanced users)");

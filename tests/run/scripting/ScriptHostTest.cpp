@@ -10,7 +10,6 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/frmSaveGame.h"
@@ -388,14 +387,14 @@ TEST_F(ScriptHostTest, TheGameStartScriptRunsWithTheClickResetAndItsRequestsLeft
     g().StartNewGame();
     EXPECT_EQ(g().GetVariableValue("Started"), 1);
     EXPECT_EQ(LastClickX, 0);
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
 }
 
 TEST_F(ScriptHostTest, TheFrameLoaderHonoursOnlyTheQuitRequestOfTheOnLoadScript) {
     writeFrameWithScript("Hall", "GoToFrame |Cellar| : PopupSaveGame");
     writeColourFrame("Cellar");
     g().OpenFrame("Hall", false, 0, 0);
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
     EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "Cellar");
     EXPECT_TRUE(g().VBScriptAction.bPopupSaveGame);
     EXPECT_FALSE(game().EverythingStopped);
@@ -415,7 +414,7 @@ TEST_F(ScriptRequestsTest, QuitWinsOverAFrameRequest) {
     writeColourFrame("B");
     g().OpenFrame("A", false, 0, 0);
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\" : PopupLoadGame : Quit"));
-    EXPECT_EQ(CurrentFrameName, "A");
+    EXPECT_EQ(game().CurrentFrameName, "A");
     EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(g().TimerUnloadMe->Enabled());
     g().TimerUnloadMe->setEnabled(false);
@@ -439,7 +438,7 @@ TEST_F(ScriptRequestsTest, LastVisitedFrameGoesBackOnlyWithTwoVisitedFrames) {
         for (const QString &frame : c.visit)
             g().OpenFrame(frame, false, 0, 0);
         EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"" + c.spelling + "\""));
-        EXPECT_EQ(CurrentFrameName, c.expectedFrame) << c.visit.join(",").toStdString();
+        EXPECT_EQ(game().CurrentFrameName, c.expectedFrame) << c.visit.join(",").toStdString();
         EXPECT_EQ(g().FramesHistory().entries(), c.expectedHistory) << c.visit.join(",").toStdString();
     }
 }
@@ -451,7 +450,7 @@ TEST_F(ScriptRequestsTest, LoadAndSaveRequestsAreReadAfterTheFrameChange) {
     // The new frame's save request opens the save window: cancel it.
     WhenShown<frmSaveGame>([](frmSaveGame &window) { window.reject(); });
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\" : PopupLoadGame"));
-    EXPECT_EQ(CurrentFrameName, "B");
+    EXPECT_EQ(game().CurrentFrameName, "B");
     // The frame loader cleared the load request; the save request is the new
     // frame's.
     EXPECT_FALSE(g().VBScriptAction.bPopupLoadGame);
@@ -463,7 +462,7 @@ TEST_F(ScriptRequestsTest, AFailedScriptHasNoneOfItsRequestsCarriedOut) {
     writeColourFrame("B");
     g().OpenFrame("A", false, 0, 0);
     EXPECT_TRUE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\"\r\nErr.Raise 5"));
-    EXPECT_EQ(CurrentFrameName, "A");
+    EXPECT_EQ(game().CurrentFrameName, "A");
 }
 
 TEST_F(ScriptRequestsTest, ADurationOfZeroOpensTheFrameWithoutTransition) {
@@ -471,9 +470,9 @@ TEST_F(ScriptRequestsTest, ADurationOfZeroOpensTheFrameWithoutTransition) {
     writeColourFrame("B");
     g().OpenFrame("A", false, 0, 0);
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\", 0, 5"));
-    EXPECT_EQ(CurrentFrameName, "B");
+    EXPECT_EQ(game().CurrentFrameName, "B");
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"A\", 1.5, 5"));
-    EXPECT_EQ(CurrentFrameName, "A");
+    EXPECT_EQ(game().CurrentFrameName, "A");
 }
 
 } // namespace

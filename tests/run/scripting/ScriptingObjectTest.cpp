@@ -19,7 +19,6 @@
 #include "vbscript/ScriptControl.h"
 
 #include "forms/ImageControl.h"
-#include "project/FrameDescriptions.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -567,7 +566,7 @@ TEST_F(OpenExeFileAndWaitTest, AFrameOpenedMeanwhileKeepsItsOwnFrameTimer) {
     g().Timer1()->setEnabled(true);
     QTimer::singleShot(0, [&] { g().OpenFrame("Other", false, 0, 0); });
     run("OpenExeFileAndWait \"tool.sh\"");
-    EXPECT_EQ(CurrentFrameName, "Other");
+    EXPECT_EQ(game().CurrentFrameName, "Other");
     EXPECT_FALSE(g().Timer1()->Enabled());
 }
 

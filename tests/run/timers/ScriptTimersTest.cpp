@@ -15,7 +15,6 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "project/UiStrings.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
@@ -69,11 +68,11 @@ TEST_F(ScriptTimersTest, ATickRunsItsProcedureAndItsFrameRequestsButNeverTheSave
 
     GameParts::scriptTimers(game()).TimerObject_Timer(2);
     EXPECT_EQ(value("Ticks"), 1);
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_TRUE(events().TimedEvent->at(1).Enabled()) << "no frame change: the timed events start";
     GameParts::scriptTimers(game()).TimerObject_Timer(2);
     EXPECT_EQ(value("Ticks"), 2);
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_TRUE(scriptTimers()[2].Enabled()) << "the timer ticks on in the new frame";
 
     // Whatever the ticks left pending runs now: a save window they asked for

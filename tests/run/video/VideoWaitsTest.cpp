@@ -8,7 +8,6 @@
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 
 #include <QApplication>
@@ -84,7 +83,7 @@ TEST_F(VideoWaitsTest, AClickOnTheGameAreaSkipsTheVideoAndTheActionRunsOn) {
     duringTheVideo([this] { QTest::mouseClick(game().BackImage, Qt::LeftButton, {}, QPoint(5, 5)); });
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_FALSE(gaveUp) << "the click ended the wait";
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
     EXPECT_EQ(recorder->log.last(), "Stop");
     EXPECT_TRUE(video().fmeVideoContainer->isHidden());
     EXPECT_FALSE(game().StopMovie);
@@ -96,7 +95,7 @@ TEST_F(VideoWaitsTest, AClickOnAHotspotDuringTheVideoSkipsItAndStartsNoSecondAct
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_FALSE(gaveUp);
     EXPECT_EQ(recorder->log.count("Play"), 1);
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(VideoWaitsTest, EscapeSkipsTheVideoAlsoWhenThePictureHasTheFocus) {
@@ -108,7 +107,7 @@ TEST_F(VideoWaitsTest, EscapeSkipsTheVideoAlsoWhenThePictureHasTheFocus) {
     });
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_FALSE(gaveUp);
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(VideoWaitsTest, ClicksDoNotEndAVideoThatIsNotSkippable) {
@@ -121,7 +120,7 @@ TEST_F(VideoWaitsTest, ClicksDoNotEndAVideoThatIsNotSkippable) {
     });
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_EQ(ticks, 5) << "every click found the video still playing";
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(VideoWaitsTest, AGameLoadedDuringTheVideoIsNotRunIntoByTheAction) {
@@ -129,7 +128,7 @@ TEST_F(VideoWaitsTest, AGameLoadedDuringTheVideoIsNotRunIntoByTheAction) {
     duringTheVideo([this] { game().ResetAll(true); });
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_FALSE(gaveUp) << "the reset stopped the video";
-    EXPECT_NE(CurrentFrameName, "Hall");
+    EXPECT_NE(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(VideoWaitsTest, ThePointerDuringTheWaitAndAfterIt) {
@@ -206,7 +205,7 @@ TEST_F(VideoWaitsTest, AFrameWaitsForItsVideoBeforeItsTimerStarts) {
         EXPECT_EQ(recorder->log.last(), "Stop");
         EXPECT_TRUE(video().fmeVideoContainer->isHidden());
         EXPECT_FALSE(game().StopMovie);
-        EXPECT_EQ(CurrentFrameName, "Film");
+        EXPECT_EQ(game().CurrentFrameName, "Film");
     }
 }
 
