@@ -27,9 +27,6 @@
 #include <QMenuBar>
 #include <QWindow>
 
-int16_t LastClickX = 0;
-int16_t LastClickY = 0;
-
 namespace {
 
 // How long a hotspot press keeps the window busy before the pointer returns.
@@ -210,7 +207,7 @@ void GameInput::DropOnHotspot(QWidget *element, QWidget *source, float x, float 
     SaveClickPos(origin.x() + x, origin.y() + y);
     links_.RunHandler([&] {
         links_.actions().MakeActionAndConsequences(static_cast<int16_t>(forms::indexOf(element)),
-                                                   DraggedItemIndex, false);
+                                                   links_.inventory().DraggedItemIndex, false);
     });
 }
 

@@ -178,8 +178,10 @@ const automation::MemberTable<A> &A::members() {
             .method("GetPath", [](A &a, std::optional<int16_t> path) { return a.GetPath(path.value_or(0)); })
             .method("HideInventoryButton", [](A &a) { a.HideInventoryButton(); })
             .method("ShowInventoryButton", [](A &a) { a.ShowInventoryButton(); })
-            .method("GetClickPositionX", [](A &) { return Variant::fromInt16(LastClickX); })
-            .method("GetClickPositionY", [](A &) { return Variant::fromInt16(LastClickY); })
+            .method("GetClickPositionX",
+                    [](A &a) { return Variant::fromInt16(GameParts::input(GameOf(a)).LastClickX); })
+            .method("GetClickPositionY",
+                    [](A &a) { return Variant::fromInt16(GameParts::input(GameOf(a)).LastClickY); })
             .method("GetTransitionsStatus",
                     [](A &a) { return !GameParts::transitions(GameOf(a)).TransitionsDisabled; })
             .method("GetEffectsStatus", [](A &a) { return !GameParts::rippling(GameOf(a)).EffectsDisabled; })

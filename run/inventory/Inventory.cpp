@@ -44,8 +44,6 @@ bool IsInventoryItem(const QWidget *source) {
     return source && source->objectName().toLower() == QLatin1String("pickedobject");
 }
 
-int16_t DraggedItemIndex = 0;
-
 Inventory::Inventory(Services services) : services_(std::move(services)) {
     BuildControls();
 }

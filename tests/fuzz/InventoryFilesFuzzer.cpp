@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         // The combination's script is the script engine's business, fuzzed
         // on its own: a halted game reads the whole file but runs none.
         game.EverythingStopped = true;
-        DraggedItemIndex = 1;
+        GameParts::inventory(game).DraggedItemIndex = 1;
         GameParts::inventory(game).PickedObject_DragDrop(2, &game.PickedObject->at(1));
         game.EverythingStopped = false;
     }
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     game.TimerInventory()->setEnabled(false);
     GameParts::inventory(game).InventoryPoppedUp = false;
     game.Timer1()->setEnabled(false);
-    DraggedItemIndex = 0;
+    GameParts::inventory(game).DraggedItemIndex = 0;
     game.EverythingStopped = false;
     return 0;
 }

@@ -85,7 +85,7 @@ protected:
         item.raise();
         forms::ImageControl *element = &item;
         item.events.MouseDown = [element](int, int, float, float) { element->Drag(forms::vbBeginDrag); };
-        DraggedItemIndex = 1;
+        GameParts::inventory(game()).DraggedItemIndex = 1;
         return item;
     }
 
@@ -145,24 +145,24 @@ TEST_F(GameInputTest, ClickPositionIsRoundedToThePixelHalvesToEven) {
     for (const Case &c : {Case{1600, 3050, 107, 203}, Case{337.5f, 352.5f, 22, 24}, Case{0, 0, 0, 0},
                           Case{7.5f, 22.5f, 0, 2}}) {
         game().SaveClickPos(c.left, c.top);
-        EXPECT_EQ(LastClickX, c.x) << c.left;
-        EXPECT_EQ(LastClickY, c.y) << c.top;
+        EXPECT_EQ(GameParts::input(game()).LastClickX, c.x) << c.left;
+        EXPECT_EQ(GameParts::input(game()).LastClickY, c.y) << c.top;
     }
 }
 
 TEST_F(GameInputTest, APressOnAHotspotStoresItsPlaceInTheGameAreaAndRunsTheAction) {
     // The element stands 2 pixels inside the stored rectangle (102, 52).
     QTest::mousePress(&game().Area().at(1), Qt::LeftButton, {}, QPoint(7, 3));
-    EXPECT_EQ(LastClickX, 109);
-    EXPECT_EQ(LastClickY, 55);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 109);
+    EXPECT_EQ(GameParts::input(game()).LastClickY, 55);
     EXPECT_EQ(door(), 1);
     QTest::mouseRelease(&game().Area().at(1), Qt::LeftButton, {}, QPoint(7, 3));
 }
 
 TEST_F(GameInputTest, APressOnAnAnimatedHotspotRunsItsAction) {
     QTest::mousePress(&game().AniGifBox().at(2), Qt::LeftButton, {}, QPoint(4, 6));
-    EXPECT_EQ(LastClickX, 304);
-    EXPECT_EQ(LastClickY, 206);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 304);
+    EXPECT_EQ(GameParts::input(game()).LastClickY, 206);
     EXPECT_EQ(door(), 1);
     QTest::mouseRelease(&game().AniGifBox().at(2), Qt::LeftButton, {}, QPoint(4, 6));
 }
@@ -188,16 +188,16 @@ TEST_F(GameInputTest, AnItemDroppedOnAHotspotRunsItsItemAction) {
     forms::ImageControl &item = dragItem("PickedObject");
     drop(&item, &game().Area().at(1), QPoint(10, 20));
     EXPECT_EQ(door(), 1);
-    EXPECT_EQ(LastClickX, 112);
-    EXPECT_EQ(LastClickY, 72);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 112);
+    EXPECT_EQ(GameParts::input(game()).LastClickY, 72);
 }
 
 TEST_F(GameInputTest, AnItemDroppedOnAnAnimatedHotspotStoresTheGameAreaPosition) {
     forms::ImageControl &item = dragItem("pickedOBJECT");
     drop(&item, &game().AniGif().at(2), QPoint(4, 6));
     EXPECT_EQ(door(), 1);
-    EXPECT_EQ(LastClickX, 304);
-    EXPECT_EQ(LastClickY, 206);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 304);
+    EXPECT_EQ(GameParts::input(game()).LastClickY, 206);
 }
 
 TEST_F(GameInputTest, OnlyInventoryItemsDroppedOnHotspotsDoAnything) {

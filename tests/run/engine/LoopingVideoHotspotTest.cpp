@@ -128,8 +128,8 @@ TEST_F(LoopingVideoHotspotTest, APressOnTheVideoRunsItsHotspotsAction) {
         QTest::mouseClick(game().windowHandle(), Qt::LeftButton, {},
                           game().PictureBox->mapTo(&game(), middle));
         EXPECT_EQ(game().GetVariableValue("Pressed"), 1);
-        EXPECT_EQ(LastClickX, middle.x());
-        EXPECT_EQ(LastClickY, middle.y());
+        EXPECT_EQ(GameParts::input(game()).LastClickX, middle.x());
+        EXPECT_EQ(GameParts::input(game()).LastClickY, middle.y());
     }
     EXPECT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
 }

@@ -29,7 +29,7 @@ protected:
             writeItem(name, Qt::gray);
     }
     void TearDown() override {
-        DraggedItemIndex = 0;
+        inventory().DraggedItemIndex = 0;
         InventoryTest::TearDown();
     }
     void writeCombination(const QString &dragged, const QString &target, const Values &values) {
@@ -37,7 +37,7 @@ protected:
     }
     // Item `dragged` dropped on item `target`, as the drag ends.
     void combine(int dragged, int target) {
-        DraggedItemIndex = static_cast<int16_t>(dragged);
+        inventory().DraggedItemIndex = static_cast<int16_t>(dragged);
         inventory().PickedObject_DragDrop(static_cast<int16_t>(target), &item(dragged));
     }
     int16_t counter() { return game().GetVariableValue("Counter"); }
@@ -124,7 +124,7 @@ TEST_F(ItemCombinationTest, OnlyADraggedItemCombines) {
     give({"rope", "hook"});
     QWidget other;
     other.setObjectName("Area");
-    DraggedItemIndex = 1;
+    inventory().DraggedItemIndex = 1;
     inventory().PickedObject_DragDrop(2, &other);
     EXPECT_EQ(names(), QStringList({"rope", "hook"}));
 }
@@ -200,7 +200,7 @@ TEST_F(ItemDragTest, AnItemDroppedOnAnotherCombinesThem) {
 TEST_F(ItemDragTest, AnItemDroppedOnAHotspotRunsItsItemAction) {
     drag(&item(1), &game().Area().at(1), QPoint(20, 20));
     EXPECT_EQ(game().GetVariableValue("door"), 1);
-    EXPECT_EQ(DraggedItemIndex, 1);
+    EXPECT_EQ(inventory().DraggedItemIndex, 1);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override {
         game().Timer1()->setEnabled(false);
-        DraggedItemIndex = 0;
+        inventory().DraggedItemIndex = 0;
         InventoryTest::TearDown();
     }
     QString strip() { return GameParts::messageStrip(game()).LabelMessageBox->Caption(); }
@@ -52,7 +52,7 @@ TEST_F(SampleGameInventoryTest, TheFeatherAndTheShellMakeACharm) {
     EXPECT_TRUE(game().Area().at(kShell).isHidden()) << "the shell is picked up once";
     game().MakeActionAndConsequences(kCrab, 1, false);
     EXPECT_EQ(strip(), "The crab sneezes at the feather and backs under a rock.");
-    DraggedItemIndex = 1;
+    inventory().DraggedItemIndex = 1;
     inventory().PickedObject_DragDrop(2, &item(1));
     EXPECT_EQ(names(), QStringList({"Charm"}));
     EXPECT_FALSE(item(1).Picture().isNull());

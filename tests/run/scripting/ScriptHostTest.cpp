@@ -85,14 +85,14 @@ protected:
 };
 
 TEST_F(ScriptHostTest, ABlankScriptRunsNothingAndLeavesTheClickPosition) {
-    LastClickX = 9;
+    GameParts::input(game()).LastClickX = 9;
     for (const QString &text : {QString(), QStringLiteral("  \r\n  ")}) {
         EXPECT_FALSE(g().ExecuteVBScript(text, true));
-        EXPECT_EQ(LastClickX, 9);
+        EXPECT_EQ(GameParts::input(game()).LastClickX, 9);
     }
     EXPECT_EQ(boxes->count(), 0);
     EXPECT_FALSE(g().ExecuteVBScript(QStringLiteral("\t"), true));
-    EXPECT_EQ(LastClickX, 0);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 0);
 }
 
 TEST_F(ScriptHostTest, AHaltedGameRunsNoScriptAndReportsSuccess) {
@@ -383,10 +383,10 @@ TEST_F(ScriptHostTest, TheGameStartScriptRunsWithTheClickResetAndItsRequestsLeft
     useProject(general);
     ProjectInformation.UseGameStartScript = true;
     ProjectInformation.GameStartScript = general.GameStartScript;
-    LastClickX = 7;
+    GameParts::input(game()).LastClickX = 7;
     g().StartNewGame();
     EXPECT_EQ(g().GetVariableValue("Started"), 1);
-    EXPECT_EQ(LastClickX, 0);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 0);
     EXPECT_EQ(game().CurrentFrameName, "Start");
 }
 
