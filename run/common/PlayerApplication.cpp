@@ -3,6 +3,7 @@
 namespace {
 
 const char *const kGlibLoopOff = "QT_NO_GLIB";
+// Process-wide: set while the application object is built, before any window.
 bool requestedHere = false;
 
 // Asks for Qt's own loop unless the environment already says which loop to

@@ -24,6 +24,7 @@ void ignoringFailure(F &&step) {
     }
 }
 
+// Process-wide: the project is read once a run, before any game window exists.
 bool projectInformationRead = false;
 
 } // namespace
