@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 
 // The state of a game the waits are told to end with.
 class CommonServicesTest : public ::testing::Test {
-protected:
+public:
     GameState game;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 // What is known of the frame on screen is the game's: the test's own.
 class FrameDescriptionsTest : public StartupTest {
-protected:
+public:
     GameState state;
 };
 
