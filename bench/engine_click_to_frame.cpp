@@ -20,7 +20,6 @@
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
-#include "project/FrameDescriptions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,7 +113,7 @@ bool Click(Game &game, XTestPointer &mouse, ShownMarker &watch, ClickTimes &time
     nearCorner = !nearCorner;
     mouse.moveTo(game.Area().at(1).mapToGlobal(nearCorner ? QPoint(8, 8) : QPoint(40, 70)));
     QCoreApplication::processEvents();
-    const QString before = CurrentFrameName;
+    const QString before = Game::instance().CurrentFrameName;
     watch.painted = false;
     watch.shown = {};
     watch.armed = true;
@@ -132,7 +131,7 @@ bool Click(Game &game, XTestPointer &mouse, ShownMarker &watch, ClickTimes &time
     mouse.releaseLeft();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return CurrentFrameName != before;
+    return Game::instance().CurrentFrameName != before;
 }
 
 void BM_ClickToNewFramePainted(benchmark::State &state) {
@@ -189,7 +188,8 @@ void BM_ClickToNewFramePainted(benchmark::State &state) {
     const QColor shown =
         game.screen()->grabWindow(game.winId(), corner.x(), corner.y(), 1, 1).toImage().pixelColor(0, 0);
     const QColor expected =
-        QImage(folder.folder() + "/Frames/" + BackgroundOf(CurrentFrameName)).pixelColor(freeCorner);
+        QImage(folder.folder() + "/Frames/" + BackgroundOf(Game::instance().CurrentFrameName))
+            .pixelColor(freeCorner);
     if (shown != expected) state.SkipWithError("the X server does not show the new frame's background");
 }
 BENCHMARK(BM_ClickToNewFramePainted)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -29,7 +29,6 @@
 #include "game/Game.h"
 #include "game/GameWindowHandover.h"
 #include "media/MediaControls.h"
-#include "project/FrameDescriptions.h"
 #include "startup/frmWelcome.h"
 
 #include <QApplication>
@@ -95,8 +94,9 @@ constexpr HotspotClick kTour[] = {
 // once it played). A click meant for another frame than the one on screen is
 // counted in `astray`, not made.
 void clickHotspot(const HotspotClick &step, int &astray) {
-    if (CurrentFrameName.compare(QLatin1String(step.frame), Qt::CaseInsensitive) != 0) {
-        std::fprintf(stderr, "the tour expected %s, not %s\n", step.frame, qPrintable(CurrentFrameName));
+    if (Game::instance().CurrentFrameName.compare(QLatin1String(step.frame), Qt::CaseInsensitive) != 0) {
+        std::fprintf(stderr, "the tour expected %s, not %s\n", step.frame,
+                     qPrintable(Game::instance().CurrentFrameName));
         ++astray;
         return;
     }
@@ -220,13 +220,14 @@ int tourTheGame(int argc, char **argv) {
         steps.push_back({[step, &missed] { clickHotspot(step, missed); }, kClickPlayMs, step.opensPanorama});
     steps.push_back({[] { clickPanoramaDoor(); }});
     qint64 visitRss = 0;
-    steps.push_back({[&] {
-                         visitRss = statusKilobytes("VmRSS");
-                         // The panorama's door has led back down to the shore.
-                         if (CurrentFrameName.compare(QLatin1String("Shore"), Qt::CaseInsensitive) != 0)
-                             ++missed;
-                     },
-                     kRestMs});
+    steps.push_back(
+        {[&] {
+             visitRss = statusKilobytes("VmRSS");
+             // The panorama's door has led back down to the shore.
+             if (Game::instance().CurrentFrameName.compare(QLatin1String("Shore"), Qt::CaseInsensitive) != 0)
+                 ++missed;
+         },
+         kRestMs});
     steps.push_back({[&] {
         int unseen = missed;
         for (const QString &frame : frames)
@@ -237,7 +238,8 @@ int tourTheGame(int argc, char **argv) {
 
     std::function<void(std::size_t)> run = [&](std::size_t step) {
         // The frame on screen as the step begins.
-        if (!CurrentFrameName.isEmpty()) shown.insert(CurrentFrameName.toLower());
+        if (!Game::instance().CurrentFrameName.isEmpty())
+            shown.insert(Game::instance().CurrentFrameName.toLower());
         const auto next = [&run, step, &steps] {
             QTimer::singleShot(steps[step].playMs, [&run, step] { run(step + 1); });
         };

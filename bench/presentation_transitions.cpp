@@ -15,7 +15,6 @@
 #include "XServer.h"
 #include "common/PlayerApplication.h"
 #include "core/ChannelPlayers.h"
-#include "core/GameGlobals.h"
 #include "forms/AlphaBlend.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
@@ -141,7 +140,7 @@ private:
         double processorAt;
     };
     void mark(bool read) {
-        if (!TransitionRunning) return;
+        if (!Game::instance().TransitionRunning) return;
         QGuiApplication::sync();
         marks_.push_back({read, Clock::now(), processorSeconds()});
     }

@@ -10,7 +10,6 @@
 #include "forms/MessageBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -67,7 +66,7 @@ Game &PlayedGame(QTemporaryDir &folder) {
         game.Disappear().Add(QString("Frame%1").arg(i % 10), static_cast<int16_t>(i));
     for (const char *frame : {"Start", "Hall", "Cellar"})
         game.FramesHistoryAdd(frame);
-    CurrentFrameName = "Cellar";
+    Game::instance().CurrentFrameName = "Cellar";
     return game;
 }
 

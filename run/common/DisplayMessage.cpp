@@ -6,6 +6,8 @@
 
 namespace {
 
+// Process-wide: DisplayMessage is a free function every floor calls, and this
+// is its one way to the strip of the window above it.
 InGameMessages *installedMessages = nullptr;
 
 } // namespace

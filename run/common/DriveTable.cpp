@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QStringList>
 
+// Process-wide: the system's table of mounts; tests put a file of their own in
+// its place.
 QString MountTableFile = QStringLiteral("/proc/self/mountinfo");
 
 namespace {

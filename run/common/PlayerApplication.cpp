@@ -5,6 +5,7 @@
 namespace {
 
 const char *const kGlibLoopOff = "QT_NO_GLIB";
+// Process-wide: set while the application object is built, before any window.
 bool requestedHere = false;
 
 // Settles what the toolkit reads while the object is built, so this runs as

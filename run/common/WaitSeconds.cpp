@@ -1,6 +1,6 @@
 #include "common/WaitSeconds.h"
 
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 
 #include "forms/Pump.h"
 #include "system/Clock.h"
@@ -19,7 +19,7 @@ constexpr std::chrono::duration<double> kPassInterval(0.005);
 
 } // namespace
 
-void WaitSeconds(double dSeconds, bool bNoDoEvents) {
+void WaitSeconds(const GameState &game, double dSeconds, bool bNoDoEvents) {
     sys::Clock &clock = sys::currentClock();
     // A wait the game asked for: a script waiting here is off its time-out.
     const vbscript::UserWait wait;
@@ -28,7 +28,7 @@ void WaitSeconds(double dSeconds, bool bNoDoEvents) {
     const std::chrono::duration<double> wanted(std::isnan(dSeconds) ? 0.0 : dSeconds);
     while (true) {
         const auto elapsed = clock.now() - start;
-        if (elapsed >= wanted || EverythingStopped) return;
+        if (elapsed >= wanted || game.EverythingStopped) return;
         if (!bNoDoEvents) forms::processPendingEvents();
         const std::chrono::duration<double> remaining = wanted - elapsed;
         clock.sleepFor(std::chrono::duration_cast<sys::Clock::Duration>(std::min(remaining, kPassInterval)));

@@ -120,7 +120,8 @@ void SoundChannelPlayers::LoadChannelPlayer(int player, int i, double volume) {
         target = InitializeMediaPlayerControl(channel.iPlayer);
         target->setPlayCount(playCount);
     }
-    if (!LoadSound(target, PlayablePath(ResolveMediaFile(ProjectFolders.AreasFolder + channel.sSoundFile))))
+    if (!LoadSound(state_, target,
+                   PlayablePath(ResolveMediaFile(ProjectFolders.AreasFolder + channel.sSoundFile))))
         return;
     target->setVolume(ToPlayerVolume(volume));
 }

@@ -2,7 +2,7 @@
 
 #include "automation/Variant.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/FrameFile.h"
 #include "core/PlayablePath.h"
 #include "media/PlayState.h"
@@ -13,13 +13,13 @@
 
 #include <QTime>
 
-bool LoadSound(media::SoundPlayerInterface *player, const QString &file) {
+bool LoadSound(const GameState &game, media::SoundPlayerInterface *player, const QString &file) {
     try {
         player->setFileName(file);
         return true;
     } catch (const std::exception &error) {
         // A missing file has had its warning from the media-file lookup.
-        if (!EverythingStopped && sys::fileExists(file))
+        if (!game.EverythingStopped && sys::fileExists(file))
             ShowFileErrorBox(QStringLiteral(" Unable to play the sound."), file, error);
         return false;
     }
@@ -36,8 +36,8 @@ SoundChannelArray InitialSoundChannels() {
     return channels;
 }
 
-SoundChannelPlayers::SoundChannelPlayers(forms::Timer &TimerAudioFade)
-    : TimeOfDay([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }),
+SoundChannelPlayers::SoundChannelPlayers(GameState &state, forms::Timer &TimerAudioFade)
+    : TimeOfDay([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }), state_(state),
       fadeTimer_(TimerAudioFade) {}
 SoundChannelPlayers::~SoundChannelPlayers() = default;
 
@@ -98,7 +98,7 @@ void SoundChannelPlayers::PlayFrameMusic(const FrameFileValues &frame) {
     if (!frame.StopMusic && IsFilePlaying(file)) return;
     media::SoundPlayerInterface *player = GetMediaPlayerControlRef(SoundChannels[kMusicChannel].iPlayer);
     player->stop();
-    if (!LoadSound(player, file)) return;
+    if (!LoadSound(state_, player, file)) return;
     player->setPlayCount(frame.MusicLoops ? 0 : 1);
     player->setVolume(ToPlayerVolume(kMusicLevel));
     player->play();
@@ -108,7 +108,8 @@ void SoundChannelPlayers::PlayEntrySound(const FrameFileValues &frame) {
     if (frame.EntrySound.isEmpty()) return;
     media::SoundPlayerInterface *player = GetMediaPlayerControlRef(SoundChannels[kEffectChannel].iPlayer);
     player->stop();
-    if (!LoadSound(player, PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + frame.EntrySound))))
+    if (!LoadSound(state_, player,
+                   PlayablePath(ResolveMediaFile(ProjectFolders.FramesFolder + frame.EntrySound))))
         return;
     player->setPlayCount(1);
     player->setVolume(ToPlayerVolume(kSoundLevel));

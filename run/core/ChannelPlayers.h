@@ -20,10 +20,12 @@ namespace forms {
 class Timer;
 }
 struct FrameFileValues;
+struct GameState;
 
 // Loads and starts a sound file on a player. A sound that cannot be played
-// costs only itself: its box, False, and the caller goes on without it.
-bool LoadSound(media::SoundPlayerInterface *player, const QString &file);
+// costs only itself: its box (none while the game is stopped), False, and
+// the caller goes on without it.
+bool LoadSound(const GameState &game, media::SoundPlayerInterface *player, const QString &file);
 
 // Volume levels run from silent to full; each level below full is 4 dB less,
 // so level 0 is -40 dB, the start of a fade-in.
@@ -50,7 +52,7 @@ class SoundChannelPlayers {
 public:
     // `TimerAudioFade` is the window's fade timer, whose ticks move the fades
     // on; the channels turn it off once nothing fades.
-    explicit SoundChannelPlayers(forms::Timer &TimerAudioFade);
+    SoundChannelPlayers(GameState &state, forms::Timer &TimerAudioFade);
     ~SoundChannelPlayers();
 
     // Creates player i afresh (0 to 7), its context menu off.
@@ -114,6 +116,7 @@ private:
     void FinishChannelFade(SoundChannelRecord &channel);
     void StepChannelFade(const SoundChannelRecord &channel, double fraction);
 
+    GameState &state_;
     forms::Timer &fadeTimer_;
     // Script objects, so a script holds the very player the channels use.
     std::array<automation::Ref<media::SoundPlayerObject>, kLastPlayer + 1> MediaPlayers_;

@@ -1,7 +1,7 @@
 #include "core/FrameTexts.h"
 
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/TextLabelRecord.h"
 #include "forms/ChildrenShownTogether.h"
 #include "forms/Colors.h"
@@ -39,8 +39,9 @@ int ScaledTwips(const automation::Variant &stored) {
 
 } // namespace
 
-FrameTexts::FrameTexts(QWidget *gameArea, QWidget *window, std::function<void(forms::LabelControl &)> wire)
-    : gameArea_(gameArea), window_(window) {
+FrameTexts::FrameTexts(QWidget *gameArea, QWidget *window, const GameState &state,
+                       std::function<void(forms::LabelControl &)> wire)
+    : gameArea_(gameArea), window_(window), state_(state) {
     auto *textTemplate = new forms::LabelControl(gameArea);
     textTemplate->setObjectName(QStringLiteral("Text"));
     textTemplate->setBackStyle(0);
@@ -79,7 +80,7 @@ void FrameTexts::LoadTexts(const QString &frameName) {
     // Reading the records opens no box, so the labels may show together.
     const forms::ChildrenShownTogether shownTogether(*gameArea_);
     for (int i = 1; !file.atEnd(); ++i) {
-        if (EverythingStopped) return;
+        if (state_.EverythingStopped) return;
         const int n = text_->ubound() + 1;
         const TextLabelRecord record = ReadTextLabelRecord(file);
         bool merged = false;

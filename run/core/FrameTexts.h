@@ -13,6 +13,7 @@ class LabelControl;
 template <typename T>
 class ControlArray;
 } // namespace forms
+struct GameState;
 struct TextLabelRecord;
 
 // The text labels of the frame on screen: captions over the frame picture at
@@ -24,7 +25,8 @@ public:
     // The labels are made inside `gameArea`; `window` is the game window,
     // whose visibility decides whether a new label is brought to the front.
     // `wire` gives each new label its handlers.
-    FrameTexts(QWidget *gameArea, QWidget *window, std::function<void(forms::LabelControl &)> wire = {});
+    FrameTexts(QWidget *gameArea, QWidget *window, const GameState &state,
+               std::function<void(forms::LabelControl &)> wire = {});
     ~FrameTexts();
     FrameTexts(const FrameTexts &) = delete;
     FrameTexts &operator=(const FrameTexts &) = delete;
@@ -46,5 +48,6 @@ private:
 
     QWidget *gameArea_;
     QWidget *window_;
+    const GameState &state_;
     std::unique_ptr<forms::ControlArray<forms::LabelControl>> text_;
 };

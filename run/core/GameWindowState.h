@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GameState.h"
 #include "core/HandlerDepth.h"
 
 #include <QString>
@@ -7,9 +8,9 @@
 #include <cstdint>
 
 // The game window's public state that scripts set by name and several
-// subsystems read: each subsystem that needs it is handed this, never the
-// window.
-struct GameWindowState {
+// subsystems read, over the state of the running game: each subsystem that
+// needs it is handed this, never the window.
+struct GameWindowState : GameState {
     // How many items the inventory holds.
     int16_t ObjectsCount = 0;
     bool RightClickWasDisabledViaVBScript = false;

@@ -1,6 +1,7 @@
 #include "dialogues/Dialogues.h"
 
 #include "common/ErrorBox.h"
+#include "common/GameState.h"
 #include "dialogues/QuestionColours.h"
 #include "forms/ControlArray.h"
 #include "forms/FontMap.h"
@@ -10,7 +11,6 @@
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
-#include "project/FrameDescriptions.h"
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
@@ -39,10 +39,10 @@ int LastQuestion(const DialogueContents &contents) {
 
 } // namespace
 
-Dialogues::Dialogues(forms::PictureBox &gameArea, MessageStrip &messageStrip, ScriptRunner &scripts,
-                     HandlerDepth &runningHandlers, Links &links)
-    : gameArea_(gameArea), messageStrip_(messageStrip), scripts_(scripts), runningHandlers_(runningHandlers),
-      links_(links) {
+Dialogues::Dialogues(forms::PictureBox &gameArea, GameState &state, MessageStrip &messageStrip,
+                     ScriptRunner &scripts, HandlerDepth &runningHandlers, Links &links)
+    : gameArea_(gameArea), state_(state), messageStrip_(messageStrip), scripts_(scripts),
+      runningHandlers_(runningHandlers), links_(links) {
     fmeDialogue = new forms::FrameControl(&gameArea);
     fmeDialogue->setObjectName(QStringLiteral("fmeDialogue"));
     fmeDialogue->setBorderStyle(0);
@@ -70,7 +70,7 @@ Dialogues::Dialogues(forms::PictureBox &gameArea, MessageStrip &messageStrip, Sc
 Dialogues::~Dialogues() = default;
 
 void Dialogues::LoadDialogue() {
-    LoadDialogueOf(CurrentFrameName);
+    LoadDialogueOf(state_.CurrentFrameName);
 }
 
 void Dialogues::LoadDialogueOf(const QString &frameName) {
@@ -145,9 +145,9 @@ void Dialogues::CloseDialogue() {
 
 void Dialogues::OpenDialogueOfFrame() {
     if (DialogueActive || !waitingFrame_.isEmpty()) return;
-    if (!sys::fileExists(DialogueFileOf(CurrentFrameName))) return;
+    if (!sys::fileExists(DialogueFileOf(state_.CurrentFrameName))) return;
     if (clicksRunning_ > 0) {
-        waitingFrame_ = CurrentFrameName;
+        waitingFrame_ = state_.CurrentFrameName;
         return;
     }
     LoadDialogue();

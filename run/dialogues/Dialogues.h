@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+struct GameState;
 class HandlerDepth;
 class MessageStrip;
 class ScriptRunner;
@@ -42,8 +43,8 @@ public:
 
     // The box and the template of its labels are made inside the game area;
     // the answers show in the message strip.
-    Dialogues(forms::PictureBox &gameArea, MessageStrip &messageStrip, ScriptRunner &scripts,
-              HandlerDepth &runningHandlers, Links &links);
+    Dialogues(forms::PictureBox &gameArea, GameState &state, MessageStrip &messageStrip,
+              ScriptRunner &scripts, HandlerDepth &runningHandlers, Links &links);
     ~Dialogues();
     Dialogues(const Dialogues &) = delete;
     Dialogues &operator=(const Dialogues &) = delete;
@@ -82,6 +83,7 @@ private:
     void LoadWaitingDialogue();
 
     forms::PictureBox &gameArea_;
+    GameState &state_;
     MessageStrip &messageStrip_;
     ScriptRunner &scripts_;
     HandlerDepth &runningHandlers_;

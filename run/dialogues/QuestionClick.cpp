@@ -6,7 +6,7 @@
 #include "automation/VbError.h"
 #include "common/DisplayMessage.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/WaitSeconds.h"
 #include "core/HandlerDepth.h"
 #include "core/MessageStrip.h"
@@ -15,7 +15,6 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
-#include "project/FrameDescriptions.h"
 
 #include <chrono>
 #include <thread>
@@ -31,9 +30,10 @@ constexpr std::chrono::milliseconds kWaitPass(5);
 // One question's handling, from the click to the questions offered next.
 class QuestionHandling {
 public:
-    QuestionHandling(Dialogues &dialogues, MessageStrip &messageStrip, ScriptRunner &scripts,
-                     Dialogues::Links &links)
-        : dialogues_(dialogues), messageStrip_(messageStrip), scripts_(scripts), links_(links) {}
+    QuestionHandling(Dialogues &dialogues, GameState &state, MessageStrip &messageStrip,
+                     ScriptRunner &scripts, Dialogues::Links &links)
+        : dialogues_(dialogues), state_(state), messageStrip_(messageStrip), scripts_(scripts),
+          links_(links) {}
 
     void Run(int16_t Index);
 
@@ -44,14 +44,15 @@ private:
     void ApplyShowAndHideLists(const DialogueQuestion &question);
     // A new game was started or loaded since the click: what this one was
     // doing belongs to the old game.
-    bool NewGameSinceClick() const { return NewGameGeneration != generation_; }
-    bool Stopped() const { return EverythingStopped || NewGameSinceClick(); }
+    bool NewGameSinceClick() const { return state_.NewGameGeneration != generation_; }
+    bool Stopped() const { return state_.EverythingStopped || NewGameSinceClick(); }
 
     Dialogues &dialogues_;
+    GameState &state_;
     MessageStrip &messageStrip_;
     ScriptRunner &scripts_;
     Dialogues::Links &links_;
-    const unsigned generation_ = NewGameGeneration;
+    const unsigned generation_ = state_.NewGameGeneration;
 };
 
 void QuestionHandling::Run(int16_t Index) {
@@ -85,14 +86,14 @@ void QuestionHandling::RunScriptAndAction(const QString &script, int16_t hotspot
     if (!script.isEmpty()) scripts_.ExecuteVBScriptAndConsequences(script, true);
     if (NewGameSinceClick()) return;
     // The dialogue stays open when the action changes the frame.
-    if (hotspot > 0 && hotspot <= CurrentFrameHotspotCount)
+    if (hotspot > 0 && hotspot <= state_.CurrentFrameHotspotCount)
         links_.MakeActionAndConsequences(hotspot, 0, true);
 }
 
 void QuestionHandling::ShowAnswer(const DialogueQuestion &question) {
     if (question.TimedAnswer) {
         if (!question.AnswerText.isEmpty()) DisplayMessage(question.AnswerText, true, true);
-        WaitSeconds(question.AnswerTime, false);
+        WaitSeconds(state_, question.AnswerTime, false);
         if (Stopped() || question.AnswerText.isEmpty()) return;
         messageStrip_.TimerMessageBox_Timer();
     } else if (!question.AnswerText.isEmpty()) {
@@ -126,7 +127,7 @@ void Dialogues::RuntimeQuestionClick(int16_t Index) {
     HandlerScope running(runningHandlers_);
     ++clicksRunning_;
     try {
-        QuestionHandling(*this, messageStrip_, scripts_, links_).Run(Index);
+        QuestionHandling(*this, state_, messageStrip_, scripts_, links_).Run(Index);
     } catch (const std::exception &error) {
         ShowErrorBox(QStringLiteral(" Error in RuntimeQuestionClick. ") + ErrorDescription(error));
     }

@@ -1,7 +1,7 @@
 #include "discs/DiscPrompt.h"
 
 #include "common/DriveTable.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/StopRoutines.h"
 #include "common/UserSettings.h"
 #include "discs/frmRunFromCD.h"
@@ -22,8 +22,8 @@ struct RememberedTimers {
     bool messageStrip = false;
 };
 
-void ShowPrompt(const QString &drive, int16_t cdNumber) {
-    frmRunFromCD prompt;
+void ShowPrompt(GameState &state, const QString &drive, int16_t cdNumber) {
+    frmRunFromCD prompt(state);
     prompt.Form_Load();
     prompt.Combo1->setEditText(drive + QStringLiteral(":\\"));
     prompt.lblMessage->setText(UiStrings[UiText::kInsertCd] + QString::number(cdNumber) + QLatin1Char(' ') +
@@ -36,15 +36,15 @@ void ShowPrompt(const QString &drive, int16_t cdNumber) {
 QString DiscPrompt::AskForDisc(QString drive, const QString &relative, int16_t cdNumber) {
     RememberedTimers timers;
     bool first = true;
-    while (!FileExistsOnDrive(drive, relative) && !EverythingStopped) {
+    while (!FileExistsOnDrive(drive, relative) && !state_.EverythingStopped) {
         if (first) timers = {links_.FrameTimer().Enabled(), links_.MessageStripTimer().Enabled()};
         first = false;
         // The frame being built may be reading its files: they stay open, so
         // that it goes on where it was once the disc is in.
-        StopMediaAndTimers(OpenDataFiles::Keep);
-        ShowPrompt(drive, cdNumber);
-        if (EverythingStopped) {
-            HaltGame();
+        StopMediaAndTimers(state_, OpenDataFiles::Keep);
+        ShowPrompt(state_, drive, cdNumber);
+        if (state_.EverythingStopped) {
+            HaltGame(state_);
             break;
         }
         drive = GetUserSetting(QStringLiteral("DriveLetter"), drive);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+struct GameState;
 namespace forms {
 class Timer;
 }
@@ -20,7 +21,7 @@ public:
         virtual void StartTimedEvents() = 0;
     };
 
-    explicit DiscPrompt(Links &links) : links_(links) {}
+    DiscPrompt(Links &links, GameState &state) : links_(links), state_(state) {}
 
     // Asks the player for CD `cdNumber` until the file `relative` is found on
     // the drive (which the player may change in the prompt), the player
@@ -33,4 +34,5 @@ public:
 
 private:
     Links &links_;
+    GameState &state_;
 };

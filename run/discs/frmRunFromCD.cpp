@@ -2,7 +2,7 @@
 
 #include "common/DialogControls.h"
 #include "common/DriveTable.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/UserSettings.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
@@ -53,7 +53,7 @@ QString DriveCaption(int type) {
 
 } // namespace
 
-frmRunFromCD::frmRunFromCD(QWidget *parent) : QDialog(parent) {
+frmRunFromCD::frmRunFromCD(GameState &state, QWidget *parent) : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("frmRunFromCD"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -98,7 +98,7 @@ void frmRunFromCD::Command3_Click() {
 }
 
 void frmRunFromCD::Command4_Click() {
-    EverythingStopped = true;
+    state_.EverythingStopped = true;
     QDialog::reject();
 }
 

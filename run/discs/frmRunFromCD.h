@@ -6,17 +6,18 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+struct GameState;
 
 // The window that asks the player to insert one of the game's CDs: which CD
 // (lblMessage), the drive to look in (Combo1, the drives listed, free text
 // allowed), OK and Cancel. It has no caption; its body drags it. OK keeps
 // the chosen drive in the setting "DriveLetter" and closes it when the drive
-// holds a disc; Cancel stops the game (EverythingStopped) and closes it.
+// holds a disc; Cancel stops the game (its EverythingStopped) and closes it.
 class frmRunFromCD : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmRunFromCD(QWidget *parent = nullptr);
+    explicit frmRunFromCD(GameState &state, QWidget *parent = nullptr);
 
     void Form_Load();
     void Command3_Click(); // OK
@@ -40,4 +41,7 @@ protected:
 
 private:
     void SetTopMost(bool on);
+
+    // The game Cancel stops.
+    GameState &state_;
 };

@@ -2,7 +2,7 @@
 
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/UserSettings.h"
 #include "core/LoadPicture.h"
 #include "effects/WaveRoutine.h"
@@ -12,7 +12,6 @@
 #include "forms/Twips.h"
 #include "forms/ZOrder.h"
 #include "pointer/DefaultPointer.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "system/Clock.h"
 #include "system/PathResolver.h"
@@ -43,8 +42,9 @@ QString Setting(bool on) {
 
 } // namespace
 
-RipplingWater::RipplingWater(QWidget &window, forms::PictureBox &gameArea, forms::Timer &TimerRipplingWater)
-    : window_(window), gameArea_(gameArea), timer_(TimerRipplingWater) {
+RipplingWater::RipplingWater(QWidget &window, GameState &state, forms::PictureBox &gameArea,
+                             forms::Timer &TimerRipplingWater)
+    : window_(window), state_(state), gameArea_(gameArea), timer_(TimerRipplingWater) {
     PicRipplingWater = new forms::PictureBox(&gameArea);
     PicRipplingWater->setObjectName(QStringLiteral("PicRipplingWater"));
     PicRipplingWater->setBorderStyle(0);
@@ -175,7 +175,7 @@ void RipplingWater::DrawElementsAboveWater(QImage &image) const {
 
 void RipplingWater::TimerRipplingWater_Timer() {
     forms::Timer *timer = &timer_;
-    if (EverythingStopped) {
+    if (state_.EverythingStopped) {
         timer->setEnabled(false);
         return;
     }
@@ -229,8 +229,8 @@ void RipplingWater::EnableOrDisableEffects() {
         StopEffect();
         return;
     }
-    if (CurrentFrameBackgroundKind == kPictureBackground && !CurrentFrameTiled)
-        LoadWaveEffectIfAny(CurrentFrameName);
+    if (state_.CurrentFrameBackgroundKind == kPictureBackground && !state_.CurrentFrameTiled)
+        LoadWaveEffectIfAny(state_.CurrentFrameName);
     StartIfSetUp();
 }
 

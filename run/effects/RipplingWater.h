@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QWidget;
+struct GameState;
 namespace forms {
 class PictureBox;
 class Timer;
@@ -24,7 +25,8 @@ public:
     // Builds the water's picture inside the game area. The window's
     // TimerRipplingWater drives the ticks: whoever owns it calls
     // TimerRipplingWater_Timer on each.
-    RipplingWater(QWidget &window, forms::PictureBox &gameArea, forms::Timer &TimerRipplingWater);
+    RipplingWater(QWidget &window, GameState &state, forms::PictureBox &gameArea,
+                  forms::Timer &TimerRipplingWater);
 
     // Sets up the frame's effect and draws its first image when the frame
     // has both files; does not start the timer.
@@ -70,6 +72,7 @@ private:
     void DrawElementsAboveWater(QImage &image) const;
 
     QWidget &window_;
+    GameState &state_;
     forms::PictureBox &gameArea_;
     forms::Timer &timer_;
     // The effect's start on the player's clock: the wave's time runs from it.

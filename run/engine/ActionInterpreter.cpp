@@ -2,7 +2,7 @@
 
 #include "common/DisplayMessage.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/VariablesCollection.h"
 #include "core/ActionRecord.h"
 #include "core/ChannelPlayers.h"
@@ -24,7 +24,6 @@
 #include "media/PlayState.h"
 #include "media/SoundPlayerInterface.h"
 #include "plugins/GamePlugins.h"
-#include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "savegames/SavedGames.h"
@@ -60,7 +59,7 @@ public:
         if (objectIndex_ != 0)
             services_.inventory.RemovePickedObject(objectIndex_);
         else
-            services_.hotspots.Disappear().Add(CurrentFrameName, areaIndex_);
+            services_.hotspots.Disappear().Add(services_.window.CurrentFrameName, areaIndex_);
     }
     void StopMusic() override { services_.sounds.StopMusic(); }
     void StopAllSounds() override { services_.sounds.StopAnyWavOrMP3(); }
@@ -98,7 +97,7 @@ class ActionInterpreter::Run {
 public:
     Run(const Services &services, int16_t areaIndex, int16_t objectIndex, bool doNotQuitDialogue)
         : services_(services), areaIndex_(areaIndex), objectIndex_(objectIndex),
-          doNotQuitDialogue_(doNotQuitDialogue), generation_(NewGameGeneration) {}
+          doNotQuitDialogue_(doNotQuitDialogue), generation_(services.window.NewGameGeneration) {}
 
     int16_t result = kDone;
 
@@ -135,10 +134,13 @@ public:
 
 private:
     // The game was halted, or reset or loaded while the action waited.
-    bool Stopped() const { return EverythingStopped || NewGameGeneration != generation_; }
+    bool Stopped() const {
+        return services_.window.EverythingStopped || services_.window.NewGameGeneration != generation_;
+    }
 
     std::optional<sys::ValueFileReader> OpenItemRecord() {
-        const QString path = ProjectFolders.FramesDataFolder + CurrentFrameName + QStringLiteral(".fm0");
+        const QString path =
+            ProjectFolders.FramesDataFolder + services_.window.CurrentFrameName + QStringLiteral(".fm0");
         const QString itemName = services_.items.at(objectIndex_).Tag;
         if (!sys::fileExists(path)) return std::nullopt;
         const QString wanted =
@@ -157,7 +159,7 @@ private:
     }
 
     std::optional<sys::ValueFileReader> OpenHotspotRecord() {
-        const QString path = HotspotActionsFileOf(CurrentFrameName);
+        const QString path = HotspotActionsFileOf(services_.window.CurrentFrameName);
         if (!sys::fileExists(path)) return std::nullopt;
         sys::ValueFileReader file(path);
         for (int n = 1; n < areaIndex_ && !file.atEnd(); ++n)
@@ -217,7 +219,8 @@ private:
     // The older sound format: a block per hotspot in the frame's .fm5 file.
     void PlayHotspotSounds() {
         if (objectIndex_ != 0 || record_.StopAllSounds) return;
-        const QString path = ProjectFolders.FramesDataFolder + CurrentFrameName + QStringLiteral(".fm5");
+        const QString path =
+            ProjectFolders.FramesDataFolder + services_.window.CurrentFrameName + QStringLiteral(".fm5");
         if (!sys::fileExists(path)) return;
         sys::ValueFileReader file(path);
         while (!file.atEnd()) {
@@ -326,15 +329,15 @@ void ActionInterpreter::MakeActionAndConsequences(int16_t AreaIndex, int16_t Obj
 
 int16_t ActionInterpreter::MakeAction(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue) {
     services_.window.StopMovie = true;
-    UserClicked = true;
-    EverythingStopped = false;
+    services_.window.UserClicked = true;
+    services_.window.EverythingStopped = false;
     // Hotspots count from 1: a lower number names no record.
     if (AreaIndex < 1) return kDone;
     Run run(services_, AreaIndex, ObjectIndex, bDoNotQuitDialogue);
     try {
         run.Execute();
     } catch (const std::exception &error) {
-        if (!EverythingStopped)
+        if (!services_.window.EverythingStopped)
             ShowErrorBox(QStringLiteral(" Unable to make the action associated with the hotspot #") +
                          QString::number(AreaIndex) + QStringLiteral(". ") + ErrorDescription(error));
     }

@@ -4,7 +4,7 @@
 
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/VariablesCollection.h"
 #include "core/AniGifElements.h"
 #include "core/HotspotGeometry.h"
@@ -23,7 +23,6 @@
 #include "pointer/ControlPointer.h"
 #include "pointer/DefaultPointer.h"
 #include "pointer/PointerFiles.h"
-#include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
@@ -70,9 +69,10 @@ std::function<T *(const T &)> WiredElements(std::function<void(T &)> wire) {
 
 } // namespace
 
-FrameHotspots::FrameHotspots(forms::PictureBox &gameArea, QWidget &window, GameVariables &variables,
-                             GameInput &input, Links &links)
-    : gameArea_(gameArea), window_(window), variables_(variables), links_(links), LoopingVideos_(1) {
+FrameHotspots::FrameHotspots(forms::PictureBox &gameArea, QWidget &window, GameState &state,
+                             GameVariables &variables, GameInput &input, Links &links)
+    : gameArea_(gameArea), window_(window), state_(state), variables_(variables), links_(links),
+      LoopingVideos_(1) {
     auto *areaTemplate = new forms::ImageControl(&gameArea);
     areaTemplate->setObjectName(QStringLiteral("Area"));
     areaTemplate->hide();
@@ -111,13 +111,13 @@ media::VideoPlayer *FrameHotspots::LoopingVideo(int i) const {
 }
 
 void FrameHotspots::LoadAreas() {
-    const QString path = HotspotsFileOf(CurrentFrameName);
+    const QString path = HotspotsFileOf(state_.CurrentFrameName);
     if (path.isEmpty()) return;
     sys::ValueFileReader file(path);
     FirstMergedHotspotIndex = 1;
     int i = 0;
     while (!file.atEnd()) {
-        if (EverythingStopped) return;
+        if (state_.EverythingStopped) return;
         ++i;
         try {
             const HotspotRecord record = ReadHotspotRecord(file);
@@ -129,11 +129,11 @@ void FrameHotspots::LoadAreas() {
                 LoadPlainHotspot(i, record);
         } catch (const std::exception &error) {
             // Only this hotspot is lost; the loop reads on from where the file is.
-            if (!EverythingStopped)
+            if (!state_.EverythingStopped)
                 ShowErrorBox(QStringLiteral(" Unable to load hotspot #") + QString::number(i) +
                              QStringLiteral(". ") + ErrorDescription(error));
         }
-        if (EverythingStopped) return;
+        if (state_.EverythingStopped) return;
     }
     // A video started before the frame was built stays in front of it.
     links_.KeepOneTimeVideoInFront();
@@ -163,7 +163,7 @@ void FrameHotspots::LoadAnimatedHotspot(int i, const HotspotRecord &record) {
 }
 
 void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
-    if (EverythingStopped) return;
+    if (state_.EverythingStopped) return;
     forms::ImageControl &area = Area->load(i);
     const HotspotRectangle r =
         HotspotElementRectangle(record.Left.toDouble(), record.Top.toDouble(), record.Width.toDouble(),
@@ -173,7 +173,7 @@ void FrameHotspots::LoadPlainHotspot(int i, const HotspotRecord &record) {
     area.setPicture(record.PictureOn.toBool()
                         ? LoadMediaPicture(ProjectFolders.AreasFolder + record.PictureFile.toString())
                         : QImage());
-    if (EverythingStopped) return;
+    if (state_.EverythingStopped) return;
     const QString cursor = record.Cursor.toString();
     if (HasCustomCursor(cursor))
         SetCustomCursor(&area, cursor);
@@ -253,7 +253,7 @@ int16_t FrameHotspots::AniGifNewWithIndex(int16_t NewIndex, const QString &FileN
 }
 
 void FrameHotspots::AniGifUpdate(int16_t index, const QString &FileName, int16_t Speed) {
-    if (EverythingStopped) return;
+    if (state_.EverythingStopped) return;
     try {
         if (!FileName.isEmpty()) {
             if (!sys::fileExists(FileName)) return;

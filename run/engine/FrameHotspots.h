@@ -11,6 +11,7 @@
 
 class AniGifFrame;
 class GameInput;
+struct GameState;
 class GameVariables;
 class AniGifPicture;
 class VariablesCollection;
@@ -49,8 +50,8 @@ public:
     // The elements live inside `gameArea`; `window` takes the focus back
     // from an animated picture; `input` gives each element its handlers;
     // `variables` decide the hotspots' visibility.
-    FrameHotspots(forms::PictureBox &gameArea, QWidget &window, GameVariables &variables, GameInput &input,
-                  Links &links);
+    FrameHotspots(forms::PictureBox &gameArea, QWidget &window, GameState &state, GameVariables &variables,
+                  GameInput &input, Links &links);
     ~FrameHotspots();
 
     void LoadAreas();
@@ -87,6 +88,7 @@ private:
 
     forms::PictureBox &gameArea_;
     QWidget &window_;
+    GameState &state_;
     GameVariables &variables_;
     Links &links_;
     std::vector<QPointer<media::VideoPlayer>> LoopingVideos_;

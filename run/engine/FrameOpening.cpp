@@ -3,13 +3,12 @@
 #include "automation/Variant.h"
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/LeadingNumber.h"
 #include "core/ChannelPlayers.h"
 #include "core/FrameFile.h"
 #include "core/FrameNavigator.h"
 #include "core/FrameTexts.h"
-#include "core/GameGlobals.h"
 #include "core/GameVariables.h"
 #include "core/LoadPicture.h"
 #include "core/ScriptRequests.h"
@@ -41,12 +40,6 @@ namespace {
 // opening ends quietly, leaving the frame half built.
 struct BuildStopped {};
 
-// Every step that could take long or show something first looks whether the
-// player quit or the game was halted meanwhile.
-void StopCheck() {
-    if (EverythingStopped) throw BuildStopped{};
-}
-
 const QString kLineBreak = QStringLiteral("\r\n");
 
 // Background kinds of a frame description.
@@ -72,6 +65,10 @@ QString FrameFailureSentence(const QString &name, const QString &description) {
 
 FrameOpening::FrameOpening(Subsystems subsystems) : subsystems_(std::move(subsystems)) {}
 
+void FrameOpening::StopCheck() const {
+    if (subsystems_.state.EverythingStopped) throw BuildStopped{};
+}
+
 void FrameOpening::OpenFrame(QString CurrentFrame, bool bWithTransition, int16_t iTransNumber,
                              double dTransitionDuration) {
     ++OpenedCount;
@@ -96,7 +93,8 @@ void FrameOpening::OpenOrStop(const QString &CurrentFrame, const Transition &tra
         BuildFrame(CurrentFrame, transition, previousAreasRemoved);
     } catch (const BuildStopped &) {
     } catch (const std::exception &error) {
-        if (!EverythingStopped) ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
+        if (!subsystems_.state.EverythingStopped)
+            ShowErrorBox(FrameFailureSentence(CurrentFrame, ErrorDescription(error)));
         // The failed frame is the current one now: a hotspot element of the
         // frame before it would run this frame's action records.
         if (!previousAreasRemoved) subsystems_.hotspots.ResetFrameAreas();
@@ -126,7 +124,7 @@ void FrameOpening::BuildFrame(const QString &CurrentFrame, const Transition &tra
     StopCheck();
     PaintBackground();
     StopCheck();
-    subsystems_.texts.LoadTexts(CurrentFrameName);
+    subsystems_.texts.LoadTexts(subsystems_.state.CurrentFrameName);
     // The hotspot count was read when the frame became current; nothing has
     // run since that could change it, and reading it again would report a bad
     // count file a second time.
@@ -174,8 +172,8 @@ void FrameOpening::MakeCurrent(const QString &CurrentFrame) {
     subsystems_.hotspots.FirstMergedHotspotIndex = 1;
     subsystems_.texts.FirstMergedTextIndex = 1;
     // From here on scripts and saves see the new frame as the current one.
-    ResetCurrentFrameInfo();
-    LoadFrameInfo(CurrentFrame);
+    ResetCurrentFrameInfo(subsystems_.state);
+    LoadFrameInfo(subsystems_.state, CurrentFrame);
 }
 
 void FrameOpening::DecideControlReferencesMode() {
@@ -191,7 +189,8 @@ void FrameOpening::DecideControlReferencesMode() {
 
 FrameFileValues FrameOpening::ReadCurrentFrameFile() {
     SoundChannelPlayers &sound = subsystems_.sound;
-    return ReadFrameFile(ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".fme"),
+    return ReadFrameFile(ProjectFolders.FramesFolder + subsystems_.state.CurrentFrameName +
+                             QStringLiteral(".fme"),
                          {sound.SoundChannels, sound.AudioFadeDuration, subsystems_.frameTimer.Transition});
 }
 
@@ -235,12 +234,14 @@ void FrameOpening::RunOnLoadScript(const FrameFileValues &frame) {
 void FrameOpening::SetUpRipplingWater() {
     // The water lies on a picture drawn once, never on a colour or tiles.
     if (subsystems_.rippling.EffectsDisabled) return;
-    if (CurrentFrameBackgroundKind == kPictureBackground && !CurrentFrameTiled)
-        subsystems_.rippling.LoadWaveEffectIfAny(CurrentFrameName);
+    if (subsystems_.state.CurrentFrameBackgroundKind == kPictureBackground &&
+        !subsystems_.state.CurrentFrameTiled)
+        subsystems_.rippling.LoadWaveEffectIfAny(subsystems_.state.CurrentFrameName);
 }
 
 void FrameOpening::PlayOldFormatSounds() {
-    const QString path = ProjectFolders.FramesFolder + CurrentFrameName + QStringLiteral(".chn");
+    const QString path =
+        ProjectFolders.FramesFolder + subsystems_.state.CurrentFrameName + QStringLiteral(".chn");
     if (!sys::fileExists(path)) return;
     sys::ValueFileReader file(path);
     subsystems_.sound.PlaySoundChannels(file);
@@ -260,21 +261,23 @@ void FrameOpening::RemoveFrameElements() {
 
 void FrameOpening::PaintBackground() {
     forms::PictureBox *gameArea = &subsystems_.gameArea;
-    switch (CurrentFrameBackgroundKind) {
+    switch (subsystems_.state.CurrentFrameBackgroundKind) {
         case kPictureBackground:
-            if (CurrentFrameTiled) {
+            if (subsystems_.state.CurrentFrameTiled) {
                 PaintTiledBackground();
             } else {
                 // Setting the colour clears the box, as setting the picture does.
                 gameArea->setBackColor(Qt::black);
-                gameArea->setPicture(LoadMediaPicture(ProjectFolders.FramesFolder + CurrentFrameBackground));
+                gameArea->setPicture(
+                    LoadMediaPicture(ProjectFolders.FramesFolder + subsystems_.state.CurrentFrameBackground));
             }
             break;
         case kColourBackground: {
             gameArea->setPicture(QImage());
             // A colour is a Long: a number beyond it overflows and fails the frame.
             const QColor color = forms::colorFromNumber(
-                automation::Variant::fromDouble(LeadingNumber(CurrentFrameBackground)).toInt32());
+                automation::Variant::fromDouble(LeadingNumber(subsystems_.state.CurrentFrameBackground))
+                    .toInt32());
             if (gameArea->BackColor() != color) gameArea->setBackColor(color);
             break;
         }
@@ -287,7 +290,8 @@ void FrameOpening::PaintBackground() {
 void FrameOpening::PaintTiledBackground() {
     forms::PictureBox *gameArea = &subsystems_.gameArea;
     gameArea->setPicture(QImage());
-    const QImage tile = LoadMediaPicture(ProjectFolders.FramesFolder + CurrentFrameBackground);
+    const QImage tile =
+        LoadMediaPicture(ProjectFolders.FramesFolder + subsystems_.state.CurrentFrameBackground);
     // The tiling is counted in 16-bit twips: a game area or tile beyond 32767
     // twips overflows the count and fails the frame.
     auto counted = [](qint64 twips) {

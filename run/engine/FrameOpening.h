@@ -16,6 +16,7 @@ class FrameTexts;
 class FrameTimer;
 class FrameTransitions;
 class GamePlugins;
+struct GameState;
 class GameVariables;
 class Inventory;
 class OneTimeVideo;
@@ -45,6 +46,7 @@ public:
     // What a frame is built from: the window's game area and audio fade
     // timer, and each subsystem that takes part in an opening.
     struct Subsystems {
+        GameState &state;
         forms::PictureBox &gameArea;
         forms::Timer &audioFadeTimer;
         GameVariables &variables;
@@ -86,6 +88,9 @@ private:
         int16_t iTransNumber;
         double dTransitionDuration;
     };
+    // Every step that could take long or show something first looks whether
+    // the player quit or the game was halted meanwhile.
+    void StopCheck() const;
     void OpenOrStop(const QString &CurrentFrame, const Transition &transition);
     // `previousAreasRemoved` becomes True once the hotspot elements of the
     // frame that was on screen are gone.

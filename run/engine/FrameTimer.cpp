@@ -3,7 +3,7 @@
 #include "automation/Variant.h"
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/ChannelPlayers.h"
 #include "core/FrameFile.h"
 #include "core/FrameNavigator.h"
@@ -71,7 +71,7 @@ void FrameTimer::Tick() {
         Timer1->setInterval(kInventoryWaitMs);
         return;
     }
-    if (EverythingStopped) {
+    if (state_.EverythingStopped) {
         Timer1->setEnabled(false);
         return;
     }

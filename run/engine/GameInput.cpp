@@ -1,11 +1,10 @@
 #include "engine/GameInput.h"
 
 #include "automation/Variant.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/WaitSeconds.h"
 #include "core/AniGifElements.h"
 #include "core/ChannelPlayers.h"
-#include "core/GameGlobals.h"
 #include "core/GameWindowState.h"
 #include "core/MessageStrip.h"
 #include "dialogues/Dialogues.h"
@@ -27,9 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
-
-int16_t LastClickX = 0;
-int16_t LastClickY = 0;
 
 namespace {
 
@@ -83,10 +79,11 @@ GameInput::GameInput(QWidget &window, forms::PictureBox &gameArea, GameWindowSta
 }
 
 void GameInput::AreaClick(int16_t AreaIndex, int16_t Button) {
-    if (EverythingStopped) return;
+    if (state_.EverythingStopped) return;
     if (!ProjectInformation.VideosNotSkippable) state_.StopMovie = true;
-    UserClicked = true;
-    if (links_.oneTimeVideo().IsOneTimeVideoPlaying() || VideoStarting || state_.InventoryMoving) return;
+    state_.UserClicked = true;
+    if (links_.oneTimeVideo().IsOneTimeVideoPlaying() || state_.VideoStarting || state_.InventoryMoving)
+        return;
     // Hiding the menus forgets that one was opened, so it is noted first.
     const bool menuWasOpened = state_.MenuOpened;
     links_.menus().HandleShowHideMenus(Button);
@@ -114,7 +111,7 @@ void GameInput::WireArea(forms::ImageControl &area) {
         const int index = forms::indexOf(element);
         SaveClickPos(forms::leftTwips(element) + x, forms::topTwips(element) + y);
         links_.RunHandler([&] { AreaClick(static_cast<int16_t>(index), static_cast<int16_t>(button)); });
-        WaitSeconds(kPressSettleSeconds, false);
+        WaitSeconds(state_, kPressSettleSeconds, false);
         window_.unsetCursor();
     };
     area.events.DragDrop = [this, element](QWidget *source, float x, float y) {
@@ -181,7 +178,7 @@ void GameInput::WireMessageStrip(MessageStrip &strip) {
 
 void GameInput::BackgroundMouseDown(int Button) {
     if (!ProjectInformation.VideosNotSkippable) state_.StopMovie = true;
-    UserClicked = true;
+    state_.UserClicked = true;
     if (!links_.oneTimeVideo().IsOneTimeVideoPlaying())
         links_.menus().HandleShowHideMenus(static_cast<int16_t>(Button));
 }
@@ -210,7 +207,7 @@ void GameInput::DropOnHotspot(QWidget *element, QWidget *source, float x, float 
     SaveClickPos(origin.x() + x, origin.y() + y);
     links_.RunHandler([&] {
         links_.actions().MakeActionAndConsequences(static_cast<int16_t>(forms::indexOf(element)),
-                                                   DraggedItemIndex, false);
+                                                   links_.inventory().DraggedItemIndex, false);
     });
 }
 
@@ -232,11 +229,11 @@ int GameInput::KeyCodeOf(int qtKey) {
 
 void GameInput::Form_KeyDown(int KeyCode, int Shift) {
     if (KeyCode == vbKeyEscape) {
-        if (!links_.oneTimeVideo().IsOneTimeVideoPlaying() && !TransitionRunning)
+        if (!links_.oneTimeVideo().IsOneTimeVideoPlaying() && !state_.TransitionRunning)
             links_.menus().ShowMenus(false);
         // A video ends even when it is not skippable; a transition ends.
         state_.StopMovie = true;
-        UserClicked = true;
+        state_.UserClicked = true;
     }
     if (!window_.isEnabled()) return;
     if (Shift == forms::vbCtrlMask) {

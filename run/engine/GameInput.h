@@ -26,10 +26,6 @@ class QKeyEvent;
 class SoundChannelPlayers;
 struct GameWindowState;
 
-// The last click position in pixels within the game area, for scripts.
-extern int16_t LastClickX;
-extern int16_t LastClickY;
-
 // Mouse presses, drops and keys on the game window turned into game
 // behaviour: a left press on a hotspot gives its item and runs its action, an
 // inventory item dropped on a hotspot runs the item's action there, presses
@@ -79,6 +75,9 @@ public:
     void AreaClick(int16_t AreaIndex, int16_t Button);
     // A position in twips within the game area, stored in pixels.
     void SaveClickPos(float sglLeft, float sglTop);
+    // The last click position in pixels within the game area, for scripts.
+    int16_t LastClickX = 0;
+    int16_t LastClickY = 0;
     // `Shift` holds the shift, control and alt masks.
     void Form_KeyDown(int KeyCode, int Shift);
 

@@ -4,7 +4,7 @@
 
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/RecordFiles.h"
 #include "common/VariablesCollection.h"
 #include "core/AniGifElements.h"
@@ -15,7 +15,6 @@
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "media/VideoPlayer.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectVariables.h"
 #include "system/ValueFile.h"
 
@@ -34,7 +33,7 @@ void SkipToEndOfRecord(sys::ValueFileReader &file) {
 } // namespace
 
 void FrameHotspots::ShowOrNotShowAreas() {
-    const QString path = HotspotsFileOf(CurrentFrameName);
+    const QString path = HotspotsFileOf(state_.CurrentFrameName);
     if (path.isEmpty()) return;
     // Every hotspot's visibility is read first and then applied: the file
     // read fully while no control changes, those read before a failure are
@@ -51,7 +50,7 @@ void FrameHotspots::ShowOrNotShowAreas() {
     } catch (const std::exception &error) {
         readFailure = ErrorDescription(error);
     }
-    if (!readFailure.isNull() && !EverythingStopped)
+    if (!readFailure.isNull() && !state_.EverythingStopped)
         ShowErrorBox(QStringLiteral(" Unable to set hotspots visibility. ") + readFailure);
 }
 
@@ -59,7 +58,7 @@ void FrameHotspots::ReadHotspotVisibilities(const QString &path, std::vector<boo
     sys::ValueFileReader file(path);
     int i = 0;
     while (!file.atEnd()) {
-        if (EverythingStopped) return;
+        if (state_.EverythingStopped) return;
         ++i;
         SkipToHotspotRectangle(file);
         bool visible = !RemovedFromThisFrame(i);
@@ -104,7 +103,7 @@ bool FrameHotspots::RemovedFromThisFrame(int i) {
         ClassVariable &entry = removed.Item(n);
         // The frame name compares exactly: a frame reached under another letter
         // case keeps its hotspots.
-        if (entry.Name == CurrentFrameName && entry.Value == i) return true;
+        if (entry.Name == state_.CurrentFrameName && entry.Value == i) return true;
     }
     return false;
 }

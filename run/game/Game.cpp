@@ -17,7 +17,6 @@
 #include "automation/VbError.h"
 #include "common/BusyState.h"
 #include "common/DisplayMessage.h"
-#include "common/GlobalFlags.h"
 #include "common/MultiColumnsList.h"
 #include "common/StopRoutines.h"
 #include "common/VariablesCollection.h"
@@ -112,7 +111,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     serviceLinks_ = std::make_unique<ServiceLinks>(*this);
     InstallStoppableGame(serviceLinks_.get());
     InstallInGameMessages(serviceLinks_.get());
-    discPrompt_ = std::make_unique<DiscPrompt>(*serviceLinks_);
+    discPrompt_ = std::make_unique<DiscPrompt>(*serviceLinks_, *this);
     InstallDiscRequest([this](QString drive, const QString &relative, int16_t cdNumber) {
         return discPrompt_->AskForDisc(std::move(drive), relative, cdNumber);
     });
@@ -122,21 +121,22 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     // Each subsystem may build its controls inside those of the window, so
     // they come after them.
     variables_ = std::make_unique<GameVariables>();
-    soundPlayers_ = std::make_unique<SoundChannelPlayers>(*TimerAudioFade);
+    soundPlayers_ = std::make_unique<SoundChannelPlayers>(*this, *TimerAudioFade);
     // The hotspots wire each element to the input as they build it.
     inputLinks_ = std::make_unique<GameInputLinks>(*this);
     input_ = std::make_unique<GameInput>(*this, *PictureBox, *this, *soundPlayers_, *inputLinks_);
     hotspotsLinks_ = std::make_unique<FrameHotspotsLinks>(*this);
-    hotspots_ = std::make_unique<FrameHotspots>(*PictureBox, *this, *variables_, *input_, *hotspotsLinks_);
+    hotspots_ =
+        std::make_unique<FrameHotspots>(*PictureBox, *this, *this, *variables_, *input_, *hotspotsLinks_);
     frameTimer_ = std::make_unique<FrameTimer>(*this, *this, *soundPlayers_, *links_);
     frameTimer_->Timer1->onTimer([this] { Timer1_Timer(); });
     messageStrip_ = std::make_unique<MessageStrip>(PictureBox);
     TimerMessageBox = messageStrip_->TimerMessageBox;
-    frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this,
+    frameTexts_ = std::make_unique<FrameTexts>(PictureBox, this, *this,
                                                [this](forms::LabelControl &text) { input_->WireText(text); });
     input_->WireBackImage(*BackImage);
     input_->WireMessageStrip(*messageStrip_);
-    rippling_ = std::make_unique<RipplingWater>(*this, *PictureBox, *TimerRipplingWater);
+    rippling_ = std::make_unique<RipplingWater>(*this, *this, *PictureBox, *TimerRipplingWater);
     TimerRipplingWater->onTimer([this] { TimerRipplingWater_Timer(); });
     components_ = std::make_unique<GameComponents>(
         *this, *PictureBox, ComponentsList(), ScriptControl2, VBScriptAction, *links_,
@@ -147,7 +147,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
         std::make_unique<FrameCapture>(*this, *PictureBox, *this, *PickedObject, frameTexts_->Text(),
                                        hotspotElements, *rippling_, *frameCaptureLinks_);
     transitions_ = std::make_unique<FrameTransitions>(
-        TransitionControls{*this, *PictureBox, *frameTimer_->Timer1, *TimerAudioFade, hotspotElements},
+        TransitionControls{*this, *PictureBox, *frameTimer_->Timer1, *TimerAudioFade, hotspotElements}, *this,
         *frameCapture_, *components_, ComponentsList(), *messageStrip_, *soundPlayers_, *links_);
     scriptControlArrays_ = std::make_unique<ScriptControlArrays>(
         *this, *PictureBox, [this](int16_t Index) { scriptTimers_->TimerObject_Timer(Index); });
@@ -156,9 +156,9 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     scriptTimers_ = std::make_unique<ScriptTimers>(*scriptTimersLinks_, *this, *this, *links_, VBScriptAction,
                                                    *scriptControlArrays_->TimerObject);
     dialoguesLinks_ = std::make_unique<DialoguesLinks>(*this);
-    dialogues_ =
-        std::make_unique<Dialogues>(*PictureBox, *messageStrip_, *links_, RunningHandlers, *dialoguesLinks_);
-    windowModes_ = std::make_unique<WindowModes>(*this, *PictureBox, *links_,
+    dialogues_ = std::make_unique<Dialogues>(*PictureBox, *this, *messageStrip_, *links_, RunningHandlers,
+                                             *dialoguesLinks_);
+    windowModes_ = std::make_unique<WindowModes>(*this, *this, *PictureBox, *links_,
                                                  [this] { return menus_->MenuBarHeight(); });
     inventory_ = std::make_unique<Inventory>(
         Inventory::Services{*this, *PictureBox, *PickedObject, *this, RunningHandlers, *links_, *links_,
@@ -173,8 +173,8 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     // A saved game holds the inventory and the dialogue: they are built first.
     savedGamesLinks_ = std::make_unique<SavedGamesLinks>(*this);
     savedGames_ = std::make_unique<SavedGames>(SavedGames::Services{
-        *this, *PictureBox, *frameTimer_->Timer1, *timedEvents_, *scriptTimers_, *links_, *links_,
-        SavedGameParts{*variables_, hotspots_->Disappear(), *inventory_, frameTimer_->FramesHistory,
+        *this, *this, *PictureBox, *frameTimer_->Timer1, *timedEvents_, *scriptTimers_, *links_, *links_,
+        SavedGameParts{*this, *variables_, hotspots_->Disappear(), *inventory_, frameTimer_->FramesHistory,
                        *dialogues_},
         *savedGamesLinks_});
     plugins_ = std::make_unique<GamePlugins>();
@@ -188,6 +188,7 @@ Game::Game() : QWidget(nullptr), VBScriptAction(*this) {
     // The opening takes part of every subsystem, so it is built after all of
     // them.
     frameOpening_ = std::make_unique<FrameOpening>(FrameOpening::Subsystems{
+        .state = *this,
         .gameArea = *PictureBox,
         .audioFadeTimer = *TimerAudioFade,
         .variables = *variables_,
@@ -314,7 +315,7 @@ void Game::TimerUnloadMe_Timer() {
 void Game::Form_Unload() {
     hide();
     forms::processPendingEvents();
-    StopMediaAndTimers();
+    StopMediaAndTimers(*this);
     ResetComponents();
     const std::vector<int> gifs = AniGif().indices();
     for (auto index = gifs.rbegin(); index != gifs.rend() && *index != 0; ++index)

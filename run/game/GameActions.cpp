@@ -7,7 +7,6 @@
 #include "core/MessageStrip.h"
 #include "engine/ActionInterpreter.h"
 #include "engine/GameInput.h"
-#include "project/FrameDescriptions.h"
 
 void Game::MakeActionAndConsequences(int16_t AreaIndex, int16_t ObjectIndex, bool bDoNotQuitDialogue) {
     GameHandlerScope running(*this);

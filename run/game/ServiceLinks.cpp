@@ -32,6 +32,10 @@ void ServiceLinks::ShowMenus() {
     game_.ShowMenus(false);
 }
 
+bool ServiceLinks::IsStopped() const {
+    return game_.EverythingStopped;
+}
+
 void ServiceLinks::ShowInStrip(const QString &sText, bool bNoAutoHide) {
     GameParts::messageStrip(game_).Show(sText, bNoAutoHide);
 }

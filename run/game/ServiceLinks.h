@@ -21,6 +21,7 @@ public:
     void StopTimersAndMedia() override;
     void HideGameArea() override;
     void ShowMenus() override;
+    bool IsStopped() const override;
 
     void ShowInStrip(const QString &sText, bool bNoAutoHide) override;
     void HideStrip() override;

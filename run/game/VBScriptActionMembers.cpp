@@ -11,7 +11,6 @@
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "core/FrameTexts.h"
-#include "core/GameGlobals.h"
 #include "core/LoadPicture.h"
 #include "dialogues/Dialogues.h"
 #include "effects/RipplingWater.h"
@@ -23,7 +22,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "presentation/FrameTransitions.h"
-#include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -163,7 +161,7 @@ const automation::MemberTable<A> &A::members() {
                 })
             .method("ResetRemovedHotspots", [](A &a) { a.ResetRemovedHotspots(); })
             .method("ResetModule", [](A &a) { a.ResetModule(); })
-            .method("StopEverything", [](A &) { HaltGame(); })
+            .method("StopEverything", [](A &a) { HaltGame(GameOf(a)); })
             .method("Message", [](A &, const QString &text) { DisplayMessage(text, true, false); })
             .method("AddItem",
                     [](A &a, const QString &text, std::optional<bool> doNotPopup) {
@@ -180,8 +178,10 @@ const automation::MemberTable<A> &A::members() {
             .method("GetPath", [](A &a, std::optional<int16_t> path) { return a.GetPath(path.value_or(0)); })
             .method("HideInventoryButton", [](A &a) { a.HideInventoryButton(); })
             .method("ShowInventoryButton", [](A &a) { a.ShowInventoryButton(); })
-            .method("GetClickPositionX", [](A &) { return Variant::fromInt16(LastClickX); })
-            .method("GetClickPositionY", [](A &) { return Variant::fromInt16(LastClickY); })
+            .method("GetClickPositionX",
+                    [](A &a) { return Variant::fromInt16(GameParts::input(GameOf(a)).LastClickX); })
+            .method("GetClickPositionY",
+                    [](A &a) { return Variant::fromInt16(GameParts::input(GameOf(a)).LastClickY); })
             .method("GetTransitionsStatus",
                     [](A &a) { return !GameParts::transitions(GameOf(a)).TransitionsDisabled; })
             .method("GetEffectsStatus", [](A &a) { return !GameParts::rippling(GameOf(a)).EffectsDisabled; })
@@ -211,7 +211,7 @@ const automation::MemberTable<A> &A::members() {
                         }
                     })
             .method("ChangeDisplayResolutionOnLoadGame",
-                    [](A &, Variant &index) { LoadGameResolutionIndex = index.toInt16(); })
+                    [](A &a, Variant &index) { GameOf(a).LoadGameResolutionIndex = index.toInt16(); })
             .method("GetDisplayResolutionX", [](A &) { return Variant::fromInt32(GetDesktopWidth()); })
             .method("GetDisplayResolutionY", [](A &) { return Variant::fromInt32(GetDesktopHeight()); })
             .method("GetProjectWidth",
@@ -232,7 +232,7 @@ const automation::MemberTable<A> &A::members() {
                         GameParts::frameOpening(GameOf(a)).ControlReferencesMode =
                             ControlReferences::EachControlByItsObject;
                     })
-            .method("GetCurrentFrameName", [](A &) { return CurrentFrameName; })
+            .method("GetCurrentFrameName", [](A &a) { return GameOf(a).CurrentFrameName; })
             .method("GetMergedHotspotIndex",
                     [](A &a) {
                         return Variant::fromInt16(GameParts::hotspots(GameOf(a)).FirstMergedHotspotIndex);

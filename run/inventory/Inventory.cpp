@@ -2,7 +2,7 @@
 
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/GameWindowState.h"
 #include "core/LoadPicture.h"
 #include "core/MenuDisplay.h"
@@ -15,7 +15,6 @@
 #include "inventory/InventoryGrid.h"
 #include "inventory/InventoryPictures.h"
 #include "inventory/ItemFiles.h"
-#include "project/FrameDescriptions.h"
 #include "project/MediaFiles.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -44,8 +43,6 @@ void ShowPickUpFailure(const QString &ObjectName, const QString &iconName) {
 bool IsInventoryItem(const QWidget *source) {
     return source && source->objectName().toLower() == QLatin1String("pickedobject");
 }
-
-int16_t DraggedItemIndex = 0;
 
 Inventory::Inventory(Services services) : services_(std::move(services)) {
     BuildControls();
@@ -177,10 +174,11 @@ void Inventory::RemovePickedObject(int16_t ObjectIndex) {
 
 void Inventory::PickOrNotPickObject(int16_t AreaIndex) {
     try {
-        if (const std::optional<QString> item = ReadHotspotItem(CurrentFrameName, AreaIndex))
+        if (const std::optional<QString> item =
+                ReadHotspotItem(services_.state, services_.state.CurrentFrameName, AreaIndex))
             AddPickedObject(*item, false);
     } catch (const std::exception &error) {
-        if (EverythingStopped) return;
+        if (services_.state.EverythingStopped) return;
         ShowErrorBox(QStringLiteral(" Error in the \"PickOrNotPickObject\" procedure.\r\n\r\n") +
                      ErrorDescription(error));
     }

@@ -20,9 +20,6 @@ template <typename T>
 class ControlArray;
 } // namespace forms
 
-// The inventory item whose drag started last.
-extern int16_t DraggedItemIndex;
-
 // An inventory item being dragged: the control's name, whatever its case.
 bool IsInventoryItem(const QWidget *source);
 
@@ -103,6 +100,8 @@ public:
     int16_t InventorySlideMode = kSlideNone;
     // The last request was to show the bar.
     bool InventoryShown = false;
+    // The inventory item whose drag started last.
+    int16_t DraggedItemIndex = 0;
     // A pick-up popped the bar down; it stays until TimerInventory fires.
     bool InventoryPoppedUp = false;
 

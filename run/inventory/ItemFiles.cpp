@@ -2,7 +2,7 @@
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/ActionRecord.h"
 #include "project/ProjectFolders.h"
 #include "system/ValueFile.h"
@@ -23,7 +23,7 @@ QString ReadItemIconName(const QString &itemName) {
     return file.readString();
 }
 
-std::optional<QString> ReadHotspotItem(const QString &frameName, int16_t areaIndex) {
+std::optional<QString> ReadHotspotItem(const GameState &game, const QString &frameName, int16_t areaIndex) {
     // Opened at once: a frame without the file is told by the reader, which
     // looks the path up once where a check before it would look it up twice.
     std::optional<sys::ValueFileReader> opened;
@@ -34,7 +34,7 @@ std::optional<QString> ReadHotspotItem(const QString &frameName, int16_t areaInd
         throw;
     }
     sys::ValueFileReader &file = *opened;
-    while (!file.atEnd() && !EverythingStopped) {
+    while (!file.atEnd() && !game.EverythingStopped) {
         file.readValue();
         if (file.readInteger() != areaIndex) {
             SkipPastSeparator(file, true);

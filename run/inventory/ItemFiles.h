@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+struct GameState;
 namespace automation {
 class Variant;
 }
@@ -20,7 +21,7 @@ QString ReadItemIconName(const QString &itemName);
 // item only when it is 1. No file, no record or another flag give nothing.
 // A record cut short raises the reader's error; the search ends quietly
 // once the game is halted.
-std::optional<QString> ReadHotspotItem(const QString &frameName, int16_t areaIndex);
+std::optional<QString> ReadHotspotItem(const GameState &game, const QString &frameName, int16_t areaIndex);
 
 // A flag of the item and combination files: on only when it is the number
 // 1 (a True, stored as -1, or a 2 leave it off). A text that is no number

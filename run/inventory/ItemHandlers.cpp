@@ -5,7 +5,7 @@
 
 #include "automation/Variant.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/GameWindowState.h"
 #include "core/HandlerDepth.h"
 #include "core/MenuDisplay.h"
@@ -41,7 +41,7 @@ void Inventory::WireItem(forms::ImageControl &item) {
 void Inventory::PickedObject_MouseDown(int16_t Index, int Button) {
     HandlerScope running(services_.runningHandlers);
     if (!ProjectInformation.VideosNotSkippable) services_.state.StopMovie = true;
-    UserClicked = true;
+    services_.state.UserClicked = true;
     if (services_.isOneTimeVideoPlaying()) return;
     if (Button != forms::vbLeftButton) {
         services_.menus.HandleShowHideMenus(static_cast<int16_t>(Button));
@@ -89,7 +89,7 @@ void Inventory::CombineItems(int16_t draggedIndex, int16_t targetIndex) {
         const bool runScript = file.readBoolean();
         QString script = file.readString();
         script.replace(QLatin1Char('|'), QLatin1Char('"'));
-        if (!EverythingStopped && runScript && !script.isEmpty())
+        if (!services_.state.EverythingStopped && runScript && !script.isEmpty())
             services_.scripts.ExecuteVBScriptAndConsequences(script, true);
         file.close();
     } catch (const std::exception &) {

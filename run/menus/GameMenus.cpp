@@ -2,7 +2,7 @@
 // buttons to the menus or the inventory.
 #include "menus/GameMenus.h"
 
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/ListFiles.h"
 #include "core/GameWindowState.h"
 #include "core/HandlerDepth.h"
@@ -271,7 +271,7 @@ void GameMenus::ShowMenus(bool showPopupMenu) {
 }
 
 void GameMenus::HideMenus() {
-    if (!ProjectInformation.WindowedMode && !EverythingStopped) {
+    if (!ProjectInformation.WindowedMode && !services_.state.EverythingStopped) {
         for (QAction *item : MenuBar->actions())
             if (item->isVisible()) item->setVisible(false);
         UpdateMenuBarShown();

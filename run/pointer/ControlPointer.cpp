@@ -14,6 +14,8 @@ constexpr char kMouseIcon[] = "MouseIcon";
 
 // Set while SetControlPointer sets the two properties: each would show the
 // pointer on its own, and it shows the pointer once they both hold.
+// Process-wide: the application's event filter, which serves every window,
+// reads it.
 bool settingPointer = false;
 
 // Shows the pointer a control's properties name: none of its own for the

@@ -11,7 +11,6 @@
 #include "forms/ImageControl.h"
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "system/PathResolver.h"
 
@@ -80,17 +79,18 @@ void FrameCapture::CaptureCurrentFrame(forms::PictureBox &PicBox) {
 }
 
 void FrameCapture::DrawBackground(forms::PictureBox &PicBox) {
-    switch (CurrentFrameBackgroundKind) {
+    switch (windowState_.CurrentFrameBackgroundKind) {
         case kColourBackground: {
             if (!PicBox.Picture().isNull()) PicBox.setPicture(QImage());
             // A colour is a Long: a number beyond it overflows and fails.
             const QColor color = forms::colorFromNumber(
-                automation::Variant::fromDouble(LeadingNumber(CurrentFrameBackground)).toInt32());
+                automation::Variant::fromDouble(LeadingNumber(windowState_.CurrentFrameBackground))
+                    .toInt32());
             if (PicBox.BackColor() != color) PicBox.setBackColor(color);
             break;
         }
         case kPictureBackground:
-            if (CurrentFrameTiled) {
+            if (windowState_.CurrentFrameTiled) {
                 // The game area holds the tiles as they were painted.
                 PicBox.setPicture(gameArea_.Image());
             } else {

@@ -2,13 +2,12 @@
 
 #include "automation/SafeArray.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/MultiColumnsList.h"
 #include "common/UserSettings.h"
 #include "components/GameComponents.h"
 #include "core/AniGifElements.h"
 #include "core/ChannelPlayers.h"
-#include "core/GameGlobals.h"
 #include "core/MenuDisplay.h"
 #include "core/MessageStrip.h"
 #include "forms/ControlArray.h"
@@ -35,12 +34,12 @@ forms::PictureBox *NewTransitionBox(QWidget *parent, const QColor &colour, const
 
 } // namespace
 
-FrameTransitions::FrameTransitions(const TransitionControls &controls, FrameCapture &capture,
-                                   GameComponents &components, MultiColumnsList &ComponentsList,
-                                   MessageStrip &messageStrip, SoundChannelPlayers &sounds,
-                                   MenuDisplay &menus)
-    : controls_(controls), capture_(capture), components_(components), componentsList_(ComponentsList),
-      messageStrip_(messageStrip), sounds_(sounds), menus_(menus) {
+FrameTransitions::FrameTransitions(const TransitionControls &controls, GameState &state,
+                                   FrameCapture &capture, GameComponents &components,
+                                   MultiColumnsList &ComponentsList, MessageStrip &messageStrip,
+                                   SoundChannelPlayers &sounds, MenuDisplay &menus)
+    : controls_(controls), state_(state), capture_(capture), components_(components),
+      componentsList_(ComponentsList), messageStrip_(messageStrip), sounds_(sounds), menus_(menus) {
     picWhere = NewTransitionBox(&controls_.window, Qt::black, "picWhere");
     // A press on the blend box only reaches the menus; it neither clicks the
     // hotspot below nor ends the transition.
@@ -62,7 +61,7 @@ void FrameTransitions::InitTransitionNames() {
 }
 
 void FrameTransitions::TransitionStep1(int16_t iTransNumber) {
-    if (EverythingStopped || TransitionsDisabled) return;
+    if (state_.EverythingStopped || TransitionsDisabled) return;
     // From here on the second half, or the abort, owes the game area its
     // state back, whatever fails below.
     prepared_ = true;
@@ -74,7 +73,7 @@ void FrameTransitions::TransitionStep1(int16_t iTransNumber) {
         capture_.CaptureActualFrame(*picStart);
         ShowBoxFor(kind);
     } catch (const std::exception &error) {
-        if (!EverythingStopped)
+        if (!state_.EverythingStopped)
             ShowErrorBox(QStringLiteral(" Error in \"TransitionStep1\". ") + ErrorDescription(error));
     }
 }
@@ -165,7 +164,7 @@ void FrameTransitions::ShowBoxFor(TransitionKind kind) {
 }
 
 void FrameTransitions::TransitionStep2(int16_t iTransNumber, double dTransitionDuration) {
-    if (EverythingStopped) {
+    if (state_.EverythingStopped) {
         AbortPreparedTransition();
         return;
     }
@@ -185,7 +184,7 @@ void FrameTransitions::TransitionStep2(int16_t iTransNumber, double dTransitionD
         RenderTransition(iTransNumber, *picWhere, *picStart, *picEnd, dTransitionDuration);
         RestartAnimatedHotspots();
     } catch (const std::exception &error) {
-        if (!EverythingStopped)
+        if (!state_.EverythingStopped)
             ShowErrorBox(QStringLiteral(" Error in \"TransitionStep2\". ") + ErrorDescription(error));
     }
     AbortPreparedTransition();
@@ -216,7 +215,7 @@ void FrameTransitions::RestartAnimatedHotspots() {
 void FrameTransitions::AbortPreparedTransition() {
     if (!prepared_) return;
     prepared_ = false;
-    TransitionRunning = false;
+    state_.TransitionRunning = false;
     if (holdsFrameTimer_) {
         holdsFrameTimer_ = false;
         if (frameTimerWasEnabled_) controls_.Timer1.setEnabled(true);

@@ -15,6 +15,7 @@
 #include <vector>
 
 class FrameCapture;
+struct GameState;
 class GameComponents;
 class MenuDisplay;
 class MessageStrip;
@@ -48,8 +49,8 @@ public:
     // (rows of ComponentsList) pause and may ride along; an open message is
     // hidden; the sound fades move with the animation; a press on the blend
     // box reaches the menus.
-    FrameTransitions(const TransitionControls &controls, FrameCapture &capture, GameComponents &components,
-                     MultiColumnsList &ComponentsList, MessageStrip &messageStrip,
+    FrameTransitions(const TransitionControls &controls, GameState &state, FrameCapture &capture,
+                     GameComponents &components, MultiColumnsList &ComponentsList, MessageStrip &messageStrip,
                      SoundChannelPlayers &sounds, MenuDisplay &menus);
 
     void InitTransitionNames();
@@ -115,6 +116,7 @@ private:
     void RunPasses(double d, bool blend, const std::function<void(double)> &draw);
 
     TransitionControls controls_;
+    GameState &state_;
     FrameCapture &capture_;
     GameComponents &components_;
     MultiColumnsList &componentsList_;

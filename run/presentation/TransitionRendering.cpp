@@ -7,9 +7,8 @@
 
 #include "automation/Variant.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/ChannelPlayers.h"
-#include "core/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
 #include "system/Clock.h"
@@ -32,8 +31,8 @@ void FrameTransitions::RenderTransition(int16_t iTransNumber, forms::PictureBox 
         return;
     }
     const TransitionKind kind = TransitionKindOf(iTransNumber);
-    TransitionRunning = true;
-    UserClicked = false;
+    state_.TransitionRunning = true;
+    state_.UserClicked = false;
     try {
         if (kind == TransitionKind::AlphaBlend)
             RenderAlphaBlend(where, end, d);
@@ -46,7 +45,7 @@ void FrameTransitions::RenderTransition(int16_t iTransNumber, forms::PictureBox 
                                "it. This message will not reappear until you restart the program. ") +
                 ErrorDescription(error));
         AlphaBlendErrorShown = true;
-        TransitionRunning = false;
+        state_.TransitionRunning = false;
         return;
     }
     EndRendering();
@@ -72,9 +71,9 @@ void FrameTransitions::RunPasses(double d, bool blend, const std::function<void(
             forms::processPendingEvents();
             sounds_.AudioFadeStep(elapsed / d);
         }
-        if (UserClicked) {
-            TransitionRunning = false;
-            UserClicked = false;
+        if (state_.UserClicked) {
+            state_.TransitionRunning = false;
+            state_.UserClicked = false;
             return;
         }
     }
@@ -118,6 +117,6 @@ void FrameTransitions::RenderSlide(TransitionKind kind, forms::PictureBox &where
 void FrameTransitions::EndRendering() {
     picStart->hide();
     picEnd->hide();
-    TransitionRunning = false;
+    state_.TransitionRunning = false;
     sounds_.AudioFadeStep(1);
 }

@@ -1,6 +1,7 @@
 #include "project/FrameDescriptions.h"
 
 #include "common/ErrorBox.h"
+#include "common/GameState.h"
 #include "project/ProjectFolders.h"
 
 #include "automation/Variant.h"
@@ -8,29 +9,23 @@
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
-QString CurrentFrameName;
-int16_t CurrentFrameBackgroundKind = 0;
-QString CurrentFrameBackground;
-bool CurrentFrameTiled = false;
-int16_t CurrentFrameHotspotCount = 0;
-
-void ResetCurrentFrameInfo() {
-    CurrentFrameName.clear();
-    CurrentFrameBackground.clear();
-    CurrentFrameHotspotCount = 0;
-    CurrentFrameBackgroundKind = 0;
-    CurrentFrameTiled = false;
+void ResetCurrentFrameInfo(GameState &game) {
+    game.CurrentFrameName.clear();
+    game.CurrentFrameBackground.clear();
+    game.CurrentFrameHotspotCount = 0;
+    game.CurrentFrameBackgroundKind = 0;
+    game.CurrentFrameTiled = false;
 }
 
-void LoadFrameInfo(const QString &sFrameName) {
-    CurrentFrameName = sFrameName;
+void LoadFrameInfo(GameState &game, const QString &sFrameName) {
+    game.CurrentFrameName = sFrameName;
     try {
         sys::ValueFileReader in(ProjectFolders.FramesFolder + sFrameName + QStringLiteral(".fme"));
-        CurrentFrameBackgroundKind = in.readInteger();
-        CurrentFrameBackground = in.readString();
-        CurrentFrameTiled = in.readBoolean();
+        game.CurrentFrameBackgroundKind = in.readInteger();
+        game.CurrentFrameBackground = in.readString();
+        game.CurrentFrameTiled = in.readBoolean();
         in.close();
-        CurrentFrameHotspotCount = CountFrameHotspots(CurrentFrameName);
+        game.CurrentFrameHotspotCount = CountFrameHotspots(game.CurrentFrameName);
     } catch (const std::exception &error) {
         ShowErrorBox(QStringLiteral(" Unable to load the frame called '") + sFrameName +
                      QStringLiteral("'. ") + ErrorDescription(error));

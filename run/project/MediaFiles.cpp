@@ -2,7 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/FileServices.h"
-#include "common/GlobalFlags.h"
+#include "common/StopRoutines.h"
 #include "project/CompatibilityValues.h"
 #include "project/MultiCD.h"
 #include "project/UiStrings.h"
@@ -55,7 +55,7 @@ MediaFile FindMediaFile(const QString &path) {
         found.path = LocateOnCD(path);
         if (exists(found.path, &found.real)) return found;
     }
-    if (!EverythingStopped)
+    if (!GameStopped())
         forms::MsgBox(UiStrings[UiText::kFileMissing] + QLatin1Char('\n') + ShownFileName(found.path) +
                           QStringLiteral("\n\n") + UiStrings[UiText::kFileMayHaveMoved],
                       forms::vbExclamation, UiStrings[UiText::kErrorTitle]);

@@ -10,7 +10,7 @@ QString MakeEncryptedFileName(const QString &path, bool bNoMix, bool bMedia);
 
 // The first of the path itself, its scrambled names and its place on a CD
 // under which a file exists; else the last candidate, after the missing-file
-// warning (not shown while EverythingStopped).
+// warning (not shown while the game is stopped).
 QString ResolveMediaFile(const QString &path);
 
 // What ResolveMediaFile finds (the same candidates, the same warning): the

@@ -12,10 +12,14 @@
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
+// Process-wide: the project's data, read at start-up before any game window
+// exists and only read afterwards.
 std::vector<CDIndexRecord> CDIndex;
 
 namespace {
 
+// Process-wide: the media lookup is a free function every floor calls, and
+// this is its one way to the prompt the game window installs.
 DiscRequest installedDiscRequest;
 
 QString markerFile() {

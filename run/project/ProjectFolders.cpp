@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+// Process-wide: the program's own folder and its fixed sub-folders, set once at
+// start-up before any game window exists; every path to project data uses it.
 ProjectFoldersRecord ProjectFolders;
 
 void SetProjectFolders(const QString &programDirectory) {

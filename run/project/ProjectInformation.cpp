@@ -10,6 +10,8 @@
 
 #include <optional>
 
+// Process-wide: the project's data, read by the welcome window before any game
+// window exists and read by the error boxes and settings of every floor.
 ProjectInformationRecord ProjectInformation;
 
 void ResetProjectInformation() {

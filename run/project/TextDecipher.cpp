@@ -11,7 +11,8 @@
 
 namespace {
 
-// Filled on the first deciphering of the run and kept.
+// Filled on the first deciphering of the run and kept. Process-wide: a cache
+// of read-only data, the same for every game of the run.
 std::optional<std::array<int32_t, 21>> cipherKeyTable;
 
 const std::array<int32_t, 21> &CipherKeyTable() {

@@ -8,6 +8,8 @@
 #include "system/PathResolver.h"
 #include "system/ValueFile.h"
 
+// Process-wide: the interface texts, read at start-up before any game window
+// exists and read by the error boxes of every floor.
 std::array<QString, 61> UiStrings;
 
 namespace {

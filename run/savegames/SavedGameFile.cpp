@@ -3,6 +3,7 @@
 #include "automation/VbError.h"
 #include "common/ClassVariable.h"
 #include "common/ClassVariableVariant.h"
+#include "common/GameState.h"
 #include "common/PlayerVersion.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
@@ -10,7 +11,6 @@
 #include "core/GameVariables.h"
 #include "dialogues/Dialogues.h"
 #include "inventory/Inventory.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "savegames/FirstBoxOnly.h"
@@ -139,7 +139,7 @@ namespace {
 QString ResumeFrameOfGame(const SavedGameParts &game) {
     const Dialogues &dialogue = game.dialogues;
     if (dialogue.DialogueActive && !dialogue.DialogueFrame.isEmpty()) return dialogue.DialogueFrame;
-    return CurrentFrameName;
+    return game.state.CurrentFrameName;
 }
 
 } // namespace

@@ -16,12 +16,15 @@ class ValueFileReader;
 }
 class Dialogues;
 class FramesHistoryList;
+struct GameState;
 class GameVariables;
 class Inventory;
 class VariablesCollection;
 
 // The parts of the running game that a saved game holds.
 struct SavedGameParts {
+    // The frame on screen is the frame the game resumes at.
+    const GameState &state;
     GameVariables &variables;
     // The hotspots removed from their frames.
     VariablesCollection &disappeared;

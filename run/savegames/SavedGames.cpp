@@ -1,5 +1,6 @@
 #include "savegames/SavedGames.h"
 
+#include "common/GameState.h"
 #include "forms/Timer.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
@@ -33,7 +34,7 @@ void SavedGames::ShowSaveGameWindow() {
 void SavedGames::ShowLoadGameWindow(bool bAbortIfATimerIsEnabled) {
     if (bAbortIfATimerIsEnabled && services_.scriptTimers.IsScriptTimerRunning()) return;
     const bool frameTimerWasEnabled = PauseTimers();
-    LoadGameCancelled = false;
+    services_.state.LoadGameCancelled = false;
     RunLoadGameWindow(true);
-    if (LoadGameCancelled) ResumeTimers(frameTimerWasEnabled);
+    if (services_.state.LoadGameCancelled) ResumeTimers(frameTimerWasEnabled);
 }

@@ -3,6 +3,7 @@
 #include "savegames/SavedGameFile.h"
 
 class FrameNavigator;
+struct GameState;
 class MenuDisplay;
 class QWidget;
 class ScriptTimers;
@@ -32,11 +33,13 @@ public:
     };
 
     // What the saved games are handed by the game window that holds them:
-    // the window and its game area, which a load hides and shows again, the
-    // timers the windows pause, the frame opening and menus a load ends
-    // with, and the parts of the game a saved game holds.
+    // the window, the state of its game, and its game area, which a load
+    // hides and shows again, the timers the windows pause, the frame opening
+    // and menus a load ends with, and the parts of the game a saved game
+    // holds.
     struct Services {
         QWidget &gameWindow;
+        GameState &state;
         forms::PictureBox &gameArea;
         forms::Timer &frameTimer;
         TimedEvents &timedEvents;

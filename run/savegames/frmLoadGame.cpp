@@ -2,15 +2,14 @@
 
 #include "common/DialogControls.h"
 #include "common/ErrorBox.h"
+#include "common/GameState.h"
 #include "common/WaitSeconds.h"
 #include "core/FrameNavigator.h"
-#include "core/GameGlobals.h"
 #include "core/MenuDisplay.h"
 #include "forms/BusyPointer.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Pump.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/SavedGameFile.h"
@@ -21,8 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-bool LoadGameCancelled = false;
 
 // The arrow with the hourglass for as long as a load runs; set once and
 // taken back exactly once, whichever way the load ends.
@@ -59,16 +56,16 @@ constexpr double kAfterShowingTheGame = 0.2;
 constexpr double kAfterOpeningTheFrame = 0.3;
 constexpr double kBeforeTheDefaultPointer = 0.3;
 
-void Pause(double seconds) {
+void Pause(const GameState &state, double seconds) {
     forms::processPendingEvents();
-    WaitSeconds(seconds, false);
+    WaitSeconds(state, seconds, false);
 }
 
 // A script may ask for a resolution for loaded games of a project that skips
 // the welcome screen; otherwise the welcome window's offer counts.
-void ChangeResolutionForTheLoad(frmLoadGame &window, SavedGames::Links &links) {
+void ChangeResolutionForTheLoad(frmLoadGame &window, const GameState &state, SavedGames::Links &links) {
     if (ProjectInformation.SkipWelcomeScreen) {
-        if (LoadGameResolutionIndex != 0) ChangeResolutionByIndex(LoadGameResolutionIndex);
+        if (state.LoadGameResolutionIndex != 0) ChangeResolutionByIndex(state.LoadGameResolutionIndex);
         return;
     }
     if (ProjectInformation.OfferResolutionChange != 1 || !links.WelcomeResolutionChecked()) return;
@@ -79,20 +76,20 @@ void ChangeResolutionForTheLoad(frmLoadGame &window, SavedGames::Links &links) {
 
 // The steps of a load after its window closed.
 void ContinueLoadedGame(const SavedGames::Services &game, const QString &resumeFrame) {
-    CurrentFrameName = resumeFrame;
-    Pause(kBeforeTheStartScript);
+    game.state.CurrentFrameName = resumeFrame;
+    Pause(game.state, kBeforeTheStartScript);
     // The game-start script runs again, as at a new game, and already sees
     // the frame the game resumes on.
     game.links.ExecuteOnLoadVBScript();
     game.gameArea.show();
-    Pause(kAfterShowingTheGame);
-    game.frames.OpenFrame(CurrentFrameName, false, 0, 0);
-    Pause(kAfterOpeningTheFrame);
+    Pause(game.state, kAfterShowingTheGame);
+    game.frames.OpenFrame(game.state.CurrentFrameName, false, 0, 0);
+    Pause(game.state, kAfterOpeningTheFrame);
     game.gameWindow.show();
     game.menus.HideMenus();
-    LoadGameCancelled = false;
+    game.state.LoadGameCancelled = false;
     if (!ProjectInformation.SkipWelcomeScreen) game.links.HideWelcomeWindow();
-    Pause(kBeforeTheDefaultPointer);
+    Pause(game.state, kBeforeTheDefaultPointer);
 }
 
 } // namespace
@@ -132,11 +129,11 @@ void frmLoadGame::LoadSelectedGame(const SavedGameEntry &entry) {
         game_.links.LoadGameWindow();
         game_.gameArea.hide();
         pointer_ = std::make_unique<LoadPointer>();
-        Pause(kAfterHidingTheGame);
-        ChangeResolutionForTheLoad(*this, game_.links);
-        Pause(kAfterTheResolution);
+        Pause(game_.state, kAfterHidingTheGame);
+        ChangeResolutionForTheLoad(*this, game_.state, game_.links);
+        Pause(game_.state, kAfterTheResolution);
         game_.links.ResetAll(bLoadedFromTheGame);
-        Pause(kAfterTheReset);
+        Pause(game_.state, kAfterTheReset);
         RestoreSavedGame(game_.parts, saved);
         resumeFrame_ = GetResumeLocation(saved.frameName);
         loaded_ = true;
@@ -154,7 +151,7 @@ void frmLoadGame::Command1_Click() {
 }
 
 void frmLoadGame::reject() {
-    LoadGameCancelled = true;
+    game_.state.LoadGameCancelled = true;
     QDialog::reject();
 }
 

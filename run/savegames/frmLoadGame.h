@@ -12,10 +12,6 @@ class QListWidget;
 class QPushButton;
 class LoadPointer;
 
-// True when the load window closed without loading a game (its Cancel
-// button, Escape or its close box); the game window's opener tests it.
-extern bool LoadGameCancelled;
-
 // The load window: the saved games of the project, oldest first, and LOAD.
 // LOAD reads the chosen file whole first: a file that cannot be read leaves
 // the running game (or the welcome screen) as it was and the window open.

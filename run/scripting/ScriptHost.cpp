@@ -2,7 +2,7 @@
 
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/StopRoutines.h"
 #include "core/FrameNavigator.h"
 #include "core/FramesHistory.h"
@@ -56,11 +56,11 @@ ScriptHost::ScriptHost(Links &links, GameWindowState &window,
       timedEvents_(timedEvents) {}
 
 void ScriptHost::ReportScriptError(const QStringList &parts) {
-    if (ShowScriptErrorBox(parts)) HaltGame();
+    if (ShowScriptErrorBox(parts)) HaltGame(window_);
 }
 
 bool ScriptHost::ExecuteVBScript(const QString &sText, bool bResetLastClickPosition) {
-    if (EverythingStopped || IsBlankScript(sText)) return false;
+    if (window_.EverythingStopped || IsBlankScript(sText)) return false;
     HandlerScope running(window_.RunningHandlers);
     vbscript::ScriptControl &engine = *engine_;
     try {
@@ -116,7 +116,7 @@ void ScriptHost::AddNamedObjects(vbscript::ScriptControl &engine) {
             // only itself: one box now, left out quietly from then on.
             refusedNames_.insert(row.name.toLower());
             ReportScriptError(PreparationErrorParts(error));
-            if (EverythingStopped) return;
+            if (window_.EverythingStopped) return;
         }
     }
 }
@@ -135,11 +135,11 @@ void ScriptHost::ExecuteOnLoadVBScript() {
 
 bool ScriptHost::ExecuteVBScriptAndConsequences(const QString &sText, bool bResetLastClickPosition) {
     requests_.ResetModule();
-    const unsigned generation = NewGameGeneration;
+    const unsigned generation = window_.NewGameGeneration;
     if (ExecuteVBScript(sText, bResetLastClickPosition)) return true;
     // A game reset or loaded while the script waited is not the game that
     // asked: its requests end with the old one.
-    if (NewGameGeneration == generation) ExecuteConsequences();
+    if (window_.NewGameGeneration == generation) ExecuteConsequences();
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "startup/ProjectInitialization.h"
 
 #include "common/ErrorBox.h"
-#include "project/FrameDescriptions.h"
 #include "project/MultiCD.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
@@ -25,6 +24,7 @@ void ignoringFailure(F &&step) {
     }
 }
 
+// Process-wide: the project is read once a run, before any game window exists.
 bool projectInformationRead = false;
 
 } // namespace
@@ -40,7 +40,6 @@ bool InitializeProject() {
     ignoringFailure([] {
         if (!sys::fileExists(ProjectFolders.ConfigFolder + QStringLiteral("Texts"))) SetDefaultTexts(false);
     });
-    ignoringFailure(ResetCurrentFrameInfo);
     ignoringFailure(LoadInterfaceTexts);
     const QString general = ProjectFolders.ConfigFolder + QStringLiteral("General");
     if (!sys::fileExists(general)) {

@@ -37,6 +37,7 @@
 
 namespace {
 
+// Process-wide: the one welcome window, which outlives every game window.
 QPointer<frmWelcome> theWelcomeWindow;
 
 // How long after its first picture the welcome window starts loading the

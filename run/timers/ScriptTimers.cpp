@@ -1,7 +1,7 @@
 #include "timers/ScriptTimers.h"
 
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/LeadingNumber.h"
 #include "core/GameWindowState.h"
 #include "core/ScriptRequests.h"
@@ -44,18 +44,18 @@ void ScriptTimers::TimerObject_Timer(int16_t Index) {
     HandlerScope running(windowState_.RunningHandlers);
     try {
         // A halted or closing game stops its script timers as they tick.
-        if (EverythingStopped) {
+        if (windowState_.EverythingStopped) {
             if (forms::Timer *timer = timerObject_.find(Index)) timer->setEnabled(false);
             return;
         }
         requests_.ResetModule();
-        const unsigned generation = NewGameGeneration;
+        const unsigned generation = windowState_.NewGameGeneration;
         // Whether the procedure failed does not matter: the timer ticks on,
         // and what it asked for before failing is carried out.
         scripts_.ExecuteVBScript(QStringLiteral("TimerObject") + QString::number(Index), true);
         // A game reset or loaded while the procedure waited is not the game
         // that asked.
-        if (NewGameGeneration != generation) return;
+        if (windowState_.NewGameGeneration != generation) return;
         // Never the load or save window.
         links_.ExecuteFrameConsequences();
     } catch (const std::exception &error) {

@@ -3,7 +3,7 @@
 #include "automation/Variant.h"
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/GameWindowState.h"
 #include "core/ScriptRunner.h"
 #include "forms/ControlArray.h"
@@ -79,7 +79,7 @@ void TimedEvents::RemoveTimedEvent(int16_t index) {
 void TimedEvents::TimedEvent_Timer(int16_t Index) {
     HandlerScope running(windowState_.RunningHandlers);
     try {
-        if (EverythingStopped) return;
+        if (windowState_.EverythingStopped) return;
         if (Index <= 0 || static_cast<size_t>(Index) >= Records.size()) return;
         const TimedEventRecord record = Records[Index];
         if (!record.Active || record.Code.isEmpty()) return;

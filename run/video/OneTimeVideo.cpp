@@ -4,10 +4,8 @@
 
 #include "automation/VbError.h"
 #include "common/ErrorBox.h"
-#include "common/GlobalFlags.h"
 #include "common/WaitSeconds.h"
 #include "core/FrameFile.h"
-#include "core/GameGlobals.h"
 #include "core/GameWindowState.h"
 #include "core/MenuDisplay.h"
 #include "core/PlayablePath.h"
@@ -41,13 +39,16 @@ constexpr double kStartPauseSeconds = 0.3;
 // the decoder; it looks again at least this often all the same.
 constexpr int kWaitLookIntervalMs = 50;
 
-// VideoStarting is True for as long as this lives.
+// The game's VideoStarting is True for as long as this lives.
 class StartingScope {
 public:
-    StartingScope() { VideoStarting = true; }
-    ~StartingScope() { VideoStarting = false; }
+    explicit StartingScope(GameState &state) : state_(state) { state_.VideoStarting = true; }
+    ~StartingScope() { state_.VideoStarting = false; }
     StartingScope(const StartingScope &) = delete;
     StartingScope &operator=(const StartingScope &) = delete;
+
+private:
+    GameState &state_;
 };
 
 } // namespace
@@ -121,8 +122,8 @@ void OneTimeVideo::PlayMovieWithStop(const QString &FileName, bool bStretched, i
         control().setCurrentPosition(0);
     });
     Step([&] {
-        StartingScope starting;
-        WaitSeconds(kStartPauseSeconds, false);
+        StartingScope starting(windowState_);
+        WaitSeconds(windowState_, kStartPauseSeconds, false);
     });
     Step([&] { control().play(); });
     Step([&] {
@@ -198,7 +199,7 @@ void OneTimeVideo::StartFrameVideo(const FrameFileValues &frame) {
 }
 
 void OneTimeVideo::WaitForFrameVideo() {
-    WaitWhilePlaying([] { return EverythingStopped; });
+    WaitWhilePlaying([this] { return windowState_.EverythingStopped; });
     StopOneTimeVideoPlayer();
     windowState_.StopMovie = false;
 }

@@ -7,11 +7,15 @@
 #include "forms/Pump.h"
 #include "forms/Twips.h"
 
+// Process-wide: the one display of the run, saved by the welcome window before
+// any game window exists and put back when the program ends.
 int32_t SavedDisplayWidth = 0;
 int32_t SavedDisplayHeight = 0;
 int32_t SavedRefreshRate = 0;
 int32_t GameDisplayWidth = 0;
 int32_t GameDisplayHeight = 0;
+// Process-wide: a hook installed once at program start, as the welcome window
+// changes the mode before any game window exists.
 std::function<void(int32_t width, int32_t height)> DisplayModeChanger;
 
 namespace {

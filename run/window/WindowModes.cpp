@@ -30,10 +30,10 @@ int canvasHeightTwips() {
 
 } // namespace
 
-WindowModes::WindowModes(QWidget &window, forms::PictureBox &gameArea, MenuDisplay &menus,
-                         std::function<int()> menuBarHeight)
-    : SettlePause([] { WaitSeconds(kSettleSeconds, false); }), window_(window), gameArea_(gameArea),
-      menus_(menus), menuBarHeight_(std::move(menuBarHeight)) {}
+WindowModes::WindowModes(QWidget &window, const GameState &state, forms::PictureBox &gameArea,
+                         MenuDisplay &menus, std::function<int()> menuBarHeight)
+    : SettlePause([&state] { WaitSeconds(state, kSettleSeconds, false); }), window_(window),
+      gameArea_(gameArea), menus_(menus), menuBarHeight_(std::move(menuBarHeight)) {}
 
 void WindowModes::CenterWindowAndPictureBox() {
     if (ProjectInformation.WindowedMode) {

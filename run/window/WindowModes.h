@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+struct GameState;
 class MenuDisplay;
 class QWidget;
 namespace forms {
@@ -23,8 +24,9 @@ class WindowModes : public QObject {
 public:
     // The window is laid out with its game area; the menus show and hide
     // with the mode, and the menu bar's height in pixels (0 when hidden)
-    // takes its share of the client area.
-    WindowModes(QWidget &window, forms::PictureBox &gameArea, MenuDisplay &menus,
+    // takes its share of the client area. The pauses for the screen to
+    // settle end when the game stops.
+    WindowModes(QWidget &window, const GameState &state, forms::PictureBox &gameArea, MenuDisplay &menus,
                 std::function<int()> menuBarHeight);
 
     // Lays the window and its game area out for the current mode.

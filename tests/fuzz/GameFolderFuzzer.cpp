@@ -6,7 +6,6 @@
 // Frames\Start.lks and FramesData\Start.fm2, separated by "\n@@\n".
 #include "FuzzGameFolder.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "project/FrameDescriptions.h"
@@ -32,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Game &game = Game::instance();
     game.Load();
     game.ResetAll(false);
-    ResetCurrentFrameInfo();
+    ResetCurrentFrameInfo(game);
     game.OpenFrame(QStringLiteral("Start"), false, 0, 0);
     // Nothing of this input may tick into the next one.
     game.Timer1()->setEnabled(false);
     game.hide();
-    EverythingStopped = false;
+    game.EverythingStopped = false;
     return 0;
 }

@@ -8,7 +8,6 @@
 // Areas\Rope_on_Hook.drg, separated by "\n@@\n".
 #include "FuzzGameFolder.h"
 
-#include "common/GlobalFlags.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -16,7 +15,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "inventory/Inventory.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "system/Clock.h"
@@ -69,24 +67,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Game &game = Game::instance();
     game.Load();
     game.ResetAll(false);
-    CurrentFrameName = QStringLiteral("Start");
+    game.CurrentFrameName = QStringLiteral("Start");
     game.PickOrNotPickObject(1);
     game.AddPickedObject(QStringLiteral("Rope"), true);
     game.AddPickedObject(QStringLiteral("Hook"), false);
     if (game.ObjectsCount >= 2) {
         // The combination's script is the script engine's business, fuzzed
         // on its own: a halted game reads the whole file but runs none.
-        EverythingStopped = true;
-        DraggedItemIndex = 1;
+        game.EverythingStopped = true;
+        GameParts::inventory(game).DraggedItemIndex = 1;
         GameParts::inventory(game).PickedObject_DragDrop(2, &game.PickedObject->at(1));
-        EverythingStopped = false;
+        game.EverythingStopped = false;
     }
     if (game.ObjectsCount >= 1) game.RemovePickedObject(1);
     // Nothing of this input may tick into the next one.
     game.TimerInventory()->setEnabled(false);
     GameParts::inventory(game).InventoryPoppedUp = false;
     game.Timer1()->setEnabled(false);
-    DraggedItemIndex = 0;
-    EverythingStopped = false;
+    GameParts::inventory(game).DraggedItemIndex = 0;
+    game.EverythingStopped = false;
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "GameFolderBuilder.h"
 
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
@@ -22,7 +21,6 @@ protected:
         ProjectInformation = ProjectInformationRecord{};
         UiStrings = {};
         SetDefaultTexts(false);
-        ResetCurrentFrameInfo();
     }
     ~StartupTest() override { ClearProjectFolders(); }
 

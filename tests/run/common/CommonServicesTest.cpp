@@ -20,10 +20,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Every test leaves the shared flags as it found them.
+// The state of a game the waits are told to end with.
 class CommonServicesTest : public ::testing::Test {
-protected:
-    void TearDown() override { EverythingStopped = false; }
+public:
+    GameState game;
 };
 
 // The waits run on a clock the test moves: a pause of the wait moves it.
@@ -36,28 +36,28 @@ TEST_F(CommonServicesTest, WaitSecondsRunsEventsAndEndsWhenEverythingStops) {
     };
     bool fired = false;
     QTimer::singleShot(0, [&] { fired = true; });
-    EXPECT_GE(timeOf([] { WaitSeconds(0.3, false); }), 300ms);
+    EXPECT_GE(timeOf([this] { WaitSeconds(game, 0.3, false); }), 300ms);
     EXPECT_TRUE(fired);
 
     // A timer's tick inside the wait stops everything: the wait ends then.
     forms::Timer stopper;
-    stopper.onTimer([] { EverythingStopped = true; });
+    stopper.onTimer([this] { game.EverythingStopped = true; });
     stopper.setInterval(50);
-    EXPECT_EQ(timeOf([] { WaitSeconds(60, false); }), 50ms);
+    EXPECT_EQ(timeOf([this] { WaitSeconds(game, 60, false); }), 50ms);
     stopper.setEnabled(false);
     // Already stopped: no wait at all, not even one pass over the events.
     bool ranWhileStopped = false;
     QTimer::singleShot(0, [&] { ranWhileStopped = true; });
-    WaitSeconds(60, false);
+    WaitSeconds(game, 60, false);
     EXPECT_FALSE(ranWhileStopped);
-    EverythingStopped = false;
+    game.EverythingStopped = false;
 
     // Without events nothing runs nested inside the wait.
     bool nested = false;
     QTimer::singleShot(0, [&] { nested = true; });
-    WaitSeconds(0.05, true);
+    WaitSeconds(game, 0.05, true);
     EXPECT_FALSE(nested);
-    WaitSeconds(0.01, false);
+    WaitSeconds(game, 0.01, false);
     EXPECT_TRUE(ranWhileStopped);
     EXPECT_TRUE(nested);
 }

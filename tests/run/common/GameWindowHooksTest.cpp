@@ -5,7 +5,7 @@
 #include "ErrorNumber.h"
 
 #include "common/DisplayMessage.h"
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "common/StopRoutines.h"
 #include "system/ValueFile.h"
 
@@ -19,12 +19,14 @@ public:
     void StopTimersAndMedia() override { calls << "stop timers and media"; }
     void HideGameArea() override { calls << "hide game area"; }
     void ShowMenus() override { calls << "show menus"; }
+    bool IsStopped() const override { return state.EverythingStopped; }
     void ShowInStrip(const QString &sText, bool bNoAutoHide) override {
         if (failShow) throw std::runtime_error("no strip");
         calls << QStringLiteral("strip: %1%2").arg(sText, bNoAutoHide ? " (stays)" : "");
     }
     void HideStrip() override { calls << "hide strip"; }
 
+    GameState state;
     QStringList calls;
     bool failShow = false;
 };
@@ -32,16 +34,12 @@ public:
 class GameWindowHooksTest : public StartupTest {
 protected:
     GameWindowHooksTest() {
-        EverythingStopped = false;
-        UserClicked = false;
         InstallStoppableGame(&window);
         InstallInGameMessages(&window);
     }
     ~GameWindowHooksTest() override {
         InstallStoppableGame(nullptr);
         InstallInGameMessages(nullptr);
-        EverythingStopped = false;
-        UserClicked = false;
     }
 
 public:
@@ -50,20 +48,23 @@ public:
 
 TEST_F(GameWindowHooksTest, HaltingHidesTheGameStopsEverythingAndOffersTheMenus) {
     auto open = sys::ValueFileReader::fromBytes("1,2");
-    HaltGame();
+    HaltGame(window.state);
     EXPECT_EQ(window.calls,
               QStringList({"hide game area", "end movie waits", "stop timers and media", "show menus"}));
-    EXPECT_TRUE(EverythingStopped);
-    EXPECT_TRUE(UserClicked);
+    EXPECT_TRUE(window.state.EverythingStopped);
+    EXPECT_TRUE(window.state.UserClicked);
+    // The media lookup, which holds no state of the game, sees it stopped.
+    EXPECT_TRUE(GameStopped());
     // The halt closes the data files: a frame being read stops reading.
     EXPECT_EQ(errorOf([&] { open.readInteger(); }), automation::errc::kBadFileNameOrNumber);
 }
 
 TEST_F(GameWindowHooksTest, AStopForADiscKeepsTheDataFilesOpen) {
     auto open = sys::ValueFileReader::fromBytes("1,2");
-    StopMediaAndTimers(OpenDataFiles::Keep);
+    StopMediaAndTimers(window.state, OpenDataFiles::Keep);
     EXPECT_EQ(window.calls, QStringList({"end movie waits", "stop timers and media"}));
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(window.state.EverythingStopped);
+    EXPECT_FALSE(GameStopped());
     EXPECT_EQ(open.readInteger(), 1);
 }
 
@@ -83,10 +84,11 @@ TEST_F(GameWindowHooksTest, BeforeTheWindowIsBuiltStopsSetTheFlagsAndMessagesHav
     InstallStoppableGame(nullptr);
     InstallInGameMessages(nullptr);
     auto open = sys::ValueFileReader::fromBytes("1,2");
-    HaltGame();
+    HaltGame(window.state);
     DisplayMessage("Nobody sees this", true, false);
-    EXPECT_TRUE(EverythingStopped);
-    EXPECT_TRUE(UserClicked);
+    EXPECT_TRUE(window.state.EverythingStopped);
+    EXPECT_TRUE(window.state.UserClicked);
+    EXPECT_FALSE(GameStopped()) << "no game installed to ask";
     EXPECT_EQ(errorOf([&] { open.readInteger(); }), automation::errc::kBadFileNameOrNumber);
     EXPECT_TRUE(window.calls.isEmpty());
     EXPECT_EQ(boxes.count(), 0);

@@ -4,14 +4,12 @@
 
 #include "automation/SafeArray.h"
 #include "automation/VbError.h"
-#include "common/GlobalFlags.h"
 #include "common/MultiColumnsList.h"
 #include "components/GameComponents.h"
 #include "forms/PictureBox.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 
 #include <QCoreApplication>
 
@@ -194,7 +192,7 @@ TEST_F(ComponentsTest, AnEventsRequestsAreCarriedOutAfterItsProcedure) {
     game().OpenFrame("Start", false, 0, 0);
     const auto hall = add("Hall");
     hall->Knock(Variant::fromInt16(1));
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(boxes->count(), 0) << errorSentences().join("|").toStdString();
 }
 
@@ -246,9 +244,9 @@ TEST_F(ComponentsTest, AComponentRemovedInItsOwnEventGoesAfterTheEvent) {
 
 TEST_F(ComponentsTest, EventsRunWhileTheGameIsHalted) {
     const auto door = add("Door");
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     door->Knock(Variant::fromInt16(1));
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_EQ(game().GetVariableValue("Knocks"), 1);
 }
 

@@ -12,7 +12,6 @@
 #include "forms/PictureBoxObject.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
-#include "project/FrameDescriptions.h"
 #include "render/PointerInput.h"
 #include "scripting/ControlLibraryRegistration.h"
 
@@ -112,7 +111,7 @@ protected:
 
         QObject timers; // ends the timers below with this call
         std::function<void()> clickWhenRunning = [&] {
-            if (CurrentFrameName == frame || hostTimer.Interval() > 0) return;
+            if (game().CurrentFrameName == frame || hostTimer.Interval() > 0) return;
             try {
                 if (control->call("IsEngineRunning").toBool() && (!seen || seen()))
                     QTest::mouseClick(view->box(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -130,7 +129,7 @@ protected:
                 // The control is gone already.
             }
         });
-        if (!pumpUntil([&] { return CurrentFrameName == frame; }, 30000))
+        if (!pumpUntil([&] { return game().CurrentFrameName == frame; }, 30000))
             return ::testing::AssertionFailure() << errorSentences().join("|").toStdString();
         // A removed control goes once its frame loop lets the messages run.
         const auto stopped = [&] {
@@ -225,7 +224,7 @@ TEST_F(PanoramaEndToEndTest, TheSampleGamesPanoramaLeadsBackToTheShore) {
     const int16_t stairs = 2;
     game().AreaClick(stairs, forms::vbLeftButton);
     EXPECT_EQ(game().GetVariableValue("LanternLit"), 1);
-    ASSERT_EQ(CurrentFrameName, "Panorama");
+    ASSERT_EQ(game().CurrentFrameName, "Panorama");
     ASSERT_TRUE(game().VBScriptAction.DoesComponentExist("Pano"));
     // The keeper's plaque, painted on a box that holds no picture, is drawn
     // onto the wall and shows on the door straight ahead.

@@ -3,7 +3,7 @@
 #include "ActionFixtures.h"
 #include "StartupFixture.h"
 
-#include "common/GlobalFlags.h"
+#include "common/GameState.h"
 #include "core/FrameTexts.h"
 #include "forms/ControlArray.h"
 #include "forms/LabelControl.h"
@@ -27,7 +27,7 @@ public:
         area->setBorderStyle(0);
         area->setBackColor(Qt::black);
         area->setGeometry(0, 0, 640, 480);
-        texts = std::make_unique<FrameTexts>(area, &window);
+        texts = std::make_unique<FrameTexts>(area, &window, state);
     }
 
     TextLabelValues label(int merged = 0, const char *caption = "text") {
@@ -41,6 +41,7 @@ public:
 
     forms::ScopedTwipsPerPixel twips;
     QWidget window;
+    GameState state;
     forms::PictureBox *area = nullptr;
     std::unique_ptr<FrameTexts> texts;
 };
@@ -179,9 +180,8 @@ TEST_F(FrameTextsTest, NoFileNoLabelsAndNoBox) {
 
 TEST_F(FrameTextsTest, StoppedGameMakesNoFurtherLabels) {
     fixture::writeFrameTexts(game, "Room", {label(), label()});
-    EverythingStopped = true;
+    state.EverythingStopped = true;
     texts->LoadTexts("Room");
-    EverythingStopped = false;
     EXPECT_EQ(texts->Text().ubound(), 0);
 }
 

@@ -6,7 +6,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
-#include "project/FrameDescriptions.h"
 
 #include <QFileInfo>
 
@@ -392,7 +391,7 @@ TEST_F(SoundChannelsTest, TheOlderSoundBlockStopsChannelsAndReportsATruncatedFil
         game().OpenFrame("Old", false, 0, 0);
         EXPECT_EQ(shortCalls(1), c.channel1Calls);
         EXPECT_EQ(errorSentences(), c.sentences);
-        EXPECT_EQ(CurrentFrameName, "Old");
+        EXPECT_EQ(game().CurrentFrameName, "Old");
     }
 }
 

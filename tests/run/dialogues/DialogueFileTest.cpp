@@ -11,7 +11,6 @@
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "system/ValueFile.h"
 
 namespace {
@@ -155,12 +154,12 @@ TEST_F(DialogueFileTest, AFrameWithoutDialogueFileLeavesNoQuestions) {
     fixture::QuestionValues a;
     a.question = "A";
     fixture::writeDialogue(*builder, "Other", {a});
-    CurrentFrameName = "Other";
+    game().CurrentFrameName = "Other";
     GameParts::dialogues(game()).LoadDialogue();
     ASSERT_EQ(GameParts::dialogues(game()).Questions.DialogueQuestionCount, 1);
     GameParts::dialogues(game()).CloseDialogue();
 
-    CurrentFrameName = "Start";
+    game().CurrentFrameName = "Start";
     GameParts::dialogues(game()).LoadDialogue();
 
     EXPECT_EQ(GameParts::dialogues(game()).Questions.DialogueQuestionCount, 0);

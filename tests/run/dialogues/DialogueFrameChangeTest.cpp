@@ -15,7 +15,6 @@
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ TEST_F(DialogueFrameChangeTest, AQuestionsOwnHotspotActionChangesTheFrameAndTheD
 
     click(1);
 
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_TRUE(dialogue().DialogueActive);
     EXPECT_EQ(dialogue().DialogueFrame, "Start");
     EXPECT_FALSE(dialogue().fmeDialogue->isHidden());
@@ -82,7 +81,7 @@ TEST_F(DialogueFrameChangeTest, AnotherHotspotActionThatChangesTheFrameClosesThe
 
     game().MakeActionAndConsequences(1, 0, false);
 
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_FALSE(dialogue().DialogueActive);
     EXPECT_EQ(dialogue().DialogueFrame, "");
     EXPECT_TRUE(dialogue().fmeDialogue->isHidden());
@@ -95,7 +94,7 @@ TEST_F(DialogueFrameChangeTest, AScriptsFrameChangeKeepsTheOpenDialogueOverTheNe
 
     EXPECT_FALSE(game().ExecuteVBScriptAndConsequences("GoToFrame \"Third\""));
 
-    EXPECT_EQ(CurrentFrameName, "Third");
+    EXPECT_EQ(game().CurrentFrameName, "Third");
     EXPECT_EQ(dialogue().DialogueFrame, "Start");
     EXPECT_EQ(captions(), QStringList{"Start's question"});
     EXPECT_EQ(dialogue().Questions.DialogueQuestions[1].QuestionText, "Start's question");
@@ -114,7 +113,7 @@ TEST_F(DialogueFrameChangeTest, ANewFramesDialogueOpensOnceTheQuestionThatLeftFo
     // The clicked question ran to its end before the new list was read, and
     // its show list did not reach the new dialogue.
     EXPECT_EQ(log(), "s3:False;");
-    EXPECT_EQ(CurrentFrameName, "Third");
+    EXPECT_EQ(game().CurrentFrameName, "Third");
     EXPECT_TRUE(dialogue().DialogueActive);
     EXPECT_EQ(dialogue().DialogueFrame, "Third");
     EXPECT_EQ(captions(), QStringList{"Third's question"});
@@ -149,7 +148,7 @@ TEST_F(DialogueFrameChangeTest, ClosingTheDialogueBeforeTheHandlingEndsDropsTheW
 
     click(1);
 
-    EXPECT_EQ(CurrentFrameName, "Third");
+    EXPECT_EQ(game().CurrentFrameName, "Third");
     EXPECT_FALSE(dialogue().DialogueActive);
     EXPECT_TRUE(dialogue().fmeDialogue->isHidden());
 }

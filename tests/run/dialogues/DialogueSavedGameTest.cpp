@@ -10,7 +10,6 @@
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "savegames/SavedGameFile.h"
 #include "savegames/SavedGamesFolder.h"
 #include "savegames/frmLoadGame.h"
@@ -54,7 +53,7 @@ TEST_F(DialogueSavedGameTest, TheLoadedGameStandsAtTheDialoguesFrameWithItsQuest
     });
     game().ShowLoadGameWindow(false);
 
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_TRUE(GameParts::dialogues(game()).DialogueActive);
     EXPECT_EQ(GameParts::dialogues(game()).DialogueFrame, "Start");
     EXPECT_FALSE(GameParts::dialogues(game()).fmeDialogue->isHidden());

@@ -7,7 +7,6 @@
 #include "ActionFixtures.h"
 #include "automation/Variant.h"
 #include "common/ClassVariableVariant.h"
-#include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
 #include "common/VariantCollection.h"
 #include "core/MessageStrip.h"
@@ -255,12 +254,12 @@ TEST_F(QuestionClickTest, AHaltWhileTheAnswerIsShownEndsTheWaitAndTheHandling) {
     q.hide = {1};
     q.id = 1;
     open({q});
-    onAnswer([] { HaltGame(); });
+    onAnswer([this] { HaltGame(game()); });
 
     click(1);
 
     EXPECT_EQ(log(), "answer:Wait for it;");
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(offered(1));
     EXPECT_TRUE(dialogue().DialogueActive);
 }
@@ -276,7 +275,7 @@ TEST_F(QuestionClickTest, AQuitWhileTheAnswerIsShownEndsTheWait) {
     click(1);
 
     EXPECT_EQ(log(), "answer:Wait for it;");
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     // The window goes once the click has returned.
     GameParts::TimerUnloadMe_Timer(game());
     EXPECT_FALSE(game().IsLoaded());

@@ -3,8 +3,8 @@
 #include "EngineTestGame.h"
 
 #include "common/DriveTable.h"
-#include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
+#include "game/Game.h"
 #include "project/MultiCD.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ public:
     void TearDown() override {
         MountTableFile = savedMountTable;
         CDIndex.clear();
-        EverythingStopped = false;
+        game().EverythingStopped = false;
         EngineTest::TearDown();
     }
 

@@ -132,7 +132,7 @@ TEST_F(MultiCDPromptTest, TheWrongDiscBringsThePromptBackAndTheRightOneRestoresT
     EXPECT_EQ(boxes->last().title, "Disc Quest");
     EXPECT_TRUE(game().Timer1()->Enabled());
     EXPECT_FALSE(game().TimerMessageBox->Enabled());
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
 }
 
 TEST_F(MultiCDPromptTest, CancelHaltsTheGameAndTheFileIsNotWarnedAbout) {
@@ -141,7 +141,7 @@ TEST_F(MultiCDPromptTest, CancelHaltsTheGameAndTheFileIsNotWarnedAbout) {
     const QString found = ResolveMediaFile(ProjectFolders.AreasFolder + "key.bmp");
     EXPECT_EQ(found, onDisc(kKeyOnDisc));
     EXPECT_FALSE(QFile::exists(found));
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(game().PictureBox->isHidden());
     EXPECT_EQ(boxes->count(), 0);
     game().PictureBox->show();
@@ -167,7 +167,7 @@ TEST_F(MultiCDPromptTest, OKWithoutADiscInTheChosenDriveIsRefused) {
         ASSERT_EQ(boxes->count(), 1);
         EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kDeviceUnavailable]);
         EXPECT_EQ(GetUserSetting("DriveLetter"), "D");
-        EverythingStopped = false;
+        game().EverythingStopped = false;
         game().PictureBox->show();
     }
 }

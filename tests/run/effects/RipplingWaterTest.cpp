@@ -2,7 +2,6 @@
 #include "EngineTestGame.h"
 #include "ManualClock.h"
 
-#include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
 #include "effects/RipplingWater.h"
 #include "forms/ControlArray.h"
@@ -69,7 +68,7 @@ public:
     void TearDown() override {
         water().StopEffect();
         if (water().EffectsDisabled) game().EnableOrDisableEffects();
-        EverythingStopped = false;
+        game().EverythingStopped = false;
         EngineTest::TearDown();
     }
 
@@ -303,7 +302,7 @@ TEST_F(RipplingWaterTest, BadDescriptionsAndFailingTicksAreReported) {
 
 TEST_F(RipplingWaterTest, AStoppedGameEndsTheTicksAndKeepsTheImage) {
     open();
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     GameParts::TimerRipplingWater_Timer(game());
     EXPECT_FALSE(timer().Enabled());
     EXPECT_FALSE(water().PicRipplingWater->isHidden());

@@ -5,7 +5,6 @@
 #include "EngineTestGame.h"
 
 #include "common/BusyState.h"
-#include "common/GlobalFlags.h"
 #include "common/VariablesCollection.h"
 #include "core/FramesHistory.h"
 #include "core/MessageStrip.h"
@@ -20,7 +19,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
-#include "project/FrameDescriptions.h"
 
 #include <QColor>
 #include <QImage>
@@ -45,7 +43,7 @@ protected:
         // as a new game does.
         if (game().TimerUnloadMe->Enabled()) EndBusy(&game());
         game().TimerUnloadMe->setEnabled(false);
-        EverythingStopped = false;
+        game().EverythingStopped = false;
         GameParts::messageStrip(game()).TimerMessageBox_Timer();
         EngineTest::TearDown();
     }
@@ -107,7 +105,7 @@ TEST_F(ActionInterpreterTest, CoreRecordChangesRemovesShowsAndGoes) {
     EXPECT_EQ(boxes->last().prompt, "The door opens.");
     EXPECT_EQ(boxes->last().title, general.ProjectTitle);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbInformation);
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(ActionInterpreterTest, MessageInTheStripWhenTheRecordSaysSo) {
@@ -135,9 +133,9 @@ TEST_F(ActionInterpreterTest, QuitEndsTheActionBeforeItsScriptAndFrameChange) {
     EXPECT_EQ(game().MakeAction(1, 0, false), 1);
     EXPECT_EQ(value("door"), 1) << "what came before the quit entry stays done";
     EXPECT_EQ(game().VBScriptAction.iHotspotNumber, 0) << "no script ran";
-    EXPECT_EQ(CurrentFrameName, "Room");
+    EXPECT_EQ(game().CurrentFrameName, "Room");
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(game().TimerUnloadMe->Enabled()) << "the game starts unloading";
 }
 
@@ -159,12 +157,12 @@ TEST_F(ActionInterpreterTest, GoBackOpensTheLastVisitedFrame) {
     r.goBack = 1;
     fixture::writeHotspotActions(*builder, "Hall", {r});
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_EQ(CurrentFrameName, "Room");
+    EXPECT_EQ(game().CurrentFrameName, "Room");
     EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Room"}));
     // With one visited frame there is nowhere to go back to.
     fixture::writeHotspotActions(*builder, "Room", {r});
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_EQ(CurrentFrameName, "Room");
+    EXPECT_EQ(game().CurrentFrameName, "Room");
 }
 
 // Frame backgrounds as red + 256 x green + 65536 x blue.
@@ -191,7 +189,7 @@ TEST_F(ActionInterpreterTest, TheScriptsFrameWinsOverTheRecordsOwn) {
     const unsigned openedBefore = GameParts::frameOpening(game()).OpenedCount;
 
     EXPECT_EQ(game().MakeAction(1, 0, false), 2) << "a new frame";
-    EXPECT_EQ(CurrentFrameName, "Cellar");
+    EXPECT_EQ(game().CurrentFrameName, "Cellar");
     EXPECT_EQ(GameAreaColour(game()), QColor(Qt::blue));
     EXPECT_EQ(GameParts::frameOpening(game()).OpenedCount, openedBefore + 1)
         << "the record's frame is never opened";
@@ -232,7 +230,7 @@ TEST_F(ActionInterpreterTest, GoingBackNeedsAFrameBeforeTheOneOnScreen) {
         const unsigned expectedOpenings = c.result == 2 ? 1 : 0;
 
         EXPECT_EQ(game().MakeAction(1, 0, false), c.result);
-        EXPECT_EQ(CurrentFrameName, c.frame);
+        EXPECT_EQ(game().CurrentFrameName, c.frame);
         EXPECT_EQ(GameAreaColour(game()), c.seen);
         EXPECT_EQ(GameParts::frameOpening(game()).OpenedCount, openedBefore + expectedOpenings);
         EXPECT_EQ(game().FramesHistory().entries(), c.history);
@@ -334,7 +332,7 @@ TEST_F(ActionInterpreterTest, AnActionNeverRunsOnIntoAGameResetMeanwhile) {
         return forms::vbOK;
     });
     game().MakeActionAndConsequences(1, 0, false);
-    EXPECT_EQ(CurrentFrameName, "Room");
+    EXPECT_EQ(game().CurrentFrameName, "Room");
 }
 
 } // namespace

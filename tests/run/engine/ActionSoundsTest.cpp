@@ -6,14 +6,12 @@
 #include "ManualClock.h"
 
 #include "core/ChannelPlayers.h"
-#include "core/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "presentation/FrameTransitions.h"
-#include "project/FrameDescriptions.h"
 
 #include <QFileInfo>
 
@@ -100,7 +98,7 @@ TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
     ManualClock clock;
     sys::Clock::Duration started{};
     clock.onEveryReading([&] {
-        if (!TransitionRunning) return;
+        if (!game().TransitionRunning) return;
         // The read before the last pass sees the strip halfway: old on the
         // left, new on the right.
         if (reads == 3)
@@ -115,7 +113,7 @@ TEST_F(ActionSoundsTest, AnActionsFrameChangeRunsItsTransition) {
     game().show();
     game().MakeActionAndConsequences(1, 0, false);
     clock.onEveryReading({});
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
     EXPECT_EQ(reads, 4u);
     EXPECT_EQ(halfway, QColor(0, 0, 255));
     EXPECT_TRUE(transitions.picStart->isHidden());

@@ -14,7 +14,6 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 
 #include <QTest>
 
@@ -57,13 +56,13 @@ TEST_F(ActionsEndToEndTest, AClickChangesTheGameAndTheTimerBringsThePlayerBack) 
 
     game().StartNewGame();
     game().show();
-    ASSERT_EQ(CurrentFrameName, "Start");
+    ASSERT_EQ(game().CurrentFrameName, "Start");
     EXPECT_TRUE(game().Area().at(2).isVisible());
 
     QTest::mousePress(&game().Area().at(1), Qt::LeftButton, {}, QPoint(10, 10));
 
     EXPECT_EQ(game().GetVariableValue("Key"), 1);
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     const QImage shot = game().PictureBox->grab().toImage();
     const QRect band = GameParts::messageStrip(game()).FrameMessageBox->geometry();
     EXPECT_EQ(band.bottom(), 479);
@@ -72,7 +71,7 @@ TEST_F(ActionsEndToEndTest, AClickChangesTheGameAndTheTimerBringsThePlayerBack) 
     EXPECT_GT(CountColour(shot, band, Qt::white), 50) << "the caption is drawn in the strip";
     EXPECT_EQ(CountColour(shot, QRect(0, 0, 640, band.top()), Qt::white), 0);
 
-    ASSERT_TRUE(pumpUntil([] { return CurrentFrameName == "Start"; }))
+    ASSERT_TRUE(pumpUntil([this] { return game().CurrentFrameName == "Start"; }))
         << "the frame timer brings the player back";
     EXPECT_FALSE(game().Area().at(1).isVisible()) << "the taken key's hotspot was removed";
     EXPECT_FALSE(game().Area().at(2).isVisible()) << "the lock shows only while the key is not taken";

@@ -10,7 +10,6 @@
 #include "forms/LabelControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
-#include "project/FrameDescriptions.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -55,7 +54,7 @@ TEST_F(FrameChangeUnderPointerTest, TheNewFramesTopControlUnderThePointerIsTheHo
     game().OpenFrame("Next", false, 0, 0);
     QCoreApplication::processEvents();
 
-    ASSERT_EQ(CurrentFrameName, "Next");
+    ASSERT_EQ(game().CurrentFrameName, "Next");
     forms::ImageControl &first = game().Area().at(1);
     forms::ImageControl &second = game().Area().at(2);
     forms::LabelControl &text = game().Text().at(1);

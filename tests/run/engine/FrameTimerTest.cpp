@@ -1,13 +1,11 @@
 #include "EngineTestGame.h"
 
 #include "common/BusyState.h"
-#include "common/GlobalFlags.h"
 #include "engine/FrameOpening.h"
 #include "engine/FrameTimer.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 
 namespace {
 
@@ -86,9 +84,9 @@ TEST_F(FrameTimerTest, TickOpensTheTargetGoesBackOrQuits) {
 
         GameParts::Timer1_Timer(game());
 
-        EXPECT_EQ(CurrentFrameName, c.expectedFrame) << c.target.toStdString();
+        EXPECT_EQ(game().CurrentFrameName, c.expectedFrame) << c.target.toStdString();
         EXPECT_EQ(history(), c.expectedHistory) << c.target.toStdString();
-        EXPECT_EQ(EverythingStopped, c.quits) << c.target.toStdString();
+        EXPECT_EQ(game().EverythingStopped, c.quits) << c.target.toStdString();
         EXPECT_EQ(game().TimerUnloadMe->Enabled(), c.quits);
         game().TimerUnloadMe->setEnabled(false);
         EndBusy(&game());
@@ -102,7 +100,7 @@ TEST_F(FrameTimerTest, GoingBackFromTheOnlyVisitedFrameWaitsForTheNextTick) {
 
     GameParts::Timer1_Timer(game());
 
-    EXPECT_EQ(CurrentFrameName, "T");
+    EXPECT_EQ(game().CurrentFrameName, "T");
     EXPECT_EQ(history(), QStringList{"T"});
     EXPECT_EQ(GameParts::frameOpening(game()).OpenedCount, openedBefore) << "no frame is opened";
     EXPECT_TRUE(game().Timer1()->Enabled()) << "the timer ticks again";
@@ -116,13 +114,13 @@ TEST_F(FrameTimerTest, TickWaitsWhileTheInventorySlidesAndStopsWhenHalted) {
     game().InventoryMoving = true;
     GameParts::Timer1_Timer(game());
     game().InventoryMoving = false;
-    EXPECT_EQ(CurrentFrameName, "T");
+    EXPECT_EQ(game().CurrentFrameName, "T");
     EXPECT_EQ(game().Timer1()->Interval(), 1000);
 
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     GameParts::Timer1_Timer(game());
-    EverythingStopped = false;
-    EXPECT_EQ(CurrentFrameName, "T");
+    game().EverythingStopped = false;
+    EXPECT_EQ(game().CurrentFrameName, "T");
     EXPECT_FALSE(game().Timer1()->Enabled());
 }
 

@@ -4,9 +4,7 @@
 #include "EngineTestGame.h"
 #include "ModalWindowDriver.h"
 
-#include "common/GlobalFlags.h"
 #include "core/AniGifElements.h"
-#include "core/GameGlobals.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -64,12 +62,12 @@ protected:
         game().show();
     }
     void TearDown() override {
-        VideoStarting = false;
+        game().VideoStarting = false;
         game().InventoryMoving = false;
         game().MenuOpened = false;
         game().setEnabled(true);
         debugMenu()->setVisible(false);
-        EverythingStopped = false;
+        game().EverythingStopped = false;
         if (game().PickedObject->exists(1)) game().PickedObject->unload(1);
         EngineTest::TearDown();
     }
@@ -87,7 +85,7 @@ protected:
         item.raise();
         forms::ImageControl *element = &item;
         item.events.MouseDown = [element](int, int, float, float) { element->Drag(forms::vbBeginDrag); };
-        DraggedItemIndex = 1;
+        GameParts::inventory(game()).DraggedItemIndex = 1;
         return item;
     }
 
@@ -110,12 +108,12 @@ class ClickGuards : public GameInputTest, public ::testing::WithParamInterface<G
 TEST_P(ClickGuards, DecideWhetherThePressRunsTheAction) {
     GetParam().arrange(game());
     game().StopMovie = false;
-    UserClicked = false;
+    game().UserClicked = false;
     game().AreaClick(1, GetParam().button);
     EXPECT_EQ(door(), GetParam().runs);
-    if (!EverythingStopped) {
+    if (!game().EverythingStopped) {
         EXPECT_TRUE(game().StopMovie);
-        EXPECT_TRUE(UserClicked);
+        EXPECT_TRUE(game().UserClicked);
     }
 }
 
@@ -123,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ClickGuards,
     ::testing::Values(
         GuardCase{"LeftPress", [](Game &) {}, forms::vbLeftButton, 1},
-        GuardCase{"Stopped", [](Game &) { EverythingStopped = true; }, forms::vbLeftButton, 0},
-        GuardCase{"VideoStarting", [](Game &) { VideoStarting = true; }, forms::vbLeftButton, 0},
+        GuardCase{"Stopped", [](Game &g) { g.EverythingStopped = true; }, forms::vbLeftButton, 0},
+        GuardCase{"VideoStarting", [](Game &g) { g.VideoStarting = true; }, forms::vbLeftButton, 0},
         GuardCase{"InventoryMoving", [](Game &g) { g.InventoryMoving = true; }, forms::vbLeftButton, 0},
         GuardCase{"MenuOpened", [](Game &g) { g.MenuOpened = true; }, forms::vbLeftButton, 0},
         GuardCase{"RightPress", [](Game &) {}, forms::vbRightButton, 0}),
@@ -147,24 +145,24 @@ TEST_F(GameInputTest, ClickPositionIsRoundedToThePixelHalvesToEven) {
     for (const Case &c : {Case{1600, 3050, 107, 203}, Case{337.5f, 352.5f, 22, 24}, Case{0, 0, 0, 0},
                           Case{7.5f, 22.5f, 0, 2}}) {
         game().SaveClickPos(c.left, c.top);
-        EXPECT_EQ(LastClickX, c.x) << c.left;
-        EXPECT_EQ(LastClickY, c.y) << c.top;
+        EXPECT_EQ(GameParts::input(game()).LastClickX, c.x) << c.left;
+        EXPECT_EQ(GameParts::input(game()).LastClickY, c.y) << c.top;
     }
 }
 
 TEST_F(GameInputTest, APressOnAHotspotStoresItsPlaceInTheGameAreaAndRunsTheAction) {
     // The element stands 2 pixels inside the stored rectangle (102, 52).
     QTest::mousePress(&game().Area().at(1), Qt::LeftButton, {}, QPoint(7, 3));
-    EXPECT_EQ(LastClickX, 109);
-    EXPECT_EQ(LastClickY, 55);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 109);
+    EXPECT_EQ(GameParts::input(game()).LastClickY, 55);
     EXPECT_EQ(door(), 1);
     QTest::mouseRelease(&game().Area().at(1), Qt::LeftButton, {}, QPoint(7, 3));
 }
 
 TEST_F(GameInputTest, APressOnAnAnimatedHotspotRunsItsAction) {
     QTest::mousePress(&game().AniGifBox().at(2), Qt::LeftButton, {}, QPoint(4, 6));
-    EXPECT_EQ(LastClickX, 304);
-    EXPECT_EQ(LastClickY, 206);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 304);
+    EXPECT_EQ(GameParts::input(game()).LastClickY, 206);
     EXPECT_EQ(door(), 1);
     QTest::mouseRelease(&game().AniGifBox().at(2), Qt::LeftButton, {}, QPoint(4, 6));
 }
@@ -173,10 +171,10 @@ TEST_F(GameInputTest, PressesBesideTheHotspotsOnlyStopTheVideo) {
     for (QWidget *target : {static_cast<QWidget *>(game().BackImage),
                             static_cast<QWidget *>(&game().Text().at(1)), static_cast<QWidget *>(&game())}) {
         game().StopMovie = false;
-        UserClicked = false;
+        game().UserClicked = false;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_TRUE(game().StopMovie) << target->objectName().toStdString();
-        EXPECT_TRUE(UserClicked);
+        EXPECT_TRUE(game().UserClicked);
     }
     ProjectInformation.VideosNotSkippable = true;
     game().StopMovie = false;
@@ -190,16 +188,16 @@ TEST_F(GameInputTest, AnItemDroppedOnAHotspotRunsItsItemAction) {
     forms::ImageControl &item = dragItem("PickedObject");
     drop(&item, &game().Area().at(1), QPoint(10, 20));
     EXPECT_EQ(door(), 1);
-    EXPECT_EQ(LastClickX, 112);
-    EXPECT_EQ(LastClickY, 72);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 112);
+    EXPECT_EQ(GameParts::input(game()).LastClickY, 72);
 }
 
 TEST_F(GameInputTest, AnItemDroppedOnAnAnimatedHotspotStoresTheGameAreaPosition) {
     forms::ImageControl &item = dragItem("pickedOBJECT");
     drop(&item, &game().AniGif().at(2), QPoint(4, 6));
     EXPECT_EQ(door(), 1);
-    EXPECT_EQ(LastClickX, 304);
-    EXPECT_EQ(LastClickY, 206);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 304);
+    EXPECT_EQ(GameParts::input(game()).LastClickY, 206);
 }
 
 TEST_F(GameInputTest, OnlyInventoryItemsDroppedOnHotspotsDoAnything) {
@@ -277,10 +275,10 @@ TEST_F(GameInputTest, CtrlQAsksBeforeQuittingOnlyWithCtrlAloneAndTheWindowEnable
 TEST_F(GameInputTest, EscapeEndsAVideoAndATransitionEvenWhenTheWindowIsDisabled) {
     game().setEnabled(false);
     game().StopMovie = false;
-    UserClicked = false;
+    game().UserClicked = false;
     QTest::keyClick(&game(), Qt::Key_Escape);
     EXPECT_TRUE(game().StopMovie);
-    EXPECT_TRUE(UserClicked);
+    EXPECT_TRUE(game().UserClicked);
 }
 
 TEST_F(GameInputTest, FourFunctionKeysInOrderRevealTheDebugMenu) {

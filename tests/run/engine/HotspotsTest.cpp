@@ -3,7 +3,6 @@
 #include "automation/VbError.h"
 #include "common/FileServices.h"
 #include "core/AniGifElements.h"
-#include "core/GameGlobals.h"
 #include "core/HotspotGeometry.h"
 #include "engine/FrameHotspots.h"
 #include "forms/ControlArray.h"

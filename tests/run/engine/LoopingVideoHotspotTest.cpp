@@ -3,7 +3,6 @@
 #include "ManualClock.h"
 #include "MediaFixtures.h"
 
-#include "core/GameGlobals.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -129,8 +128,8 @@ TEST_F(LoopingVideoHotspotTest, APressOnTheVideoRunsItsHotspotsAction) {
         QTest::mouseClick(game().windowHandle(), Qt::LeftButton, {},
                           game().PictureBox->mapTo(&game(), middle));
         EXPECT_EQ(game().GetVariableValue("Pressed"), 1);
-        EXPECT_EQ(LastClickX, middle.x());
-        EXPECT_EQ(LastClickY, middle.y());
+        EXPECT_EQ(GameParts::input(game()).LastClickX, middle.x());
+        EXPECT_EQ(GameParts::input(game()).LastClickY, middle.y());
     }
     EXPECT_TRUE(boxes->boxes().empty()) << errorSentences().join("|").toStdString();
 }
@@ -147,7 +146,7 @@ TEST_F(LoopingVideoHotspotTest, AVideoShownDuringATransitionStartsAfterIt) {
     std::vector<int> statesDuringTransition;
     ManualClock clock;
     clock.onEveryReading([&] {
-        if (!TransitionRunning) return;
+        if (!game().TransitionRunning) return;
         if (game().LoopingVideoContainer().find(1))
             if (media::VideoPlayer *v = video(1)) statesDuringTransition.push_back(v->playState());
         clock.advance(std::chrono::seconds(2));

@@ -4,7 +4,6 @@
 
 #include "core/ChannelPlayers.h"
 #include "core/FramesHistory.h"
-#include "core/GameGlobals.h"
 #include "engine/FrameOpening.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -14,7 +13,6 @@
 #include "game/GameParts.h"
 #include "media/FakeSoundPlayer.h"
 #include "media/PlayState.h"
-#include "project/FrameDescriptions.h"
 #include "project/UiStrings.h"
 #include "vbscript/ScriptControl.h"
 
@@ -51,7 +49,7 @@ TEST_F(OpenFrameTest, ANameThatNamesNoFrameShowsItsBoxAndChangesNothing) {
         boxes->clear();
         game().OpenFrame(c.name, false, 0, 0);
         EXPECT_EQ(errorSentences(), QStringList{c.sentence});
-        EXPECT_EQ(CurrentFrameName, "Hall");
+        EXPECT_EQ(game().CurrentFrameName, "Hall");
         EXPECT_EQ(game().FramesHistory().entries(), QStringList{"Hall"});
     }
 }
@@ -99,7 +97,7 @@ TEST_F(OpenFrameTest, AMissingBackgroundPictureFailsTheFrameAndTheGameGoesOn) {
     boxes->clear();
     game().OpenFrame("Next", false, 0, 0);
     EXPECT_TRUE(errorSentences().isEmpty());
-    EXPECT_EQ(CurrentFrameName, "Next");
+    EXPECT_EQ(game().CurrentFrameName, "Next");
 }
 
 // A frame whose file holds a bad value fails before its own hotspots are
@@ -124,7 +122,7 @@ TEST_F(OpenFrameTest, AFrameThatFailsPartWayLeavesNoHotspotOfTheFrameBefore) {
     ASSERT_EQ(errorSentences().size(), 1);
     EXPECT_TRUE(errorSentences()[0].startsWith(" Unable to load the frame called 'Bad'."))
         << errorSentences()[0].toStdString();
-    EXPECT_EQ(CurrentFrameName, "Bad");
+    EXPECT_EQ(game().CurrentFrameName, "Bad");
     EXPECT_EQ(game().Area().count(), 1) << "only the template element is left";
     EXPECT_EQ(game().Area().find(1), nullptr);
 
@@ -347,7 +345,7 @@ TEST_F(OpenFrameTest, TheWindowIsNeverUnloadedUnderAFrameBeingBuilt) {
 TEST_F(OpenFrameTest, FrameNamesAreKeptAsGiven) {
     writeColourFrame("Hall");
     game().OpenFrame("HALL", false, 0, 0);
-    EXPECT_EQ(CurrentFrameName, "HALL");
+    EXPECT_EQ(game().CurrentFrameName, "HALL");
     EXPECT_EQ(game().FramesHistory().entries(), QStringList{"HALL"});
 }
 

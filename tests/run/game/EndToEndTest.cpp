@@ -8,7 +8,6 @@
 #include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectInformation.h"
 #include "startup/GameHandover.h"
@@ -55,7 +54,7 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
 
     EXPECT_FALSE(welcome->isVisible());
     ASSERT_TRUE(game().isVisible());
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     // The game area starts below the menu bar of the window.
     const int top = GameParts::menus(game()).MenuBarHeight();
     EXPECT_GT(top, 0);
@@ -69,9 +68,9 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
 
     // Half a second on the frame's timer: not a moment sooner.
     clock.advance(499ms);
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     clock.advance(1ms);
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(game().grab().toImage().pixelColor(5, top + 5), QColor(Qt::yellow));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 

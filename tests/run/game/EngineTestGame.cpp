@@ -2,7 +2,6 @@
 
 #include "ActionFixtures.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
@@ -75,7 +74,7 @@ void EngineTest::useProject(const fixture::GeneralFile &project) {
 void EngineTest::resetGame() {
     game().Load();
     game().ResetAll(false);
-    ResetCurrentFrameInfo();
+    ResetCurrentFrameInfo(game());
 }
 
 QStringList EngineTest::errorSentences() const {

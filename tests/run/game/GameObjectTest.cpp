@@ -5,7 +5,6 @@
 #include "automation/VbError.h"
 #include "game/Game.h"
 #include "game/GameObject.h"
-#include "project/FrameDescriptions.h"
 
 using automation::Variant;
 
@@ -29,7 +28,7 @@ TEST_F(GameObjectTest, MembersAreReachedByNameInAnyLetterCase) {
 
     object->call("OpenFrame", {Variant::fromString("Hall"), Variant::fromBool(false), Variant::fromInt16(0),
                                Variant::fromDouble(0)});
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
     EXPECT_TRUE(object->call("DoesIntergerVariableExist", {Variant::fromString("DOOR")}).toBool());
 
     try {

@@ -1,6 +1,5 @@
 #include "EngineTestGame.h"
 
-#include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
@@ -24,7 +23,7 @@ TEST_F(LifecycleTest, TheCloseBoxAsksBeforeQuitting) {
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
     EXPECT_EQ(boxes->last().title, "The Fixture Game");
     EXPECT_TRUE(game().isVisible());
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
     EXPECT_FALSE(game().TimerUnloadMe->Enabled());
 }
 
@@ -33,7 +32,7 @@ TEST_F(LifecycleTest, QuitUnloadsHalfASecondLaterAndNeverUnderARunningHandler) {
     {
         GameHandlerScope running(game());
         game().StartUnloading();
-        EXPECT_TRUE(EverythingStopped);
+        EXPECT_TRUE(game().EverythingStopped);
         EXPECT_TRUE(game().StopMovie);
         EXPECT_FALSE(game().isEnabled());
         EXPECT_TRUE(game().TimerUnloadMe->Enabled());
@@ -59,10 +58,10 @@ TEST_F(LifecycleTest, HaltGameStopsEverythingAndHidesTheGameArea) {
     game().OpenFrame("A", false, 0, 0);
     ASSERT_TRUE(game().Timer1()->Enabled());
 
-    HaltGame();
+    HaltGame(game());
 
-    EXPECT_TRUE(EverythingStopped);
-    EXPECT_TRUE(UserClicked);
+    EXPECT_TRUE(game().EverythingStopped);
+    EXPECT_TRUE(game().UserClicked);
     EXPECT_TRUE(game().PictureBox->isHidden());
     EXPECT_FALSE(game().Timer1()->Enabled());
     for (int i = 1; i <= 7; ++i)

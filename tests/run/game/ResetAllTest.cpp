@@ -1,6 +1,5 @@
 #include "EngineTestGame.h"
 
-#include "common/GlobalFlags.h"
 #include "common/VariablesCollection.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
@@ -59,7 +58,7 @@ TEST_F(ResetAllTest, ANewGameStartsFromAFreshState) {
     game().FramesHistoryAdd("Hall");
     game().ObjectsCount = 3;
     game().Timer1()->setEnabled(true);
-    EverythingStopped = true;
+    game().EverythingStopped = true;
 
     game().ResetAll(false);
 
@@ -70,7 +69,7 @@ TEST_F(ResetAllTest, ANewGameStartsFromAFreshState) {
     EXPECT_EQ(game().FramesHistory().ListCount(), 0);
     EXPECT_EQ(game().ObjectsCount, 0);
     EXPECT_FALSE(game().Timer1()->Enabled());
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
     EXPECT_TRUE(game().StopMovie);
     EXPECT_EQ(forms::widthTwips(game().BackImage), 640 * 15);
     EXPECT_EQ(forms::heightTwips(game().BackImage), 480 * 15);

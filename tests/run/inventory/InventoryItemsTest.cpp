@@ -3,14 +3,12 @@
 // the items a saved game keeps.
 #include "InventoryTestGame.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "inventory/Inventory.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "savegames/SavedGameFile.h"
 #include "savegames/SavedGames.h"
@@ -141,7 +139,7 @@ TEST_P(HotspotItems, GiveTheFirstRecordsItemWhenItsFlagIsOne) {
     builder->writeRecords("FramesData\\Room.fm4",
                           {record(1, 1, "feather"), record(2, 0, ""), record(3, 0, ""), record(3, 1, "shell"),
                            record(5, true, "shell"), record(6, 2, "shell")});
-    CurrentFrameName = "Room";
+    game().CurrentFrameName = "Room";
     game().PickOrNotPickObject(GetParam().hotspot);
     EXPECT_EQ(names(), GetParam().given);
     EXPECT_TRUE(errorSentences().isEmpty());
@@ -155,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HotspotItems,
                          [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(InventoryItemsTest, AFrameWithoutItemFileGivesNothing) {
-    CurrentFrameName = "Bare";
+    game().CurrentFrameName = "Bare";
     game().PickOrNotPickObject(1);
     EXPECT_EQ(game().ObjectsCount, 0);
     EXPECT_TRUE(errorSentences().isEmpty());
@@ -166,7 +164,7 @@ TEST_F(InventoryItemsTest, AFrameWithoutItemFileGivesNothing) {
 // and a folder under its name is no item file.
 TEST_F(InventoryItemsTest, AnItemFileWrittenOrRemovedMidGameCountsFromTheNextClick) {
     writeItem("feather", Qt::white);
-    CurrentFrameName = "Room";
+    game().CurrentFrameName = "Room";
     game().PickOrNotPickObject(1);
     EXPECT_EQ(game().ObjectsCount, 0);
 
@@ -181,7 +179,7 @@ TEST_F(InventoryItemsTest, AnItemFileWrittenOrRemovedMidGameCountsFromTheNextCli
     ASSERT_TRUE(QFile::remove(builder->path("FramesData\\Room.fm4")));
     builder->makeFolder("FramesData\\Hall.fm4");
     game().PickOrNotPickObject(1);
-    CurrentFrameName = "Hall";
+    game().CurrentFrameName = "Hall";
     game().PickOrNotPickObject(1);
     EXPECT_EQ(names(), QStringList({"feather"}));
     EXPECT_TRUE(errorSentences().isEmpty());
@@ -189,7 +187,7 @@ TEST_F(InventoryItemsTest, AnItemFileWrittenOrRemovedMidGameCountsFromTheNextCli
 
 TEST_F(InventoryItemsTest, ARecordCutShortShowsTheProceduresBox) {
     builder->writeValues("FramesData\\Room.fm4", {"item", 1, 0, 0, 0});
-    CurrentFrameName = "Room";
+    game().CurrentFrameName = "Room";
     game().PickOrNotPickObject(1);
     EXPECT_EQ(game().ObjectsCount, 0);
     EXPECT_EQ(errorSentences(),
@@ -198,10 +196,10 @@ TEST_F(InventoryItemsTest, ARecordCutShortShowsTheProceduresBox) {
 
 TEST_F(InventoryItemsTest, ARecordCutShortIsQuietOnceTheGameIsHalted) {
     builder->writeValues("FramesData\\Room.fm4", {"item", 1, 0, 0, 0});
-    CurrentFrameName = "Room";
-    EverythingStopped = true;
+    game().CurrentFrameName = "Room";
+    game().EverythingStopped = true;
     game().PickOrNotPickObject(1);
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_TRUE(errorSentences().isEmpty());
 }
 

@@ -4,7 +4,6 @@
 // shows of it.
 #include "InventoryTestGame.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "forms/PictureBox.h"
@@ -180,6 +179,30 @@ TEST_F(InventorySlideTest, TheScreenShowsTheThreeItemsInTheBarAndThenTheFrameAga
     const QImage hidden = game().PictureBox->grab().toImage();
     for (const QPoint &at : {QPoint(26, 26), QPoint(68, 26), QPoint(110, 26), QPoint(300, 26)})
         EXPECT_EQ(hidden.pixelColor(at), kFrameGrey) << at.x();
+}
+
+TEST_F(InventorySlideTest, ABarThatIsDownStaysInFrontOfTheNewFramesHotspots) {
+    writeColourFrame("Room", kFrameGreyNumber);
+    // An animated hotspot over the whole top of the game area, where the bar
+    // is: its picture is a window of its own, made after the bar.
+    builder->writePicture("Areas\\wall.gif", QSize(640, 120), Qt::yellow);
+    Hotspot wall;
+    wall.width = 640 * 15, wall.height = 120 * 15;
+    wall.picture = true, wall.animated = true, wall.pictureFile = "wall.gif";
+    writeHotspots("Room", {wall});
+    game().show();
+    give({"rope"});
+    game().ShowInventory();
+    ASSERT_TRUE(barDown());
+    game().OpenFrame("Room", false, 0, 0);
+    ASSERT_TRUE(barDown());
+    const QImage shown = game().PictureBox->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(26, 26), QColor(Qt::red)) << "the item in the bar";
+    EXPECT_NE(shown.pixelColor(300, 26), QColor(Qt::yellow)) << "the bar over the hotspot";
+    EXPECT_EQ(shown.pixelColor(300, barHeight() + 20), QColor(Qt::yellow)) << "the hotspot below the bar";
+    // A press on the bar reaches the bar, not the hotspot under it.
+    const QWidget *pressed = game().PictureBox->childAt(300, 26);
+    EXPECT_TRUE(pressed == inventory().Inventory1 || inventory().Inventory1->isAncestorOf(pressed));
 }
 
 TEST_F(InventorySlideTest, TheFrameCaptureLeavesTheBarOutAndItStaysAway) {

@@ -3,7 +3,6 @@
 #include "ActionFixtures.h"
 #include "InventoryTestGame.h"
 
-#include "common/GlobalFlags.h"
 #include "engine/GameInput.h"
 #include "forms/Control.h"
 #include "forms/ControlArray.h"
@@ -11,7 +10,6 @@
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "inventory/Inventory.h"
-#include "project/FrameDescriptions.h"
 
 #include <QTest>
 
@@ -31,7 +29,7 @@ protected:
             writeItem(name, Qt::gray);
     }
     void TearDown() override {
-        DraggedItemIndex = 0;
+        inventory().DraggedItemIndex = 0;
         InventoryTest::TearDown();
     }
     void writeCombination(const QString &dragged, const QString &target, const Values &values) {
@@ -39,7 +37,7 @@ protected:
     }
     // Item `dragged` dropped on item `target`, as the drag ends.
     void combine(int dragged, int target) {
-        DraggedItemIndex = static_cast<int16_t>(dragged);
+        inventory().DraggedItemIndex = static_cast<int16_t>(dragged);
         inventory().PickedObject_DragDrop(static_cast<int16_t>(target), &item(dragged));
     }
     int16_t counter() { return game().GetVariableValue("Counter"); }
@@ -126,7 +124,7 @@ TEST_F(ItemCombinationTest, OnlyADraggedItemCombines) {
     give({"rope", "hook"});
     QWidget other;
     other.setObjectName("Area");
-    DraggedItemIndex = 1;
+    inventory().DraggedItemIndex = 1;
     inventory().PickedObject_DragDrop(2, &other);
     EXPECT_EQ(names(), QStringList({"rope", "hook"}));
 }
@@ -149,7 +147,7 @@ TEST_F(ItemCombinationTest, AScriptsFrameRequestOpensTheFrameAfterIt) {
     writeCombination("rope", "hook", withScript({0, 0, 0, ""}, true, "Action.GoToFrame |Workshop|"));
     give({"rope", "hook"});
     combine(1, 2);
-    EXPECT_EQ(CurrentFrameName, "Workshop");
+    EXPECT_EQ(game().CurrentFrameName, "Workshop");
 }
 
 TEST_F(ItemCombinationTest, AScriptThatHaltsTheGameEndsTheCombinationQuietly) {
@@ -157,7 +155,7 @@ TEST_F(ItemCombinationTest, AScriptThatHaltsTheGameEndsTheCombinationQuietly) {
     give({"rope", "hook"});
     combine(1, 2);
     // The halt hid the game area.
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     game().PictureBox->show();
     EXPECT_EQ(names(), QStringList({"hook"}));
     EXPECT_TRUE(errorSentences().filter("combine").isEmpty());
@@ -202,7 +200,7 @@ TEST_F(ItemDragTest, AnItemDroppedOnAnotherCombinesThem) {
 TEST_F(ItemDragTest, AnItemDroppedOnAHotspotRunsItsItemAction) {
     drag(&item(1), &game().Area().at(1), QPoint(20, 20));
     EXPECT_EQ(game().GetVariableValue("door"), 1);
-    EXPECT_EQ(DraggedItemIndex, 1);
+    EXPECT_EQ(inventory().DraggedItemIndex, 1);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "inventory/Inventory.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 
 namespace {
@@ -33,7 +32,7 @@ protected:
     }
     void TearDown() override {
         game().Timer1()->setEnabled(false);
-        DraggedItemIndex = 0;
+        inventory().DraggedItemIndex = 0;
         InventoryTest::TearDown();
     }
     QString strip() { return GameParts::messageStrip(game()).LabelMessageBox->Caption(); }
@@ -42,18 +41,18 @@ protected:
 TEST_F(SampleGameInventoryTest, TheFeatherAndTheShellMakeACharm) {
     ASSERT_TRUE(ProjectInformation.InventoryEnabled);
     game().StartNewGame();
-    ASSERT_EQ(CurrentFrameName, "Shore");
+    ASSERT_EQ(game().CurrentFrameName, "Shore");
     game().AreaClick(kGull, forms::vbLeftButton);
     EXPECT_EQ(names(), QStringList({"Feather"}));
     EXPECT_FALSE(item(1).Picture().isNull());
     game().AreaClick(kRockPool, forms::vbLeftButton);
-    ASSERT_EQ(CurrentFrameName, "Tidepool");
+    ASSERT_EQ(game().CurrentFrameName, "Tidepool");
     game().AreaClick(kShell, forms::vbLeftButton);
     EXPECT_EQ(names(), QStringList({"Feather", "Shell"}));
     EXPECT_TRUE(game().Area().at(kShell).isHidden()) << "the shell is picked up once";
     game().MakeActionAndConsequences(kCrab, 1, false);
     EXPECT_EQ(strip(), "The crab sneezes at the feather and backs under a rock.");
-    DraggedItemIndex = 1;
+    inventory().DraggedItemIndex = 1;
     inventory().PickedObject_DragDrop(2, &item(1));
     EXPECT_EQ(names(), QStringList({"Charm"}));
     EXPECT_FALSE(item(1).Picture().isNull());

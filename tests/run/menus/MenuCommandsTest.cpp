@@ -3,7 +3,6 @@
 
 #include "EventPump.h"
 #include "ModalWindowDriver.h"
-#include "common/GlobalFlags.h"
 #include "common/UserSettings.h"
 #include "core/FramesHistory.h"
 #include "forms/Control.h"
@@ -13,7 +12,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "menus/GameMenus.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/frmLoadGame.h"
@@ -49,7 +47,7 @@ TEST_F(MenuCommandsTest, ExitAnsweredNoLeavesTheGameRunning) {
     EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kReallyQuit]);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbYesNo + forms::vbQuestion);
     EXPECT_EQ(boxes->last().title, "The Fixture Game");
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
     EXPECT_FALSE(game().TimerUnloadMe->Enabled());
 }
 
@@ -58,7 +56,7 @@ TEST_F(MenuCommandsTest, ExitAnsweredYesUnloadsTheGame) {
     boxes->queueButtons({forms::vbYes});
     menus().mnuExit->trigger();
     EXPECT_EQ(boxes->count(), 1);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(game().TimerUnloadMe->Enabled());
     GameParts::TimerUnloadMe_Timer(game());
     EXPECT_FALSE(game().IsLoaded());
@@ -132,9 +130,9 @@ TEST_F(MenuCommandsTest, TheFrameListHoldsEachFrameByItsOwnName) {
     EXPECT_EQ(listed, QStringList({"Cancel", "", "Room", "Tom&&Jerry"}));
 
     menus().mnuPopupFrameName.at(3)->trigger();
-    EXPECT_EQ(CurrentFrameName, "Tom&Jerry");
+    EXPECT_EQ(game().CurrentFrameName, "Tom&Jerry");
     menus().mnuFrameName.at(2)->trigger();
-    EXPECT_EQ(CurrentFrameName, "Room");
+    EXPECT_EQ(game().CurrentFrameName, "Room");
     EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Tom&Jerry", "Room"}));
 
     writeColourFrame("Attic");
@@ -187,7 +185,7 @@ TEST_F(MenuCommandsTest, TheFrameListFindsFrameFilesWhateverTheLetterCaseOfTheir
     ASSERT_EQ(menus().mnuPopupFrameName.size(), 3u);
     EXPECT_EQ(menus().mnuPopupFrameName.at(1)->data().toString(), "LIGHTHOUSE");
     menus().mnuFrameName.at(1)->trigger();
-    EXPECT_EQ(CurrentFrameName, "LIGHTHOUSE");
+    EXPECT_EQ(game().CurrentFrameName, "LIGHTHOUSE");
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
 

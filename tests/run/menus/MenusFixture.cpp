@@ -1,6 +1,5 @@
 #include "MenusFixture.h"
 
-#include "common/GlobalFlags.h"
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
@@ -30,7 +29,7 @@ void MenusTest::SetUp() {
 void MenusTest::TearDown() {
     game().MenuOpened = false;
     game().RightClickWasDisabledViaVBScript = false;
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     game().PictureBox->show();
     SetDefaultTexts(false);
     menus().ApplyMenuCaptions();

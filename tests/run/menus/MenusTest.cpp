@@ -3,7 +3,6 @@
 // the interface texts, and the menu items as scripts reach them.
 #include "MenusFixture.h"
 
-#include "common/GlobalFlags.h"
 #include "common/StopRoutines.h"
 #include "common/UserSettings.h"
 #include "common/VariantCollection.h"
@@ -121,7 +120,7 @@ TEST_P(HidingMenus, OnlyARunningFullScreenGameLosesItsBar) {
     ProjectInformation.WindowedMode = GetParam().windowed;
     game().ShowMenus(false);
     GameParts::menus(game()).ShowDebugMenu();
-    EverythingStopped = GetParam().stopped;
+    game().EverythingStopped = GetParam().stopped;
     game().MenuOpened = true;
 
     game().HideMenus();
@@ -220,7 +219,7 @@ TEST_F(MenusTest, EachRightPressRunsTheCustomMenuScriptAgain) {
 TEST_F(MenusTest, AHaltedFullScreenGameShowsItsBarAndKeepsIt) {
     useFullScreen();
     game().HideMenus();
-    HaltGame();
+    HaltGame(game());
     EXPECT_TRUE(menus().mnuExit->isVisible());
     game().HideMenus();
     EXPECT_TRUE(menus().mnuExit->isVisible());
@@ -245,7 +244,7 @@ TEST_F(MenusTest, ThePopupShowsItsTwinsAndRunsTheChosenCommandBeforeItReturns) {
     ASSERT_EQ(boxes->count(), 1) << "the exit question came while the popup was open";
     EXPECT_EQ(boxes->last().prompt, UiStrings[UiText::kReallyQuit]);
     EXPECT_EQ(barShown().exit, false) << "the popup leaves the bar alone";
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
 }
 
 TEST_F(MenusTest, ThePopupTwinsFollowTheMenuBarOrder) {

@@ -6,12 +6,10 @@
 #include "EngineTestGame.h"
 #include "PluginFileBuilder.h"
 
-#include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
 #include "game/Game.h"
-#include "project/FrameDescriptions.h"
 
 #include <QTest>
 
@@ -58,7 +56,7 @@ TEST_F(PluginEndToEndTest, PluginCodeJoinsTheGamesScripts) {
 
     game().StartNewGame();
     game().show();
-    ASSERT_EQ(CurrentFrameName, "Start");
+    ASSERT_EQ(game().CurrentFrameName, "Start");
     EXPECT_EQ(game().GetVariableValue("Started"), 1);
     EXPECT_EQ(game().GetVariableValue("Frames"), 1);
     EXPECT_EQ(game().GetVariableValue("After"), 1) << "the second frame code runs after the first";

@@ -4,9 +4,7 @@
 
 #include "automation/VbError.h"
 
-#include "common/GlobalFlags.h"
 #include "core/ChannelPlayers.h"
-#include "core/GameGlobals.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
@@ -70,7 +68,7 @@ public:
         reads = 0;
         seen.clear();
         clock.onEveryReading([this, times] {
-            if (!TransitionRunning) return;
+            if (!game().TransitionRunning) return;
             seen.push_back(screen());
             if (reads == 0) started = clock.now();
             if (reads < times.size())
@@ -90,7 +88,7 @@ public:
         EXPECT_TRUE(transitions().picWhere->isHidden());
         EXPECT_TRUE(transitions().picStart->isHidden());
         EXPECT_TRUE(transitions().picEnd->isHidden());
-        EXPECT_FALSE(TransitionRunning);
+        EXPECT_FALSE(game().TransitionRunning);
     }
 
     ManualClock clock;
@@ -208,13 +206,13 @@ TEST_F(TransitionsTest, AClickEndsTheTransitionWithTheNewFrameShown) {
         SCOPED_TRACE(kind);
         game().OpenFrame("Old", false, 0, 0);
         driveClock({0, 0, 0.5, 1, 2, 3, 4, 5});
-        onRead = [](size_t n) {
-            if (n == 3) UserClicked = true;
+        onRead = [this](size_t n) {
+            if (n == 3) game().UserClicked = true;
         };
         changeFrame(kind, 5.0);
         onRead = nullptr;
         EXPECT_EQ(reads, 3u);
-        EXPECT_FALSE(UserClicked);
+        EXPECT_FALSE(game().UserClicked);
         for (const QPoint p : {kLeft, kRight, kTop, kBottom})
             EXPECT_EQ(screen().pixelColor(p), kNew);
         expectNoBoxLeft();
@@ -442,8 +440,8 @@ TEST_F(TransitionsTest, AFailingRenderingSaysWhatFailedOnceAndShowsTheNewFrame) 
         // The transition's first read of the clock fails; the error box's
         // own reads do not.
         failed = false;
-        clock.onEveryReading([&failed] {
-            if (!TransitionRunning || failed) return;
+        clock.onEveryReading([this, &failed] {
+            if (!game().TransitionRunning || failed) return;
             failed = true;
             throw automation::VbError(automation::errc::kOverflow);
         });

@@ -1,30 +1,35 @@
 #include "StartupFixture.h"
 
+#include "common/GameState.h"
 #include "project/FrameDescriptions.h"
 
 #include "forms/MessageBox.h"
 
 namespace {
 
-class FrameDescriptionsTest : public StartupTest {};
+// What is known of the frame on screen is the game's: the test's own.
+class FrameDescriptionsTest : public StartupTest {
+public:
+    GameState state;
+};
 
 TEST_F(FrameDescriptionsTest, ReadsTheFrameAndItsHotspotCount) {
     game.writeFrame("Hall", {1, "hall.jpg", true});
     game.writeHotspotCount("Hall", 12);
     game.writeFrame("Cellar", {0, 255, false});
 
-    LoadFrameInfo("Hall");
-    EXPECT_EQ(CurrentFrameName, "Hall");
-    EXPECT_EQ(CurrentFrameBackgroundKind, 1);
-    EXPECT_EQ(CurrentFrameBackground, "hall.jpg");
-    EXPECT_TRUE(CurrentFrameTiled);
-    EXPECT_EQ(CurrentFrameHotspotCount, 12);
+    LoadFrameInfo(state, "Hall");
+    EXPECT_EQ(state.CurrentFrameName, "Hall");
+    EXPECT_EQ(state.CurrentFrameBackgroundKind, 1);
+    EXPECT_EQ(state.CurrentFrameBackground, "hall.jpg");
+    EXPECT_TRUE(state.CurrentFrameTiled);
+    EXPECT_EQ(state.CurrentFrameHotspotCount, 12);
 
-    ResetCurrentFrameInfo();
-    LoadFrameInfo("cellar"); // any letter case
-    EXPECT_EQ(CurrentFrameBackgroundKind, 0);
-    EXPECT_EQ(CurrentFrameBackground, "255");
-    EXPECT_EQ(CurrentFrameHotspotCount, 0); // no .lks: no hotspots
+    ResetCurrentFrameInfo(state);
+    LoadFrameInfo(state, "cellar"); // any letter case
+    EXPECT_EQ(state.CurrentFrameBackgroundKind, 0);
+    EXPECT_EQ(state.CurrentFrameBackground, "255");
+    EXPECT_EQ(state.CurrentFrameHotspotCount, 0); // no .lks: no hotspots
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -49,11 +54,11 @@ TEST_F(FrameDescriptionsTest, UnreadableHotspotCounts) {
 }
 
 TEST_F(FrameDescriptionsTest, MissingFrameFileKeepsTheResetValues) {
-    LoadFrameInfo("Nowhere");
-    EXPECT_EQ(CurrentFrameName, "Nowhere");
-    EXPECT_EQ(CurrentFrameBackgroundKind, 0);
-    EXPECT_EQ(CurrentFrameBackground, "");
-    EXPECT_FALSE(CurrentFrameTiled);
+    LoadFrameInfo(state, "Nowhere");
+    EXPECT_EQ(state.CurrentFrameName, "Nowhere");
+    EXPECT_EQ(state.CurrentFrameBackgroundKind, 0);
+    EXPECT_EQ(state.CurrentFrameBackground, "");
+    EXPECT_FALSE(state.CurrentFrameTiled);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt,
               errorBoxText(" Unable to load the frame called 'Nowhere'. File not found"));

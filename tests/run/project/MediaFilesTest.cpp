@@ -1,6 +1,6 @@
 #include "StartupFixture.h"
 
-#include "common/GlobalFlags.h"
+#include "common/StopRoutines.h"
 #include "project/MediaFiles.h"
 
 #include "forms/MessageBox.h"
@@ -50,7 +50,7 @@ protected:
         game.writeBytes("Areas\\Song.370", "RIFF");
         game.writeBytes("Areas\\Tune.031", "RIFF");
     }
-    ~ResolveMediaFileTest() override { EverythingStopped = false; }
+    ~ResolveMediaFileTest() override { InstallStoppableGame(nullptr); }
 
     // The candidate as the box names it, with "/" throughout.
     QString missingWarning(const QString &shownCandidate) {
@@ -89,7 +89,16 @@ TEST_F(ResolveMediaFileTest, MissingFilesWarnUnlessTheGameIsStopped) {
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().prompt, missingWarning(""));
 
-    EverythingStopped = true;
+    // A game window that is stopped.
+    class StoppedGame final : public StoppableGame {
+    public:
+        void EndMovieWaits() override {}
+        void StopTimersAndMedia() override {}
+        void HideGameArea() override {}
+        void ShowMenus() override {}
+        bool IsStopped() const override { return true; }
+    } stopped;
+    InstallStoppableGame(&stopped);
     EXPECT_EQ(ResolveMediaFile(tune), tune);
     EXPECT_EQ(boxes.count(), 2);
 }

@@ -16,7 +16,6 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameWindowHandover.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
@@ -51,7 +50,7 @@ protected:
 
     GameState state() {
         GameState s;
-        s.frame = CurrentFrameName;
+        s.frame = game().CurrentFrameName;
         for (int i = 1; i <= game().Variables().Count(); ++i)
             s.variables.emplace_back(game().Variables().Item(i).Name, game().Variables().Item(i).Value);
         for (int i = 1; i <= game().VariablesVariant().Count(); ++i)
@@ -107,7 +106,7 @@ TEST_F(SavedGameEndToEndTest, TheLoadedGameEqualsTheSavedOne) {
 
     EXPECT_EQ(state(), saved);
     EXPECT_FALSE(game().Timer1()->Enabled());
-    EXPECT_FALSE(LoadGameCancelled);
+    EXPECT_FALSE(game().LoadGameCancelled);
     EXPECT_TRUE(game().isVisible());
     EXPECT_TRUE(game().PictureBox->isVisibleTo(&game()));
     EXPECT_FALSE(game().Area().at(2).isVisibleTo(&game()));
@@ -135,7 +134,7 @@ TEST_F(SavedGameEndToEndTest, LoadingFromTheWelcomeWindowResumesWhereConfigResum
     welcome->ClickButton(1);
 
     EXPECT_FALSE(fromTheGame);
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_FALSE(welcome->isVisible());
     EXPECT_TRUE(game().isVisible());
     StartNewGameHandover = nullptr;

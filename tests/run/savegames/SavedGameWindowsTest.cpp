@@ -14,7 +14,6 @@
 #include "forms/Twips.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/SavedGameFile.h"
@@ -300,9 +299,9 @@ TEST_F(SavedGameWindowsTest, LoadWindowClosedWithoutALoadCountsAsCancelled) {
             way(window);
         });
         game().ShowLoadGameWindow(false);
-        EXPECT_TRUE(LoadGameCancelled);
+        EXPECT_TRUE(game().LoadGameCancelled);
         EXPECT_TRUE(game().Timer1()->Enabled());
-        EXPECT_EQ(CurrentFrameName, "Start");
+        EXPECT_EQ(game().CurrentFrameName, "Start");
     }
 }
 
@@ -335,7 +334,7 @@ TEST_F(SavedGameWindowsTest, ABrokenSavedGameLeavesTheRunningGameAsItWas) {
                                                   "'.\n\n" + c.reason))
             << boxes->last().prompt.toStdString();
         EXPECT_EQ(forms::screenPointer(), forms::ScreenPointer::Default);
-        EXPECT_EQ(CurrentFrameName, "Start");
+        EXPECT_EQ(game().CurrentFrameName, "Start");
         EXPECT_EQ(game().GetVariableValue("Door"), 3);
         EXPECT_EQ(game().Disappear().Count(), 1);
         EXPECT_TRUE(game().PictureBox->isVisibleTo(&game()));
@@ -361,7 +360,7 @@ TEST_F(SavedGameWindowsTest, ASavedGameFarBeyondAnyRealOneIsRefusedBeforeItIsRea
     EXPECT_TRUE(boxes->last().prompt.endsWith(" Unable to load '" + savedGamesFolder() +
                                               "huge.sav'.\n\nOut of memory"))
         << boxes->last().prompt.toStdString();
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_EQ(game().GetVariableValue("Door"), 3);
 }
 
@@ -419,7 +418,7 @@ TEST_F(SavedGameWindowsTest, UnknownItemsShowOneBoxPerLoad) {
         ASSERT_EQ(errorSentences().size(), 1);
         EXPECT_TRUE(errorSentences()[0].startsWith(" Unable to pick up the item named 'Ghost1'."))
             << errorSentences()[0].toStdString();
-        EXPECT_EQ(CurrentFrameName, "Hall");
+        EXPECT_EQ(game().CurrentFrameName, "Hall");
     }
 }
 

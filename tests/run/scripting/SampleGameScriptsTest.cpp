@@ -16,7 +16,6 @@
 #include "game/Game.h"
 #include "game/GameParts.h"
 #include "menus/GameMenus.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "scripting/ScriptControlArrays.h"
 #include "timers/TimedEvents.h"
@@ -58,11 +57,11 @@ TEST_F(SampleGameScriptsTest, AVisitIsCountedKeptAndWorded) {
 
 TEST_F(SampleGameScriptsTest, TheDoorsScriptCountsTheVisitAndLeadsToTheLighthouse) {
     g().StartNewGame();
-    ASSERT_EQ(CurrentFrameName, "Shore");
+    ASSERT_EQ(game().CurrentFrameName, "Shore");
     boxes->clear();
     const int16_t door = 3;
     g().AreaClick(door, forms::vbLeftButton);
-    EXPECT_EQ(CurrentFrameName, "Lighthouse");
+    EXPECT_EQ(game().CurrentFrameName, "Lighthouse");
     EXPECT_EQ(g().GetVariableValue("Visits"), 1);
     for (const auto &box : boxes->boxes())
         EXPECT_FALSE(box.prompt.contains("Error executing script")) << box.prompt.toStdString();
@@ -98,7 +97,7 @@ TEST_F(SampleGameScriptsTest, TheLighthouseLampWarmsUpAndSweepsUntilTheFrameChan
 
 TEST_F(SampleGameScriptsTest, TheShoreSeaRipples) {
     g().StartNewGame();
-    ASSERT_EQ(CurrentFrameName, "Shore");
+    ASSERT_EQ(game().CurrentFrameName, "Shore");
     EXPECT_TRUE(GameParts::rippling(g()).RippleActive);
     EXPECT_EQ(GameParts::rippling(g()).PicRipplingWater->geometry(), QRect(0, 282, 640, 118));
     EXPECT_EQ(boxes->count(), 0);
@@ -110,7 +109,7 @@ TEST_F(SampleGameScriptsTest, TheShorePrintsItsNameInTheMarginOfAFullScreenGame)
     resetGame();
     g().show();
     g().StartNewGame();
-    ASSERT_EQ(CurrentFrameName, "Shore");
+    ASSERT_EQ(game().CurrentFrameName, "Shore");
     EXPECT_EQ(boxes->count(), 0);
     ASSERT_GT(g().PictureBox->x(), 76) << "the game leaves a margin to print in";
     // The text in the fore colour at the window's top-left, below the menu
@@ -130,9 +129,9 @@ TEST_F(SampleGameScriptsTest, TheLogbookShowsTheKeeperAndTheFramesVisited) {
     g().ExecuteVBScript("SaveParameter \"Keeper\", \"Ada\"");
     g().OpenFrame("Lighthouse", false, 0, 0);
     g().MakeActionAndConsequences(3, 0, false); // the ladder
-    ASSERT_EQ(CurrentFrameName, "Lantern");
+    ASSERT_EQ(game().CurrentFrameName, "Lantern");
     g().MakeActionAndConsequences(4, 0, false); // the logbook on its shelf
-    ASSERT_EQ(CurrentFrameName, "Logbook");
+    ASSERT_EQ(game().CurrentFrameName, "Logbook");
 
     ScriptControlArrays &arrays = GameParts::scriptControlArrays(g());
     ASSERT_TRUE(arrays.TextBox->exists(1));
@@ -172,7 +171,7 @@ TEST_F(SampleGameScriptsTest, TheLogbookShowsTheKeeperAndTheFramesVisited) {
     keeper.selectAll();
     QTest::keyClicks(&keeper, "Grace");
     g().MakeActionAndConsequences(1, 0, false);
-    EXPECT_EQ(CurrentFrameName, "Lantern");
+    EXPECT_EQ(game().CurrentFrameName, "Lantern");
     EXPECT_FALSE(arrays.TextBox->exists(1));
     EXPECT_FALSE(arrays.ListBox->exists(1));
     EXPECT_FALSE(arrays.PicBox->exists(1));

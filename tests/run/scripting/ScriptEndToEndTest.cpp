@@ -7,7 +7,6 @@
 #include "ManualClock.h"
 #include "WelcomeStartedGame.h"
 
-#include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
 #include "forms/Control.h"
@@ -20,7 +19,6 @@
 #include "game/GameParts.h"
 #include "game/GameWindowHandover.h"
 #include "menus/GameMenus.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectFolders.h"
 #include "project/UiStrings.h"
 #include "startup/GameHandover.h"
@@ -64,18 +62,18 @@ protected:
 TEST_F(ScriptEndToEndTest, ScriptsPlayTheGameFromItsStart) {
     writeGame("Visits.Value = Visits.Value + 1 : Greet |Ann| : SaveParameter |Seen|, Visits.Value");
     startFromWelcome();
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_EQ(game().GetVariableValue("Visits"), 11);
     EXPECT_EQ(greeting(), "Hello Ann");
 
     EXPECT_FALSE(game().ExecuteVBScriptAndConsequences(
         "If LoadParameter(\"Seen\", 0) = \"11\" Then GoToFrame \"Second\", 0.5, 3\r\nGreet \"Bob\""));
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Start", "Second"}));
     EXPECT_EQ(greeting(), "Hello Bob");
 
     EXPECT_FALSE(game().ExecuteVBScriptAndConsequences("GoToFrame \"last visited frame\""));
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_EQ(game().GetVariableValue("Visits"), 12);
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
@@ -98,7 +96,7 @@ TEST_F(ScriptEndToEndTest, AHotspotScriptChangesFrameWithItsTransitionAndKeepsWh
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&game().Area()[1], &press);
     EXPECT_EQ(greeting(), "Hello Ann");
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(game().FramesHistory().entries(), QStringList({"Start", "Second"}));
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }
@@ -109,9 +107,9 @@ TEST_F(ScriptEndToEndTest, CancelInTheScriptErrorBoxHaltsTheGame) {
     boxes->queueButtons({forms::vbCancel});
     EXPECT_TRUE(game().ExecuteVBScriptAndConsequences("GoToFrame \"Second\"\r\nx = 1 / 0"));
     EXPECT_EQ(boxes->count(), 1);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(game().PictureBox->isHidden());
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     // A halted game runs no further script.
     EXPECT_FALSE(game().ExecuteVBScript("Visits.Value = 99"));
     EXPECT_EQ(game().GetVariableValue("Visits"), 1);
@@ -131,7 +129,7 @@ TEST_F(ScriptEndToEndTest, AScriptThatNeverEndsIsStoppedByTheProjectTimeOut) {
     EXPECT_TRUE(boxes->last().prompt.startsWith(
         UiStrings[UiText::kErrorOccurred] + " " + UiStrings[UiText::kErrorDescription] +
         "\n\nError executing script. The Scripting Engine returned the following error message:"));
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
 }
 
 TEST_F(ScriptEndToEndTest, TheDebugCommandRunsTypedCodeWithItsRequestsAndRemembersIt) {
@@ -140,7 +138,7 @@ TEST_F(ScriptEndToEndTest, TheDebugCommandRunsTypedCodeWithItsRequestsAndRemembe
     boxes->queueTexts({"Visits.Value = GetClickPositionX + 5 : GoToFrame \"Second\""});
     GameParts::menus(game()).mnuExecuteVBScript_Click();
     EXPECT_EQ(game().GetVariableValue("Visits"), 5);
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().kind, forms::RecordedBox::Kind::Input);
     EXPECT_EQ(boxes->last().title, "Execute VBScript Code (for advanced users)");

@@ -1,7 +1,6 @@
 #include "EngineTestGame.h"
 
 #include "ModalWindowDriver.h"
-#include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
 #include "engine/FrameOpening.h"
@@ -11,7 +10,6 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "savegames/frmSaveGame.h"
@@ -87,20 +85,20 @@ protected:
 };
 
 TEST_F(ScriptHostTest, ABlankScriptRunsNothingAndLeavesTheClickPosition) {
-    LastClickX = 9;
+    GameParts::input(game()).LastClickX = 9;
     for (const QString &text : {QString(), QStringLiteral("  \r\n  ")}) {
         EXPECT_FALSE(g().ExecuteVBScript(text, true));
-        EXPECT_EQ(LastClickX, 9);
+        EXPECT_EQ(GameParts::input(game()).LastClickX, 9);
     }
     EXPECT_EQ(boxes->count(), 0);
     EXPECT_FALSE(g().ExecuteVBScript(QStringLiteral("\t"), true));
-    EXPECT_EQ(LastClickX, 0);
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 0);
 }
 
 TEST_F(ScriptHostTest, AHaltedGameRunsNoScriptAndReportsSuccess) {
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     EXPECT_FALSE(g().ExecuteVBScript("Action.sFrameToLoad = \"ran\""));
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "");
 }
 
@@ -202,11 +200,11 @@ TEST_F(ScriptHostTest, ARunErrorShowsItsBoxAndCancelHaltsTheGame) {
     EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, "Division by zero", kContinue}));
     EXPECT_EQ(boxes->last().title, UiStrings[UiText::kErrorTitle]);
     EXPECT_EQ(boxes->last().buttonsAndIcon, forms::vbOKCancel + forms::vbCritical);
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
 
     boxes->queueButtons({forms::vbCancel});
     EXPECT_TRUE(g().ExecuteVBScript("Err.Raise 5"));
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(g().PictureBox->isHidden());
 }
 
@@ -350,7 +348,7 @@ TEST_F(ScriptHostTest, AScriptPumpingComponentEventsForeverIsStoppedByTheTimeOut
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, "Script execution timed out", kContinue}));
     EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "");
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
     g().ScriptControl->setTimeout(15000);
 }
 
@@ -371,7 +369,7 @@ TEST_F(ScriptHostTest, ScriptsThatUseUpTheStackOrMemoryGetTheRunErrorBoxAndTheGa
         EXPECT_TRUE(g().ExecuteVBScript(c.script)) << c.script;
         ASSERT_EQ(boxes->count(), 1) << c.script;
         EXPECT_EQ(boxes->last().prompt, ScriptBoxText({kRunFailed, c.description, kContinue})) << c.script;
-        EXPECT_FALSE(EverythingStopped);
+        EXPECT_FALSE(game().EverythingStopped);
         EXPECT_EQ(ranTo("Action.sFrameToLoad = \"next\""), "next");
     }
 }
@@ -385,25 +383,25 @@ TEST_F(ScriptHostTest, TheGameStartScriptRunsWithTheClickResetAndItsRequestsLeft
     useProject(general);
     ProjectInformation.UseGameStartScript = true;
     ProjectInformation.GameStartScript = general.GameStartScript;
-    LastClickX = 7;
+    GameParts::input(game()).LastClickX = 7;
     g().StartNewGame();
     EXPECT_EQ(g().GetVariableValue("Started"), 1);
-    EXPECT_EQ(LastClickX, 0);
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(GameParts::input(game()).LastClickX, 0);
+    EXPECT_EQ(game().CurrentFrameName, "Start");
 }
 
 TEST_F(ScriptHostTest, TheFrameLoaderHonoursOnlyTheQuitRequestOfTheOnLoadScript) {
     writeFrameWithScript("Hall", "GoToFrame |Cellar| : PopupSaveGame");
     writeColourFrame("Cellar");
     g().OpenFrame("Hall", false, 0, 0);
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
     EXPECT_EQ(g().VBScriptAction.sFrameToLoad, "Cellar");
     EXPECT_TRUE(g().VBScriptAction.bPopupSaveGame);
-    EXPECT_FALSE(EverythingStopped);
+    EXPECT_FALSE(game().EverythingStopped);
 
     writeFrameWithScript("Tower", "Quit");
     g().OpenFrame("Tower", false, 0, 0);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(g().TimerUnloadMe->Enabled());
     g().TimerUnloadMe->setEnabled(false);
 }
@@ -416,8 +414,8 @@ TEST_F(ScriptRequestsTest, QuitWinsOverAFrameRequest) {
     writeColourFrame("B");
     g().OpenFrame("A", false, 0, 0);
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\" : PopupLoadGame : Quit"));
-    EXPECT_EQ(CurrentFrameName, "A");
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_EQ(game().CurrentFrameName, "A");
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(g().TimerUnloadMe->Enabled());
     g().TimerUnloadMe->setEnabled(false);
 }
@@ -440,7 +438,7 @@ TEST_F(ScriptRequestsTest, LastVisitedFrameGoesBackOnlyWithTwoVisitedFrames) {
         for (const QString &frame : c.visit)
             g().OpenFrame(frame, false, 0, 0);
         EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"" + c.spelling + "\""));
-        EXPECT_EQ(CurrentFrameName, c.expectedFrame) << c.visit.join(",").toStdString();
+        EXPECT_EQ(game().CurrentFrameName, c.expectedFrame) << c.visit.join(",").toStdString();
         EXPECT_EQ(g().FramesHistory().entries(), c.expectedHistory) << c.visit.join(",").toStdString();
     }
 }
@@ -452,7 +450,7 @@ TEST_F(ScriptRequestsTest, LoadAndSaveRequestsAreReadAfterTheFrameChange) {
     // The new frame's save request opens the save window: cancel it.
     WhenShown<frmSaveGame>([](frmSaveGame &window) { window.reject(); });
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\" : PopupLoadGame"));
-    EXPECT_EQ(CurrentFrameName, "B");
+    EXPECT_EQ(game().CurrentFrameName, "B");
     // The frame loader cleared the load request; the save request is the new
     // frame's.
     EXPECT_FALSE(g().VBScriptAction.bPopupLoadGame);
@@ -464,7 +462,7 @@ TEST_F(ScriptRequestsTest, AFailedScriptHasNoneOfItsRequestsCarriedOut) {
     writeColourFrame("B");
     g().OpenFrame("A", false, 0, 0);
     EXPECT_TRUE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\"\r\nErr.Raise 5"));
-    EXPECT_EQ(CurrentFrameName, "A");
+    EXPECT_EQ(game().CurrentFrameName, "A");
 }
 
 TEST_F(ScriptRequestsTest, ADurationOfZeroOpensTheFrameWithoutTransition) {
@@ -472,9 +470,9 @@ TEST_F(ScriptRequestsTest, ADurationOfZeroOpensTheFrameWithoutTransition) {
     writeColourFrame("B");
     g().OpenFrame("A", false, 0, 0);
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"B\", 0, 5"));
-    EXPECT_EQ(CurrentFrameName, "B");
+    EXPECT_EQ(game().CurrentFrameName, "B");
     EXPECT_FALSE(g().ExecuteVBScriptAndConsequences("GoToFrame \"A\", 1.5, 5"));
-    EXPECT_EQ(CurrentFrameName, "A");
+    EXPECT_EQ(game().CurrentFrameName, "A");
 }
 
 } // namespace

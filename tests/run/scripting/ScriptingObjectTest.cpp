@@ -1,9 +1,7 @@
 #include "EngineTestGame.h"
 
 #include "automation/Variant.h"
-#include "common/GlobalFlags.h"
 #include "common/VariantCollection.h"
-#include "core/GameGlobals.h"
 #include "engine/FrameOpening.h"
 #include "engine/GameInput.h"
 #include "forms/ControlArray.h"
@@ -21,7 +19,6 @@
 #include "vbscript/ScriptControl.h"
 
 #include "forms/ImageControl.h"
-#include "project/FrameDescriptions.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -170,7 +167,7 @@ TEST_F(ScriptingObjectTest, EveryMemberAnswersScriptsWithItsResultType) {
     EXPECT_EQ(boxes->boxes().at(0).title, "Unavailable Function");
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(boxes->boxes().at(std::size_t(n)).title, UiStrings[UiText::kErrorTitle]);
-    EXPECT_TRUE(EverythingStopped);
+    EXPECT_TRUE(game().EverythingStopped);
     EXPECT_TRUE(QFile::exists(picture));
 }
 
@@ -569,7 +566,7 @@ TEST_F(OpenExeFileAndWaitTest, AFrameOpenedMeanwhileKeepsItsOwnFrameTimer) {
     g().Timer1()->setEnabled(true);
     QTimer::singleShot(0, [&] { g().OpenFrame("Other", false, 0, 0); });
     run("OpenExeFileAndWait \"tool.sh\"");
-    EXPECT_EQ(CurrentFrameName, "Other");
+    EXPECT_EQ(game().CurrentFrameName, "Other");
     EXPECT_FALSE(g().Timer1()->Enabled());
 }
 

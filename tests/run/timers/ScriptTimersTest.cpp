@@ -7,7 +7,6 @@
 #include "ModalWindowDriver.h"
 
 #include "automation/Variant.h"
-#include "common/GlobalFlags.h"
 #include "core/GameWindowState.h"
 #include "core/ScriptRequests.h"
 #include "core/ScriptRunner.h"
@@ -16,7 +15,6 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "project/UiStrings.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
@@ -70,11 +68,11 @@ TEST_F(ScriptTimersTest, ATickRunsItsProcedureAndItsFrameRequestsButNeverTheSave
 
     GameParts::scriptTimers(game()).TimerObject_Timer(2);
     EXPECT_EQ(value("Ticks"), 1);
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_TRUE(events().TimedEvent->at(1).Enabled()) << "no frame change: the timed events start";
     GameParts::scriptTimers(game()).TimerObject_Timer(2);
     EXPECT_EQ(value("Ticks"), 2);
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_TRUE(scriptTimers()[2].Enabled()) << "the timer ticks on in the new frame";
 
     // Whatever the ticks left pending runs now: a save window they asked for
@@ -131,9 +129,9 @@ TEST_F(ScriptTimersTest, ATimerMayUnloadItselfInItsOwnTick) {
 
 TEST_F(ScriptTimersTest, AHaltedGameStopsEachScriptTimerAtItsTick) {
     run("LoadControl TimerObject(1)\r\nTimerObject(1).Interval = 60000");
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     GameParts::scriptTimers(game()).TimerObject_Timer(1);
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_FALSE(scriptTimers()[1].Enabled());
     EXPECT_EQ(value("Ticks"), 0);
 }
@@ -201,7 +199,6 @@ private:
 // they are handed, with the requests cleared first, then the frame requests;
 // a simulated click reaches the hotspots through their links, once.
 TEST(ScriptTimersAloneTest, TicksAndClicksReachTheServicesTheTimersAreHanded) {
-    EverythingStopped = false;
     QWidget window;
     GameWindowState state;
     ScriptRequests requests;
@@ -233,9 +230,8 @@ TEST(ScriptTimersAloneTest, TicksAndClicksReachTheServicesTheTimersAreHanded) {
     forms::Timer &ticking = timerObject.load(1);
     ticking.setInterval(100);
     ticking.setEnabled(true);
-    EverythingStopped = true;
+    state.EverythingStopped = true;
     timers.TimerObject_Timer(1);
-    EverythingStopped = false;
     EXPECT_FALSE(ticking.Enabled());
     EXPECT_EQ(services.runs.size(), 1);
     EXPECT_EQ(state.RunningHandlers.Count(), 0);

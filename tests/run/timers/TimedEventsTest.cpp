@@ -8,13 +8,11 @@
 #include "ModalWindowDriver.h"
 
 #include "automation/Variant.h"
-#include "common/GlobalFlags.h"
 #include "core/GameWindowState.h"
 #include "core/ScriptRunner.h"
 #include "forms/ControlArray.h"
 #include "forms/Timer.h"
 #include "game/Game.h"
-#include "project/FrameDescriptions.h"
 #include "project/UiStrings.h"
 #include "savegames/frmLoadGame.h"
 #include "timers/TimedEvents.h"
@@ -129,7 +127,7 @@ TEST_F(TimedEventsTest, AFailingEventStopsForGoodAndItsRequestsAreDropped) {
         EXPECT_FALSE(record(1).Active);
         EXPECT_FALSE(timer(1).Enabled());
         EXPECT_EQ(timer(1).Interval(), 0);
-        EXPECT_EQ(CurrentFrameName, "Start");
+        EXPECT_EQ(game().CurrentFrameName, "Start");
         events().TimedEvent_Timer(1);
         EXPECT_EQ(boxes->count(), 1);
     }
@@ -165,7 +163,7 @@ TEST_F(TimedEventsTest, AFrameChangeAskedForInsideAnEventsOwnTickBelongsToTheNew
     writeGame("CreateTimedEvent 30, |Ticks.Value = 5|");
     play("CreateTimedEvent 0.01, \"Other.Value = Other.Value + 1 : GoToFrame \"\"Second\"\"\", True");
     QPointer<forms::Timer> ticking = &timer(1);
-    ASSERT_TRUE(pumpUntil([] { return CurrentFrameName == "Second"; }));
+    ASSERT_TRUE(pumpUntil([this] { return game().CurrentFrameName == "Second"; }));
     EXPECT_EQ(value("Other"), 1);
     // The new frame's own event, counting, untouched by the old tick.
     ASSERT_EQ(highestEvent(), 1);
@@ -184,7 +182,7 @@ TEST_F(TimedEventsTest, AnEventThatOpenedAFrameAndThenFailedLeavesTheNewFramesEv
     play("CreateTimedEvent 60, \"WindowObject.OpenFrame \"\"Second\"\", False, 0, 0 : "
          "CreateTimedEvent 30, \"\"Ticks.Value = 5\"\" : Err.Raise 5\", True");
     events().TimedEvent_Timer(1);
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(boxes->count(), 1) << "the script error box";
     ASSERT_EQ(highestEvent(), 1);
     EXPECT_EQ(record(1).Code, "Ticks.Value = 5");
@@ -194,7 +192,7 @@ TEST_F(TimedEventsTest, AnEventThatOpenedAFrameAndThenFailedLeavesTheNewFramesEv
 
 TEST_F(TimedEventsTest, AnEventCreatedBeforeAFrameChangeNeverFires) {
     play("CreateTimedEvent 0.01, \"Ticks.Value = 1\" : GoToFrame \"Second\"");
-    EXPECT_EQ(CurrentFrameName, "Second");
+    EXPECT_EQ(game().CurrentFrameName, "Second");
     EXPECT_EQ(highestEvent(), 0);
     EXPECT_EQ(events().Records.size(), 1u);
 }
@@ -221,9 +219,9 @@ TEST_F(TimedEventsTest, NothingFiresWhileTheLoadWindowIsOpenAndEveryActiveEventC
 
 TEST_F(TimedEventsTest, AHaltedGameFiresNothing) {
     play("CreateTimedEvent 60, \"Ticks.Value = 1\"");
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     events().TimedEvent_Timer(1);
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     EXPECT_EQ(value("Ticks"), 0);
     EXPECT_TRUE(record(1).Active);
 }
@@ -253,7 +251,6 @@ private:
 // with its requests, while the window they are handed counts a running
 // handler, so that a quit asked for meanwhile waits for the tick to return.
 TEST(TimedEventsAloneTest, EventsRunTheirCodeOnTheRunnerTheyAreHanded) {
-    EverythingStopped = false;
     QWidget window;
     GameWindowState state;
     RecordingRunner runner(state);

@@ -11,7 +11,6 @@
 #include "forms/Timer.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "savegames/frmLoadGame.h"
 #include "savegames/frmSaveGame.h"
 #include "timers/ScriptTimers.h"
@@ -63,7 +62,7 @@ TEST_F(TimersAcrossGamesTest, ALoadedGameStartsWithoutThePreviousGamesTimers) {
         window.Command2->click();
     });
     game().ShowLoadGameWindow(false);
-    ASSERT_FALSE(LoadGameCancelled);
+    ASSERT_FALSE(game().LoadGameCancelled);
     expectNothingTicking();
     EXPECT_EQ(value("Clicks"), 0);
 }
@@ -74,13 +73,13 @@ TEST_F(TimersAcrossGamesTest, ATickWhoseScriptSawANewGameBeginCarriesOutNothingO
         "CreateTimedEvent 60, \"WindowObject.ResetAll True : GoToFrame \"\"Second\"\"\"\r\n"
         "LoadControl TimerObject(1)"));
     events().TimedEvent_Timer(1);
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_EQ(game().FramesHistory().ListCount(), 0);
 
     game().OpenFrame("Start", false, 0, 0);
     ASSERT_FALSE(game().ExecuteVBScript("LoadControl TimerObject(1)"));
     GameParts::scriptTimers(game()).TimerObject_Timer(1);
-    EXPECT_EQ(CurrentFrameName, "Start");
+    EXPECT_EQ(game().CurrentFrameName, "Start");
     EXPECT_EQ(game().FramesHistory().ListCount(), 0);
     EXPECT_TRUE(errorSentences().isEmpty()) << errorSentences().join("|").toStdString();
 }

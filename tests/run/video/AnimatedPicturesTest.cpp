@@ -3,7 +3,6 @@
 #include "EngineTestGame.h"
 #include "MediaFixtures.h"
 
-#include "common/GlobalFlags.h"
 #include "core/AniGifElements.h"
 #include "forms/ControlArray.h"
 #include "game/Game.h"
@@ -23,7 +22,7 @@ public:
                                                                  {Qt::blue, Qt::yellow, Qt::white}));
     }
     void TearDown() override {
-        EverythingStopped = false;
+        game().EverythingStopped = false;
         game().ResetFrameAreas();
         EngineTest::TearDown();
     }
@@ -92,10 +91,10 @@ TEST_F(AnimatedPicturesTest, UpdatesReplaceOrRemoveThePictureUnlessTheGameIsStop
     EXPECT_EQ(gif(3)->speed(), 50);
     EXPECT_EQ(box(3)->size(), QSize(10, 30));
 
-    EverythingStopped = true;
+    game().EverythingStopped = true;
     game().AniGifUpdate(3, spin, 90);
     game().AniGifUpdate(3, QString(), 0);
-    EverythingStopped = false;
+    game().EverythingStopped = false;
     ASSERT_NE(box(3), nullptr) << "nothing changes while the game is halted";
     EXPECT_EQ(gif(3)->fileName(), other);
     EXPECT_EQ(gif(3)->speed(), 50);

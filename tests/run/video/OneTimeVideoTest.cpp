@@ -4,7 +4,6 @@
 #include "game/GameParts.h"
 
 #include "automation/Variant.h"
-#include "core/GameGlobals.h"
 #include "forms/MessageBox.h"
 #include "forms/PictureBox.h"
 #include "game/GameObject.h"
@@ -28,10 +27,11 @@ TEST_F(OneTimeVideoTest, StartsInItsStepOrderAndReturnsOnceThePictureIsShownAndP
     // What the pause before Play looks like from a window message run inside it.
     recorder->onCall = [this](const QString &call) {
         if (call == "CurrentPosition=0")
-            QTimer::singleShot(
-                0, [this] { recorder->log << (VideoStarting ? "pause: starting" : "pause: not starting"); });
+            QTimer::singleShot(0, [this] {
+                recorder->log << (game().VideoStarting ? "pause: starting" : "pause: not starting");
+            });
         if (call == "Play") {
-            recorder->log << (VideoStarting ? "play: starting" : "play: not starting");
+            recorder->log << (game().VideoStarting ? "play: starting" : "play: not starting");
             recorder->log << (video().fmeVideoContainer->isHidden() ? "play: hidden" : "play: shown");
         }
     };

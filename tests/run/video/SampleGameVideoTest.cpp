@@ -8,7 +8,6 @@
 #include "forms/PictureBox.h"
 #include "game/Game.h"
 #include "game/GameParts.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 #include "video/OneTimeVideo.h"
 
@@ -39,7 +38,7 @@ TEST_F(SampleGameVideoTest, TheLanternRoomsFlameFilmAndPointer) {
     game().OpenFrame("Lighthouse", false, 0, 0);
     // The ladder, the lighthouse's third hotspot, leads up to the lantern.
     game().MakeActionAndConsequences(3, 0, false);
-    ASSERT_EQ(CurrentFrameName, "Lantern");
+    ASSERT_EQ(game().CurrentFrameName, "Lantern");
 
     ASSERT_NE(game().AniGif().find(1), nullptr);
     EXPECT_EQ(QFileInfo(game().AniGif().at(1).fileName()).fileName(), "flame.gif");

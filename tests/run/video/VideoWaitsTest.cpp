@@ -5,12 +5,9 @@
 
 #include "ActionFixtures.h"
 
-#include "common/GlobalFlags.h"
-#include "core/GameGlobals.h"
 #include "forms/BusyPointer.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
-#include "project/FrameDescriptions.h"
 #include "project/ProjectInformation.h"
 
 #include <QApplication>
@@ -68,7 +65,7 @@ public:
                 gaveUp = true;
                 recorder->state = media::Stopped;
             }
-            if (recorder->state != media::Playing || VideoStarting || game().StopMovie) return;
+            if (recorder->state != media::Playing || game().VideoStarting || game().StopMovie) return;
             ++ticks;
             whilePlaying();
         });
@@ -86,7 +83,7 @@ TEST_F(VideoWaitsTest, AClickOnTheGameAreaSkipsTheVideoAndTheActionRunsOn) {
     duringTheVideo([this] { QTest::mouseClick(game().BackImage, Qt::LeftButton, {}, QPoint(5, 5)); });
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_FALSE(gaveUp) << "the click ended the wait";
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
     EXPECT_EQ(recorder->log.last(), "Stop");
     EXPECT_TRUE(video().fmeVideoContainer->isHidden());
     EXPECT_FALSE(game().StopMovie);
@@ -98,7 +95,7 @@ TEST_F(VideoWaitsTest, AClickOnAHotspotDuringTheVideoSkipsItAndStartsNoSecondAct
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_FALSE(gaveUp);
     EXPECT_EQ(recorder->log.count("Play"), 1);
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(VideoWaitsTest, EscapeSkipsTheVideoAlsoWhenThePictureHasTheFocus) {
@@ -110,7 +107,7 @@ TEST_F(VideoWaitsTest, EscapeSkipsTheVideoAlsoWhenThePictureHasTheFocus) {
     });
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_FALSE(gaveUp);
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(VideoWaitsTest, ClicksDoNotEndAVideoThatIsNotSkippable) {
@@ -123,7 +120,7 @@ TEST_F(VideoWaitsTest, ClicksDoNotEndAVideoThatIsNotSkippable) {
     });
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_EQ(ticks, 5) << "every click found the video still playing";
-    EXPECT_EQ(CurrentFrameName, "Hall");
+    EXPECT_EQ(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(VideoWaitsTest, AGameLoadedDuringTheVideoIsNotRunIntoByTheAction) {
@@ -131,7 +128,7 @@ TEST_F(VideoWaitsTest, AGameLoadedDuringTheVideoIsNotRunIntoByTheAction) {
     duringTheVideo([this] { game().ResetAll(true); });
     game().MakeActionAndConsequences(1, 0, false);
     EXPECT_FALSE(gaveUp) << "the reset stopped the video";
-    EXPECT_NE(CurrentFrameName, "Hall");
+    EXPECT_NE(game().CurrentFrameName, "Hall");
 }
 
 TEST_F(VideoWaitsTest, ThePointerDuringTheWaitAndAfterIt) {
@@ -208,7 +205,7 @@ TEST_F(VideoWaitsTest, AFrameWaitsForItsVideoBeforeItsTimerStarts) {
         EXPECT_EQ(recorder->log.last(), "Stop");
         EXPECT_TRUE(video().fmeVideoContainer->isHidden());
         EXPECT_FALSE(game().StopMovie);
-        EXPECT_EQ(CurrentFrameName, "Film");
+        EXPECT_EQ(game().CurrentFrameName, "Film");
     }
 }
 
