@@ -2,6 +2,7 @@
 #include "DiscFixture.h"
 #include "ModalWindowDriver.h"
 
+#include "common/GameState.h"
 #include "discs/frmRunFromCD.h"
 #include "forms/ControlArray.h"
 #include "forms/ImageControl.h"
@@ -50,7 +51,8 @@ public:
 };
 
 TEST_F(MultiCDPromptTest, ThePromptsControlsStandInItsFrameAsDesigned) {
-    frmRunFromCD prompt;
+    GameState state;
+    frmRunFromCD prompt(state);
     prompt.Form_Load();
     fixture::ExpectDesignedControls(prompt, {{"Frame1", "QGroupBox", {120, 0, 5055, 1935}}});
     fixture::ExpectDesignedControls(*prompt.Frame1, {{"lblMessage", "QLabel", {840, 360, 3375, 1050}},
