@@ -5,6 +5,7 @@
 #include "automation/Variant.h"
 #include "system/PathResolver.h"
 #include "system/Text1252.h"
+#include "system/ValueFields.h"
 #include "system/ValueFile.h"
 
 #include <QDir>
@@ -28,7 +29,13 @@ int32_t NameCodeSum(const QString &name) {
 
 const char kSeparator[] = "----- SEPARATOR -----";
 
-automation::Variant toVariant(const Value &value) {
+QString storedScript(QString script) {
+    return script.replace(QLatin1Char('"'), QLatin1Char('|'));
+}
+
+} // namespace
+
+automation::Variant variant(const Value &value) {
     switch (value.kind()) {
         case Value::Kind::Boolean: return automation::Variant::fromBool(value.integer() != 0);
         case Value::Kind::Integer:
@@ -43,9 +50,11 @@ automation::Variant toVariant(const Value &value) {
     }
 }
 
+namespace {
+
 QByteArray format(const Value &value) {
     if (value.kind() == Value::Kind::Raw) return sys::toWindows1252(value.text());
-    return sys::ValueFileWriter::formatValue(toVariant(value));
+    return sys::ValueFileWriter::formatValue(variant(value));
 }
 
 QByteArray formatLine(const Values &values) {
@@ -57,11 +66,23 @@ QByteArray formatLine(const Values &values) {
     return line + "\r\n";
 }
 
-QString storedScript(QString script) {
-    return script.replace(QLatin1Char('"'), QLatin1Char('|'));
+} // namespace
+
+FrameFile::FrameFile() {
+    BackgroundKind = automation::Variant::fromInt16(1);
+    Background = automation::Variant::fromString(QString());
+    Tiled = automation::Variant::fromBool(false);
+    FrameTimerDelay = automation::Variant::fromInt16(0);
+    ValuesPerChannelEntry = 5;
 }
 
-} // namespace
+void FrameFile::addChannelEntry(const Values &entryValues) {
+    FrameChannelEntry entry;
+    for (size_t slot = 0; slot < entryValues.size() && slot < entry.size(); ++slot)
+        entry[slot] = variant(entryValues[slot]);
+    ChannelEntries.push_back(entry);
+    ChannelEntryCount = static_cast<int16_t>(ChannelEntries.size());
+}
 
 Value Value::raw(const QString &token) {
     Value value;
@@ -205,6 +226,13 @@ void GameFolderBuilder::writeValues(const QString &gamePath, const Values &value
     writeBytes(gamePath, bytes);
 }
 
+void GameFolderBuilder::writeValues(const QString &gamePath, const sys::ValueFields &fields) const {
+    QByteArray bytes;
+    for (const automation::Variant &value : fields.written())
+        bytes += sys::ValueFileWriter::formatValue(value) + "\r\n";
+    writeBytes(gamePath, bytes);
+}
+
 void GameFolderBuilder::writeRecords(const QString &gamePath, const std::vector<Values> &records) const {
     QByteArray bytes;
     for (const Values &record : records) {
@@ -261,9 +289,13 @@ void GameFolderBuilder::writeProcedures(const QStringList &lines, bool enciphere
 }
 
 void GameFolderBuilder::writeFrame(const QString &frameName, const FrameFile &frame) const {
-    Values values{frame.backgroundKind, frame.background, frame.tiled};
-    values.insert(values.end(), frame.rest.begin(), frame.rest.end());
-    writeValues(QStringLiteral("Frames\\") + frameName + QStringLiteral(".fme"), values);
+    FrameFile written = frame;
+    // What the entries would change in a player reading them.
+    SoundChannelArray channels{};
+    double fadeDuration = 0;
+    sys::ValueFields fields(frame.groups);
+    SyncFrameFile(fields, written, {channels, fadeDuration, written.TimerTransition});
+    writeValues(QStringLiteral("Frames\\") + frameName + QStringLiteral(".fme"), fields);
 }
 
 void GameFolderBuilder::writeHotspotCount(const QString &frameName, const Value &count) const {

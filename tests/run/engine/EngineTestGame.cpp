@@ -3,6 +3,7 @@
 #include "ActionFixtures.h"
 
 #include "common/GlobalFlags.h"
+#include "common/QuoteConversions.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
@@ -140,9 +141,11 @@ void EngineTest::writeHotspots(const QString &frame, const std::vector<Hotspot> 
 void EngineTest::writeColourFrame(const QString &frame, int colour, bool timerOn, const fixture::Value &delay,
                                   const QString &target) {
     fixture::FrameFile file;
-    file.backgroundKind = 0;
-    file.background = QString::number(colour);
-    file.rest = {false, "", timerOn, delay, target, "", 0};
+    file.BackgroundKind = fixture::variant(0);
+    file.Background = fixture::variant(QString::number(colour));
+    file.FrameTimerOn = timerOn;
+    file.FrameTimerDelay = fixture::variant(delay);
+    file.FrameTimerTarget = target;
     builder->writeFrame(frame, file);
 }
 
@@ -174,10 +177,10 @@ void EngineTest::useSampleGame(const QString &sampleGameFolder) {
 
 void EngineTest::writeFrameWithScript(const QString &frame, const QString &script) {
     fixture::FrameFile file;
-    file.backgroundKind = 0;
-    file.background = "0";
-    file.rest = {false, "",    false, 0, "", "", 0, false, false, "", 0, 0,
-                 0,     false, false, 0, 0,  0,  0, true,  false, 0,  0, !script.isEmpty(),
-                 script};
+    file.BackgroundKind = fixture::variant(0);
+    file.Background = fixture::variant("0");
+    file.groups = fixture::kFrameScriptGroup;
+    file.RunScript = !script.isEmpty();
+    file.Script = PipeToQuote(script);
     builder->writeFrame(frame, file);
 }

@@ -8,6 +8,7 @@
 #include "WelcomeStartedGame.h"
 
 #include "common/GlobalFlags.h"
+#include "common/QuoteConversions.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
 #include "forms/Control.h"
@@ -51,10 +52,11 @@ protected:
             false, project.ProjectName);
         builder->writeMore({{"ScriptTimeOut", moreTimeOut}});
         fixture::FrameFile start;
-        start.backgroundKind = 0;
-        start.background = "0";
-        start.rest = {false, "",    false, 0, "", "", 0,    false, false, "", 0,    0,          0,
-                      false, false, 0,     0, 0,  0,  true, false, 0,     0,  true, startScript};
+        start.BackgroundKind = fixture::variant(0);
+        start.Background = fixture::variant("0");
+        start.groups = fixture::kFrameScriptGroup;
+        start.RunScript = true;
+        start.Script = PipeToQuote(startScript);
         builder->writeFrame("Start", start);
         writeColourFrame("Second");
     }
