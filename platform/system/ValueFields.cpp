@@ -6,56 +6,56 @@ namespace sys {
 
 using automation::Variant;
 
-ValueFields::ValueFields(ValueFileReader &file, GroupTest groupFollows)
-    : file_(&file), groupFollows_(groupFollows) {}
+ValueFields::ValueFields(ValueFileReader &file, GroupTest recordEnds)
+    : file_(&file), recordEnds_(recordEnds) {}
 
 ValueFields::ValueFields(int groups) : groupsLeft_(groups) {}
 
 bool ValueFields::groupFollows() {
     if (!file_) return groupsLeft_-- > 0;
-    return groupFollows_ ? groupFollows_(*file_) : !file_->atEnd();
+    return !(recordEnds_ ? recordEnds_(*file_) : file_->atEnd());
 }
 
-void ValueFields::field(Variant &value) {
-    if (file_)
-        value = file_->readValue();
+namespace {
+
+// Reads the field with the reader's typed read, or collects its value.
+template <class T, class Stored>
+void syncField(ValueFileReader *file, std::vector<Variant> &written, T &value, T (ValueFileReader::*read)(),
+               Variant (*make)(Stored)) {
+    if (file)
+        value = (file->*read)();
     else
-        written_.push_back(value);
+        written.push_back(make(value));
+}
+
+Variant asItComes(Variant value) {
+    return value;
+}
+
+} // namespace
+
+void ValueFields::field(Variant &value) {
+    syncField(file_, written_, value, &ValueFileReader::readValue, asItComes);
 }
 
 void ValueFields::field(bool &value) {
-    if (file_)
-        value = file_->readBoolean();
-    else
-        written_.push_back(Variant::fromBool(value));
+    syncField(file_, written_, value, &ValueFileReader::readBoolean, Variant::fromBool);
 }
 
 void ValueFields::field(QString &value) {
-    if (file_)
-        value = file_->readString();
-    else
-        written_.push_back(Variant::fromString(value));
+    syncField(file_, written_, value, &ValueFileReader::readString, Variant::fromString);
 }
 
 void ValueFields::field(int16_t &value) {
-    if (file_)
-        value = file_->readInteger();
-    else
-        written_.push_back(Variant::fromInt16(value));
+    syncField(file_, written_, value, &ValueFileReader::readInteger, Variant::fromInt16);
 }
 
 void ValueFields::field(int32_t &value) {
-    if (file_)
-        value = file_->readLong();
-    else
-        written_.push_back(Variant::fromInt32(value));
+    syncField(file_, written_, value, &ValueFileReader::readLong, Variant::fromInt32);
 }
 
 void ValueFields::field(double &value) {
-    if (file_)
-        value = file_->readDouble();
-    else
-        written_.push_back(Variant::fromDouble(value));
+    syncField(file_, written_, value, &ValueFileReader::readDouble, Variant::fromDouble);
 }
 
 void ValueFields::text(QString &value, QString (*decode)(const QString &),

@@ -20,9 +20,9 @@ class ValueFields {
 public:
     using GroupTest = bool (*)(ValueFileReader &file);
 
-    // Reads from `file`. An optional group is there while `groupFollows`
-    // says so; without one, until the file ends.
-    explicit ValueFields(ValueFileReader &file, GroupTest groupFollows = nullptr);
+    // Reads from `file`. An optional group is there unless `recordEnds` says
+    // the record ends before it; without one, unless the file has ended.
+    explicit ValueFields(ValueFileReader &file, GroupTest recordEnds = nullptr);
     // Collects values; of the optional groups, the first `groups` are written.
     explicit ValueFields(int groups);
 
@@ -50,7 +50,7 @@ public:
 
 private:
     ValueFileReader *file_ = nullptr;
-    GroupTest groupFollows_ = nullptr;
+    GroupTest recordEnds_ = nullptr;
     int groupsLeft_ = 0;
     std::vector<automation::Variant> written_;
 };

@@ -50,6 +50,25 @@ automation::Variant variant(const Value &value) {
     }
 }
 
+Values valuesOf(const sys::ValueFields &fields) {
+    Values values;
+    for (const automation::Variant &value : fields.written()) {
+        switch (value.type()) {
+            case automation::VarType::Empty: values.emplace_back(); break;
+            case automation::VarType::Boolean: values.emplace_back(value.boolValue()); break;
+            case automation::VarType::Integer:
+            case automation::VarType::Long:
+                values.emplace_back(static_cast<long long>(value.toInt32()));
+                break;
+            case automation::VarType::Double: values.emplace_back(value.toDouble()); break;
+            case automation::VarType::String: values.emplace_back(value.stringValue()); break;
+            default:
+                values.push_back(Value::raw(sys::fromWindows1252(sys::ValueFileWriter::formatValue(value))));
+        }
+    }
+    return values;
+}
+
 namespace {
 
 QByteArray format(const Value &value) {
@@ -227,10 +246,7 @@ void GameFolderBuilder::writeValues(const QString &gamePath, const Values &value
 }
 
 void GameFolderBuilder::writeValues(const QString &gamePath, const sys::ValueFields &fields) const {
-    QByteArray bytes;
-    for (const automation::Variant &value : fields.written())
-        bytes += sys::ValueFileWriter::formatValue(value) + "\r\n";
-    writeBytes(gamePath, bytes);
+    writeValues(gamePath, valuesOf(fields));
 }
 
 void GameFolderBuilder::writeRecords(const QString &gamePath, const std::vector<Values> &records) const {

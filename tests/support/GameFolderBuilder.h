@@ -54,8 +54,10 @@ private:
 
 using Values = std::vector<Value>;
 
-// A value as the player's records hold it.
+// A value as the player's records hold it, and back.
 automation::Variant variant(const Value &value);
+// The values a record's field list collected for writing, in file order.
+Values valuesOf(const sys::ValueFields &fields);
 
 // The 64 values of Config\General, as the authoring tool writes them. The
 // defaults make a complete project; tests change what they need.

@@ -14,6 +14,7 @@
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "system/PathResolver.h"
+#include "system/ValueFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,39 +96,41 @@ media::FakeSoundPlayer &EngineTest::player(int i) {
     return dynamic_cast<media::FakeSoundPlayer &>(*game().GetMediaPlayerControlRef(i));
 }
 
-fixture::Values EngineTest::hotspotValues(const Hotspot &h) {
-    fixture::Values v = {"hotspot",
-                         h.merged ? 1 : 0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         h.left,
-                         h.top,
-                         h.width,
-                         h.height,
-                         h.animated ? 1 : 0,
-                         h.picture,
-                         h.pictureFile,
-                         h.stretch,
-                         h.cursor,
-                         h.conditionsOn};
-    v.push_back(static_cast<int>(h.mustBeZero.size()));
-    for (const QString &name : h.mustBeZero)
-        v.push_back(name);
-    v.push_back(static_cast<int>(h.mustBeOne.size()));
-    for (const QString &name : h.mustBeOne)
-        v.push_back(name);
-    if (h.format == Hotspot::Format::Old22) return v;
-    v.push_back(h.speed);
-    if (h.format == Hotspot::Format::WithSpeed) return v;
-    for (const fixture::Value &value : fixture::Values{false, "", 0, 0, 0, 0, 0, 1, 0, 0})
-        v.push_back(value);
-    return v;
+HotspotRecord EngineTest::hotspotRecord(const Hotspot &h) {
+    using fixture::variant;
+    HotspotRecord record;
+    record.MergedMarker = variant(h.merged ? 1 : 0);
+    record.Left = variant(h.left);
+    record.Top = variant(h.top);
+    record.Width = variant(h.width);
+    record.Height = variant(h.height);
+    record.AnimatedPicture = variant(h.animated ? 1 : 0);
+    record.PictureOn = variant(h.picture);
+    record.PictureFile = variant(h.pictureFile);
+    record.Stretch = variant(h.stretch);
+    record.Cursor = variant(h.cursor);
+    record.ConditionsOn = variant(h.conditionsOn);
+    record.MustBeZero = h.mustBeZero;
+    record.MustBeOne = h.mustBeOne;
+    record.HasAnimationSpeed = h.format != Hotspot::Format::Old22;
+    record.AnimationSpeed = variant(h.speed);
+    record.HasLoopingVideo = h.format == Hotspot::Format::Full;
+    record.LoopingVideoOn = variant(false);
+    record.LoopingVideoFile = variant("");
+    record.VideoSize = variant(0);
+    record.VideoRate = variant(0);
+    record.VideoPlayCount = variant(1);
+    return record;
+}
+
+fixture::Values EngineTest::hotspotValues(const Hotspot &hotspot) {
+    return recordValues(hotspotRecord(hotspot));
+}
+
+fixture::Values EngineTest::recordValues(HotspotRecord record) {
+    sys::ValueFields fields(record.HasLoopingVideo ? 2 : record.HasAnimationSpeed ? 1 : 0);
+    SyncHotspotRecord(fields, record);
+    return fixture::valuesOf(fields);
 }
 
 void EngineTest::writeHotspots(const QString &frame, const std::vector<Hotspot> &hotspots,
