@@ -2,6 +2,8 @@
 
 #include "system/ValueFile.h"
 
+#include <exception>
+
 namespace sys {
 
 using automation::Variant;
@@ -64,6 +66,31 @@ void ValueFields::text(QString &value, QString (*decode)(const QString &),
         value = decode(file_->readValue().toString());
     else
         written_.push_back(Variant::fromString(encode(value)));
+}
+
+void ValueFields::field(std::optional<Variant> &value) {
+    if (!file_) {
+        written_.push_back(value.value_or(Variant()));
+        return;
+    }
+    try {
+        value = file_->readValue();
+    } catch (const std::exception &) {
+        value = std::nullopt;
+    }
+}
+
+void ValueFields::skipTolerating(int count) {
+    if (!file_) {
+        skip(count);
+        return;
+    }
+    for (int n = 0; n < count; ++n) {
+        try {
+            file_->skipValues(1);
+        } catch (const std::exception &) {
+        }
+    }
 }
 
 void ValueFields::skip(int count) {

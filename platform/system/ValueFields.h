@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace sys {
@@ -42,8 +43,13 @@ public:
     // turns what is read into the field, `encode` the field into what is
     // written.
     void text(QString &value, QString (*decode)(const QString &), QString (*encode)(const QString &));
+    // A value that may be absent: one that cannot be read is absent, and the
+    // reading goes on after it.
+    void field(std::optional<automation::Variant> &value);
     // Values the player does not use: passed over when read, written as 0.
     void skip(int count);
+    // The same, where one that cannot be read is passed over like any other.
+    void skipTolerating(int count);
 
     // The values collected for writing, in file order.
     const std::vector<automation::Variant> &written() const { return written_; }
