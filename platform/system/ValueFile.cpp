@@ -14,9 +14,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace sys {
@@ -95,32 +97,32 @@ bool parseSpecial(const QString &inner, Variant *out) {
     return true;
 }
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 // Whether a bare text is wholly a decimal number: a sign, digits with an
 // optional ".", an optional exponent (E or D). `whole` tells whether it has
 // neither "." nor exponent.
-bool isDecimalNumber(const QString &t, bool *whole) {
+bool isDecimalNumber(QByteArrayView t, bool *whole) {
     const qsizetype n = t.size();
     qsizetype i = 0;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
     qsizetype digits = 0;
     while (i < n && isAsciiDigit(t[i]))
         ++i, ++digits;
     *whole = true;
-    if (i < n && t[i] == u'.') {
+    if (i < n && t[i] == '.') {
         *whole = false;
         ++i;
         while (i < n && isAsciiDigit(t[i]))
             ++i, ++digits;
     }
     if (digits == 0) return false;
-    if (i < n && QStringView(u"eEdD").contains(t[i])) {
+    if (i < n && QByteArrayView("eEdD").contains(t[i])) {
         *whole = false;
         ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
         qsizetype exponent = 0;
         while (i < n && isAsciiDigit(t[i]))
             ++i, ++exponent;
@@ -129,18 +131,38 @@ bool isDecimalNumber(const QString &t, bool *whole) {
     return i == n;
 }
 
-// A bare decimal number as the runtime types it: Integer when it fits 16
-// bits, else Long when it fits 32 bits, else Double. No value for text that
-// is not wholly a number.
-std::optional<Variant> bareNumber(const QString &text) {
+// The most digits after leading zeros that a whole number fitting 32 bits has.
+constexpr qsizetype kMostLongDigits = 10;
+
+// A whole decimal number (sign and digits) that fits 32 bits; no value for a
+// larger one.
+std::optional<int32_t> wholeLong(QByteArrayView t) {
+    const bool negative = t.front() == '-';
+    qsizetype i = t.front() == '+' || negative ? 1 : 0;
+    while (i < t.size() - 1 && t[i] == '0')
+        ++i;
+    if (t.size() - i > kMostLongDigits) return std::nullopt;
+    qint64 number = 0;
+    for (; i < t.size(); ++i)
+        number = number * 10 + (t[i] - '0');
+    if (negative) number = -number;
+    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    return int32_t(number);
+}
+
+// The one place that types a bare number, for reading and skipping alike:
+// Integer when it is whole and fits 16 bits, else Long when it is whole and
+// fits 32 bits, else Double; a number too large for a Double overflows. No
+// value for text that is not wholly a number.
+std::optional<Variant> bareNumber(QByteArrayView text) {
     bool whole = false;
     if (!isDecimalNumber(text, &whole)) return std::nullopt;
-    if (whole && text.size() <= 11) {
-        const qlonglong n = text.toLongLong();
-        if (n >= INT16_MIN && n <= INT16_MAX) return Variant::fromInt16(int16_t(n));
-        if (n >= INT32_MIN && n <= INT32_MAX) return Variant::fromInt32(int32_t(n));
+    if (const std::optional<int32_t> n = whole ? wholeLong(text) : std::nullopt) {
+        if (*n >= INT16_MIN && *n <= INT16_MAX) return Variant::fromInt16(int16_t(*n));
+        return Variant::fromInt32(*n);
     }
-    QString normal = text;
+    // The text conversion gives an infinity for a number too large.
+    QString normal = QString::fromLatin1(text);
     normal.replace(u'd', u'e').replace(u'D', u'e');
     const double value = normal.toDouble();
     if (!std::isfinite(value)) throw VbError(errc::kOverflow);
@@ -191,6 +213,30 @@ char firstOfField(ValueFileReader::State &s) {
     return s.data[s.pos];
 }
 
+// Where a bare value starting at the read position lies: its text from the
+// read position to `last` (the blanks before its delimiter dropped), its
+// delimiter (or the end of the file) at `end`.
+struct BareExtent {
+    qint64 last = 0;
+    qint64 end = 0;
+};
+
+BareExtent bareExtent(const ValueFileReader::State &s) {
+    const QByteArray &d = s.data;
+    BareExtent bare;
+    bare.end = s.pos;
+    while (bare.end < d.size() && d[bare.end] != ',' && !isLineEnd(d[bare.end]))
+        ++bare.end;
+    bare.last = bare.end;
+    while (bare.last > s.pos && (d[bare.last - 1] == ' ' || d[bare.last - 1] == '\t'))
+        --bare.last;
+    return bare;
+}
+
+QByteArrayView bareText(const ValueFileReader::State &s, const BareExtent &bare) {
+    return QByteArrayView(s.data.constData() + s.pos, bare.last - s.pos);
+}
+
 Field readField(ValueFileReader::State &s) {
     const char c = firstOfField(s);
     const QByteArray &d = s.data;
@@ -224,70 +270,41 @@ Field readField(ValueFileReader::State &s) {
             return field;
         }
     }
-    qint64 end = s.pos;
-    while (end < d.size() && d[end] != ',' && !isLineEnd(d[end]))
-        ++end;
-    qint64 last = end;
-    while (last > s.pos && (d[last - 1] == ' ' || d[last - 1] == '\t'))
-        --last;
+    const BareExtent bare = bareExtent(s);
     field.kind = Field::Kind::Bare;
-    field.text = fromWindows1252(d.mid(s.pos, last - s.pos));
-    s.pos = end;
+    field.text = fromWindows1252(bareText(s, bare).toByteArray());
+    s.pos = bare.end;
     skipToDelimiter(s);
     return field;
 }
 
-// The value of a field: bare numbers as numbers, every other text as text.
-// Typed reads convert it further.
+// The value of a field that is no bare number (nextValue types those
+// first): every bare text as text. Typed reads convert it further.
 Variant valueOf(const Field &field) {
     switch (field.kind) {
         case Field::Kind::Empty: return Variant();
         case Field::Kind::Special: return field.special;
-        case Field::Kind::Quoted: return Variant::fromString(field.text);
+        case Field::Kind::Quoted:
         case Field::Kind::Bare: break;
     }
-    if (auto number = bareNumber(field.text)) return *number;
     return Variant::fromString(field.text);
 }
 
-// The most digits a bare whole number read straight from the bytes may have:
-// every number of ten digits fits a 64-bit sum.
-constexpr qint64 kMostDirectDigits = 10;
-
-// A bare whole number that fits 32 bits, read straight from the bytes
-// without the text conversions readField and valueOf make: most values of
-// the game's record files are such numbers. It gives what valueOf gives for
-// them (Integer when it fits 16 bits, else Long); any other value is left
-// unread for readField.
-std::optional<Variant> readWholeNumber(ValueFileReader::State &s) {
-    checkOpen(s);
-    const QByteArray &d = s.data;
-    qint64 p = s.pos;
-    while (p < d.size() && (d[p] == ' ' || d[p] == '\t'))
-        ++p;
-    const bool negative = p < d.size() && d[p] == '-';
-    if (p < d.size() && (d[p] == '+' || d[p] == '-')) ++p;
-    const qint64 firstDigit = p;
-    qint64 number = 0;
-    while (p < d.size() && d[p] >= '0' && d[p] <= '9' && p - firstDigit < kMostDirectDigits) {
-        number = number * 10 + (d[p] - '0');
-        ++p;
-    }
-    if (p == firstDigit) return std::nullopt;
-    while (p < d.size() && (d[p] == ' ' || d[p] == '\t'))
-        ++p;
-    if (p < d.size() && d[p] != ',' && !isLineEnd(d[p])) return std::nullopt;
-    if (negative) number = -number;
-    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
-    s.pos = p;
-    skipToDelimiter(s);
-    if (number >= INT16_MIN && number <= INT16_MAX) return Variant::fromInt16(int16_t(number));
-    return Variant::fromInt32(int32_t(number));
-}
-
-// The next value as readValue gives it.
+// The next value as readValue gives it. A bare number is typed straight from
+// the bytes, without the text conversions of readField: most values of the
+// game's record files are such numbers.
 Variant nextValue(ValueFileReader::State &s) {
-    if (std::optional<Variant> number = readWholeNumber(s)) return *number;
+    const char c = firstOfField(s);
+    if (!isAsciiDigit(c) && c != '-' && c != '+' && c != '.') return valueOf(readField(s));
+    const qint64 start = s.pos;
+    const BareExtent bare = bareExtent(s);
+    const QByteArrayView text = bareText(s, bare);
+    // A number too large for a Double raises with the reader past it, as any
+    // value that fails to convert leaves it.
+    s.pos = bare.end;
+    skipToDelimiter(s);
+    if (std::optional<Variant> number = bareNumber(text)) return *number;
+    s.pos = start;
     return valueOf(readField(s));
 }
 
@@ -297,9 +314,9 @@ constexpr qint64 kLongestBareWithoutOverflow = 308;
 
 // Moves past one value as readValue would, without converting what cannot
 // fail: the game's record files are read mostly by skipping values, and a
-// conversion costs many times the scan. A value whose reading could raise an
-// error (a #...# form, a bare text that may be a number too large) is read
-// in full.
+// conversion costs many times the scan. Only a bare number too large for a
+// Double raises when read (a #...# form that is none of the forms reads as
+// text), so only a bare text that may be one is typed.
 void skipField(ValueFileReader::State &s) {
     const char c = firstOfField(s);
     const QByteArray &d = s.data;
@@ -317,19 +334,15 @@ void skipField(ValueFileReader::State &s) {
         skipToDelimiter(s);
         return;
     }
-    qint64 end = s.pos;
-    bool exponent = false;
-    while (end < d.size() && d[end] != ',' && !isLineEnd(d[end])) {
-        const char e = d[end];
-        exponent = exponent || e == 'e' || e == 'E' || e == 'd' || e == 'D';
-        ++end;
-    }
-    if (c == '#' || exponent || end - s.pos > kLongestBareWithoutOverflow) {
-        valueOf(readField(s));
-        return;
-    }
-    s.pos = end;
+    const BareExtent bare = bareExtent(s);
+    const QByteArrayView text = bareText(s, bare);
+    s.pos = bare.end;
     skipToDelimiter(s);
+    // Only a number with an exponent or with more digits than the longest
+    // finite Double can fail to convert; only such a value is typed.
+    const bool exponent = std::any_of(text.begin(), text.end(),
+                                      [](char e) { return e == 'e' || e == 'E' || e == 'd' || e == 'D'; });
+    if (exponent || text.size() > kLongestBareWithoutOverflow) bareNumber(text);
 }
 
 } // namespace

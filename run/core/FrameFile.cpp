@@ -2,41 +2,62 @@
 
 #include "common/LeadingNumber.h"
 #include "common/QuoteConversions.h"
+#include "system/ValueFields.h"
 #include "system/ValueFile.h"
-
-#include <array>
 
 namespace {
 
-using automation::Variant;
+// The entries of the sound channels a frame can change.
+constexpr int kChangeableChannels = 7;
+// The widest channel entry the five-slot buffer holds; a file asking for
+// more stops before its entries.
+constexpr int kChannelEntrySlots = 5;
+
+// Changes the channel an entry is for when it asks for a mode on a quiet
+// channel or brings a file to an empty one.
+void ApplyChannelEntry(const FrameChannelEntry &slot, SoundChannelRecord &channel, bool &anyFadedChange) {
+    const bool asksMode = slot[0].toDouble() > 1 && channel.iMode <= 1;
+    const bool bringsFile = !slot[4].toString().isEmpty() && channel.sSoundFile.isEmpty();
+    if (!asksMode && !bringsFile) return;
+    channel.iMode = slot[0].toInt16();
+    channel.bFade = slot[1].toBool();
+    channel.bLoop = slot[2].toBool();
+    channel.dStartVolume = channel.dVolume;
+    channel.dVolume = slot[3].toDouble();
+    channel.sSoundFile = slot[4].toString();
+    channel.bKeepIfPlaying = true;
+    anyFadedChange = anyFadedChange || channel.bFade;
+}
 
 // Entries of the frame's sound channels: each entry's values land in a
 // five-slot buffer emptied once, so a short entry inherits the higher slots of
 // the entry before it.
-void ReadChannelEntries(sys::ValueFileReader &file, const FrameFileValues &frame, SoundChannelArray &channels,
-                        bool &anyFadedChange) {
-    std::array<Variant, 6> slot; // 1 to 5
+void SyncChannelEntries(sys::ValueFields &fields, FrameFileValues &frame, const FrameFileTargets &targets) {
+    bool anyFadedChange = false;
     for (int entry = 1; entry <= frame.ChannelEntryCount; ++entry) {
-        for (int s = 1; s <= frame.ValuesPerChannelEntry; ++s)
-            slot[s] = file.readValue();
-        if (entry > 7) continue;
-        SoundChannelRecord &channel = channels[entry];
-        const bool asksMode = slot[1].toDouble() > 1 && channel.iMode <= 1;
-        const bool bringsFile = !slot[5].toString().isEmpty() && channel.sSoundFile.isEmpty();
-        if (!asksMode && !bringsFile) continue;
-        channel.iMode = slot[1].toInt16();
-        channel.bFade = slot[2].toBool();
-        channel.bLoop = slot[3].toBool();
-        channel.dStartVolume = channel.dVolume;
-        channel.dVolume = slot[4].toDouble();
-        channel.sSoundFile = slot[5].toString();
-        channel.bKeepIfPlaying = true;
-        anyFadedChange = anyFadedChange || channel.bFade;
+        if (frame.ChannelEntries.size() < size_t(entry))
+            frame.ChannelEntries.push_back(entry > 1 ? frame.ChannelEntries.back() : FrameChannelEntry{});
+        FrameChannelEntry &slot = frame.ChannelEntries[entry - 1];
+        for (int s = 0; s < frame.ValuesPerChannelEntry; ++s)
+            fields.field(slot[s]);
+        if (entry <= kChangeableChannels)
+            ApplyChannelEntry(slot, targets.SoundChannels[entry], anyFadedChange);
     }
+    if (anyFadedChange) targets.AudioFadeDuration = LeadingNumber(frame.SoundFadeDuration.toString()) / 1000;
 }
 
-QString DoubleQuotes(QString text) {
-    return text.replace('"', QStringLiteral("\"\""));
+// The script is stored with "|" for each double quote.
+QString StoredScript(const QString &script) {
+    return QString(script).replace('"', '|');
+}
+
+// The plug-in actions are stored with "~" (or character 254) for each double
+// quote and handed on with every double quote doubled.
+QString PluginActionsRead(const QString &stored) {
+    return ConvertSpecialQuotes(stored).replace('"', QStringLiteral("\"\""));
+}
+QString StoredPluginActions(const QString &actions) {
+    return QString(actions).replace(QStringLiteral("\"\""), QStringLiteral("\"")).replace('"', '~');
 }
 
 } // namespace
@@ -48,64 +69,64 @@ FrameFileValues ReadFrameFile(const QString &path, const FrameFileTargets &targe
 
 FrameFileValues ReadFrameFile(sys::ValueFileReader &file, const FrameFileTargets &targets) {
     FrameFileValues frame;
-
-    frame.BackgroundKind = file.readValue();
-    frame.Background = file.readValue();
-    frame.Tiled = file.readValue();
-    frame.StopMusic = file.readBoolean();
-    frame.Music = file.readString();
-    frame.FrameTimerOn = file.readBoolean();
-    frame.FrameTimerDelay = file.readValue();
-    frame.FrameTimerTarget = file.readString();
-    frame.Video = file.readString();
-    file.readValue();
-
-    if (file.atEnd()) return frame;
-    frame.StopAllSounds = file.readBoolean();
-    frame.StopEffectWithoutEntrySound = file.readBoolean();
-    frame.EntrySound = file.readString();
-
-    if (file.atEnd()) return frame;
-    for (int ignored = 14; ignored <= 16; ++ignored)
-        file.readValue();
-    frame.VideoOwnSizeTopLeft = file.readBoolean();
-    frame.VideoOwnSizeAt = file.readBoolean();
-    frame.VideoLeft = file.readLong();
-    frame.VideoTop = file.readLong();
-    frame.VideoWidth = file.readLong();
-    frame.VideoHeight = file.readLong();
-
-    if (file.atEnd()) return frame;
-    frame.MusicLoops = file.readBoolean();
-
-    if (file.atEnd()) return frame;
-    targets.TimerTransition.FrameTimerUsesTransition = file.readBoolean();
-    targets.TimerTransition.FrameTimerTransitionDuration = file.readLong();
-
-    if (file.atEnd()) return frame;
-    targets.TimerTransition.FrameTimerTransitionNumber = file.readInteger();
-
-    if (file.atEnd()) return frame;
-    frame.RunScript = file.readBoolean();
-    frame.Script = PipeToQuote(file.readValue().toString());
-
-    if (file.atEnd()) return frame;
-    for (int ignored = 29; ignored <= 34; ++ignored)
-        file.readValue();
-    const Variant fadeDuration = file.readValue();
-    file.readInteger();
-    frame.ValuesPerChannelEntry = file.readInteger();
-    frame.ChannelEntryCount = file.readInteger();
-    if (frame.ValuesPerChannelEntry > 5) return frame;
-
-    bool anyFadedChange = false;
-    ReadChannelEntries(file, frame, targets.SoundChannels, anyFadedChange);
-    if (anyFadedChange) targets.AudioFadeDuration = LeadingNumber(fadeDuration.toString()) / 1000;
-
-    if (file.atEnd()) return frame;
-    frame.VideoFirst = file.readBoolean();
-
-    if (file.atEnd()) return frame;
-    frame.PluginActions = DoubleQuotes(ConvertSpecialQuotes(file.readValue().toString()));
+    sys::ValueFields fields(file);
+    SyncFrameFile(fields, frame, targets);
     return frame;
+}
+
+void SyncFrameFile(sys::ValueFields &fields, FrameFileValues &frame, const FrameFileTargets &targets) {
+    fields.field(frame.BackgroundKind);
+    fields.field(frame.Background);
+    fields.field(frame.Tiled);
+    fields.field(frame.StopMusic);
+    fields.field(frame.Music);
+    fields.field(frame.FrameTimerOn);
+    fields.field(frame.FrameTimerDelay);
+    fields.field(frame.FrameTimerTarget);
+    fields.field(frame.Video);
+    fields.skip(1);
+
+    if (!fields.groupFollows()) return;
+    fields.field(frame.StopAllSounds);
+    fields.field(frame.StopEffectWithoutEntrySound);
+    fields.field(frame.EntrySound);
+
+    if (!fields.groupFollows()) return;
+    fields.skip(3);
+    fields.field(frame.VideoOwnSizeTopLeft);
+    fields.field(frame.VideoOwnSizeAt);
+    fields.field(frame.VideoLeft);
+    fields.field(frame.VideoTop);
+    fields.field(frame.VideoWidth);
+    fields.field(frame.VideoHeight);
+
+    if (!fields.groupFollows()) return;
+    fields.field(frame.MusicLoops);
+
+    if (!fields.groupFollows()) return;
+    fields.field(targets.TimerTransition.FrameTimerUsesTransition);
+    fields.field(targets.TimerTransition.FrameTimerTransitionDuration);
+
+    if (!fields.groupFollows()) return;
+    fields.field(targets.TimerTransition.FrameTimerTransitionNumber);
+
+    if (!fields.groupFollows()) return;
+    fields.field(frame.RunScript);
+    fields.text(frame.Script, PipeToQuote, StoredScript);
+
+    if (!fields.groupFollows()) return;
+    fields.skip(6);
+    fields.field(frame.SoundFadeDuration);
+    int16_t unused = 0;
+    fields.field(unused);
+    fields.field(frame.ValuesPerChannelEntry);
+    fields.field(frame.ChannelEntryCount);
+    if (frame.ValuesPerChannelEntry > kChannelEntrySlots) return;
+    SyncChannelEntries(fields, frame, targets);
+
+    if (!fields.groupFollows()) return;
+    fields.field(frame.VideoFirst);
+
+    if (!fields.groupFollows()) return;
+    fields.text(frame.PluginActions, PluginActionsRead, StoredPluginActions);
 }

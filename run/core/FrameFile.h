@@ -6,17 +6,24 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace sys {
 class ValueFileReader;
-}
+class ValueFields;
+} // namespace sys
+
+// One sound-channel entry of a frame file as its five slots hold it: mode,
+// fade flag, loop flag, volume level, sound file.
+using FrameChannelEntry = std::array<automation::Variant, 5>;
 
 // The values of a frame file (Frames\<frame>.fme) that the frame opening uses.
 // Groups appended by newer versions of the authoring tool may be missing; their
 // values then keep the defaults below. The frame-timer transition (values 24
-// to 26) and the sound channel entries are not here: they go straight into
-// the state they change (FrameFileTargets).
+// to 26) is not here, and the sound channel entries are here only as read:
+// they go straight into the state they change (FrameFileTargets).
 struct FrameFileValues {
     automation::Variant BackgroundKind;       // value 1
     automation::Variant Background;           // value 2
@@ -39,10 +46,14 @@ struct FrameFileValues {
     bool MusicLoops = true;                   // value 23
     bool RunScript = false;                   // value 27
     QString Script;                           // value 28, quotes restored
+    automation::Variant SoundFadeDuration;    // value 35, milliseconds
     int16_t ValuesPerChannelEntry = 0;        // value 37
     int16_t ChannelEntryCount = 0;            // value 38
-    bool VideoFirst = false;                  // value 39
-    QString PluginActions;                    // value 40, quotes restored and doubled
+    // Each entry as the five-slot buffer held it once its values were read:
+    // an entry of fewer values keeps the higher slots of the entry before.
+    std::vector<FrameChannelEntry> ChannelEntries;
+    bool VideoFirst = false; // value 39
+    QString PluginActions;   // value 40, quotes restored and doubled
 };
 
 // What reading a frame file changes as it reads: the sound channels its
@@ -60,3 +71,8 @@ struct FrameFileTargets {
 // group; what was read before the fault has reached `targets`.
 FrameFileValues ReadFrameFile(const QString &path, const FrameFileTargets &targets);
 FrameFileValues ReadFrameFile(sys::ValueFileReader &file, const FrameFileTargets &targets);
+
+// The frame file's values in file order, read or written by `fields`. Values
+// 24 to 26 are those of `targets`, and the channel entries change `targets`
+// as they pass, whichever way they go.
+void SyncFrameFile(sys::ValueFields &fields, FrameFileValues &frame, const FrameFileTargets &targets);

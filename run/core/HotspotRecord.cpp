@@ -3,16 +3,26 @@
 #include "common/RecordFiles.h"
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
+#include "system/ValueFields.h"
 #include "system/ValueFile.h"
 
 namespace {
 
-QStringList ReadNameList(sys::ValueFileReader &file) {
-    QStringList names;
-    const int count = file.readValue().toInt32();
-    for (int n = 1; n <= count; ++n)
-        names.append(file.readValue().toString());
-    return names;
+using automation::Variant;
+
+// A list of names: a count, then that many names, each a value as it comes.
+void SyncNameList(sys::ValueFields &fields, QStringList &names) {
+    Variant count = Variant::fromInt32(int32_t(names.size()));
+    fields.field(count);
+    const int32_t total = count.toInt32();
+    for (int32_t n = 0; n < total; ++n) {
+        Variant name = n < names.size() ? Variant::fromString(names[n]) : Variant();
+        fields.field(name);
+        if (n < names.size())
+            names[n] = name.toString();
+        else
+            names.append(name.toString());
+    }
 }
 
 // Values of a record the player does not use.
@@ -36,37 +46,34 @@ void SkipToDisplayConditions(sys::ValueFileReader &file) {
 
 HotspotRecord ReadHotspotRecord(sys::ValueFileReader &file) {
     HotspotRecord record;
-    file.skipValues(kUnusedBeforeMarker);
-    record.MergedMarker = file.readValue();
-    file.skipValues(kUnusedBeforeRectangle);
-    record.Left = file.readValue();
-    record.Top = file.readValue();
-    record.Width = file.readValue();
-    record.Height = file.readValue();
-    record.AnimatedPicture = file.readValue();
-    record.PictureOn = file.readValue();
-    record.PictureFile = file.readValue();
-    record.Stretch = file.readValue();
-    record.Cursor = file.readValue();
-    record.ConditionsOn = file.readValue();
-    record.MustBeZero = ReadNameList(file);
-    record.MustBeOne = ReadNameList(file);
-    if (!IsSeparatorOrEOFNext(file)) {
-        record.AnimationSpeed = file.readValue();
-        record.HasAnimationSpeed = true;
-        if (!IsSeparatorOrEOFNext(file)) {
-            record.LoopingVideoOn = file.readValue();
-            record.LoopingVideoFile = file.readValue();
-            record.VideoSize = file.readValue();
-            file.skipValues(kUnusedBeforeRate);
-            record.VideoRate = file.readValue();
-            record.VideoPlayCount = file.readValue();
-            file.skipValues(kUnusedAtEnd);
-            record.HasLoopingVideo = true;
-        }
-    }
+    sys::ValueFields fields(file, IsSeparatorOrEOFNext);
+    SyncHotspotRecord(fields, record);
     file.readValue(); // the separator
     return record;
+}
+
+void SyncHotspotRecord(sys::ValueFields &fields, HotspotRecord &record) {
+    fields.skip(kUnusedBeforeMarker);
+    fields.field(record.MergedMarker);
+    fields.skip(kUnusedBeforeRectangle);
+    for (Variant *value :
+         {&record.Left, &record.Top, &record.Width, &record.Height, &record.AnimatedPicture,
+          &record.PictureOn, &record.PictureFile, &record.Stretch, &record.Cursor, &record.ConditionsOn})
+        fields.field(*value);
+    SyncNameList(fields, record.MustBeZero);
+    SyncNameList(fields, record.MustBeOne);
+    if (!fields.groupFollows()) return;
+    fields.field(record.AnimationSpeed);
+    record.HasAnimationSpeed = true;
+    if (!fields.groupFollows()) return;
+    fields.field(record.LoopingVideoOn);
+    fields.field(record.LoopingVideoFile);
+    fields.field(record.VideoSize);
+    fields.skip(kUnusedBeforeRate);
+    fields.field(record.VideoRate);
+    fields.field(record.VideoPlayCount);
+    fields.skip(kUnusedAtEnd);
+    record.HasLoopingVideo = true;
 }
 
 QString HotspotsFileOf(const QString &frameName) {

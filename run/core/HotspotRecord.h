@@ -7,7 +7,8 @@
 
 namespace sys {
 class ValueFileReader;
-}
+class ValueFields;
+} // namespace sys
 
 // One record of a hotspots file (FramesData\<frame>.fm2 or .mr2). Values are
 // kept as read and converted where they are used. Rectangles are in units of
@@ -43,6 +44,11 @@ struct HotspotRecord {
 // whatever it holds). Throws automation::VbError when a value cannot be read,
 // for instance when the file ends before the separator.
 HotspotRecord ReadHotspotRecord(sys::ValueFileReader &file);
+
+// The values of a record in file order, without its separator, read or
+// written by `fields`; an optional group follows while the next value is
+// neither the separator nor the end of the file.
+void SyncHotspotRecord(sys::ValueFields &fields, HotspotRecord &record);
 
 // Skips the values of a record that come before its rectangle.
 void SkipToHotspotRectangle(sys::ValueFileReader &file);

@@ -2,42 +2,37 @@
 
 #include "project/ProjectFolders.h"
 #include "system/PathResolver.h"
+#include "system/ValueFields.h"
 #include "system/ValueFile.h"
 
 namespace {
 
-TextLabelRecord::Value ReadOrAbsent(sys::ValueFileReader &file) {
-    try {
-        return file.readValue();
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-}
-
-// Skips `count` values one by one: a value that cannot be read (a number
-// too large) is passed over like any other, so the values after it keep
-// their places, and those past the end are simply absent.
-void SkipTolerating(sys::ValueFileReader &file, int count) {
-    for (int n = 0; n < count; ++n) {
-        try {
-            file.skipValues(1);
-        } catch (const std::exception &) {
-        }
-    }
-}
+// Values of a label the player does not use.
+constexpr int kUnusedBeforeMarker = 1;
+constexpr int kUnusedBeforeCaption = 8;
+constexpr int kUnusedAtEnd = 1;
 
 } // namespace
 
 TextLabelRecord ReadTextLabelRecord(sys::ValueFileReader &file) {
-    TextLabelRecord r;
-    SkipTolerating(file, 1);
-    r.Merged = ReadOrAbsent(file);
-    SkipTolerating(file, 8);
-    for (TextLabelRecord::Value *value : {&r.Caption, &r.Left, &r.Top, &r.Bold, &r.Italic, &r.FontName,
-                                          &r.FontSize, &r.Strikethrough, &r.Underline, &r.Color})
-        *value = ReadOrAbsent(file);
-    SkipTolerating(file, 1);
-    return r;
+    TextLabelRecord record;
+    sys::ValueFields fields(file);
+    SyncTextLabelRecord(fields, record);
+    return record;
+}
+
+// Each value is read on its own: a value that cannot be read (a number too
+// large) is absent or passed over, so the values after it keep their places,
+// and those past the end are simply absent.
+void SyncTextLabelRecord(sys::ValueFields &fields, TextLabelRecord &record) {
+    fields.skipTolerating(kUnusedBeforeMarker);
+    fields.field(record.Merged);
+    fields.skipTolerating(kUnusedBeforeCaption);
+    for (TextLabelRecord::Value *value :
+         {&record.Caption, &record.Left, &record.Top, &record.Bold, &record.Italic, &record.FontName,
+          &record.FontSize, &record.Strikethrough, &record.Underline, &record.Color})
+        fields.field(*value);
+    fields.skipTolerating(kUnusedAtEnd);
 }
 
 QString FrameTextsFileOf(const QString &frameName) {

@@ -6,7 +6,8 @@
 
 namespace sys {
 class ValueFileReader;
-}
+class ValueFields;
+} // namespace sys
 
 // One text label of a frame's texts file: 21 values, no separator. Each value
 // is kept as read; a value the file did not have (a short last record) is
@@ -30,6 +31,9 @@ struct TextLabelRecord {
 // Reads the next 21 values. Never raises: a value that cannot be read is
 // absent and the reading goes on with the next one.
 TextLabelRecord ReadTextLabelRecord(sys::ValueFileReader &file);
+
+// The 21 values of a label in file order, read or written by `fields`.
+void SyncTextLabelRecord(sys::ValueFields &fields, TextLabelRecord &record);
 
 // The frame's texts file: the merged variant when it exists, else the
 // ordinary one; "" when the frame has neither.

@@ -1,5 +1,8 @@
 #include "ActionFixtures.h"
 
+#include "core/TextLabelRecord.h"
+#include "system/ValueFields.h"
+
 namespace fixture {
 
 namespace {
@@ -73,9 +76,21 @@ void writeItemActions(const GameFolderBuilder &builder, const QString &frame,
 }
 
 Values TextLabelValues::values() const {
-    return {"label",   merged,  0,    0,   0,    0,      0,        0,        0,
-            0,         caption, left, top, bold, italic, fontName, fontSize, strikethrough,
-            underline, color,   0};
+    TextLabelRecord record;
+    record.Merged = variant(merged);
+    record.Caption = variant(caption);
+    record.Left = variant(left);
+    record.Top = variant(top);
+    record.Bold = variant(bold);
+    record.Italic = variant(italic);
+    record.FontName = variant(fontName);
+    record.FontSize = variant(fontSize);
+    record.Strikethrough = variant(strikethrough);
+    record.Underline = variant(underline);
+    record.Color = variant(color);
+    sys::ValueFields fields(0);
+    SyncTextLabelRecord(fields, record);
+    return valuesOf(fields);
 }
 
 void writeFrameTexts(const GameFolderBuilder &builder, const QString &frame,

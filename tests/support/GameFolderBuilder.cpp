@@ -5,6 +5,7 @@
 #include "automation/Variant.h"
 #include "system/PathResolver.h"
 #include "system/Text1252.h"
+#include "system/ValueFields.h"
 #include "system/ValueFile.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,13 @@ int32_t NameCodeSum(const QString &name) {
 
 const char kSeparator[] = "----- SEPARATOR -----";
 
-automation::Variant toVariant(const Value &value) {
+QString storedScript(QString script) {
+    return script.replace(QLatin1Char('"'), QLatin1Char('|'));
+}
+
+} // namespace
+
+automation::Variant variant(const Value &value) {
     switch (value.kind()) {
         case Value::Kind::Boolean: return automation::Variant::fromBool(value.integer() != 0);
         case Value::Kind::Integer:
@@ -44,9 +51,30 @@ automation::Variant toVariant(const Value &value) {
     }
 }
 
+Values valuesOf(const sys::ValueFields &fields) {
+    Values values;
+    for (const automation::Variant &value : fields.written()) {
+        switch (value.type()) {
+            case automation::VarType::Empty: values.emplace_back(); break;
+            case automation::VarType::Boolean: values.emplace_back(value.boolValue()); break;
+            case automation::VarType::Integer:
+            case automation::VarType::Long:
+                values.emplace_back(static_cast<long long>(value.toInt32()));
+                break;
+            case automation::VarType::Double: values.emplace_back(value.toDouble()); break;
+            case automation::VarType::String: values.emplace_back(value.stringValue()); break;
+            default:
+                values.push_back(Value::raw(sys::fromWindows1252(sys::ValueFileWriter::formatValue(value))));
+        }
+    }
+    return values;
+}
+
+namespace {
+
 QByteArray format(const Value &value) {
     if (value.kind() == Value::Kind::Raw) return sys::toWindows1252(value.text());
-    return sys::ValueFileWriter::formatValue(toVariant(value));
+    return sys::ValueFileWriter::formatValue(variant(value));
 }
 
 QByteArray formatLine(const Values &values) {
@@ -58,11 +86,23 @@ QByteArray formatLine(const Values &values) {
     return line + "\r\n";
 }
 
-QString storedScript(QString script) {
-    return script.replace(QLatin1Char('"'), QLatin1Char('|'));
+} // namespace
+
+FrameFile::FrameFile() {
+    BackgroundKind = automation::Variant::fromInt16(1);
+    Background = automation::Variant::fromString(QString());
+    Tiled = automation::Variant::fromBool(false);
+    FrameTimerDelay = automation::Variant::fromInt16(0);
+    ValuesPerChannelEntry = 5;
 }
 
-} // namespace
+void FrameFile::addChannelEntry(const Values &entryValues) {
+    FrameChannelEntry entry;
+    for (size_t slot = 0; slot < entryValues.size() && slot < entry.size(); ++slot)
+        entry[slot] = variant(entryValues[slot]);
+    ChannelEntries.push_back(entry);
+    ChannelEntryCount = static_cast<int16_t>(ChannelEntries.size());
+}
 
 Value Value::raw(const QString &token) {
     Value value;
@@ -216,6 +256,10 @@ void GameFolderBuilder::writeValues(const QString &gamePath, const Values &value
     writeBytes(gamePath, bytes);
 }
 
+void GameFolderBuilder::writeValues(const QString &gamePath, const sys::ValueFields &fields) const {
+    writeValues(gamePath, valuesOf(fields));
+}
+
 void GameFolderBuilder::writeRecords(const QString &gamePath, const std::vector<Values> &records) const {
     QByteArray bytes;
     for (const Values &record : records) {
@@ -272,9 +316,13 @@ void GameFolderBuilder::writeProcedures(const QStringList &lines, bool enciphere
 }
 
 void GameFolderBuilder::writeFrame(const QString &frameName, const FrameFile &frame) const {
-    Values values{frame.backgroundKind, frame.background, frame.tiled};
-    values.insert(values.end(), frame.rest.begin(), frame.rest.end());
-    writeValues(QStringLiteral("Frames\\") + frameName + QStringLiteral(".fme"), values);
+    FrameFile written = frame;
+    // What the entries would change in a player reading them.
+    SoundChannelArray channels{};
+    double fadeDuration = 0;
+    sys::ValueFields fields(frame.groups);
+    SyncFrameFile(fields, written, {channels, fadeDuration, written.TimerTransition});
+    writeValues(QStringLiteral("Frames\\") + frameName + QStringLiteral(".fme"), fields);
 }
 
 void GameFolderBuilder::writeHotspotCount(const QString &frameName, const Value &count) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/FrameFile.h"
+
+#include "automation/Variant.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -11,6 +15,10 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace sys {
+class ValueFields;
+}
 
 // Writes fixture game folders in the authoring tool's formats, so that a test
 // makes a small game in a few lines. Game paths are written as the game writes
@@ -45,6 +53,11 @@ private:
 };
 
 using Values = std::vector<Value>;
+
+// A value as the player's records hold it, and back.
+automation::Variant variant(const Value &value);
+// The values a record's field list collected for writing, in file order.
+Values valuesOf(const sys::ValueFields &fields);
 
 // The 64 values of Config\General, as the authoring tool writes them. The
 // defaults make a complete project; tests change what they need.
@@ -107,12 +120,32 @@ struct SchemeFile {
     bool logoFlag = true;
 };
 
-// The first values of a frame file; `rest` holds values 4 and later.
-struct FrameFile {
-    Value backgroundKind = 1;
-    Value background = "";
-    Value tiled = false;
-    Values rest = {false, "", false, 0, "", "", 0};
+// The groups that newer versions of the tool appended to a frame file after
+// its first ten values, in file order. A file written up to one of them holds
+// it and every group before it.
+enum FrameFileGroup : int {
+    kFrameFirstValuesOnly = 0,
+    kFrameSoundsGroup,
+    kFrameVideoPlaceGroup,
+    kFrameMusicLoopsGroup,
+    kFrameTimerTransitionGroup,
+    kFrameTransitionNumberGroup,
+    kFrameScriptGroup,
+    kFrameChannelsGroup,
+    kFrameVideoFirstGroup,
+    kFramePluginActionsGroup,
+};
+
+// A frame file: the values the player reads (the script with its double
+// quotes, the plug-in actions with theirs doubled), the frame timer's
+// transition, and the last group written. By default a picture frame of ten
+// values without picture, music or timer.
+struct FrameFile : FrameFileValues {
+    FrameFile();
+    // Appends a sound-channel entry of up to five slots and counts it.
+    void addChannelEntry(const Values &entryValues);
+    FrameTimerTransition TimerTransition;
+    int groups = kFrameFirstValuesOnly;
 };
 
 class GameFolderBuilder {
@@ -141,6 +174,8 @@ public:
     void writeValueLines(const QString &gamePath, const std::vector<Values> &lines) const;
     // One value per line.
     void writeValues(const QString &gamePath, const Values &values) const;
+    // The values a record's field list collected, one per line.
+    void writeValues(const QString &gamePath, const sys::ValueFields &fields) const;
     // Each record's values one per line, then "----- SEPARATOR -----".
     void writeRecords(const QString &gamePath, const std::vector<Values> &records) const;
 

@@ -73,6 +73,39 @@ TEST(ValueFileReader, ReadsEveryValueFormIntoVariants) {
     }
 }
 
+TEST(ValueFileReader, BareNumbersTakeTheNarrowestTypeThatHoldsThem) {
+    struct Case {
+        QByteArray bare;
+        QString value; // as describe() gives it
+    } const cases[] = {
+        {"32767", "Integer:32767"},
+        {"32768", "Long:32768"},
+        {"-32768", "Integer:-32768"},
+        {"-32769", "Long:-32769"},
+        {"2147483647", "Long:2147483647"},
+        {"2147483648", "Double:2147483648"},
+        {"-2147483648", "Long:-2147483648"},
+        {"-2147483649", "Double:-2147483649"},
+        {"+32767", "Integer:32767"},
+        {"0000000000032767", "Integer:32767"},
+        {"-00000000002147483648", "Long:-2147483648"},
+        {"32767.0", "Double:32767"},
+        {"3E4", "Double:30000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bare.toStdString());
+        // Alone, after a text on its line, and skipped before the value after it.
+        auto alone = sys::ValueFileReader::fromBytes(c.bare);
+        EXPECT_EQ(describe(alone.readValue()), c.value);
+        auto afterText = sys::ValueFileReader::fromBytes("\"x\", " + c.bare + " \r\n");
+        afterText.skipValues(1);
+        EXPECT_EQ(describe(afterText.readValue()), c.value);
+        auto skipped = sys::ValueFileReader::fromBytes(c.bare + ",7");
+        skipped.skipValues(1);
+        EXPECT_EQ(skipped.readInteger(), 7);
+    }
+}
+
 TEST(ValueFileReader, TypedReadsConvertAsTheRuntimeDoes) {
     using Read = std::function<QString(sys::ValueFileReader &)>;
     const Read integer = [](auto &r) { return QString::number(r.readInteger()); };

@@ -69,11 +69,10 @@ const char *const kPanoramaProcedures =
 // A frame of a black background whose only content is its plug-in actions.
 fixture::FrameFile FrameWithPluginActions(const QString &actions) {
     fixture::FrameFile frame;
-    frame.backgroundKind = 0;
-    frame.background = "0";
-    frame.rest = {false, "",    false, 0, "", "", 0,    false, false, "",    0,      0,  0,
-                  false, false, 0,     0, 0,  0,  true, false, 0,     0,     false,  "", 0,
-                  0,     0,     0,     0, 0,  0,  0,    5,     0,     false, actions};
+    frame.BackgroundKind = fixture::variant(0);
+    frame.Background = fixture::variant("0");
+    frame.groups = fixture::kFramePluginActionsGroup;
+    frame.PluginActions = actions;
     return frame;
 }
 

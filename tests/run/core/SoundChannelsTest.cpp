@@ -397,9 +397,10 @@ TEST_F(SoundChannelsTest, TheOlderSoundBlockStopsChannelsAndReportsATruncatedFil
 
 TEST_F(SoundChannelsTest, AFrameThatStopsAllSoundsSkipsItsOlderSoundFile) {
     fixture::FrameFile frame;
-    frame.backgroundKind = 0;
-    frame.background = "0";
-    frame.rest = {false, "", false, 0, "", "", 0, true, false, ""};
+    frame.BackgroundKind = fixture::variant(0);
+    frame.Background = fixture::variant("0");
+    frame.groups = fixture::kFrameSoundsGroup;
+    frame.StopAllSounds = true;
     builder->writeFrame("Quiet", frame);
     builder->writeValues("Frames\\Quiet.chn", OldSoundBlock({{0, false, true, "a.wav", 0}}));
     freshChannels();
@@ -413,15 +414,11 @@ TEST_F(SoundChannelsTest, AFrameThatStopsAllSoundsSkipsItsOlderSoundFile) {
 
 void writeFadingMusicFrame(fixture::GameFolderBuilder &builder) {
     fixture::FrameFile frame;
-    frame.backgroundKind = 0;
-    frame.background = "0";
-    frame.rest = {false, "",    false, 0,     "",     "", 0,          // values 4 to 10
-                  false, false, "",                                   // 11 to 13
-                  0,     0,     0,     false, false,  0,  0,    0, 0, // 14 to 22
-                  true,  false, 0,     0,     false,  "",             // 23 to 28
-                  0,     0,     0,     0,     0,      0,  1500, 0, 5,
-                  1,                                    // 29 to 38: fade 1500 ms, one entry of 5
-                  0,     true,  true,  9,     "b.wav"}; // the entry of channel 1
+    frame.BackgroundKind = fixture::variant(0);
+    frame.Background = fixture::variant("0");
+    frame.groups = fixture::kFrameChannelsGroup;
+    frame.SoundFadeDuration = fixture::variant(1500);
+    frame.addChannelEntry({0, true, true, 9, "b.wav"}); // channel 1
     builder.writeFrame("Music", frame);
 }
 

@@ -77,9 +77,8 @@ public:
 
     void writePictureFrame(const QString &name, bool tiled) {
         fixture::FrameFile frame;
-        frame.backgroundKind = 1;
-        frame.background = "Shore.bmp";
-        frame.tiled = tiled;
+        frame.Background = fixture::variant("Shore.bmp");
+        frame.Tiled = fixture::variant(tiled);
         builder->writeFrame(name, frame);
     }
     void writeWater(const QString &frame, const Values &values) {

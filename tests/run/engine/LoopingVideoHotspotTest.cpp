@@ -52,11 +52,12 @@ protected:
         h.height = kHeight;
         h.conditionsOn = 1;
         h.mustBeOne = {"Show"};
-        h.format = Hotspot::Format::WithSpeed;
-        fixture::Values v = hotspotValues(h);
-        for (const fixture::Value &value : fixture::Values{true, videoFile, sizeMode, 0, 0, 0, 0, 0, 0, 0})
-            v.push_back(value);
-        return v;
+        HotspotRecord record = hotspotRecord(h);
+        record.LoopingVideoOn = fixture::variant(true);
+        record.LoopingVideoFile = fixture::variant(videoFile);
+        record.VideoSize = fixture::variant(sizeMode);
+        record.VideoPlayCount = fixture::variant(0);
+        return recordValues(record);
     }
 
     forms::PictureBox &container(int i) { return game().LoopingVideoContainer().at(i); }

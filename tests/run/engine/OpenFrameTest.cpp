@@ -26,9 +26,12 @@ protected:
     void writeFrameWithSounds(const QString &frame, bool stopMusic, const QString &music,
                               const QString &entrySound = {}) {
         fixture::FrameFile file;
-        file.backgroundKind = 0;
-        file.background = "0";
-        file.rest = {stopMusic, music, false, 0, "", "", 0, false, false, entrySound};
+        file.BackgroundKind = fixture::variant(0);
+        file.Background = fixture::variant("0");
+        file.StopMusic = stopMusic;
+        file.Music = music;
+        file.groups = fixture::kFrameSoundsGroup;
+        file.EntrySound = entrySound;
         builder->writeFrame(frame, file);
     }
 };
@@ -59,10 +62,10 @@ TEST_F(OpenFrameTest, BackgroundIsAColourAPictureOrTiles) {
     builder->writePicture("Frames\\tile.png", QSize(300, 200), Qt::green);
     writeColourFrame("Red", 255);
     fixture::FrameFile picture;
-    picture.backgroundKind = 1, picture.background = "hall.png", picture.tiled = false;
+    picture.Background = fixture::variant("hall.png");
     builder->writeFrame("Picture", picture);
     fixture::FrameFile tiled = picture;
-    tiled.background = "tile.png", tiled.tiled = true;
+    tiled.Background = fixture::variant("tile.png"), tiled.Tiled = fixture::variant(true);
     builder->writeFrame("Tiled", tiled);
 
     game().OpenFrame("Red", false, 0, 0);
@@ -83,7 +86,7 @@ TEST_F(OpenFrameTest, BackgroundIsAColourAPictureOrTiles) {
 
 TEST_F(OpenFrameTest, AMissingBackgroundPictureFailsTheFrameAndTheGameGoesOn) {
     fixture::FrameFile broken;
-    broken.backgroundKind = 1, broken.background = "gone.png";
+    broken.Background = fixture::variant("gone.png");
     builder->writeFrame("Broken", broken);
     writeColourFrame("Next");
 
@@ -106,11 +109,8 @@ TEST_F(OpenFrameTest, AMissingBackgroundPictureFailsTheFrameAndTheGameGoesOn) {
 TEST_F(OpenFrameTest, AFrameThatFailsPartWayLeavesNoHotspotOfTheFrameBefore) {
     writeColourFrame("Hall");
     writeHotspots("Hall", {Hotspot{}, Hotspot{}});
-    fixture::FrameFile bad;
-    bad.backgroundKind = 0;
-    bad.background = "0";
-    bad.rest = {"maybe", "", false, 0, "", "", 0}; // value 4 is a Boolean
-    builder->writeFrame("Bad", bad);
+    // Value 4 is a Boolean: a file the tool never writes.
+    builder->writeValues("Frames\\Bad.fme", {0, "0", false, "maybe", "", false, 0, "", "", 0});
     writeHotspots("Bad", {Hotspot{}});
 
     game().OpenFrame("Hall", false, 0, 0);
@@ -200,9 +200,14 @@ TEST_F(OpenFrameTest, ASoundThatCannotBePlayedCostsOnlyItself) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         fixture::FrameFile frame;
-        frame.backgroundKind = 0;
-        frame.background = "255";
-        frame.rest = {false, c.music, true, 5, "Next", "", 0, false, false, c.entrySound};
+        frame.BackgroundKind = fixture::variant(0);
+        frame.Background = fixture::variant("255");
+        frame.Music = c.music;
+        frame.FrameTimerOn = true;
+        frame.FrameTimerDelay = fixture::variant(5);
+        frame.FrameTimerTarget = "Next";
+        frame.groups = fixture::kFrameSoundsGroup;
+        frame.EntrySound = c.entrySound;
         builder->writeFrame("F", frame);
         writeColourFrame("Start");
         game().OpenFrame("Start", false, 0, 0);
@@ -237,8 +242,8 @@ TEST_F(OpenFrameTest, EachFailureOfTheFrameFilesGetsOneBox) {
     writeColourFrame("Count");
     builder->writeHotspotCount("Count", "many");
     fixture::FrameFile colour;
-    colour.backgroundKind = 0;
-    colour.background = "1E300";
+    colour.BackgroundKind = fixture::variant(0);
+    colour.Background = fixture::variant("1E300");
     builder->writeFrame("Colour", colour);
     struct Case {
         const char *frame;
@@ -311,16 +316,16 @@ TEST_F(OpenFrameTest, TheFirstFrameAfterAResetLetsScriptsRunWithoutATimeOutWhenT
 
 TEST_F(OpenFrameTest, TheWindowIsNeverUnloadedUnderAFrameBeingBuilt) {
     fixture::FrameFile broken;
-    broken.backgroundKind = 1, broken.background = "gone.png";
+    broken.Background = fixture::variant("gone.png");
     builder->writeFrame("Broken", broken);
     fixture::FrameFile scripted;
-    scripted.backgroundKind = 0;
-    scripted.background = "0";
+    scripted.BackgroundKind = fixture::variant(0);
+    scripted.Background = fixture::variant("0");
     // The frame's script, after the entry sound, video, timer and transition
     // values, all switched off.
-    scripted.rest = {false, "",   false,          0,     "", "", 0, false, false, "",    0,
-                     0,     0,    false,          false, 0,  0,  0, 0,     false, false, 0,
-                     0,     true, "MsgBox |Wait|"};
+    scripted.groups = fixture::kFrameScriptGroup;
+    scripted.RunScript = true;
+    scripted.Script = "MsgBox \"Wait\"";
     builder->writeFrame("Scripted", scripted);
     struct Case {
         const char *frame;

@@ -32,8 +32,10 @@ TEST_F(EndToEndTest, StartShowsTheStartFrameAndItsTimerMovesOn) {
     builder->writePicture("Areas\\lamp.png", QSize(40, 30), Qt::red);
     builder->writePicture("Areas\\spin.gif", QSize(20, 20), Qt::green);
     fixture::FrameFile start;
-    start.backgroundKind = 1, start.background = "start.png";
-    start.rest = {false, "", true, 0.5, "Second", "", 0};
+    start.Background = fixture::variant("start.png");
+    start.FrameTimerOn = true;
+    start.FrameTimerDelay = fixture::variant(0.5);
+    start.FrameTimerTarget = "Second";
     builder->writeFrame("Start", start);
     Hotspot lamp;
     lamp.left = 98 * 15, lamp.top = 78 * 15, lamp.width = 48 * 15, lamp.height = 38 * 15;

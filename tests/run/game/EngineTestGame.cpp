@@ -2,6 +2,7 @@
 
 #include "ActionFixtures.h"
 
+#include "common/QuoteConversions.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "game/Game.h"
@@ -12,6 +13,7 @@
 #include "project/ProjectInformation.h"
 #include "project/UiStrings.h"
 #include "system/PathResolver.h"
+#include "system/ValueFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,39 +95,41 @@ media::FakeSoundPlayer &EngineTest::player(int i) {
     return dynamic_cast<media::FakeSoundPlayer &>(*game().GetMediaPlayerControlRef(i));
 }
 
-fixture::Values EngineTest::hotspotValues(const Hotspot &h) {
-    fixture::Values v = {"hotspot",
-                         h.merged ? 1 : 0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0,
-                         h.left,
-                         h.top,
-                         h.width,
-                         h.height,
-                         h.animated ? 1 : 0,
-                         h.picture,
-                         h.pictureFile,
-                         h.stretch,
-                         h.cursor,
-                         h.conditionsOn};
-    v.push_back(static_cast<int>(h.mustBeZero.size()));
-    for (const QString &name : h.mustBeZero)
-        v.push_back(name);
-    v.push_back(static_cast<int>(h.mustBeOne.size()));
-    for (const QString &name : h.mustBeOne)
-        v.push_back(name);
-    if (h.format == Hotspot::Format::Old22) return v;
-    v.push_back(h.speed);
-    if (h.format == Hotspot::Format::WithSpeed) return v;
-    for (const fixture::Value &value : fixture::Values{false, "", 0, 0, 0, 0, 0, 1, 0, 0})
-        v.push_back(value);
-    return v;
+HotspotRecord EngineTest::hotspotRecord(const Hotspot &h) {
+    using fixture::variant;
+    HotspotRecord record;
+    record.MergedMarker = variant(h.merged ? 1 : 0);
+    record.Left = variant(h.left);
+    record.Top = variant(h.top);
+    record.Width = variant(h.width);
+    record.Height = variant(h.height);
+    record.AnimatedPicture = variant(h.animated ? 1 : 0);
+    record.PictureOn = variant(h.picture);
+    record.PictureFile = variant(h.pictureFile);
+    record.Stretch = variant(h.stretch);
+    record.Cursor = variant(h.cursor);
+    record.ConditionsOn = variant(h.conditionsOn);
+    record.MustBeZero = h.mustBeZero;
+    record.MustBeOne = h.mustBeOne;
+    record.HasAnimationSpeed = h.format != Hotspot::Format::Old22;
+    record.AnimationSpeed = variant(h.speed);
+    record.HasLoopingVideo = h.format == Hotspot::Format::Full;
+    record.LoopingVideoOn = variant(false);
+    record.LoopingVideoFile = variant("");
+    record.VideoSize = variant(0);
+    record.VideoRate = variant(0);
+    record.VideoPlayCount = variant(1);
+    return record;
+}
+
+fixture::Values EngineTest::hotspotValues(const Hotspot &hotspot) {
+    return recordValues(hotspotRecord(hotspot));
+}
+
+fixture::Values EngineTest::recordValues(HotspotRecord record) {
+    sys::ValueFields fields(record.HasLoopingVideo ? 2 : record.HasAnimationSpeed ? 1 : 0);
+    SyncHotspotRecord(fields, record);
+    return fixture::valuesOf(fields);
 }
 
 void EngineTest::writeHotspots(const QString &frame, const std::vector<Hotspot> &hotspots,
@@ -139,9 +143,11 @@ void EngineTest::writeHotspots(const QString &frame, const std::vector<Hotspot> 
 void EngineTest::writeColourFrame(const QString &frame, int colour, bool timerOn, const fixture::Value &delay,
                                   const QString &target) {
     fixture::FrameFile file;
-    file.backgroundKind = 0;
-    file.background = QString::number(colour);
-    file.rest = {false, "", timerOn, delay, target, "", 0};
+    file.BackgroundKind = fixture::variant(0);
+    file.Background = fixture::variant(QString::number(colour));
+    file.FrameTimerOn = timerOn;
+    file.FrameTimerDelay = fixture::variant(delay);
+    file.FrameTimerTarget = target;
     builder->writeFrame(frame, file);
 }
 
@@ -174,10 +180,10 @@ void EngineTest::useSampleGame(const QString &sampleGameFolder) {
 
 void EngineTest::writeFrameWithScript(const QString &frame, const QString &script) {
     fixture::FrameFile file;
-    file.backgroundKind = 0;
-    file.background = "0";
-    file.rest = {false, "",    false, 0, "", "", 0, false, false, "", 0, 0,
-                 0,     false, false, 0, 0,  0,  0, true,  false, 0,  0, !script.isEmpty(),
-                 script};
+    file.BackgroundKind = fixture::variant(0);
+    file.Background = fixture::variant("0");
+    file.groups = fixture::kFrameScriptGroup;
+    file.RunScript = !script.isEmpty();
+    file.Script = PipeToQuote(script);
     builder->writeFrame(frame, file);
 }

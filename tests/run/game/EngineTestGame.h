@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameFolderBuilder.h"
+#include "core/HotspotRecord.h"
 #include "forms/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,11 @@ protected:
         enum class Format { Old22, WithSpeed, Full } format = Format::Full;
         int speed = 0;
     };
+    // The record the player reads for it, and the record's values in file
+    // order without the separator.
+    static HotspotRecord hotspotRecord(const Hotspot &hotspot);
     static fixture::Values hotspotValues(const Hotspot &hotspot);
+    static fixture::Values recordValues(HotspotRecord record);
     void writeHotspots(const QString &frame, const std::vector<Hotspot> &hotspots,
                        const QString &extension = QStringLiteral(".fm2"));
     // A frame with a black background and an on-load script ("|" for a

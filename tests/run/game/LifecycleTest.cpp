@@ -52,8 +52,11 @@ TEST_F(LifecycleTest, QuitUnloadsHalfASecondLaterAndNeverUnderARunningHandler) {
 TEST_F(LifecycleTest, HaltGameStopsEverythingAndHidesTheGameArea) {
     builder->writeBytes("Areas\\theme.wav", "RIFF");
     fixture::FrameFile file;
-    file.backgroundKind = 0, file.background = "0";
-    file.rest = {false, "theme.wav", true, 5, "Next", "", 0};
+    file.BackgroundKind = fixture::variant(0), file.Background = fixture::variant("0");
+    file.Music = "theme.wav";
+    file.FrameTimerOn = true;
+    file.FrameTimerDelay = fixture::variant(5);
+    file.FrameTimerTarget = "Next";
     builder->writeFrame("A", file);
     game().OpenFrame("A", false, 0, 0);
     ASSERT_TRUE(game().Timer1()->Enabled());

@@ -40,13 +40,12 @@ TEST_F(PluginEndToEndTest, PluginCodeJoinsTheGamesScripts) {
     builder->writeVariables({"Own"});
 
     fixture::FrameFile start;
-    start.backgroundKind = 0;
-    start.background = "0";
+    start.BackgroundKind = fixture::variant(0);
+    start.Background = fixture::variant("0");
     // Up to the frame script (off), the sound entries (none), then the
     // frame's plug-in actions.
-    start.rest = {false, "", false, 0,     "",           "", 0, false, false, "", 0, 0, 0, false, false, 0,
-                  0,     0,  0,     true,  false,        0,  0, false, "",    0,  0, 0, 0, 0,     0,     0,
-                  0,     5,  0,     false, "{Doors}east"};
+    start.groups = fixture::kFramePluginActionsGroup;
+    start.PluginActions = "{Doors}east";
     builder->writeFrame("Start", start);
     writeHotspots("Start", {Hotspot{}});
     fixture::ActionRecordValues open;

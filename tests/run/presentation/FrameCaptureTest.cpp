@@ -32,7 +32,7 @@ protected:
         builder->writePicture("Areas\\lamp.png", QSize(20, 10), Qt::yellow);
         builder->writePicture("Areas\\spin.gif", QSize(12, 12), Qt::green);
         fixture::FrameFile frame;
-        frame.backgroundKind = 1, frame.background = "hall.png", frame.tiled = false;
+        frame.Background = fixture::variant("hall.png");
         builder->writeFrame("Hall", frame);
         Hotspot lamp;
         lamp.left = 1500, lamp.top = 1500, lamp.width = 900, lamp.height = 600;

@@ -239,11 +239,11 @@ TEST_F(TransitionsTest, APressOnTheBoxInFrontOfTheGameAreaDoesNotEndTheTransitio
 TEST_F(TransitionsTest, FadesFollowTheTransitionsClockAndFinishAtItsEnd) {
     builder->writeBytes("Areas\\theme.wav", "RIFF");
     fixture::FrameFile frame;
-    frame.backgroundKind = 0;
-    frame.background = QString::number(kBlueNumber);
-    frame.rest = {false, "", false, 0,    "", "",   0,     false, false, "",    0,  0,          0, false,
-                  false, 0,  0,     0,    0,  true, false, 0,     0,     false, "", 0,          0, 0,
-                  0,     0,  0,     9000, 0,  5,    1,     0,     true,  false, 10, "theme.wav"};
+    frame.BackgroundKind = fixture::variant(0);
+    frame.Background = fixture::variant(QString::number(kBlueNumber));
+    frame.groups = fixture::kFrameChannelsGroup;
+    frame.SoundFadeDuration = fixture::variant(9000);
+    frame.addChannelEntry({0, true, false, 10, "theme.wav"});
     builder->writeFrame("Music", frame);
     game().OpenFrame("Old", false, 0, 0);
     // The old frame's opening started the fade timer; a tick of it inside a
@@ -291,7 +291,7 @@ TEST_F(TransitionsTest, AScriptTimerFiringDuringASlideRunsAndTheSlideEndsCleanly
 
 TEST_F(TransitionsTest, AFrameOpeningThatStopsBetweenTheHalvesLeavesNoBox) {
     fixture::FrameFile broken;
-    broken.backgroundKind = 1, broken.background = "gone.png";
+    broken.Background = fixture::variant("gone.png");
     builder->writeFrame("Broken", broken);
     for (const char *frame : {"Missing", "", "Broken"}) {
         for (int16_t kind : {1, 2, 3}) {

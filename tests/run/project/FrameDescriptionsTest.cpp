@@ -14,9 +14,13 @@ public:
 };
 
 TEST_F(FrameDescriptionsTest, ReadsTheFrameAndItsHotspotCount) {
-    game.writeFrame("Hall", {1, "hall.jpg", true});
+    fixture::FrameFile hall;
+    hall.Background = fixture::variant("hall.jpg"), hall.Tiled = fixture::variant(true);
+    game.writeFrame("Hall", hall);
     game.writeHotspotCount("Hall", 12);
-    game.writeFrame("Cellar", {0, 255, false});
+    fixture::FrameFile cellar;
+    cellar.BackgroundKind = fixture::variant(0), cellar.Background = fixture::variant(255);
+    game.writeFrame("Cellar", cellar);
 
     LoadFrameInfo(state, "Hall");
     EXPECT_EQ(state.CurrentFrameName, "Hall");

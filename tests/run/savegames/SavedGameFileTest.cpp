@@ -261,6 +261,33 @@ TEST_F(SavedGameFileTest, RestoringPutsTheSavedStateIntoTheResetGame) {
     EXPECT_EQ(variants.Item(QString("Nothing")).Value.type(), VarType::Integer);
 }
 
+TEST_F(SavedGameFileTest, ASavedNumberReachesScriptsInTheNarrowestTypeThatHoldsIt) {
+    builder->writeVariables({}, {"Saved"});
+    writeColourFrame("Room");
+    struct Case {
+        double saved; // written bare, as every number is
+        QString seen; // VarType and TypeName in a script after the load
+    } const cases[] = {
+        {32767, "2 Integer"},      {32768, "3 Long"},           {-32768, "2 Integer"},
+        {-32769, "3 Long"},        {2147483647, "3 Long"},      {2147483648.0, "5 Double"},
+        {-2147483648.0, "3 Long"}, {-2147483649.0, "5 Double"}, {2.5, "5 Double"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.seen.toStdString() + " " + std::to_string(c.saved));
+        resetGame();
+        game().OpenFrame("Room", false, 0, 0);
+        SavedGame saved;
+        saved.frameName = "Room";
+        saved.visitedFrames = QStringList();
+        saved.variantVariables = QList<SavedGame::VariantEntry>{{"Saved", Variant::fromDouble(c.saved)}};
+        RestoreSavedGame(GameParts::savedGames(game()).Parts(), roundTrip(saved));
+        game().VBScriptAction.ResetModule();
+        ASSERT_FALSE(game().ExecuteVBScript(
+            "Action.sFrameToLoad = VarType(Saved.Value) & \" \" & TypeName(Saved.Value)"));
+        EXPECT_EQ(game().VBScriptAction.sFrameToLoad, c.seen);
+    }
+}
+
 TEST_F(SavedGameFileTest, WithoutVisitedFramesTheResetOnesStay) {
     resetGame();
     game().FramesHistory().AddItem("LeftByReset");

@@ -7,6 +7,7 @@
 #include "ManualClock.h"
 #include "WelcomeStartedGame.h"
 
+#include "common/QuoteConversions.h"
 #include "common/VariantCollection.h"
 #include "core/FramesHistory.h"
 #include "forms/Control.h"
@@ -49,10 +50,11 @@ protected:
             false, project.ProjectName);
         builder->writeMore({{"ScriptTimeOut", moreTimeOut}});
         fixture::FrameFile start;
-        start.backgroundKind = 0;
-        start.background = "0";
-        start.rest = {false, "",    false, 0, "", "", 0,    false, false, "", 0,    0,          0,
-                      false, false, 0,     0, 0,  0,  true, false, 0,     0,  true, startScript};
+        start.BackgroundKind = fixture::variant(0);
+        start.Background = fixture::variant("0");
+        start.groups = fixture::kFrameScriptGroup;
+        start.RunScript = true;
+        start.Script = PipeToQuote(startScript);
         builder->writeFrame("Start", start);
         writeColourFrame("Second");
     }

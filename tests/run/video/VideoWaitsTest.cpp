@@ -172,18 +172,18 @@ TEST_F(VideoWaitsTest, AFrameWithoutAVideoLeavesTheHourglassOfALoadAlone) {
     forms::setScreenPointer(forms::ScreenPointer::Default);
 }
 
-// Values 4 to 39 of a frame file with a video: `first` plays it before the
-// frame is built; own size at (left, top).
+// A frame file with a video up to its video-first switch: `first` plays it
+// before the frame is built; own size at (left, top).
 fixture::FrameFile VideoFrame(bool first, int left, int top) {
     fixture::FrameFile file;
-    file.backgroundKind = 0;
-    file.background = "0";
-    file.rest = {false, "",    false, 0,   "",    "intro.avi", 0,                // 4 to 10
-                 false, false, "",    0,   0,     0,                             // 11 to 16
-                 false, true,  left,  top, 0,     0,                             // 17 to 22
-                 true,  false, 0,     0,   false, "",          0, 0, 0, 0, 0, 0, // 23 to 34
-                 0,     0,     5,     0,                                         // 35 to 38
-                 first};
+    file.BackgroundKind = fixture::variant(0);
+    file.Background = fixture::variant("0");
+    file.groups = fixture::kFrameVideoFirstGroup;
+    file.Video = "intro.avi";
+    file.VideoOwnSizeAt = true;
+    file.VideoLeft = left;
+    file.VideoTop = top;
+    file.VideoFirst = first;
     return file;
 }
 

@@ -44,8 +44,8 @@ TEST(StartWithMenuScriptTest, TheMenuScriptWaitsForTheScriptEngine) {
     builder.writeGeneral(general);
     builder.writeVariables({});
     fixture::FrameFile start;
-    start.backgroundKind = 0;
-    start.background = QStringLiteral("0");
+    start.BackgroundKind = fixture::variant(0);
+    start.Background = fixture::variant("0");
     builder.writeFrame(general.StartFrameName, start);
     ClearProjectFolders();
     SetProjectFolders(builder.folder());
