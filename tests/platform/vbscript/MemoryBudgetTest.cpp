@@ -155,6 +155,26 @@ TEST(MemoryBudget, SharedTextCountsOnce) {
               QStringLiteral("done 10000"));
 }
 
+// A Class_Terminate run because a variable let go of the array that held
+// its object may read that variable, and may make the engine measure what
+// its variables hold: the variable holds its new value by then, never the
+// array coming apart.
+TEST(MemoryBudget, ClassTerminateRunByAReleasedArrayFindsItsVariableWhole) {
+    EXPECT_EQ(resultUnderSmallBudget("Dim junk, a, i, made, seen\n"
+                                     "Class Litter\n"
+                                     "Private Sub Class_Terminate\n"
+                                     "junk = Space(100000) & made\n"
+                                     "made = made + 1\n"
+                                     "If IsArray(a) Then seen = \"array\"\n"
+                                     "End Sub\n"
+                                     "End Class\n"
+                                     "ReDim a(9)\n"
+                                     "For i = 0 To 9 : Set a(i) = New Litter : Next\n"
+                                     "a = Empty\n"
+                                     "r = made & \" \" & seen & \" \" & Len(junk)"),
+              QStringLiteral("10  100001"));
+}
+
 // Reset keeps the budget that was set, as it keeps the time-out.
 TEST(MemoryBudget, KeptAcrossReset) {
     auto sc = newControl(kSmallBudget);
