@@ -244,10 +244,11 @@ private:
     Variant &moveAssignHeld(Variant &&other) noexcept {
         if (this == &other) return *this;
         if (type_ >= Tag::String) {
-            // other may be owned by what this holds: take it out before releasing.
-            Variant taken(std::move(other));
-            destroyHeld();
-            new (this) Variant(std::move(taken));
+            // The old value is let go of only once this holds the new one:
+            // its release may run script code (a Class_Terminate) that reads
+            // this variable, and other may be owned by the old value.
+            Variant old(std::move(*this));
+            new (this) Variant(std::move(other));
             return *this;
         }
         new (this) Variant(std::move(other));

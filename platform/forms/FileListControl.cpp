@@ -4,31 +4,12 @@
 
 #include "automation/VbError.h"
 #include "system/PathResolver.h"
+#include "vbscript/UserWait.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace forms {
-
-bool matchesFilePattern(const QString &name, const QString &patterns) {
-    for (const QString &pattern : patterns.split(u';', Qt::SkipEmptyParts)) {
-        const QString trimmed = pattern.trimmed();
-        // "*.*" lists every file, those without an extension too.
-        if (trimmed == QLatin1String("*.*")) return true;
-        // File patterns know only "*" and "?": every other character stands
-        // for itself.
-        QString expression;
-        for (const QChar c : trimmed)
-            expression += c == u'*'   ? QStringLiteral(".*")
-                          : c == u'?' ? QStringLiteral(".")
-                                      : QRegularExpression::escape(QString(c));
-        const QRegularExpression wildcard(QRegularExpression::anchoredPattern(expression),
-                                          QRegularExpression::CaseInsensitiveOption);
-        if (wildcard.match(name).hasMatch()) return true;
-    }
-    return false;
-}
 
 QString resolvedFolder(const QString &path) {
     QString real = sys::resolveExisting(path);
@@ -55,6 +36,7 @@ void FileListControl::setPath(const QString &path) {
 }
 
 void FileListControl::setPattern(const QString &pattern) {
+    patterns_ = FilePatterns(pattern);
     pattern_ = pattern;
     Refresh();
 }
@@ -78,8 +60,10 @@ void FileListControl::Refresh() {
     Clear();
     if (path_.isEmpty()) return;
     const QStringList files = QDir(path_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &file : files)
-        if (matchesFilePattern(file, pattern_)) AddItem(file);
+    for (const QString &file : files) {
+        vbscript::checkRunDeadline();
+        if (patterns_.matches(file)) AddItem(file);
+    }
     if (!selected.isEmpty()) ListItems::setText(selected);
 }
 
@@ -88,6 +72,7 @@ FileListControl *FileListControl::cloneSettings() const {
     copy->copyControlSettings(*this);
     copy->setPalette(palette());
     copy->pattern_ = pattern_;
+    copy->patterns_ = patterns_;
     copy->path_ = path_;
     copy->Refresh();
     return copy;

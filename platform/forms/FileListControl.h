@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/FileListControlPatterns.h"
 #include "forms/ListBoxControl.h"
 
 namespace forms {
@@ -9,7 +10,8 @@ namespace forms {
 // through the path resolver, so a list never shows a folder outside those
 // the game may read. Pattern holds one or more wildcard patterns separated by
 // ";" ("*" any run of characters, "?" one character, "*.*" every file),
-// compared without regard to letter case; hidden files are left out.
+// compared without regard to letter case; hidden files are left out. Listing
+// a folder is work done inside a script's call: the script's time-out ends it.
 class FileListControl : public ListBoxControl {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
     // Error 76 "Path not found" for a folder the resolver does not find.
     void setPath(const QString &path);
     QString Pattern() const { return pattern_; }
+    // Error 380 for a pattern past the bounds of FilePatterns; the list
+    // keeps the pattern it had.
     void setPattern(const QString &pattern);
     // The selected file's name, "" with none.
     QString FileName() const;
@@ -37,11 +41,8 @@ public:
 private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
+    FilePatterns patterns_{pattern_};
 };
-
-// True when `name` matches one of the ";"-separated wildcard patterns,
-// letter case aside.
-bool matchesFilePattern(const QString &name, const QString &patterns);
 
 // The real folder a game path names, or "" when the resolver does not find
 // it or it is not a folder; without a trailing "/" (the root aside).

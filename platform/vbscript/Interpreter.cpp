@@ -1,6 +1,7 @@
 #include "Interpreter.h"
 
 #include "ErrorCodes.h"
+#include "HeldMemory.h"
 #include "HostFunctions.h"
 
 #include "ErrObject.h"
@@ -84,23 +85,30 @@ std::shared_ptr<Program> compileText(Interpreter &in,
     }
 }
 
-// The frame of a program's top-level code. The text of an Eval or Execute
-// run inside a method works on the method's object, so it sees its members.
-struct BodyFrame {
-    BodyFrame(const Procedure &body, const Frame *caller) : locals(size_t(std::max(body.slotCount, 1))) {
-        frame.locals = locals.data();
+} // namespace
+
+// The frame of a program's top-level code, its slots taken where procedures
+// take theirs (so the memory budget finds what they hold). The text of an
+// Eval or Execute run inside a method works on the method's object, so it
+// sees its members.
+struct Interpreter::BodyFrame {
+    BodyFrame(Interpreter &in, const Procedure &body, const Frame *caller)
+        : stack(in.locals_), count(size_t(std::max(body.slotCount, 1))) {
+        frame.locals = stack.take(count);
         frame.proc = &body;
         frame.me = caller ? caller->me : nullptr;
     }
-    std::vector<Variant> locals;
+    ~BodyFrame() { stack.giveBack(frame.locals, count); }
+    BodyFrame(const BodyFrame &) = delete;
+    BodyFrame &operator=(const BodyFrame &) = delete;
+    LocalsStack &stack;
+    size_t count;
     Frame frame;
 };
 
-} // namespace
-
 // ------------------------------------------------------------------ engine
 
-Interpreter::Interpreter() : err_(new ErrObject) {}
+Interpreter::Interpreter() : memory([this] { return heldMemory(); }), err_(new ErrObject) {}
 
 Interpreter::~Interpreter() {
     clear();
@@ -206,7 +214,7 @@ void Interpreter::addProgram(std::shared_ptr<Program> program) {
 Variant Interpreter::runBody(const Procedure &body) {
     RunScope scope(*this);
     {
-        BodyFrame f(body, callerScope);
+        BodyFrame f(*this, body, callerScope);
         execBlock(body.body, f.frame);
     }
     exiting = ExitKind::None;
@@ -239,7 +247,7 @@ Variant Interpreter::evaluate(const QString &expression) {
     std::shared_ptr<Program> program = compileText(*this, compileExpression, expression);
     programs_.push_back(program);
     RunScope scope(*this);
-    BodyFrame f(*program->body, callerScope);
+    BodyFrame f(*this, *program->body, callerScope);
     return program->expression->eval(*this, f.frame).deref();
 }
 
@@ -249,13 +257,22 @@ void Interpreter::execute(const QString &code) {
 
 // ---------------------------------------------------------------- runs, time
 
-RunScope::RunScope(Interpreter &in) : in_(in) {
+int64_t Interpreter::heldMemory() const {
+    HeldMemory held;
+    for (const Variant &v : globals_)
+        held.add(v);
+    locals_.forEachTaken([&](const Variant &v) { held.add(v); });
+    return held.total();
+}
+
+RunScope::RunScope(Interpreter &in) : in_(in), memory_(in.memory) {
     if (in_.runDepth_ == 0) {
         in_.lastErrorPlace = {};
         in_.exiting = ExitKind::None;
         in_.resourceError_ = 0;
     }
     ++in_.runDepth_;
+    clock_.timeoutMs = &in_.timeoutMs;
     outerClock_ = std::exchange(in_.clock_, &clock_);
     in_.tickBudget_ = 1;
 }
@@ -277,8 +294,7 @@ void Interpreter::checkTime() {
 }
 
 void Interpreter::checkClock() {
-    if (timeoutMs >= 0 && clock_ && clock_->spent() > std::chrono::milliseconds(timeoutMs))
-        throw ScriptTimeout{};
+    if (clock_ && clock_->pastTimeout()) throw ScriptTimeout{};
 }
 
 // ------------------------------------------------------------------ errors
@@ -414,6 +430,7 @@ Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
     try {
         Variant result = call();
         in.checkClock();
+        in.memory.chargeValue(result);
         return result;
     } catch (const VbError &) {
         in.checkClock();
@@ -507,7 +524,9 @@ Variant Interpreter::callBuiltin(int index, const ExprList &args, Frame &f) {
     // Left-out trailing arguments count as absent.
     while (leftOut && n > 0 && vals[n - 1].isMissing())
         --n;
-    return e.function(std::span<const Variant>(vals, n));
+    Variant result = e.function(std::span<const Variant>(vals, n));
+    memory.chargeValue(result);
+    return result;
 }
 
 // Array elements passed to a script procedure are passed by reference
@@ -757,6 +776,15 @@ Variant Interpreter::newObject(const QString &className) {
         return Variant::fromObject(builtin);
     auto it = globalIndex_.constFind(className.toLower());
     if (it == globalIndex_.constEnd() || it->kind != GlobalEntry::Class) raise(errc::kClassNotDefined);
+    // Counted before it is made: its fields and its fixed arrays.
+    int64_t bytes = kObjectOverheadBytes + it->classDef->fieldCount * int64_t(sizeof(Variant));
+    for (const auto &[field, uppers] : it->classDef->fieldArrays) {
+        int64_t elements = 1;
+        for (int upper : uppers) // bounded so that the product cannot overflow
+            elements = std::min(elements * (int64_t(upper) + 1), int64_t(1) << 40);
+        bytes += arrayBytes(elements);
+    }
+    memory.charge(bytes);
     automation::Ref<ScriptObject> object(new ScriptObject(shared_from_this(), it->program, it->classDef));
     object->initialize();
     return Variant::fromObject(object);

@@ -2,6 +2,7 @@
 
 #include "Ast.h"
 #include "CompileError.h"
+#include "MemoryBudget.h"
 #include "SafeObjects.h"
 #include "UserWait.h"
 
@@ -35,10 +36,6 @@ struct Frame {
     ScriptObject *me = nullptr;
     bool resumeNext = false;
 };
-
-// A run that went past the time-out. Not a script error: On Error Resume
-// Next does not catch it.
-struct ScriptTimeout {};
 
 // WScript.Quit and similar: ends every run of the engine at once.
 struct ScriptQuit {
@@ -87,6 +84,14 @@ public:
         if (b.used == 0 && top_ > 0) --top_;
     }
 
+    // Each slot taken now.
+    template <typename Visit>
+    void forEachTaken(Visit visit) const {
+        for (const Block &b : blocks_)
+            for (size_t i = 0; i < b.used; ++i)
+                visit(b.cells[i]);
+    }
+
 private:
     automation::Variant *takeFromNextBlock(size_t count);
 
@@ -126,6 +131,9 @@ public:
     // levels of a small function); on a usual 8 MB stack the stack guard
     // ends a recursion first, between 3,000 and 8,000 levels deep.
     int maxCallDepth = 10000;
+    // What the scripts of this engine may hold at once (limitBytes): past it
+    // an allocation raises "Out of memory".
+    MemoryBudget memory;
     // What CreateObject does; when unset it makes the safe objects.
     ObjectFactory createObject;
     // Extra objects the runner provides (WScript); resolved like named objects.
@@ -221,6 +229,9 @@ public:
 
 private:
     friend class RunScope;
+    struct BodyFrame;
+    // What the engine's variables hold, in bytes, for the memory budget.
+    int64_t heldMemory() const;
     void declare(const std::shared_ptr<Program> &program);
     void releaseGlobals();
     automation::Variant runBody(const Procedure &body);
@@ -257,6 +268,7 @@ private:
     RunClock clock_;
     RunningClock running_{clock_};
     RunClock *outerClock_;
+    RunningBudget memory_;
 };
 
 // Error helpers with the language's numbers and texts.

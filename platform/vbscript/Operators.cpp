@@ -280,7 +280,8 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
             if (a.isNull() && b.isNull()) return Variant::null();
             QString s = a.isNull() ? QString() : a.toString();
             const QString tail = b.isNull() ? QString() : b.toString();
-            builtins::checkTextLength(int64_t(s.size()) + tail.size());
+            const int64_t length = int64_t(s.size()) + tail.size();
+            builtins::chargeText(length, length);
             s += tail;
             return Variant::fromString(std::move(s));
         }
@@ -304,7 +305,8 @@ Variant binaryOp(BinOp op, const Variant &ra, const Variant &rb) {
     switch (op) {
         case BinOp::Add:
             if (a.isString() && b.isString()) {
-                builtins::checkTextLength(int64_t(a.stringValue().size()) + b.stringValue().size());
+                const int64_t length = int64_t(a.stringValue().size()) + b.stringValue().size();
+                builtins::chargeText(length, length);
                 return Variant::fromString(a.stringValue() + b.stringValue());
             }
             if (a.isString() && b.isEmpty()) return a;

@@ -71,6 +71,7 @@ public:
     automation::Ref<ControlReference> reference;
     QString language;
     int timeout = kDefaultTimeout;
+    int64_t memoryBudget = kDefaultMemoryBudgetBytes;
     ScriptError error;
     QPointer<QWidget> parent;
     ObjectFactory objectFactory;
@@ -79,6 +80,7 @@ public:
         std::shared_ptr<Interpreter> old = std::move(in);
         in = std::make_shared<Interpreter>();
         in->timeoutMs = timeout;
+        in->memory.limitBytes = memoryBudget;
         in->parentWindow = parent;
         in->createObject = objectFactory;
         old->clear();
@@ -165,6 +167,11 @@ void ScriptControl::setTimeout(int milliseconds) {
         throw VbError(errc::kInvalidPropertyValue, QStringLiteral("Invalid property value"));
     engine_->timeout = milliseconds;
     engine_->in->timeoutMs = milliseconds;
+}
+
+void ScriptControl::setMemoryBudget(int64_t bytes) {
+    engine_->memoryBudget = bytes;
+    engine_->in->memory.limitBytes = bytes;
 }
 
 void ScriptControl::Reset() {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -54,6 +55,10 @@ public:
 
     int Timeout() const;               // milliseconds; -1 none
     void setTimeout(int milliseconds); // default 15000
+
+    // What the scripts of this engine may hold at once, in bytes, across
+    // resets (kDefaultMemoryBudgetBytes unless set).
+    void setMemoryBudget(int64_t bytes);
 
     // Discards code, globals and named objects; refused (VbError) while a
     // script of this engine runs.

@@ -87,6 +87,7 @@ std::vector<automation::ArrayBound> boundsOf(Interpreter &in, Frame &f, const Ex
         total *= int64_t(upper) + 1;
         if (total > maxElements) raise(errc::kOutOfMemory);
     }
+    in.memory.charge(arrayBytes(total));
     return bounds;
 }
 
@@ -223,7 +224,8 @@ void AssignStmt::appendInPlace(Interpreter &in, Frame &f) const {
         }
         if (part.held->isString()) length += part.held->stringValue().size();
     }
-    builtins::checkTextLength(length);
+    // The text grows in place: only what is added is new.
+    builtins::chargeText(length, length - text.size());
     // When the parts left the variable as it was, it lets go of its text,
     // which then grows in place, with room to spare for the next time.
     if (variable.isString() && variable.stringValue().isSharedWith(text)) variable = Variant();

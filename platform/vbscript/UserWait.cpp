@@ -18,6 +18,10 @@ RunningClock::~RunningClock() {
     innermostRun = clock_.outer;
 }
 
+void checkRunDeadline() {
+    if (innermostRun && innermostRun->pastTimeout()) throw ScriptTimeout{};
+}
+
 UserWait::UserWait() : start_(sys::currentClock().now()) {
     // A run already inside a wait (a box opened from a wait) keeps the
     // outer one, so no time is taken off twice.

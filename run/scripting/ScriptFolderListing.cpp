@@ -1,10 +1,11 @@
 #include "scripting/ScriptFolderListing.h"
 
 #include "automation/VbError.h"
+#include "forms/FileListControlPatterns.h"
 #include "system/PathResolver.h"
+#include "vbscript/UserWait.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace {
 
@@ -12,15 +13,6 @@ namespace {
 std::pair<QString, QString> SplitPath(const QString &path) {
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     return {path.left(cut + 1), path.mid(cut + 1)};
-}
-
-bool Matches(const QString &name, const QString &pattern) {
-    const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(
-                                          pattern, QRegularExpression::UnanchoredWildcardConversion),
-                                      QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression anchored(QRegularExpression::anchoredPattern(wildcard.pattern()),
-                                      QRegularExpression::CaseInsensitiveOption);
-    return anchored.match(name).hasMatch();
 }
 
 } // namespace
@@ -31,6 +23,7 @@ QString ScriptFolderListing::Start(const QString &pathName, int attributes) {
     started_ = true;
     auto [folderPart, pattern] = SplitPath(pathName);
     if (pattern.isEmpty()) pattern = QStringLiteral("*");
+    const forms::Wildcard wildcard(pattern);
     const QString folder = sys::resolveExisting(folderPart.isEmpty() ? QStringLiteral(".") : folderPart);
     if (folder.isEmpty() || !sys::folderExists(folder)) return Next();
     QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
@@ -39,12 +32,14 @@ QString ScriptFolderListing::Start(const QString &pathName, int attributes) {
     if (attributes & kDirFolders) {
         filters |= QDir::Dirs;
         for (const QString dot : {QStringLiteral("."), QStringLiteral("..")})
-            if (Matches(dot, pattern)) names_ << dot;
+            if (wildcard.matches(dot)) names_ << dot;
     }
     const QStringList entries =
         QDir(folder).entryList(filters, QDir::DirsFirst | QDir::Name | QDir::IgnoreCase);
-    for (const QString &entry : entries)
-        if (Matches(entry, pattern)) names_ << entry;
+    for (const QString &entry : entries) {
+        vbscript::checkRunDeadline();
+        if (wildcard.matches(entry)) names_ << entry;
+    }
     return Next();
 }
 

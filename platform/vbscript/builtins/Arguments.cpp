@@ -66,9 +66,8 @@ Variant fromInt64AsLong(std::int64_t value) {
 }
 
 void checkTextLength(std::int64_t length) {
-    // A quarter of QString's limit leaves room for whatever the script does next.
-    constexpr std::int64_t kLongestText = std::int64_t(1) << 28;
     if (length > kLongestText) raise(automation::errc::kOutOfMemory);
+    ensureRoomRunning(textBytes(length));
 }
 
 } // namespace vbscript::builtins

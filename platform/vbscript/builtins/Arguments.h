@@ -7,6 +7,7 @@
 
 #include "automation/Variant.h"
 #include "automation/VbError.h"
+#include "vbscript/MemoryBudget.h"
 #include "vbscript/builtins/Builtins.h"
 
 // Reading the arguments of a built-in the way the runtime reads them: a
@@ -48,8 +49,20 @@ double dateOf(const Variant &value);
 
 Variant fromInt64AsLong(std::int64_t value); // 6 when beyond a Long
 
-// Raises Out of memory (7) for a text longer than a script can hold, before
-// anything is allocated for it.
+// The longest text a script may make: a quarter of QString's limit leaves
+// room for whatever the script does next.
+inline constexpr std::int64_t kLongestText = std::int64_t(1) << 28;
+
+// Raises Out of memory (7) for a text longer than a script can hold, or than
+// the running engine's memory budget has room for, before anything is
+// allocated for it. The engine counts the text once the function returns it.
 void checkTextLength(std::int64_t length);
+// The same for a text that the engine makes itself (an operator's result),
+// `length` characters long of which `added` are new: counted against the
+// budget at once.
+inline void chargeText(std::int64_t length, std::int64_t added) {
+    if (length > kLongestText) raise(automation::errc::kOutOfMemory);
+    chargeRunning(textBytes(added));
+}
 
 } // namespace vbscript::builtins

@@ -1,5 +1,7 @@
 #include "vbscript/builtins/Dictionary.h"
 
+#include "vbscript/MemoryBudget.h"
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -97,6 +99,7 @@ Dictionary::Entries::iterator Dictionary::find(const Variant &key) {
 }
 
 Dictionary::Entries::iterator Dictionary::append(QString identity, const Variant &key, const Variant &item) {
+    chargeRunning(kDictionaryEntryBytes + textBytes(identity.size()));
     const auto added = entries_.insert(entries_.end(), Entry{key, item});
     index_.insert(std::move(identity), added);
     return added;

@@ -40,6 +40,13 @@ public:
     // keys themselves read it.
     std::int32_t hashVal(const automation::Variant &key) const;
 
+    // Each key with its item, in order (what the engine's memory budget counts).
+    template <typename Visit>
+    void forEachEntry(Visit visit) const {
+        for (const Entry &entry : entries_)
+            visit(entry.key, entry.item);
+    }
+
 private:
     struct Entry {
         automation::Variant key;

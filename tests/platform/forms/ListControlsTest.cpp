@@ -19,9 +19,35 @@ TEST(FilePattern, MatchesAnyOfItsPatternsLetterCaseAside) {
         {"Readme", "*.*", true},          {"a.TXT", "*.txt", true},       {"a.txt.bak", "*.txt", false},
         {"map.png", "*.txt;*.png", true}, {"map.png", "*.txt; M*", true}, {"b1.txt", "?1.*", true},
         {"b12.txt", "?1.*", false},       {"notes", "", false},           {"[x].txt", "[x].txt", true},
+        {"abcabd.x", "*ab?.x", true},     {"ab", "a*b*c", false},         {"aXbXcX.TXT", "a**b*c?.txt", true},
+        {"Ünter.dat", "ü*", true},        {"a.b", "a?b?", false},         {"report", "*t", true},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(forms::matchesFilePattern(c.name, c.patterns), c.matches) << c.name << " " << c.patterns;
+        EXPECT_EQ(forms::FilePatterns(c.patterns).matches(c.name), c.matches) << c.name << " " << c.patterns;
+}
+
+// A Pattern is bounded in length and in count of patterns (error 380), so
+// that listing a folder stays quick; a list keeps the pattern it had.
+TEST(FilePattern, PatternsPastTheBoundsAreRefused) {
+    const auto repeated = [](const QString &one, qsizetype times) {
+        QStringList parts;
+        for (qsizetype i = 0; i < times; ++i)
+            parts << one;
+        return parts.join(u';');
+    };
+    const QString longest = QString(forms::kLongestFilePattern - 2, u'a') + QStringLiteral("*b");
+    const QString most = repeated(QStringLiteral("*.x"), forms::kMostFilePatterns);
+    EXPECT_TRUE(forms::FilePatterns(longest).matches(QString(300, u'a') + u'b'));
+    EXPECT_TRUE(forms::FilePatterns(most).matches(QStringLiteral("a.X")));
+    for (const QString &refused : {longest + u'c', most + QStringLiteral(";*.y"), repeated("*.x", 5000)})
+        EXPECT_EQ(errorOf([&] { forms::FilePatterns{refused}; }), automation::errc::kInvalidPropertyValue)
+            << refused.size();
+
+    forms::FileListControl files;
+    files.setPattern(QStringLiteral("*.txt"));
+    EXPECT_EQ(errorOf([&] { files.setPattern(repeated("*.x", 5000)); }),
+              automation::errc::kInvalidPropertyValue);
+    EXPECT_EQ(files.Pattern(), QStringLiteral("*.txt"));
 }
 
 // Adding an item never chooses it: the field of a combo box keeps the text

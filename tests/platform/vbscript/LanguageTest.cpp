@@ -310,7 +310,8 @@ TEST(Language, ReDimPreserveKeepsElementsWhileGrowingAndShrinking) {
 // Text grows up to 2^28 characters, the length at which the text built-ins
 // (Space, String, Replace, Join) stop; every operation that makes text
 // longer stops there with "Out of memory". One text of the longest length
-// serves every operator.
+// serves every operator. The engine's memory budget is set past what these
+// texts take, so that the length alone stops them.
 TEST(Language, EveryWayOfGrowingTextStopsAtTheSameLength) {
     const char *code =
         "On Error Resume Next\n"
@@ -323,7 +324,11 @@ TEST(Language, EveryWayOfGrowingTextStopsAtTheSameLength) {
         "x = Escape(String(2 ^ 26, ChrW(256))) : r = r & \" Escape:\" & Err.Number : Err.Clear\n"
         "Set re = New RegExp : re.Global = True : re.Pattern = \".\"\n"
         "x = re.Replace(Space(30000), \"$`\") : r = r & \" RegExp:\" & Err.Number";
-    EXPECT_EQ(resultOf(code), "268435456 0 &:7 +:7 in place:7 Space:7 Escape:7 RegExp:7");
+    auto sc = newControl();
+    sc->setMemoryBudget(int64_t(4) << 30);
+    sc->AddCode(QStringLiteral("Dim r\n") + QString::fromUtf8(code));
+    EXPECT_EQ(sc->Eval(QStringLiteral("r")).toString(),
+              "268435456 0 &:7 +:7 in place:7 Space:7 Escape:7 RegExp:7");
 }
 
 // Nesting deeper than the compiler takes is refused when the text is

@@ -309,6 +309,36 @@ TEST(ScriptControl, TimeSpentInCallsToTheHostCountsTowardsTheTimeOut) {
     }
 }
 
+// A single call to the host that works long (a folder listed against many
+// patterns) asks for the run's deadline as it goes: the time-out ends the
+// call and the run, and On Error Resume Next does not catch it. Outside a
+// run the check never ends anything.
+TEST(ScriptControl, TheTimeOutEndsALongCallToTheHostThatChecksTheDeadline) {
+    ManualClock clock;
+    auto sc = newControl();
+    auto host = makeRef<Host>();
+    // Bounded, so that a check that never ends the call fails the test
+    // instead of hanging it: ten thousand steps are far past the time-out.
+    int steps = 0;
+    host->hook = [&] {
+        for (steps = 0; steps < 10000; ++steps) {
+            clock.advance(5ms);
+            vbscript::checkRunDeadline();
+        }
+        return Variant::fromString("finished");
+    };
+    sc->AddObject("Host", host, true);
+    sc->setTimeout(300);
+    sc->AddCode("Function Long()\n On Error Resume Next\n Long = Callback\nEnd Function\n"
+                "Function Repeated()\n For i = 1 To 5 : Repeated = Callback : Next\nEnd Function");
+    for (const char *name : {"Long", "Repeated"}) {
+        EXPECT_EQ(errorOf([&] { sc->Run(name); }), codes::kScriptTimedOut) << name;
+        EXPECT_EQ(sc->Error().Description, "Script execution timed out") << name;
+        EXPECT_LT(steps, 100) << name;
+    }
+    EXPECT_EQ(host->hook().toString(), "finished");
+}
+
 TEST(ScriptControl, AWaitForTheUserInsideAnotherRunLeavesOnlyTheWaitingRunsClocksAlone) {
     ManualClock clock;
     auto outer = newControl();

@@ -431,8 +431,13 @@ TEST_F(ControlKindsTest, AFileListShowsTheFilesOfAGameFolder) {
         {"FileBoxObject(1).ListIndex = 7", automation::errc::kInvalidPropertyValue},
         {"FileBoxObject(1).AddItem \"x\"", automation::errc::kMemberNotSupported},
         {"FileBoxObject(1).Drive = \"c:\"", automation::errc::kMemberNotSupported},
+        // Patterns past their bounds, which would make every listing slow.
+        {"FileBoxObject(1).Pattern = String(300, \"a\")", automation::errc::kInvalidPropertyValue},
+        {"p = \"\" : For i = 1 To 5000 : p = p & \"*.x\" & i & \";\" : Next : FileBoxObject(1).Pattern = p",
+         automation::errc::kInvalidPropertyValue},
     });
     EXPECT_EQ(files.Path(), logs);
+    EXPECT_EQ(files.Pattern(), "*.png");
 }
 
 TEST_F(ControlKindsTest, AFolderListShowsTheFoldersOfTheGame) {
