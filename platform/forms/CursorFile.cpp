@@ -1,10 +1,10 @@
 #include "forms/CursorFile.h"
 
 #include "automation/VbError.h"
+#include "forms/MousePointer.h"
 
 #include <QCursor>
 #include <QFile>
-#include <QPixmap>
 #include <QtEndian>
 
 #include <cstdint>
@@ -181,10 +181,10 @@ QCursor loadCursorFile(const QString &path) {
     if (!file.open(QIODevice::ReadOnly)) throw automation::VbError(automation::errc::kFileNotFound);
     const QByteArray bytes = file.readAll();
     if (const std::optional<CursorPicture> picture = readCursorFile(bytes))
-        return QCursor(QPixmap::fromImage(picture->image), picture->hotSpot.x(), picture->hotSpot.y());
+        return cursorOfPicture(picture->image, picture->hotSpot);
     const QImage other = QImage::fromData(bytes);
     if (other.isNull()) throw automation::VbError(automation::errc::kInvalidPicture);
-    return QCursor(QPixmap::fromImage(other), 0, 0);
+    return cursorOfPicture(other, QPoint(0, 0));
 }
 
 } // namespace forms

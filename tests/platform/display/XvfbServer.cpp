@@ -7,6 +7,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,9 +41,15 @@ XvfbServer::XvfbServer() {
     }
     const QByteArray path = program.toLocal8Bit();
     const QByteArray fd = QByteArray::number(ready[1]);
+    const pid_t test = getpid();
     pid_ = fork();
     if (pid_ == 0) {
         close(ready[0]);
+        // The server ends with the test program, however that ends (a death
+        // test's child leaves without its destructors): one left behind would
+        // hold the test's output open.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != test) _exit(0);
         execl(path.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1024x768x24",
               "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         _exit(127);
