@@ -1,5 +1,6 @@
 #include "XvfbServer.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <xcb/randr.h>
@@ -165,4 +166,23 @@ QRect XvfbServer::outerGeometry(uint32_t window) {
     if (!geometry) return {};
     const int border = geometry->border_width;
     return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+QString XvfbServer::absentDisplay() {
+    int number = 900;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    return QStringLiteral(":%1").arg(number);
+}
+
+DisplayVariable::DisplayVariable(const QString &display)
+    : wasSet_(qEnvironmentVariableIsSet("DISPLAY")), was_(qgetenv("DISPLAY")) {
+    qputenv("DISPLAY", display.toLocal8Bit());
+}
+
+DisplayVariable::~DisplayVariable() {
+    if (wasSet_)
+        qputenv("DISPLAY", was_);
+    else
+        qunsetenv("DISPLAY");
 }
