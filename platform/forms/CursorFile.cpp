@@ -2,6 +2,7 @@
 
 #include "automation/VbError.h"
 #include "forms/MousePointer.h"
+#include "system/FileSizeLimits.h"
 
 #include <QCursor>
 #include <QFile>
@@ -179,6 +180,7 @@ std::optional<CursorPicture> readCursorFile(const QByteArray &bytes) {
 QCursor loadCursorFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw automation::VbError(automation::errc::kFileNotFound);
+    sys::refuseFileLargerThan(path, sys::kLargestPointerFileBytes, automation::errc::kInvalidPicture);
     const QByteArray bytes = file.readAll();
     if (const std::optional<CursorPicture> picture = readCursorFile(bytes))
         return cursorOfPicture(picture->image, picture->hotSpot);
