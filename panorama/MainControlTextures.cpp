@@ -5,6 +5,7 @@
 #include "forms/ControlReference.h"
 #include "panorama/AviHeader.h"
 #include "render/TextureFormats.h"
+#include "system/FileSizeLimits.h"
 #include "system/PathResolver.h"
 
 #include <QPainter>
@@ -195,7 +196,9 @@ bool MainControl_ID7::LoadTextureFromFile(const QString &fileName) {
 
 bool MainControl_ID7::LoadTexture(const QString &fileName) {
     if (!deviceOffersTextureFormat()) return false;
-    auto surface = render::Surface::fromImage(QImage(sys::resolveExisting(fileName)));
+    const QString real = sys::resolveExisting(fileName);
+    if (sys::isFileLargerThan(real, sys::kLargestPictureFileBytes)) return false;
+    auto surface = render::Surface::fromImage(QImage(real));
     if (!surface) return false;
     TextureSurface_ = std::make_shared<render::Surface>(std::move(*surface));
     if (!device_) return false;

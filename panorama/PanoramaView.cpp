@@ -1,5 +1,6 @@
 #include "panorama/PanoramaView.h"
 
+#include "forms/MousePointer.h"
 #include "forms/PictureBoxObject.h"
 #include "render/Surface.h"
 
@@ -41,8 +42,8 @@ void PanoramaView::applyPointer() {
         case kPointerCustom:
             if (auto picture = mouseIcon_.dynamicCast<forms::PictureObject>();
                 picture && !picture->image().isNull()) {
-                const QPixmap icon = QPixmap::fromImage(picture->image());
-                setCursor(QCursor(icon, icon.width() / 2, icon.height() / 2));
+                const QImage &icon = picture->image();
+                setCursor(forms::cursorOfPicture(icon, QPoint(icon.width() / 2, icon.height() / 2)));
                 return;
             }
             unsetCursor();

@@ -19,11 +19,15 @@ constexpr uint32_t kWidthAndHeight = PelsWidth | PelsHeight;
 constexpr uint32_t kWidthHeightAndFrequency = PelsWidth | PelsHeight | DisplayFrequency;
 
 // The answer of a mode change. Successful and Restart count as done.
+// NoRestoreConnection: the mode exists, but the display was left as it was
+// because the means of putting the desktop's mode back should the program
+// end abruptly could not be prepared.
 enum class ChangeResult : int {
     Successful = 0,
     Restart = 1,
     Failed = -1,
     BadMode = -2,
+    NoRestoreConnection = -3,
 };
 
 // One display mode: size in pixels, colour depth, refresh rate in Hz (0 when

@@ -138,7 +138,7 @@ ChangeResult XRandRBackEnd::apply(const DisplayModeRecord &record, uint32_t fiel
     // desktop's mode, as most runs never change it.
     if (!backToOpening && !emergency_) {
         emergency_ = open(displayName_);
-        if (!emergency_) return ChangeResult::Failed;
+        if (!emergency_) return ChangeResult::NoRestoreConnection;
     }
     const uint16_t rotation = sizeId == state->sizeId ? state->rotation : openingRotation_;
     auto reply = own(xcb_randr_set_screen_config_reply(

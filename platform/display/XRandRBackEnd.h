@@ -28,7 +28,7 @@ public:
     // Connects to `displayName` (the DISPLAY variable when empty). A second
     // connection, held idle for the emergency restore, is opened with the
     // first change away from the desktop's mode; a change for which it cannot
-    // be opened is refused. Nothing when the server cannot be reached or has
+    // be opened is refused with NoRestoreConnection. Nothing when the server cannot be reached or has
     // no RandR 1.1.
     static std::unique_ptr<XRandRBackEnd> connect(const QString &displayName = {});
     ~XRandRBackEnd() override;

@@ -1,10 +1,11 @@
 #include "forms/CursorFile.h"
 
 #include "automation/VbError.h"
+#include "forms/MousePointer.h"
+#include "system/FileSizeLimits.h"
 
 #include <QCursor>
 #include <QFile>
-#include <QPixmap>
 #include <QtEndian>
 
 #include <cstdint>
@@ -179,12 +180,13 @@ std::optional<CursorPicture> readCursorFile(const QByteArray &bytes) {
 QCursor loadCursorFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw automation::VbError(automation::errc::kFileNotFound);
+    sys::refuseFileLargerThan(path, sys::kLargestPointerFileBytes, automation::errc::kInvalidPicture);
     const QByteArray bytes = file.readAll();
     if (const std::optional<CursorPicture> picture = readCursorFile(bytes))
-        return QCursor(QPixmap::fromImage(picture->image), picture->hotSpot.x(), picture->hotSpot.y());
+        return cursorOfPicture(picture->image, picture->hotSpot);
     const QImage other = QImage::fromData(bytes);
     if (other.isNull()) throw automation::VbError(automation::errc::kInvalidPicture);
-    return QCursor(QPixmap::fromImage(other), 0, 0);
+    return cursorOfPicture(other, QPoint(0, 0));
 }
 
 } // namespace forms

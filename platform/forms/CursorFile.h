@@ -26,7 +26,8 @@ std::optional<CursorPicture> readCursorFile(const QByteArray &bytes);
 
 // The pointer of a file: a pointer file as above, or any other picture,
 // pointing with its top-left corner. Throws automation::VbError: 53 (File not
-// found) for a missing file, 481 (Invalid picture) for one it cannot read.
+// found) for a missing file, 481 (Invalid picture) for one it cannot read or
+// one larger than sys::kLargestPointerFileBytes.
 QCursor loadCursorFile(const QString &path);
 
 } // namespace forms

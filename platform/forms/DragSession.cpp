@@ -3,6 +3,7 @@
 #include "forms/Control.h"
 #include "forms/DragPointer.h"
 #include "forms/HandlerGuard.h"
+#include "forms/MousePointer.h"
 #include "forms/Twips.h"
 
 #include <QApplication>
@@ -20,7 +21,9 @@ DragSession &DragSession::instance() {
 void DragSession::begin(QWidget *source, const QPixmap &icon) {
     end();
     source_ = source;
-    const QCursor pointer = icon.isNull() ? QCursor(Qt::DragMoveCursor) : QCursor(icon);
+    const QCursor pointer =
+        icon.isNull() ? QCursor(Qt::DragMoveCursor)
+                      : cursorOfPicture(icon.toImage(), QPoint(icon.width() / 2, icon.height() / 2));
     setDragPointer(&pointer);
     qApp->installEventFilter(this);
 }

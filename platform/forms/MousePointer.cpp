@@ -32,9 +32,18 @@ std::optional<QCursor> cursorOfMousePointer(int pointer, const std::optional<QCu
     }
 }
 
+QCursor cursorOfPicture(const QImage &picture, QPoint hotSpot) {
+    if (picture.width() <= kLargestPointerSide && picture.height() <= kLargestPointerSide)
+        return QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y());
+    const QImage scaled = picture.scaled(kLargestPointerSide, kLargestPointerSide, Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation);
+    const int x = static_cast<int>(qint64(hotSpot.x()) * scaled.width() / picture.width());
+    const int y = static_cast<int>(qint64(hotSpot.y()) * scaled.height() / picture.height());
+    return QCursor(QPixmap::fromImage(scaled), x, y);
+}
+
 QCursor cursorOfIcon(const QImage &icon) {
-    const QPoint hotSpot = icon.offset();
-    return QCursor(QPixmap::fromImage(icon), hotSpot.x(), hotSpot.y());
+    return cursorOfPicture(icon, icon.offset());
 }
 
 QImage iconOfCursor(const QCursor &cursor) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
 #include <optional>
 
@@ -35,6 +36,17 @@ bool isMousePointer(int value);
 // object follows its container, or the screen overrides nothing); the custom
 // pointer shows `icon`, or the arrow without one.
 std::optional<QCursor> cursorOfMousePointer(int pointer, const std::optional<QCursor> &icon);
+
+// The largest pointer, each way, that the player hands the display server.
+// An X server closes the connection of a program that sends it a pointer
+// picture larger than one request may carry (a 2048 x 2048 picture is 16
+// MiB), and pointer themes stop at 256 pixels.
+inline constexpr int kLargestPointerSide = 256;
+
+// The pointer of a picture that points with `hotSpot`. A picture larger than
+// kLargestPointerSide either way is scaled down to fit, keeping its
+// proportions, and its hot spot is scaled with it.
+QCursor cursorOfPicture(const QImage &picture, QPoint hotSpot);
 
 // A mouse icon as a pointer and back. The picture's offset() holds the point
 // that points, so a pointer file's hot spot survives the trip through a

@@ -7,6 +7,7 @@
 
 #include "forms/CursorFile.h"
 #include "forms/Twips.h"
+#include "system/FileSizeLimits.h"
 #include "system/PathResolver.h"
 #include "vbscript/builtins/Builtins.h"
 
@@ -72,11 +73,12 @@ automation::ObjectRef loadPictureFile(const QString &fileName) {
     const QString path = sys::resolveExisting(fileName);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw automation::VbError(automation::errc::kFileNotFound);
+    sys::refuseFileLargerThan(path, sys::kLargestPictureFileBytes, automation::errc::kInvalidPicture);
     QImage image(path);
     if (image.isNull()) throw automation::VbError(automation::errc::kInvalidPicture);
     // A pointer file keeps the point that points, for a mouse icon made of it.
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
+    if (!sys::isFileLargerThan(path, sys::kLargestPointerFileBytes) && file.open(QIODevice::ReadOnly))
         if (const std::optional<CursorPicture> pointer = readCursorFile(file.readAll()))
             image.setOffset(pointer->hotSpot);
     return automation::makeRef<PictureObject>(std::move(image));

@@ -7,6 +7,7 @@
 #include "media/NullOutputs.h"
 #include "media/SoundFontFiles.h"
 #include "media/VolumeScale.h"
+#include "system/FileSizeLimits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -164,10 +165,9 @@ void MidiSynth::load(const QString &path, int repeats) {
         throw automation::VbError(
             automation::errc::kInvalidFileFormat,
             QStringLiteral("Cannot play the media file \"%1\": not a MIDI file.").arg(path));
-    if (QFileInfo(path).size() > kLargestMidiFileBytes)
-        throw automation::VbError(
-            automation::errc::kInvalidFileFormat,
-            QStringLiteral("Cannot play the media file \"%1\": the file is too large.").arg(path));
+    sys::refuseFileLargerThan(
+        path, sys::kLargestMidiFileBytes, automation::errc::kInvalidFileFormat,
+        QStringLiteral("Cannot play the media file \"%1\": the file is too large.").arg(path));
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     ensureSynth();

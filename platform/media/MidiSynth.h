@@ -37,12 +37,11 @@ public:
 
     // Prepares the file; it sounds after start(). `repeats` is the number of
     // plays, 0 without end. Throws automation::VbError for a file that cannot
-    // be read, one larger than kLargestMidiFileBytes, or a synthesizer that
-    // cannot be set up.
+    // be read, one larger than sys::kLargestMidiFileBytes (the file is read
+    // whole, here and by the synthesizer's player; real MIDI files take
+    // kilobytes, the longest a few megabytes), or a synthesizer that cannot be
+    // set up.
     void load(const QString &path, int repeats);
-    // The file is read whole, here and by the synthesizer's player; real MIDI
-    // files take kilobytes, the longest a few megabytes.
-    static constexpr qint64 kLargestMidiFileBytes = qint64(16) << 20;
     void start();
     // Silences and forgets the file.
     void unload();

@@ -1,5 +1,6 @@
 #include "system/IniFile.h"
 
+#include "system/FileSizeLimits.h"
 #include "system/PathResolver.h"
 #include "system/Text1252.h"
 
@@ -114,7 +115,8 @@ QString readProfileString(const QString &file, const QString &section, const QSt
     const QString real = resolveExisting(file);
     if (real.isEmpty() || real.endsWith(u'/')) return defaultValue;
     QFile in(real);
-    if (!in.open(QIODevice::ReadOnly)) return defaultValue;
+    if (isFileLargerThan(real, kLargestSettingsFileBytes) || !in.open(QIODevice::ReadOnly))
+        return defaultValue;
     bool found = false;
     const QString value = lookupProfileValue(in.readAll(), section, key, &found);
     return found ? value : defaultValue;
@@ -127,7 +129,8 @@ bool writeProfileString(const QString &file, const QString &section, const QStri
     QByteArray content;
     QFile existing(real);
     if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly)) return false;
+        if (isFileLargerThan(real, kLargestSettingsFileBytes) || !existing.open(QIODevice::ReadOnly))
+            return false;
         content = existing.readAll();
         existing.close();
     }

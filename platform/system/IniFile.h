@@ -13,14 +13,15 @@ namespace sys {
 // Windows-1252.
 
 // The value of `key` in `section` of `file` (a game path), or `defaultValue`
-// when the file, the section or the key is missing.
+// when the file, the section or the key is missing, or when the file is
+// larger than kLargestSettingsFileBytes.
 QString readProfileString(const QString &file, const QString &section, const QString &key,
                           const QString &defaultValue = QString());
 
 // Sets `key` in `section` to `value`, creating the file (not its folder), the
 // section and the key as needed and replacing an existing value in place;
 // every other line is kept. Lines end in CRLF. False when the file cannot be
-// read or written.
+// read (or is larger than kLargestSettingsFileBytes) or written.
 bool writeProfileString(const QString &file, const QString &section, const QString &key,
                         const QString &value);
 

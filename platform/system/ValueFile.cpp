@@ -1,5 +1,6 @@
 #include "system/ValueFile.h"
 
+#include "system/FileSizeLimits.h"
 #include "system/PathResolver.h"
 #include "system/Text1252.h"
 
@@ -355,6 +356,7 @@ ValueFileReader::ValueFileReader() : d_(std::make_unique<State>()) {
 ValueFileReader::ValueFileReader(const QString &gamePath) : ValueFileReader() {
     const QString real = resolveExisting(gamePath);
     if (!isRealFile(real)) throw VbError(errc::kFileNotFound);
+    refuseFileLargerThan(real, kLargestValueFileBytes, errc::kOutOfMemory);
     QFile file(real);
     if (!file.open(QIODevice::ReadOnly)) throw VbError(errc::kPathFileAccessError);
     d_->data = file.readAll();

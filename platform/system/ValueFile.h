@@ -23,7 +23,8 @@ namespace sys {
 // or an empty line, reads as Empty. Text is Windows-1252.
 //
 // Failures are automation::VbError with the runtime's numbers: 53 "File not
-// found" and 75 "Path/File access error" on open, 62 "Input past end of
+// found" and 75 "Path/File access error" on open, 7 "Out of memory" for a
+// file larger than kLargestValueFileBytes, 62 "Input past end of
 // file", 13 "Type mismatch", 6 "Overflow", and 52 "Bad file name or
 // number" once the file was closed under the reader by closeAllValueFiles().
 class ValueFileReader {

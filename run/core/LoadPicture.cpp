@@ -3,6 +3,7 @@
 #include "automation/VbError.h"
 #include "core/FileStamp.h"
 #include "project/MediaFiles.h"
+#include "system/FileSizeLimits.h"
 #include "system/PathResolver.h"
 
 #include <QHash>
@@ -73,6 +74,7 @@ QImage PictureOfRealPath(const QString &real) {
         found->lastUse = NextUse();
         return found->picture;
     }
+    sys::refuseFileLargerThan(real, sys::kLargestPictureFileBytes, automation::errc::kInvalidPicture);
     QImage picture(real);
     if (picture.isNull()) throw automation::VbError(automation::errc::kInvalidPicture);
     // A stale entry of this file is replaced; the picture a caller still

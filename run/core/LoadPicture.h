@@ -5,7 +5,8 @@
 
 // The picture in a file named by a game path, as the runtime's LoadPicture
 // gives it: error 53 "File not found" when the file is missing, 481 "Invalid
-// picture" when it cannot be read as a picture. Pictures are cached by file;
+// picture" when it cannot be read as a picture or is larger than
+// sys::kLargestPictureFileBytes. Pictures are cached by file;
 // those no box shows and no script holds are kept up to
 // `kUnusedPicturesLimitBytes` (about three 640x480 frame backgrounds).
 QImage LoadPicture(const QString &path);

@@ -16,6 +16,7 @@
 #include "forms/MessageBox.h"
 #include "forms/Twips.h"
 #include "media/MediaLibraries.h"
+#include "system/FileSizeLimits.h"
 #include "system/PathResolver.h"
 #include "system/ShellOpen.h"
 #include "system/ValueFile.h"
@@ -422,7 +423,9 @@ void frmWelcome::UseScheme(const QString &SchemeName) {
         }
         QImage picture;
         const QString file = sys::resolveExisting(pictureFolder + entry);
-        if (!file.isEmpty() && picture.load(file)) image->setPicture(picture);
+        if (!file.isEmpty() && !sys::isFileLargerThan(file, sys::kLargestPictureFileBytes) &&
+            picture.load(file))
+            image->setPicture(picture);
         FitImageToPicture(image);
         // The background picture's holder itself is never shown: its picture is
         // tiled over the window below.

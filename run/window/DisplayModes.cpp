@@ -78,7 +78,12 @@ void SetDisplayMode(int32_t width, int32_t height, bool bRestore) {
     forms::processPendingEvents();
     const display::ChangeResult result = DisplayModesBackEnd().apply(record, fields);
     forms::processPendingEvents();
-    if (result != display::ChangeResult::Successful && result != display::ChangeResult::Restart)
+    if (result == display::ChangeResult::NoRestoreConnection)
+        ShowErrorBox(
+            QStringLiteral(" Unable to change display resolution. The resolution was not changed because "
+                           "the player could not open the connection to the display server that "
+                           "restores it if the player stops unexpectedly."));
+    else if (result != display::ChangeResult::Successful && result != display::ChangeResult::Restart)
         ShowErrorBox(QStringLiteral(" Unable to change display resolution. Mode not supported."));
 }
 

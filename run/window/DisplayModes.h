@@ -28,8 +28,9 @@ void SaveDisplayMode();
 
 // Switches the primary display to width x height for this run; bRestore puts
 // back the saved mode with its refresh rate. A refused mode shows " Unable to
-// change display resolution. Mode not supported." Pending window messages are
-// processed before and after the change.
+// change display resolution. Mode not supported.", a mode refused because the
+// connection that restores the desktop's mode could not be opened says so.
+// Pending window messages are processed before and after the change.
 void SetDisplayMode(int32_t width, int32_t height, bool bRestore);
 
 // The current desktop size in pixels; 0 when there is no screen.

@@ -12,8 +12,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QStringList>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace fuzzgame {
 namespace {
@@ -21,13 +25,45 @@ namespace {
 std::unique_ptr<QTemporaryDir> home;
 std::unique_ptr<QTemporaryDir> game;
 std::unique_ptr<forms::MessageBoxRecorder> boxes;
-// The files the inputs wrote: every input writes the same ones, so after
-// the first input a write changes no folder's listing.
-QSet<QString> written;
+
+// A file or folder as the file system last showed it: adding or removing an
+// entry changes its folder's time, writing a file changes its own.
+struct Stamp {
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    qint64 size = -1;
+    bool operator==(const Stamp &) const = default;
+};
+
+Stamp stampOf(const QString &path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+    return {status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
+}
+
+// The files the inputs wrote, with what each holds and its stamp after the
+// write: every input writes the same ones, so after the first input a write
+// changes no folder's listing, and a file that is to hold what it holds
+// already (most of an input's files are those of the one before) is left as
+// it is.
+struct WrittenFile {
+    QByteArray bytes;
+    Stamp stamp;
+};
+QHash<QString, WrittenFile> written;
+// Each folder of the game folder as the last search for leftovers saw it.
+QHash<QString, Stamp> folders;
 
 // Removes whatever the last input's game left in the folder beside the
-// files the inputs write, so that no input plays on another's leftovers.
+// files the inputs write, so that no input plays on another's leftovers. A
+// game that added nothing changed no folder's time, and the folder is not
+// searched.
 void removeLeftovers() {
+    const bool unchanged =
+        !folders.isEmpty() &&
+        std::all_of(folders.keyValueBegin(), folders.keyValueEnd(),
+                    [](const auto &folder) { return stampOf(folder.first) == folder.second; });
+    if (unchanged) return;
     QDirIterator entries(game->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                          QDirIterator::Subdirectories);
     QStringList leftovers;
@@ -38,6 +74,14 @@ void removeLeftovers() {
     for (const QString &leftover : leftovers) {
         QFile::remove(leftover);
         sys::invalidatePathCache(leftover);
+    }
+    folders.clear();
+    folders.insert(game->path(), stampOf(game->path()));
+    QDirIterator subfolders(game->path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+    while (subfolders.hasNext()) {
+        const QString folder = subfolders.next();
+        folders.insert(folder, stampOf(folder));
     }
 }
 
@@ -100,15 +144,15 @@ QString freshGameFolder() {
 
 void writeGameFile(const QString &relative, const QByteArray &bytes) {
     const QString file = game->path() + u'/' + relative;
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    const auto known = written.find(file);
+    if (known != written.end() && known->bytes == bytes && known->stamp == stampOf(file)) return;
+    if (known == written.end()) QDir().mkpath(QFileInfo(file).absolutePath());
     QFile out(file);
-    if (out.open(QIODevice::WriteOnly)) out.write(bytes);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) out.write(bytes);
     out.close();
     // A file written again leaves its folder's listing as it was.
-    if (!written.contains(file)) {
-        written.insert(file);
-        sys::invalidatePathCache(file);
-    }
+    if (known == written.end()) sys::invalidatePathCache(file);
+    written.insert(file, WrittenFile{bytes, stampOf(file)});
 }
 
 } // namespace fuzzgame

@@ -108,6 +108,25 @@ TEST_F(XRandRBackEndTest, AModeNotOfferedIsRefusedAndTheDesktopKeepsItsMode) {
     }
 }
 
+// A change for which the connection that would put the desktop's mode back
+// cannot be opened (DISPLAY names a server that is not there when the change
+// comes) is refused, and the desktop keeps its mode.
+TEST_F(XRandRBackEndTest, AChangeWithoutItsRestoreConnectionIsRefused) {
+    {
+        const DisplayVariable onServer(server.display());
+        backEnd = XRandRBackEnd::connect();
+    }
+    ASSERT_TRUE(backEnd);
+    {
+        const DisplayVariable nowhere(XvfbServer::absentDisplay());
+        EXPECT_EQ(backEnd->apply({800, 600, 24, 0}, display::kWidthAndHeight),
+                  ChangeResult::NoRestoreConnection);
+    }
+    EXPECT_EQ(serverScreen(), QSize(1024, 768));
+    EXPECT_EQ(backEnd->desktopSize(), QSize(1024, 768));
+    EXPECT_FALSE(display::emergencyRestoreArmed());
+}
+
 TEST_F(XRandRBackEndTest, TheEmergencyRestorePutsTheOpeningModeBack) {
     ASSERT_EQ(backEnd->apply({800, 600, 24, 0}, display::kWidthAndHeight), ChangeResult::Successful);
     ASSERT_EQ(serverScreen(), QSize(800, 600));

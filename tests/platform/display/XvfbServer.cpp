@@ -1,5 +1,6 @@
 #include "XvfbServer.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <xcb/randr.h>
@@ -7,6 +8,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,9 +42,15 @@ XvfbServer::XvfbServer() {
     }
     const QByteArray path = program.toLocal8Bit();
     const QByteArray fd = QByteArray::number(ready[1]);
+    const pid_t test = getpid();
     pid_ = fork();
     if (pid_ == 0) {
         close(ready[0]);
+        // The server ends with the test program, however that ends (a death
+        // test's child leaves without its destructors): one left behind would
+        // hold the test's output open.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != test) _exit(0);
         execl(path.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1024x768x24",
               "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         _exit(127);
@@ -158,4 +166,23 @@ QRect XvfbServer::outerGeometry(uint32_t window) {
     if (!geometry) return {};
     const int border = geometry->border_width;
     return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+QString XvfbServer::absentDisplay() {
+    int number = 900;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    return QStringLiteral(":%1").arg(number);
+}
+
+DisplayVariable::DisplayVariable(const QString &display)
+    : wasSet_(qEnvironmentVariableIsSet("DISPLAY")), was_(qgetenv("DISPLAY")) {
+    qputenv("DISPLAY", display.toLocal8Bit());
+}
+
+DisplayVariable::~DisplayVariable() {
+    if (wasSet_)
+        qputenv("DISPLAY", was_);
+    else
+        qunsetenv("DISPLAY");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -42,6 +43,9 @@ public:
     // (_NET_SUPPORTING_WM_CHECK on the root window).
     bool hasWindowManager();
 
+    // A display name no server listens on.
+    static QString absentDisplay();
+
 private:
     uint32_t atom(const char *name);
 
@@ -49,4 +53,18 @@ private:
     QString display_;
     QString why_;
     xcb_connection_t *connection_ = nullptr;
+};
+
+// Points the DISPLAY variable at a display while it lives, then puts back
+// what it held.
+class DisplayVariable {
+public:
+    explicit DisplayVariable(const QString &display);
+    ~DisplayVariable();
+    DisplayVariable(const DisplayVariable &) = delete;
+    DisplayVariable &operator=(const DisplayVariable &) = delete;
+
+private:
+    bool wasSet_;
+    QByteArray was_;
 };

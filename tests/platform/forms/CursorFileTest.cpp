@@ -3,6 +3,7 @@
 
 #include "automation/VbError.h"
 #include "forms/CursorFile.h"
+#include "forms/MousePointer.h"
 
 #include <QColor>
 #include <QCursor>
@@ -108,6 +109,33 @@ TEST(CursorFile, LoadingAFileGivesThePointerOrTheNamedError) {
         ADD_FAILURE() << "no error";
     } catch (const automation::VbError &e) {
         EXPECT_EQ(e.number(), automation::errc::kInvalidPicture);
+    }
+}
+
+// A picture larger than a pointer may be is scaled down to fit, keeping its
+// proportions and the place of its picture that points; a picture that fits
+// is shown as it is.
+TEST(CursorFile, APictureLargerThanAPointerIsScaledWithItsHotSpot) {
+    struct Case {
+        QSize picture;
+        QPoint hotSpot;
+        QSize shown;
+        QPoint pointsWith;
+    } cases[] = {
+        {{2048, 2048}, {0, 0}, {256, 256}, {0, 0}},     {{1024, 512}, {512, 100}, {256, 128}, {128, 25}},
+        {{64, 1024}, {63, 1023}, {16, 256}, {15, 255}}, {{256, 256}, {200, 7}, {256, 256}, {200, 7}},
+        {{300, 20}, {299, 0}, {256, 17}, {255, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+        QImage picture(c.picture, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        picture.setOffset(c.hotSpot);
+        const QCursor pointer = forms::cursorOfIcon(picture);
+        EXPECT_EQ(pointer.pixmap().size(), c.shown);
+        EXPECT_EQ(pointer.hotSpot(), c.pointsWith);
+        EXPECT_EQ(pointer.pixmap().toImage().pixelColor(c.shown.width() / 2, c.shown.height() / 2),
+                  QColor(Qt::red));
     }
 }
 

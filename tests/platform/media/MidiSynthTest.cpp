@@ -3,6 +3,7 @@
 
 #include "ManualClock.h"
 #include "media/MidiSynth.h"
+#include "system/FileSizeLimits.h"
 
 #include "automation/VbError.h"
 
@@ -55,7 +56,7 @@ TEST(MidiSynth, AnOversizedFileIsRefusedUnread) {
     QTemporaryDir folder;
     const QString huge = folder.filePath("tune.mid");
     ASSERT_TRUE(QFile::copy(mediafixtures::midi250ms(), huge));
-    ASSERT_TRUE(QFile(huge).resize(MidiSynth::kLargestMidiFileBytes + 1));
+    ASSERT_TRUE(QFile(huge).resize(sys::kLargestMidiFileBytes + 1));
     MidiSynth synth;
     try {
         synth.load(huge, 1);

@@ -1,6 +1,10 @@
 // Display modes on a fake display: the index table, the width-only test, the
-// refresh-rate rule, the refused mode, and the desktop's mode put back.
+// refresh-rate rule, the refused mode, and the desktop's mode put back; and a
+// mode refused on a private X server.
 #include "WindowTestGame.h"
+#include "XvfbServer.h"
+
+#include "display/XRandRBackEnd.h"
 
 #include "game/Game.h"
 #include "game/GameParts.h"
@@ -150,6 +154,36 @@ TEST_F(DisplayModesTest, ARefusedModeShowsOneBoxAndKeepsTheDesktop) {
     ChangeResolutionByIndex(2);
     EXPECT_EQ(errorSentences(), QStringList{" Unable to change display resolution. Mode not supported."});
     EXPECT_EQ(QSize(GetDesktopWidth(), GetDesktopHeight()), QSize(1280, 1024));
+}
+
+// On a private X server through its RandR extension: a mode the server offers
+// is refused because the connection that would restore the desktop's mode
+// cannot be opened (DISPLAY names no server any more when the change comes),
+// and the box says so.
+TEST_F(DisplayModesTest, AModeRefusedForWantOfItsRestoreConnectionSaysWhy) {
+    XvfbServer server;
+    if (!server.running()) GTEST_SKIP() << server.why().toStdString();
+    ASSERT_TRUE(server.addMode(800, 600));
+    {
+        const DisplayVariable onServer(server.display());
+        UseDisplayBackEnd(display::XRandRBackEnd::connect());
+    }
+    SaveDisplayMode();
+    ASSERT_EQ(SavedDisplayWidth, 1024);
+    {
+        const DisplayVariable nowhere(XvfbServer::absentDisplay());
+        ChangeResolutionByIndex(2);
+    }
+    EXPECT_EQ(
+        errorSentences(),
+        QStringList{" Unable to change display resolution. The resolution was not changed because the "
+                    "player could not open the connection to the display server that restores it if the "
+                    "player stops unexpectedly."});
+    EXPECT_EQ(QSize(GetDesktopWidth(), GetDesktopHeight()), QSize(1024, 768));
+    uint16_t width = 0, height = 0;
+    ASSERT_TRUE(server.screenSize(width, height));
+    EXPECT_EQ(QSize(width, height), QSize(1024, 768));
+    UseDisplayBackEnd(nullptr);
 }
 
 TEST_F(DisplayModesTest, TheWindowsUnloadPutsTheDesktopBack) {
