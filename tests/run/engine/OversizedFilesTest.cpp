@@ -92,7 +92,7 @@ TEST_F(OversizedFilesTest, EachKindIsRefusedWithItsErrorAndNeverRead) {
         {"a frame's background", "Frames\\huge.bmp", BitmapStart(), sys::kLargestPictureFileBytes,
          [&] {
              fixture::FrameFile frame;
-             frame.backgroundKind = 1, frame.background = "huge.bmp";
+             frame.BackgroundKind = fixture::variant(1), frame.Background = fixture::variant("huge.bmp");
              builder->writeFrame("Hall", frame);
              builder->writeHotspotCount("Hall", 0);
              game().OpenFrame("Hall", false, 0, 0);
