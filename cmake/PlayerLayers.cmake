@@ -118,8 +118,8 @@ endfunction()
 
 # check_include_paths(<name> <folder>...): the target <name> fails, printing
 # file and line, while an include in the named folders climbs out of its
-# file's folder ("../engine/Engine.h"): the links of an include view would
-# lead such a path round the view (scripts/check-include-paths.py).
+# file's folder ("../engine/FrameOpening.h"): the links of an include view
+# would lead such a path round the view (scripts/check-include-paths.py).
 function(check_include_paths name)
   set(files)
   foreach(folder IN LISTS ARGN)

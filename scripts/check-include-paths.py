@@ -2,12 +2,12 @@
 """Fails when an include in the folders given climbs out of its file's folder.
 
 A floor of run/ sees the folders below it through an include view, a folder
-of links (cmake/PlayerLayers.cmake). A path such as "../engine/Engine.h" is
-taken from the including file's own folder, and the links lead it back into
-the source tree, where every floor lies open: the view would not stop it. So
-each file names what it includes from the top of its tree ("engine/Engine.h")
-or from its own folder and below. The build runs this over run/, platform/
-and panorama/; by hand:
+of links (cmake/PlayerLayers.cmake). A path such as
+"../engine/FrameOpening.h" is taken from the including file's own folder,
+and the links lead it back into the source tree, where every floor lies
+open: the view would not stop it. So each file names what it includes from
+the top of its tree ("engine/FrameOpening.h") or from its own folder and
+below. The build runs this over run/, platform/ and panorama/; by hand:
 
     python3 scripts/check-include-paths.py run platform panorama
 
