@@ -4,7 +4,10 @@
 # against an include view of its own: a folder in the build tree holding links
 # to its own source folders and to those of the floors below it, and nothing
 # else. An include that runs up a floor, or sideways to a floor above, then
-# fails to build with "file not found" instead of slipping in unseen. With
+# fails to build with "file not found" instead of slipping in unseen. Every
+# header is also compiled alone against its own floor's view, so that one
+# read only by higher floors is held to its floor too, and no include may
+# climb out of its folder ("../"), which would lead round the views. With
 # PLAYER_CHECK_LAYERS off every floor sees the whole source folder, as a quick
 # way round while an upward include is being taken out.
 option(PLAYER_CHECK_LAYERS "Build each floor against the folders below it only" ON)
@@ -80,6 +83,56 @@ function(add_player_floors)
     set_target_properties(player_${floor} PROPERTIES OPTIMIZE_DEPENDENCIES ON AUTOGEN_ORIGIN_DEPENDS OFF)
     use_include_view(player_${floor} PRIVATE ${PROJECT_SOURCE_DIR}/run ${visible})
     target_link_libraries(player_${floor} PUBLIC platform ${floors_below})
+    player_floor_folders(${floor} folders)
+    check_headers_alone(player_${floor}_headers player_${floor} ${PROJECT_SOURCE_DIR}/run ${folders})
     list(APPEND floors_below player_${floor})
   endforeach()
+endfunction()
+
+# check_headers_alone(<name> <target> <root> <folder>...): the object library
+# <name>, linked nowhere, compiles each header of the named folders of <root>
+# (and of their subfolders) alone, one generated file a header, with the
+# include folders, definitions and options of <target>. A header that leans
+# on what its includer included before it stops the build; so does one that
+# includes what <target> may not see, even when only the code of higher
+# floors reads it.
+function(check_headers_alone name target root)
+  set(sources)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${root} ${root}/${folder}/*.h)
+    foreach(header IN LISTS headers)
+      set(source ${CMAKE_BINARY_DIR}/header-checks/${name}/${header}.cpp)
+      file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${root}/${header}\"\n")
+      list(APPEND sources ${source})
+    endforeach()
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} OBJECT ${sources})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  foreach(property IN ITEMS INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    set_property(TARGET ${name} PROPERTY ${property} $<TARGET_PROPERTY:${target},${property}>)
+  endforeach()
+endfunction()
+
+# check_include_paths(<name> <folder>...): the target <name> fails, printing
+# file and line, while an include in the named folders climbs out of its
+# file's folder ("../engine/FrameOpening.h"): the links of an include view
+# would lead such a path round the view (scripts/check-include-paths.py).
+function(check_include_paths name)
+  set(files)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(script ${PROJECT_SOURCE_DIR}/scripts/check-include-paths.py)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND Python3::Interpreter ${script} ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${script} ${files}
+    COMMENT "Checking that no include leaves its folder"
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${stamp})
 endfunction()

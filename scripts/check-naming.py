@@ -48,7 +48,9 @@ def unit_flags(command):
     """The compile command's flags without its input, output and launcher.
 
     A precompiled header is read as the header it was made from: the check
-    runs before the build has made it.
+    runs before the build has made it. Warnings stay warnings: the build
+    stops on them, and here, among the files of a unit, they would only make
+    it split.
     """
     words = shlex.split(command)
     while not os.path.basename(words[0]).startswith(("clang", "g++", "c++")):
@@ -59,7 +61,7 @@ def unit_flags(command):
         if word == "-o":
             index += 2
             continue
-        if word == "-c" or word.endswith(".cpp"):
+        if word in ("-c", "-Werror") or word.endswith(".cpp"):
             index += 1
             continue
         if word == "-Xclang" and words[index + 1] == "-include-pch":

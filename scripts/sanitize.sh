@@ -7,7 +7,8 @@
 # JOBS sets the parallelism (default: all cores). SANITIZE_TARGETS, a list of
 # test programs, builds only those and runs only their tests (each test is
 # labelled with the program it runs; a fuzz target with its own name and with
-# `fuzz`, the target that builds every fuzz target), as CI does.
+# `fuzz`, the target that builds every fuzz target), as CI does. A warning
+# stops the build, as in CI's ordinary build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -15,7 +16,8 @@ dir=build-sanitize
 jobs=${JOBS:-$(nproc)}
 targets=${SANITIZE_TARGETS:-}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DPLAYER_SANITIZE=ON -DPLAYER_BUILD_FUZZERS=ON -DPLAYER_BUILD_BENCHMARKS=OFF "$@"
+    -DPLAYER_SANITIZE=ON -DPLAYER_BUILD_FUZZERS=ON -DPLAYER_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
 if [[ -n $targets ]]; then
     # shellcheck disable=SC2086 # one target a word
     cmake --build "$dir" -j "$jobs" --target $targets

@@ -8,8 +8,9 @@ bash scripts/check-format.sh
 # information, which would cost an eighth of the compile time and most of the
 # link time of a hundred programs that are built to be run once; LLVM's linker
 # links them faster still. A test that crashes is rerun by hand with a build
-# of its own.
-build_options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPLAYER_LINK_WITH_LLD=ON)
+# of its own. A warning of the compiler CI uses stops the build.
+build_options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPLAYER_LINK_WITH_LLD=ON
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 # The naming check reads only the compile commands: it runs beside the build.
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${build_options[@]}"
 python3 scripts/check-naming.py build &

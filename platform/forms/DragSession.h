@@ -4,8 +4,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
-
-class QWidget;
+#include <QWidget>
 
 namespace forms::detail {
 

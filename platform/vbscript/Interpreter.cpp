@@ -426,7 +426,10 @@ namespace {
 template <typename Call>
 Variant callObject(Interpreter &in, const ObjectRef &object, Call call) {
     if (!object) raise(errc::kObjectRequired);
-    if (typeid(*object) == typeid(ScriptObject)) return call();
+    // The object is taken out of its reference first: as typeid's operand,
+    // the reference's call would be a side effect the compiler warns of.
+    const auto &target = *object;
+    if (typeid(target) == typeid(ScriptObject)) return call();
     try {
         Variant result = call();
         in.checkClock();
@@ -452,7 +455,8 @@ Variant Interpreter::invoke(const ObjectRef &object, const QString &name, Invoke
 
 Variant Interpreter::invokeMember(const ObjectRef &object, const MemberExpr &member, InvokeKind kind,
                                   std::span<Variant> args) {
-    if (typeid(*object) == typeid(ScriptObject)) {
+    const auto &target = *object;
+    if (typeid(target) == typeid(ScriptObject)) {
         auto *script = static_cast<ScriptObject *>(object.get());
         const ClassDef &cls = script->classDef();
         if (member.cachedClass != cls.serial) {

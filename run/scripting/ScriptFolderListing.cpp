@@ -31,7 +31,7 @@ QString ScriptFolderListing::Start(const QString &pathName, int attributes) {
     if (attributes & kDirSystem) filters |= QDir::System;
     if (attributes & kDirFolders) {
         filters |= QDir::Dirs;
-        for (const QString dot : {QStringLiteral("."), QStringLiteral("..")})
+        for (const QString &dot : {QStringLiteral("."), QStringLiteral("..")})
             if (wildcard.matches(dot)) names_ << dot;
     }
     const QStringList entries =
