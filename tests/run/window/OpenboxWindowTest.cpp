@@ -63,13 +63,18 @@ protected:
         GameParts::menus(game()).Load();
         game().ResetAll(false);
         game().show();
-        pumpUntil([&] { return framedAndCentred(); });
-        return framed();
+        // One reading per check: while the window manager is still taking
+        // the window in, two readings in a row may find it in two states.
+        QRect frame;
+        pumpUntil([&] {
+            frame = framed();
+            return framedAndCentred(frame);
+        });
+        return frame;
     }
     // The window with its frame as the X server holds it.
     QRect framed() { return TestDisplayServer()->outerGeometry(uint32_t(game().winId())); }
-    bool framedAndCentred() {
-        const QRect frame = framed();
+    bool framedAndCentred(const QRect &frame) {
         return frame.height() > game().height() && std::abs(frame.center().x() - 512) <= 1 &&
                std::abs(frame.center().y() - 384) <= 1;
     }
@@ -77,12 +82,12 @@ protected:
 
 TEST_F(OpenboxWindowTest, ASecondStartOpensTheWindowWhereTheFirstDid) {
     const QRect first = start();
-    EXPECT_TRUE(framedAndCentred()) << "first at " << first.x() << "," << first.y() << " " << first.width()
-                                    << "x" << first.height();
+    EXPECT_TRUE(framedAndCentred(first))
+        << "first at " << first.x() << "," << first.y() << " " << first.width() << "x" << first.height();
     game().Form_Unload();
     const QRect second = start();
-    EXPECT_TRUE(framedAndCentred()) << "second at " << second.x() << "," << second.y() << " "
-                                    << second.width() << "x" << second.height();
+    EXPECT_TRUE(framedAndCentred(second))
+        << "second at " << second.x() << "," << second.y() << " " << second.width() << "x" << second.height();
     EXPECT_EQ(first, second);
     EXPECT_EQ(game().size(), QSize(640, 480));
 }
