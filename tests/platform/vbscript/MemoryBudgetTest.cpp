@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAYER_TEST_UNDER_ASAN 1
+#endif
+#endif
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -213,8 +219,13 @@ TEST(MemoryBudget, DefaultBudgetStopsARunawayArrayOfTexts) {
     ASSERT_EQ(wait4(child, &status, 0, &usage), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the script did not stop with Out of memory";
+    // Under the address sanitizer the peak also holds its quarantine of
+    // freed blocks and its shadow memory, so only the ordinary build can
+    // judge what the script itself held.
+#if !PLAYER_TEST_UNDER_ASAN
     const int64_t peakBytes = int64_t(usage.ru_maxrss) * 1024;
     EXPECT_LT(peakBytes, int64_t(512) << 20);
+#endif
 }
 
 } // namespace
